@@ -1,0 +1,423 @@
+#include "Source/Strakel.h"
+
+#include <array>
+#include <atomic>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include "platform/Log.h"
+#include "platform/ResourceLookup.h"
+
+// Assertions stay on in every build type: the engine runs on background jobs
+// whose callers catch cv::Exception and report it.
+#define STRAKEL_ASSERT_MSG(cond, text)                                                   \
+    do {                                                                                 \
+        if (!(cond))                                                                     \
+            cv::error(cv::Error::StsAssert, text, __func__, "Source/Strakel", __LINE__); \
+    } while (0)
+#define STRAKEL_ASSERT(cond) STRAKEL_ASSERT_MSG(cond, #cond)
+
+namespace strakel {
+
+namespace {
+
+constexpr int kLevels = 8;
+constexpr int kVariants = 4;
+constexpr int kFrames = 9;
+
+// Upper bounds (exclusive) of the tone bands, darkest level first.
+constexpr int kLevelBounds[kLevels] = {90, 125, 180, 210, 235, 245, 250, 256};
+
+// R(y) of the tone curve: add 0.5 and truncate toward zero, in single precision.
+inline int roundHalfUp(float y) { return static_cast<int>(y + 0.5f); }
+
+inline int clampByte(int v) { return v > 255 ? 255 : (v < 0 ? 0 : v); }
+
+float curveFactor(int x)
+{
+    if (x < -254)
+        return -1.0f;
+    if (x <= 0 || x >= 255)
+        return static_cast<float>(x) / 255.0f;
+    return 1.0f / (1.0f - static_cast<float>(x) / 255.0f) - 1.0f;
+}
+
+// blend[f][d]: drawing value d under mask value f, composited towards white.
+const std::array<std::array<uint8_t, 256>, 256>& whiteBlendTable()
+{
+    static const auto table = [] {
+        std::array<std::array<uint8_t, 256>, 256> t{};
+        for (int f = 0; f < 256; ++f) {
+            const float a = static_cast<float>(f) / 255.0f;
+            for (int d = 0; d < 256; ++d) {
+                const float v = static_cast<float>(d) * (1.0f - a) + static_cast<float>(f);
+                t[f][d] = v > 255.0f ? 255 : static_cast<uint8_t>(static_cast<int>(v));
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+// Un-compositing from white: alpha depends only on the darkest channel m, and a
+// channel's colour only on its own value and m.
+struct TransparentTables {
+    std::array<std::array<uint8_t, 256>, 256> colour{}; // [m][v]
+    std::array<uint8_t, 256> alpha{};                   // [m]
+};
+
+const TransparentTables& transparentTables()
+{
+    static const auto tables = [] {
+        TransparentTables t;
+        std::array<float, 256> c{};
+        for (int v = 0; v < 256; ++v)
+            c[v] = static_cast<float>(v / 255.0);
+        for (int m = 0; m < 256; ++m) {
+            const float alpha = c[m] < 1.0f ? 1.0f - c[m] : 0.0f;
+            t.alpha[m] = static_cast<uint8_t>(static_cast<int>(alpha * 255.0f));
+            for (int v = m; v < 256; ++v) {
+                const float out = alpha < 0.0001f ? c[v] * 255.0f : ((c[v] - 1.0f) / alpha + 1.0f) * 255.0f;
+                t.colour[m][v] = static_cast<uint8_t>(clampByte(static_cast<int>(out)));
+            }
+        }
+        return t;
+    }();
+    return tables;
+}
+
+// saturation[g][s]: photo saturation s scaled down by drawing grey g.
+const std::array<std::array<uint8_t, 256>, 256>& saturationTable()
+{
+    static const auto table = [] {
+        std::array<std::array<uint8_t, 256>, 256> t{};
+        for (int g = 0; g < 256; ++g) {
+            const float a = static_cast<float>(g) / 255.0f;
+            const float a2 = a * a;
+            for (int s = 0; s < 256; ++s)
+                t[g][s] = static_cast<uint8_t>(static_cast<int>((1.0 - static_cast<double>(a2)) * s));
+        }
+        return t;
+    }();
+    return table;
+}
+
+bool loadResource(const std::string& name, const std::string& type, int flags, cv::Size size, cv::Mat& out)
+{
+    const auto path = pathForResource(name, type);
+    if (path.empty())
+        return false;
+    cv::Mat decoded;
+    try {
+        decoded = cv::imread(path.string(), flags);
+    } catch (const cv::Exception&) {
+        return false;
+    }
+    if (decoded.empty())
+        return false;
+    cv::Mat fitted(size, decoded.type());
+    cv::resize(decoded, fitted, size, 0, 0, cv::INTER_AREA);
+    out = fitted;
+    return true;
+}
+
+} // namespace
+
+PencilEngine* createPencilEngine(const cv::Mat& source)
+{
+    STRAKEL_ASSERT(source.rows > 0 && source.cols > 0);
+    auto engine = std::make_unique<PencilEngine>();
+    engine->para = SketchPara{};
+
+    for (int k = 0, tone = 0; k < kLevels; ++k) {
+        for (; tone < kLevelBounds[k]; ++tone)
+            engine->toneLevel[tone] = static_cast<uint8_t>(kLevels - 1 - k);
+    }
+
+    // 32 textures then 9 frames, decoded in parallel: decoding dominates creation.
+    constexpr int kResources = kLevels * kVariants + kFrames;
+    const cv::Size size(source.cols, source.rows);
+    std::array<std::string, kResources> names;
+    std::array<std::atomic<bool>, kResources> loaded{};
+    for (int i = 0; i < kLevels * kVariants; ++i)
+        names[i] = std::to_string(i / kVariants) + "-0-" + std::to_string(i % kVariants);
+    for (int k = 0; k < kFrames; ++k)
+        names[kLevels * kVariants + k] = "frame " + std::to_string(k);
+
+    cv::parallel_for_(cv::Range(0, kResources), [&](const cv::Range& range) {
+        for (int i = range.start; i < range.end; ++i) {
+            const bool isTexture = i < kLevels * kVariants;
+            cv::Mat& slot = isTexture ? engine->texture[i / kVariants][i % kVariants]
+                                      : engine->frame[i - kLevels * kVariants];
+            loaded[i] = loadResource(names[i], isTexture ? "jpg" : "png",
+                                     isTexture ? cv::IMREAD_COLOR : cv::IMREAD_GRAYSCALE, size, slot);
+        }
+    });
+
+    int missing = 0;
+    int first = -1;
+    for (int i = 0; i < kResources; ++i) {
+        if (!loaded[i]) {
+            ++missing;
+            if (first < 0)
+                first = i;
+        }
+    }
+    if (missing > 0) {
+        const bool isTexture = first < kLevels * kVariants;
+        std::string line = "*** createPencilEngine - cannot load resource \"" + names[first] +
+                           (isTexture ? ".jpg" : ".png") + "\"";
+        if (missing > 1)
+            line += " (and " + std::to_string(missing - 1) + " more)";
+        line += " from " + resourceDirectory().string();
+        logLine(line);
+        return nullptr;
+    }
+
+    srandom(static_cast<unsigned>(time(nullptr)));
+    return engine.release();
+}
+
+void setSketchPara(PencilEngine* engine, SketchPara para)
+{
+    STRAKEL_ASSERT(engine != nullptr);
+    engine->para = para;
+}
+
+void releasePencilEngine(PencilEngine* engine)
+{
+    STRAKEL_ASSERT(engine != nullptr);
+    for (auto& level : engine->texture) {
+        for (auto& texture : level)
+            texture.release();
+    }
+    for (auto& frame : engine->frame)
+        frame.release();
+    delete engine;
+}
+
+void adjustBrightnessContrast(cv::Mat& image, int brightness, int contrast, int threshold)
+{
+    STRAKEL_ASSERT(image.depth() == CV_8U && (image.channels() == 1 || image.channels() >= 3));
+    if (brightness == 0 && contrast == 0)
+        return;
+
+    const float b = curveFactor(brightness);
+    const float g = curveFactor(contrast);
+    const int t = threshold & 0xFF;
+
+    uint8_t table[256];
+    for (int i = 0; i < 256; ++i) {
+        if (contrast >= 255) {
+            const int v = clampByte(i + roundHalfUp(static_cast<float>(i) * b));
+            table[i] = v >= t ? 255 : 0;
+        } else if (contrast > 0) {
+            const int v = clampByte(i + roundHalfUp(static_cast<float>(i) * b));
+            table[i] = static_cast<uint8_t>(clampByte(v + roundHalfUp(static_cast<float>(v - t) * g)));
+        } else {
+            const int w = clampByte(i + roundHalfUp(static_cast<float>(i - t) * g));
+            table[i] = static_cast<uint8_t>(clampByte(w + roundHalfUp(static_cast<float>(w) * b)));
+        }
+    }
+
+    const int cn = image.channels();
+    const int mapped = cn == 1 ? 1 : 3;
+    for (int r = 0; r < image.rows; ++r) {
+        uint8_t* p = image.ptr<uint8_t>(r);
+        if (cn == 1) {
+            for (int c = 0; c < image.cols; ++c)
+                p[c] = table[p[c]];
+        } else {
+            for (int c = 0; c < image.cols; ++c, p += cn) {
+                for (int k = 0; k < mapped; ++k)
+                    p[k] = table[p[k]];
+            }
+        }
+    }
+}
+
+void tovraStrakel(PencilEngine* engine, const cv::Mat& source, cv::Mat& output)
+{
+    STRAKEL_ASSERT(engine != nullptr);
+    STRAKEL_ASSERT(source.depth() == CV_8U && (source.channels() == 3 || source.channels() == 4));
+    STRAKEL_ASSERT(output.depth() == CV_8U && output.channels() >= 3);
+    STRAKEL_ASSERT(source.rows == output.rows && source.cols == output.cols);
+
+    // Channel 0 is taken as blue although the source is R,G,B: the drawing's
+    // tone bands were tuned to this weighting.
+    cv::Mat grey;
+    cv::cvtColor(source, grey, cv::COLOR_BGR2GRAY);
+    adjustBrightnessContrast(grey, static_cast<int>(engine->para.adj_brightness * 255.0f), 0, 255);
+
+    const int cn = output.channels();
+    if (cn != 4)
+        output.setTo(cv::Scalar::all(255));
+
+    int variant[kLevels];
+    for (int level = 0; level < kLevels; ++level)
+        variant[level] = static_cast<int>(random() % kVariants);
+
+    const cv::Mat* tex[kLevels];
+    bool wrapColumns = false;
+    for (int level = 0; level < kLevels; ++level) {
+        const cv::Mat& tx = engine->texture[level][variant[level]];
+        STRAKEL_ASSERT(!tx.empty());
+        STRAKEL_ASSERT(tx.type() == CV_8UC3);
+        tex[level] = &tx;
+        wrapColumns = wrapColumns || tx.cols < output.cols;
+    }
+    const uint8_t* toneLevel = engine->toneLevel;
+
+    cv::parallel_for_(cv::Range(0, output.rows), [&](const cv::Range& rows) {
+        for (int r = rows.start; r < rows.end; ++r) {
+            const uint8_t* g = grey.ptr<uint8_t>(r);
+            uint8_t* out = output.ptr<uint8_t>(r);
+            const uint8_t* row[kLevels];
+            for (int level = 0; level < kLevels; ++level)
+                row[level] = tex[level]->ptr<uint8_t>(r % tex[level]->rows);
+
+            if (cn == 4 && !wrapColumns) {
+                // Texture is B,G,R; the drawing R,G,B with opaque alpha.
+                for (int c = 0; c < output.cols; ++c, out += 4) {
+                    const uint8_t* p = row[toneLevel[g[c]]] + 3 * c;
+                    out[0] = p[2];
+                    out[1] = p[1];
+                    out[2] = p[0];
+                    out[3] = 255;
+                }
+            } else {
+                for (int c = 0; c < output.cols; ++c, out += cn) {
+                    const int level = toneLevel[g[c]];
+                    const uint8_t* p = row[level] + 3 * (c % tex[level]->cols);
+                    out[0] = p[2];
+                    out[1] = p[1];
+                    out[2] = p[0];
+                    if (cn == 4)
+                        out[3] = 255;
+                }
+            }
+        }
+    });
+}
+
+void colorStrakel(const cv::Mat& photo, const cv::Mat& drawing, cv::Mat& output)
+{
+    const cv::Mat* src = &photo;
+    const cv::Mat* sketch = &drawing;
+    STRAKEL_ASSERT_MSG(src->cols == sketch->cols && src->rows == sketch->rows,
+                       "src->cols == sketch->cols && src->rows == sketch->rows");
+    STRAKEL_ASSERT(photo.type() == CV_8UC3 && drawing.type() == CV_8UC4 && output.type() == CV_8UC4);
+    STRAKEL_ASSERT(output.rows == photo.rows && output.cols == photo.cols);
+
+    cv::Mat hsv;
+    cv::cvtColor(photo, hsv, cv::COLOR_BGR2HSV);
+    cv::Mat grey;
+    cv::cvtColor(drawing, grey, cv::COLOR_BGRA2GRAY);
+
+    // Recombine in place: hue kept, saturation faded towards white, value from the drawing.
+    const auto& saturation = saturationTable();
+    cv::parallel_for_(cv::Range(0, hsv.rows), [&](const cv::Range& rows) {
+        for (int r = rows.start; r < rows.end; ++r) {
+            uint8_t* p = hsv.ptr<uint8_t>(r);
+            const uint8_t* g = grey.ptr<uint8_t>(r);
+            for (int c = 0; c < hsv.cols; ++c, p += 3) {
+                p[1] = saturation[g[c]][p[1]];
+                p[2] = g[c];
+            }
+        }
+    });
+
+    // HSV to BGR with a fourth, opaque channel: the same bytes as HSV2BGR
+    // followed by BGR2BGRA, in one pass and without the 3-channel temporary.
+    cv::cvtColor(hsv, output, cv::COLOR_HSV2BGR, 4);
+}
+
+void applyFrame(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int frameType)
+{
+    STRAKEL_ASSERT(engine != nullptr);
+    STRAKEL_ASSERT(drawing.depth() == CV_8U && drawing.channels() >= 3);
+    STRAKEL_ASSERT(framed.type() == drawing.type() && framed.rows == drawing.rows && framed.cols == drawing.cols);
+
+    const cv::Mat* mask = nullptr;
+    if (frameType == 1)
+        mask = &engine->frame[8];
+    else if (frameType == 2)
+        mask = &engine->frame[random() % 8];
+
+    if (mask == nullptr || mask->empty()) {
+        drawing.copyTo(framed);
+        return;
+    }
+    if (mask->rows == drawing.rows && mask->cols == drawing.cols && mask->type() == CV_8UC1) {
+        // Already fitted at engine creation: an area resize to the same size is a copy.
+        blendingWithWhiteFrame(drawing, *mask, framed);
+        return;
+    }
+    cv::Mat fitted(drawing.rows, drawing.cols, CV_8UC1);
+    cv::resize(*mask, fitted, fitted.size(), 0, 0, cv::INTER_AREA);
+    blendingWithWhiteFrame(drawing, fitted, framed);
+}
+
+void blendingWithWhiteFrame(const cv::Mat& drawing, const cv::Mat& mask, cv::Mat& framed)
+{
+    const cv::Mat* bg = &drawing;
+    const cv::Mat* frame = &mask;
+    STRAKEL_ASSERT_MSG(bg->cols == frame->cols && bg->rows == frame->rows && CV_MAT_CN(frame->type()) == 1,
+                       "bg->cols == frame->cols && bg->rows == frame->rows && CV_MAT_CN(frame->type) == 1");
+    STRAKEL_ASSERT(drawing.depth() == CV_8U && drawing.channels() >= 3 && mask.depth() == CV_8U);
+    STRAKEL_ASSERT(framed.type() == drawing.type() && framed.rows == drawing.rows && framed.cols == drawing.cols);
+
+    const auto& blend = whiteBlendTable();
+    const int cn = drawing.channels();
+    cv::parallel_for_(cv::Range(0, drawing.rows), [&](const cv::Range& rows) {
+        for (int r = rows.start; r < rows.end; ++r) {
+            const uint8_t* d = drawing.ptr<uint8_t>(r);
+            const uint8_t* f = mask.ptr<uint8_t>(r);
+            uint8_t* out = framed.ptr<uint8_t>(r);
+            for (int c = 0; c < drawing.cols; ++c, d += cn, out += cn) {
+                const auto& row = blend[f[c]];
+                out[0] = row[d[0]];
+                out[1] = row[d[1]];
+                out[2] = row[d[2]];
+            }
+        }
+    });
+}
+
+void whiteToTransparent(const cv::Mat& source, cv::Mat& result)
+{
+    STRAKEL_ASSERT(source.type() == CV_8UC4 && result.type() == CV_8UC4);
+    STRAKEL_ASSERT(source.rows == result.rows && source.cols == result.cols);
+
+    const auto& tables = transparentTables();
+    cv::parallel_for_(cv::Range(0, source.rows), [&](const cv::Range& rows) {
+        for (int r = rows.start; r < rows.end; ++r) {
+            const uint8_t* s = source.ptr<uint8_t>(r);
+            uint8_t* out = result.ptr<uint8_t>(r);
+            for (int c = 0; c < source.cols; ++c, s += 4, out += 4) {
+                const uint8_t m = std::min(s[0], std::min(s[1], s[2]));
+                const auto& colour = tables.colour[m];
+                out[0] = colour[s[0]];
+                out[1] = colour[s[1]];
+                out[2] = colour[s[2]];
+                out[3] = tables.alpha[m];
+            }
+        }
+    });
+}
+
+void fillAlpha(cv::Mat& raster, uint8_t value)
+{
+    STRAKEL_ASSERT(raster.type() == CV_8UC4);
+    for (int r = 0; r < raster.rows; ++r) {
+        uint8_t* p = raster.ptr<uint8_t>(r);
+        for (int c = 0; c < raster.cols; ++c)
+            p[4 * c + 3] = value;
+    }
+}
+
+} // namespace strakel

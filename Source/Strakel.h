@@ -1,0 +1,66 @@
+#pragma once
+
+// The sketch engine: a photograph raster becomes a hatched graphite drawing by
+// painting every pixel from one of eight hatching levels, each level from one
+// of four textures. Plain functions over 8-bit OpenCV matrices; the caller
+// allocates every output. A broken precondition throws cv::Exception
+// (Error::StsAssert) naming the expression, the function and Source/Strakel.
+
+#include <cstdint>
+#include <memory>
+
+#include <opencv2/core.hpp>
+
+namespace strakel {
+
+struct SegmentPara { int32_t segment, space, color, max_level; };
+struct StrokePara { int32_t stroke, sensitive; };
+struct SketchPara { float adj_brightness; int32_t frame_type; SegmentPara segment_para; StrokePara stroke_para; };
+
+// texture[level][variant]: 8-bit BGR at the working size, level 0 lightest.
+// frame[k]: 8-bit grey masks at the working size, 255 = paper; 8 is the fixed frame.
+struct PencilEngine { cv::Mat texture[8][4]; cv::Mat frame[9]; uint8_t toneLevel[256]; SketchPara para; };
+
+// source: any non-empty matrix; only its rows and cols (the working size) are used.
+// Returns nullptr (and logs a "***" line naming the file) when a resource is missing or undecodable.
+// Reseeds the process-wide random() generator with the current time.
+PencilEngine* createPencilEngine(const cv::Mat& source);
+
+// Copies all of para into engine->para. engine: non-null.
+void setSketchPara(PencilEngine* engine, SketchPara para);
+
+// Frees the engine and its 41 matrices. engine: non-null.
+void releasePencilEngine(PencilEngine* engine);
+
+// image: CV_8U with 1 or >= 3 channels, changed in place (channels 0..2 only);
+// brightness, contrast: useful range -255..255 (any int accepted); threshold: low 8 bits used.
+void adjustBrightnessContrast(cv::Mat& image, int brightness, int contrast, int threshold);
+
+// source: CV_8UC3/CV_8UC4 (R,G,B[,A]); output: CV_8U with >= 3 channels, source's size;
+// engine: created for this size, parameters set. Draws random() exactly eight times.
+void tovraStrakel(PencilEngine* engine, const cv::Mat& source, cv::Mat& output);
+
+// photo: CV_8UC3 (R,G,B); drawing: CV_8UC4; output: CV_8UC4; all the same size.
+void colorStrakel(const cv::Mat& photo, const cv::Mat& drawing, cv::Mat& output);
+
+// drawing, framed: CV_8UC4, same size; frameType 1 = fixed frame, 2 = random frame
+// (one random() draw), anything else = no frame. engine: non-null.
+void applyFrame(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int frameType);
+
+// drawing: CV_8U with >= 3 channels; mask: CV_8UC1 of the drawing's size;
+// framed: drawing's size and type. Channel 3 of framed is not written.
+void blendingWithWhiteFrame(const cv::Mat& drawing, const cv::Mat& mask, cv::Mat& framed);
+
+// source, result: CV_8UC4, same size. Inverse of compositing over white.
+void whiteToTransparent(const cv::Mat& source, cv::Mat& result);
+
+// raster: CV_8UC4; sets channel 3 of every pixel to value.
+void fillAlpha(cv::Mat& raster, uint8_t value);
+
+// Owns an engine; releases it through releasePencilEngine.
+struct PencilEngineDeleter {
+    void operator()(PencilEngine* engine) const { if (engine) releasePencilEngine(engine); }
+};
+using PencilEnginePtr = std::unique_ptr<PencilEngine, PencilEngineDeleter>;
+
+} // namespace strakel

@@ -1,0 +1,60 @@
+#include "platform/ResourceLookup.h"
+
+#include <cstdlib>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace strakel {
+
+namespace {
+
+fs::path executableDirectory()
+{
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : exe.parent_path();
+}
+
+bool isDirectory(const fs::path& p)
+{
+    std::error_code ec;
+    return !p.empty() && fs::is_directory(p, ec);
+}
+
+} // namespace
+
+fs::path resourceDirectory()
+{
+    if (const char* env = std::getenv("STRAKEL_RESOURCES"); env && *env)
+        return fs::path(env);
+
+    const fs::path exeDir = executableDirectory();
+    if (exeDir.empty())
+        return {};
+    if (fs::path beside = exeDir / "resources"; isDirectory(beside))
+        return beside;
+
+    // Installed: walk up from bin/ to the prefix, then into the data folder.
+    fs::path prefix = exeDir;
+    for (const auto& part : fs::path(STRAKEL_BINDIR)) {
+        if (part != ".")
+            prefix = prefix.parent_path();
+    }
+    return prefix / STRAKEL_DATADIR / "strakel";
+}
+
+fs::path pathForResource(const std::string& name, const std::string& type)
+{
+    if (name.empty())
+        return {};
+    const fs::path dir = resourceDirectory();
+    if (dir.empty())
+        return {};
+    fs::path file = dir / (type.empty() ? name : name + "." + type);
+    std::error_code ec;
+    return fs::is_regular_file(file, ec) ? file : fs::path();
+}
+
+} // namespace strakel

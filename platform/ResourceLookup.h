@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace strakel {
+
+// The folder the application's resource files are read from:
+// $STRAKEL_RESOURCES when set, else "resources" beside the executable (build
+// tree), else <prefix>/share/strakel relative to an installed executable.
+std::filesystem::path resourceDirectory();
+
+// The file for resource `name` of `type` ("0-0-0", "jpg"), or an empty path
+// when the resource folder holds no such file.
+std::filesystem::path pathForResource(const std::string& name, const std::string& type);
+
+} // namespace strakel

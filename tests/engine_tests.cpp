@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "Source/Strakel.h"
+TEST(Placeholder, Builds) { SUCCEED(); }
