@@ -1,3 +1,540 @@
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
 #include "Source/Strakel.h"
-TEST(Placeholder, Builds) { SUCCEED(); }
+#include "support/FixtureResources.h"
+
+using namespace strakel;
+using strakel::test::FixtureResources;
+
+namespace {
+
+// A single-channel image holding 0..255 once each.
+cv::Mat ramp()
+{
+    cv::Mat m(1, 256, CV_8UC1);
+    for (int i = 0; i < 256; ++i)
+        m.at<uint8_t>(0, i) = static_cast<uint8_t>(i);
+    return m;
+}
+
+cv::Mat curve(int brightness, int contrast, int threshold)
+{
+    cv::Mat m = ramp();
+    adjustBrightnessContrast(m, brightness, contrast, threshold);
+    return m;
+}
+
+cv::Mat randomImage(int rows, int cols, int type, unsigned seed)
+{
+    cv::Mat m(rows, cols, type);
+    cv::RNG rng(seed);
+    rng.fill(m, cv::RNG::UNIFORM, 0, 256);
+    return m;
+}
+
+// The next n values the process-wide generator would give, without consuming them.
+std::vector<long> peekRandom(unsigned seed, int n)
+{
+    srandom(seed);
+    std::vector<long> values(n);
+    for (long& v : values)
+        v = random();
+    srandom(seed);
+    return values;
+}
+
+PencilEnginePtr makeEngine(int rows, int cols)
+{
+    PencilEnginePtr engine(createPencilEngine(cv::Mat(rows, cols, CV_8UC4)));
+    if (engine)
+        setSketchPara(engine.get(), SketchPara{});
+    return engine;
+}
+
+// Renders a photo whose every pixel is the given R, G, B.
+cv::Mat renderSolid(PencilEngine* engine, cv::Vec4b rgba, int rows = 4, int cols = 6)
+{
+    cv::Mat source(rows, cols, CV_8UC4, cv::Scalar(rgba[0], rgba[1], rgba[2], rgba[3]));
+    cv::Mat out(rows, cols, CV_8UC4, cv::Scalar::all(7));
+    tovraStrakel(engine, source, out);
+    return out;
+}
+
+std::string assertionMessage(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const cv::Exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
+} // namespace
+
+// --- Tone curve ------------------------------------------------------------
+
+TEST(ToneCurve, BrightnessMenuStepsGiveTheDocumentedCurve)
+{
+    struct Row { float adj; int t1, t50, t100, t150, t200, t250; };
+    const Row rows[] = {
+        {-0.6f, 1, 21, 41, 61, 81, 101},   {-0.4f, 1, 31, 61, 91, 121, 151},
+        {-0.2f, 1, 41, 81, 121, 161, 201}, {0.0f, 1, 50, 100, 150, 200, 250},
+        {0.2f, 1, 63, 125, 188, 250, 255}, {0.4f, 2, 83, 167, 250, 255, 255},
+        {0.6f, 3, 125, 250, 255, 255, 255}, {0.8f, 5, 250, 255, 255, 255, 255},
+        {1.0f, 2, 100, 200, 255, 255, 255}, {1.2f, 2, 110, 220, 255, 255, 255},
+        {1.4f, 2, 120, 240, 255, 255, 255}, {1.6f, 3, 130, 255, 255, 255, 255},
+    };
+    for (const Row& row : rows) {
+        // Menu steps accumulate in double precision before narrowing.
+        double sigmar = 0;
+        const int steps = static_cast<int>(std::lround(row.adj / 0.2f));
+        for (int i = 0; i < std::abs(steps); ++i)
+            sigmar += steps > 0 ? 0.2 : -0.2;
+        const int brightness = static_cast<int>(static_cast<float>(sigmar) * 255.0f);
+        const cv::Mat t = curve(brightness, 0, 255);
+        SCOPED_TRACE("adj_brightness " + std::to_string(row.adj) + " brightness " + std::to_string(brightness));
+        EXPECT_EQ(t.at<uint8_t>(1), row.t1);
+        EXPECT_EQ(t.at<uint8_t>(50), row.t50);
+        EXPECT_EQ(t.at<uint8_t>(100), row.t100);
+        EXPECT_EQ(t.at<uint8_t>(150), row.t150);
+        EXPECT_EQ(t.at<uint8_t>(200), row.t200);
+        EXPECT_EQ(t.at<uint8_t>(250), row.t250);
+    }
+}
+
+TEST(ToneCurve, EdgeCases)
+{
+    struct Case { int brightness, contrast, threshold; std::vector<std::pair<int, int>> inOut; };
+    const Case cases[] = {
+        {51, 0, 255, {{100, 125}, {200, 250}, {203, 254}, {204, 255}, {255, 255}}},
+        {-51, 0, 255, {{255, 205}, {100, 81}}},
+        {-255, 0, 255, {{0, 0}, {1, 1}, {128, 1}, {255, 1}}},
+        {-1000, 0, 255, {{0, 0}, {200, 1}}},
+        {204, 0, 255, {{50, 250}}},
+        {255, 0, 255, {{50, 100}}},
+        {0, 255, 128, {{0, 0}, {127, 0}, {128, 255}, {255, 255}}},
+        {0, 128, 128, {{64, 0}, {100, 73}, {128, 128}, {150, 172}, {192, 255}}},
+        {0, -128, 128, {{0, 64}, {255, 192}, {128, 128}}},
+        {0, 128, 128 + 256, {{100, 73}}}, // only the threshold's low byte counts
+    };
+    for (const Case& c : cases) {
+        const cv::Mat t = curve(c.brightness, c.contrast, c.threshold);
+        for (auto [in, out] : c.inOut) {
+            EXPECT_EQ(t.at<uint8_t>(in), out) << "b=" << c.brightness << " c=" << c.contrast
+                                               << " t=" << c.threshold << " in=" << in;
+        }
+    }
+    const cv::Mat unchanged = curve(0, 0, 17);
+    EXPECT_EQ(cv::countNonZero(unchanged != ramp()), 0);
+}
+
+TEST(ToneCurve, MapsColourChannelsOnlyAndHonoursTheRowStep)
+{
+    // A four-channel window inside a larger image: the alpha and every byte
+    // outside the window stay as they were.
+    cv::Mat big = randomImage(6, 9, CV_8UC4, 3);
+    const cv::Mat before = big.clone();
+    cv::Mat window = big(cv::Rect(2, 1, 5, 4));
+    adjustBrightnessContrast(window, 51, 0, 255);
+
+    const cv::Mat table = curve(51, 0, 255);
+    for (int r = 0; r < big.rows; ++r) {
+        for (int c = 0; c < big.cols; ++c) {
+            const bool inside = r >= 1 && r < 5 && c >= 2 && c < 7;
+            for (int k = 0; k < 4; ++k) {
+                const uint8_t was = before.at<cv::Vec4b>(r, c)[k];
+                const uint8_t expected = inside && k < 3 ? table.at<uint8_t>(was) : was;
+                ASSERT_EQ(big.at<cv::Vec4b>(r, c)[k], expected) << r << "," << c << " ch" << k;
+            }
+        }
+    }
+}
+
+// --- Engine creation -------------------------------------------------------
+
+TEST(Engine, ToneLevelBoundsAndResourceShapes)
+{
+    FixtureResources fixture({500, 500});
+    auto engine = makeEngine(683, 1024);
+    ASSERT_TRUE(engine);
+
+    const std::pair<int, int> bounds[] = {{0, 7}, {89, 7}, {90, 6}, {124, 6}, {125, 5}, {179, 5}, {180, 4},
+                                          {209, 4}, {210, 3}, {234, 3}, {235, 2}, {244, 2}, {245, 1},
+                                          {249, 1}, {250, 0}, {255, 0}};
+    for (auto [tone, level] : bounds)
+        EXPECT_EQ(engine->toneLevel[tone], level) << "tone " << tone;
+
+    // Stretched, not cropped, to the working size; frames are grey masks.
+    for (const auto& level : engine->texture) {
+        for (const cv::Mat& t : level) {
+            EXPECT_EQ(t.type(), CV_8UC3);
+            EXPECT_EQ(t.size(), cv::Size(1024, 683));
+        }
+    }
+    for (int k = 0; k < 9; ++k) {
+        EXPECT_EQ(engine->frame[k].type(), CV_8UC1);
+        EXPECT_EQ(engine->frame[k].size(), cv::Size(1024, 683));
+        EXPECT_EQ(engine->frame[k].at<uint8_t>(300, 500), FixtureResources::frameValue(k));
+    }
+    EXPECT_EQ(engine->texture[3][2].at<cv::Vec3b>(682, 1023), fixture.textureColour(3, 2));
+}
+
+TEST(Engine, OnePixelWorkingSizeAndColourFrameFile)
+{
+    FixtureResources fixture;
+    // A frame stored in colour is still held as one grey channel.
+    cv::imwrite((fixture.dir() / "frame 8.png").string(), cv::Mat(5, 5, CV_8UC3, cv::Scalar(0, 0, 255)));
+    auto engine = makeEngine(1, 1);
+    ASSERT_TRUE(engine);
+    EXPECT_EQ(engine->texture[7][3].size(), cv::Size(1, 1));
+    EXPECT_EQ(engine->frame[8].type(), CV_8UC1);
+    EXPECT_EQ(engine->frame[8].size(), cv::Size(1, 1));
+    EXPECT_EQ(engine->frame[8].at<uint8_t>(0, 0), 76); // grey of pure red
+}
+
+TEST(Engine, MissingOrBrokenResourceGivesNoEngineAndNamesTheFile)
+{
+    const char* victims[] = {"5-0-2.jpg", "frame 8.png"};
+    for (const char* victim : victims) {
+        FixtureResources fixture;
+        std::filesystem::remove(fixture.dir() / victim);
+        testing::internal::CaptureStderr();
+        PencilEngine* engine = createPencilEngine(cv::Mat(4, 4, CV_8UC4));
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(engine, nullptr);
+        EXPECT_EQ(log.rfind("***", 0), 0u) << log;
+        EXPECT_NE(log.find(victim), std::string::npos) << log;
+    }
+    FixtureResources fixture;
+    {
+        std::ofstream broken(fixture.dir() / "0-0-1.jpg", std::ios::trunc);
+        broken << "not a picture";
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(createPencilEngine(cv::Mat(4, 4, CV_8UC4)), nullptr);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("0-0-1.jpg"), std::string::npos);
+}
+
+TEST(Engine, SetSketchParaCopiesEveryField)
+{
+    FixtureResources fixture;
+    auto engine = makeEngine(2, 2);
+    ASSERT_TRUE(engine);
+    const SketchPara para{0.4f, 3, {1, 2, 3, 4}, {5, 6}};
+    setSketchPara(engine.get(), para);
+    EXPECT_EQ(std::memcmp(&engine->para, &para, sizeof para), 0);
+}
+
+// --- Hatching renderer -----------------------------------------------------
+
+TEST(Renderer, ToneSelectsLevelAndEveryPixelIsOpaqueRgb)
+{
+    FixtureResources fixture;
+    auto engine = makeEngine(4, 6);
+    ASSERT_TRUE(engine);
+    struct Case { cv::Vec4b rgba; float brightness; int level; };
+    const Case cases[] = {
+        {{255, 255, 255, 255}, 0.0f, 0}, // paper
+        {{0, 0, 0, 255}, 0.0f, 7},
+        {{0, 0, 0, 0}, 0.0f, 7},         // transparent reads as black
+        {{255, 0, 0, 255}, 0.0f, 7},     // red: grey 29
+        {{0, 0, 255, 255}, 0.0f, 7},     // blue: grey 76
+        {{0, 255, 0, 255}, 0.0f, 5},     // green: grey 150
+        {{200, 200, 200, 128}, 0.0f, 4},
+        {{200, 200, 200, 255}, 0.2f, 0}, // brightened to 250
+    };
+    for (const Case& c : cases) {
+        SketchPara para{};
+        para.adj_brightness = c.brightness;
+        setSketchPara(engine.get(), para);
+        srandom(42);
+        const auto draws = peekRandom(42, 8);
+        const cv::Mat out = renderSolid(engine.get(), c.rgba);
+        const int variant = static_cast<int>(draws[c.level] % 4);
+        const cv::Vec3b bgr = fixture.textureColour(c.level, variant);
+        for (int r = 0; r < out.rows; ++r) {
+            for (int col = 0; col < out.cols; ++col) {
+                const cv::Vec4b px = out.at<cv::Vec4b>(r, col);
+                ASSERT_EQ(px, cv::Vec4b(bgr[2], bgr[1], bgr[0], 255))
+                    << "source " << c.rgba << " brightness " << c.brightness;
+            }
+        }
+    }
+}
+
+TEST(Renderer, TonesEightyNineAndNinetyMeetAtALevelBoundary)
+{
+    FixtureResources fixture;
+    auto engine = makeEngine(3, 8);
+    ASSERT_TRUE(engine);
+    cv::Mat source(3, 8, CV_8UC4, cv::Scalar(89, 89, 89, 255));
+    source.colRange(4, 8).setTo(cv::Scalar(90, 90, 90, 255));
+    cv::Mat out(3, 8, CV_8UC4);
+    tovraStrakel(engine.get(), source, out);
+    EXPECT_EQ(fixture.identify(out.ptr<uint8_t>(1, 3)).first, 7);
+    EXPECT_EQ(fixture.identify(out.ptr<uint8_t>(1, 4)).first, 6);
+}
+
+TEST(Renderer, DrawsEightVariantsInLevelOrderPerRender)
+{
+    FixtureResources fixture;
+    auto engine = makeEngine(8, 8);
+    ASSERT_TRUE(engine);
+    // One column per level: tones 0, 100, 150, 200, 220, 240, 247, 255 fall in levels 7..0.
+    const int tones[8] = {0, 100, 150, 200, 220, 240, 247, 255};
+    cv::Mat source(8, 8, CV_8UC4);
+    for (int c = 0; c < 8; ++c)
+        source.col(c).setTo(cv::Scalar(tones[c], tones[c], tones[c], 255));
+
+    const auto draws = peekRandom(1234, 17);
+    for (int render = 0; render < 2; ++render) {
+        cv::Mat out(8, 8, CV_8UC4);
+        tovraStrakel(engine.get(), source, out);
+        for (int c = 0; c < 8; ++c) {
+            const int level = 7 - c;
+            const auto [gotLevel, gotVariant] = fixture.identify(out.ptr<uint8_t>(5, c));
+            EXPECT_EQ(gotLevel, level);
+            EXPECT_EQ(gotVariant, draws[8 * render + level] % 4) << "render " << render << " level " << level;
+        }
+    }
+    EXPECT_EQ(random(), draws[16]); // exactly sixteen draws were taken
+}
+
+TEST(Renderer, WrapsTexturesSmallerThanTheDrawingAndWritesSubmatrices)
+{
+    FixtureResources fixture;
+    PencilEnginePtr engine(createPencilEngine(cv::Mat(2, 3, CV_8UC4)));
+    ASSERT_TRUE(engine);
+    setSketchPara(engine.get(), SketchPara{});
+    // A distinct pixel in the texture shows where wrapping puts it.
+    for (auto& level : engine->texture) {
+        for (cv::Mat& t : level)
+            t.at<cv::Vec3b>(1, 2) = cv::Vec3b(1, 2, 3);
+    }
+    cv::Mat canvas(7, 9, CV_8UC3, cv::Scalar::all(9));
+    cv::Mat out = canvas(cv::Rect(1, 1, 7, 5)); // row step wider than the window
+    tovraStrakel(engine.get(), cv::Mat(5, 7, CV_8UC4, cv::Scalar::all(255)), out);
+    EXPECT_EQ(out.at<cv::Vec3b>(3, 5), cv::Vec3b(3, 2, 1));     // (3 mod 2, 5 mod 3) = (1, 2)
+    EXPECT_EQ(out.at<cv::Vec3b>(1, 2), cv::Vec3b(3, 2, 1));
+    EXPECT_NE(out.at<cv::Vec3b>(0, 0), cv::Vec3b(3, 2, 1));
+    EXPECT_EQ(canvas.at<cv::Vec3b>(0, 0), cv::Vec3b(9, 9, 9)); // outside untouched
+    EXPECT_EQ(canvas.at<cv::Vec3b>(6, 8), cv::Vec3b(9, 9, 9));
+}
+
+TEST(Renderer, RejectsMismatchedRastersAndEmptyTextures)
+{
+    FixtureResources fixture;
+    auto engine = makeEngine(4, 4);
+    ASSERT_TRUE(engine);
+    cv::Mat source(4, 4, CV_8UC4), small(3, 4, CV_8UC4);
+    EXPECT_THROW(tovraStrakel(engine.get(), source, small), cv::Exception);
+    engine->texture[0][0].release();
+    engine->texture[0][1].release();
+    engine->texture[0][2].release();
+    engine->texture[0][3].release();
+    cv::Mat out(4, 4, CV_8UC4);
+    const std::string message = assertionMessage([&] { renderSolid(engine.get(), {255, 255, 255, 255}); });
+    EXPECT_NE(message.find("tx"), std::string::npos) << message;
+    EXPECT_NE(message.find("Source/Strakel"), std::string::npos) << message;
+    EXPECT_NE(message.find("tovraStrakel"), std::string::npos) << message;
+}
+
+// --- Colour sketch ---------------------------------------------------------
+
+namespace {
+
+// The colour sketch step by step, with the two separate conversions.
+cv::Mat referenceColour(const cv::Mat& photo, const cv::Mat& drawing)
+{
+    cv::Mat hsv, grey, bgr, out;
+    cv::cvtColor(photo, hsv, cv::COLOR_BGR2HSV);
+    cv::cvtColor(drawing, grey, cv::COLOR_BGRA2GRAY);
+    for (int r = 0; r < hsv.rows; ++r) {
+        for (int c = 0; c < hsv.cols; ++c) {
+            cv::Vec3b& p = hsv.at<cv::Vec3b>(r, c);
+            const uint8_t g = grey.at<uint8_t>(r, c);
+            const float a = g / 255.0f;
+            const float a2 = a * a;
+            p[1] = static_cast<uint8_t>(static_cast<int>((1.0 - a2) * p[1]));
+            p[2] = g;
+        }
+    }
+    cv::cvtColor(hsv, bgr, cv::COLOR_HSV2BGR);
+    cv::cvtColor(bgr, out, cv::COLOR_BGR2BGRA);
+    return out;
+}
+
+} // namespace
+
+TEST(ColourSketch, MatchesTheStepwiseConversionOnRandomRasters)
+{
+    const cv::Mat photo = randomImage(37, 53, CV_8UC3, 1);
+    const cv::Mat drawing = randomImage(37, 53, CV_8UC4, 2);
+    cv::Mat canvas(40, 60, CV_8UC4, cv::Scalar::all(3));
+    cv::Mat out = canvas(cv::Rect(4, 2, 53, 37));
+    colorStrakel(photo, drawing, out);
+    EXPECT_EQ(cv::norm(out, referenceColour(photo, drawing), cv::NORM_INF), 0.0);
+    EXPECT_EQ(canvas.at<cv::Vec4b>(0, 0), cv::Vec4b(3, 3, 3, 3));
+
+    // The strongest channel is the drawing's grey; alpha is opaque.
+    cv::Mat grey;
+    cv::cvtColor(drawing, grey, cv::COLOR_BGRA2GRAY);
+    for (int r = 0; r < out.rows; ++r) {
+        for (int c = 0; c < out.cols; ++c) {
+            const cv::Vec4b p = out.at<cv::Vec4b>(r, c);
+            ASSERT_EQ(std::max({p[0], p[1], p[2]}), grey.at<uint8_t>(r, c));
+            ASSERT_EQ(p[3], 255);
+        }
+    }
+}
+
+TEST(ColourSketch, PaperStrokesGreysAndSaturatedHues)
+{
+    struct Case { cv::Vec3b photo; uint8_t drawingGrey; cv::Vec4b expected; };
+    const Case cases[] = {
+        {{200, 30, 90}, 255, {255, 255, 255, 255}}, // white paper stays white
+        {{200, 30, 90}, 0, {0, 0, 0, 255}},         // black strokes stay black
+        {{77, 77, 77}, 140, {140, 140, 140, 255}},  // grey photo: drawing grey
+        {{255, 0, 0}, 128, {128, 33, 33, 255}},     // saturation 255 -> 190 under grey 128: 128 * 65 / 255 rounds to 33
+    };
+    for (const Case& c : cases) {
+        cv::Mat photo(1, 1, CV_8UC3, cv::Scalar(c.photo[0], c.photo[1], c.photo[2]));
+        cv::Mat drawing(1, 1, CV_8UC4, cv::Scalar(c.drawingGrey, c.drawingGrey, c.drawingGrey, 255));
+        cv::Mat out(1, 1, CV_8UC4);
+        colorStrakel(photo, drawing, out);
+        EXPECT_EQ(out.at<cv::Vec4b>(0, 0), c.expected) << "photo " << c.photo << " grey " << int(c.drawingGrey);
+    }
+}
+
+TEST(ColourSketch, SizeMismatchNamesItsAssertion)
+{
+    cv::Mat photo(4, 4, CV_8UC3), drawing(4, 5, CV_8UC4), out(4, 4, CV_8UC4);
+    const std::string message = assertionMessage([&] { colorStrakel(photo, drawing, out); });
+    EXPECT_NE(message.find("src->cols == sketch->cols && src->rows == sketch->rows"), std::string::npos) << message;
+    EXPECT_NE(message.find("colorStrakel"), std::string::npos);
+    EXPECT_NE(message.find("Source/Strakel"), std::string::npos);
+}
+
+// --- Frames and alpha ------------------------------------------------------
+
+TEST(Frames, FrameTypePicksTheMask)
+{
+    FixtureResources fixture;
+    auto engine = makeEngine(3, 4);
+    ASSERT_TRUE(engine);
+    const cv::Mat drawing(3, 4, CV_8UC4, cv::Scalar(0, 50, 100, 9));
+
+    for (int type : {0, 3, -1}) {
+        cv::Mat framed(3, 4, CV_8UC4, cv::Scalar::all(1));
+        applyFrame(engine.get(), drawing, framed, type);
+        EXPECT_EQ(cv::norm(framed, drawing, cv::NORM_INF), 0.0) << "type " << type;
+    }
+
+    auto expectFramedBy = [&](int type, uint8_t f) {
+        cv::Mat framed(3, 4, CV_8UC4, cv::Scalar::all(1));
+        applyFrame(engine.get(), drawing, framed, type);
+        const float a = f / 255.0f;
+        const cv::Vec4b expected(static_cast<uint8_t>(0 * (1 - a) + f), static_cast<uint8_t>(50 * (1 - a) + f),
+                                 static_cast<uint8_t>(100 * (1 - a) + f), 1);
+        EXPECT_EQ(framed.at<cv::Vec4b>(2, 3), expected) << "type " << type;
+    };
+    expectFramedBy(1, FixtureResources::frameValue(8));
+    const auto draws = peekRandom(99, 2);
+    expectFramedBy(2, FixtureResources::frameValue(static_cast<int>(draws[0] % 8)));
+    expectFramedBy(2, FixtureResources::frameValue(static_cast<int>(draws[1] % 8)));
+}
+
+TEST(Frames, BlendTowardsWhiteKeepsAlphaAndHonoursTheRowStep)
+{
+    struct Case { uint8_t mask, value, expected; };
+    const Case cases[] = {{255, 0, 255}, {255, 77, 255}, {0, 77, 77}, {128, 0, 128}, {128, 100, 177}, {128, 255, 255}};
+    cv::Mat canvas(3, 10, CV_8UC4, cv::Scalar::all(5));
+    cv::Mat drawing(1, 6, CV_8UC4), mask(1, 6, CV_8UC1);
+    for (int i = 0; i < 6; ++i) {
+        drawing.at<cv::Vec4b>(0, i) = cv::Vec4b(cases[i].value, cases[i].value, cases[i].value, 33);
+        mask.at<uint8_t>(0, i) = cases[i].mask;
+    }
+    cv::Mat framed = canvas(cv::Rect(2, 1, 6, 1));
+    blendingWithWhiteFrame(drawing, mask, framed);
+    for (int i = 0; i < 6; ++i) {
+        const cv::Vec4b p = framed.at<cv::Vec4b>(0, i);
+        EXPECT_EQ(p, cv::Vec4b(cases[i].expected, cases[i].expected, cases[i].expected, 5))
+            << "mask " << int(cases[i].mask) << " over " << int(cases[i].value);
+    }
+    EXPECT_EQ(canvas.at<cv::Vec4b>(0, 2), cv::Vec4b(5, 5, 5, 5));
+
+    const std::string message = assertionMessage([&] { blendingWithWhiteFrame(drawing, cv::Mat(1, 6, CV_8UC3), framed); });
+    EXPECT_NE(message.find("bg->cols == frame->cols && bg->rows == frame->rows && CV_MAT_CN(frame->type) == 1"),
+              std::string::npos) << message;
+}
+
+TEST(Alpha, WhiteToTransparentCases)
+{
+    struct Case { cv::Vec4b in, out; };
+    const Case cases[] = {
+        {{255, 255, 255, 255}, {255, 255, 255, 0}},
+        {{0, 0, 0, 0}, {0, 0, 0, 255}},
+        {{1, 1, 1, 255}, {0, 0, 0, 254}},
+        {{128, 128, 128, 255}, {0, 0, 0, 126}},
+        {{200, 200, 200, 255}, {0, 0, 0, 54}},
+        {{254, 254, 254, 255}, {0, 0, 0, 0}},
+        {{255, 128, 0, 255}, {255, 128, 0, 255}},
+        {{1, 128, 0, 7}, {0, 128, 0, 255}},
+    };
+    cv::Mat source(1, std::size(cases), CV_8UC4), result(1, std::size(cases), CV_8UC4);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        source.at<cv::Vec4b>(0, i) = cases[i].in;
+    whiteToTransparent(source, result);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(result.at<cv::Vec4b>(0, i), cases[i].out) << "in " << cases[i].in;
+}
+
+TEST(Alpha, WhiteToTransparentMatchesThePerPixelFormula)
+{
+    const cv::Mat source = randomImage(64, 64, CV_8UC4, 5);
+    cv::Mat result(64, 64, CV_8UC4);
+    whiteToTransparent(source, result);
+    for (int r = 0; r < source.rows; ++r) {
+        for (int c = 0; c < source.cols; ++c) {
+            const cv::Vec4b s = source.at<cv::Vec4b>(r, c);
+            float ck[3], alpha = 0;
+            for (int k = 0; k < 3; ++k) {
+                ck[k] = static_cast<float>(s[k] / 255.0);
+                alpha = std::max(alpha, ck[k] < 1 ? 1 - ck[k] : 0.0f);
+            }
+            cv::Vec4b expected;
+            for (int k = 0; k < 3; ++k)
+                expected[k] = static_cast<uint8_t>(alpha < 0.0001f ? ck[k] * 255 : ((ck[k] - 1) / alpha + 1) * 255);
+            expected[3] = static_cast<uint8_t>(alpha * 255);
+            ASSERT_EQ(result.at<cv::Vec4b>(r, c), expected) << "source " << s;
+        }
+    }
+}
+
+TEST(Alpha, FillAlphaTouchesOnlyChannelThreeInsideTheRaster)
+{
+    cv::Mat canvas = randomImage(5, 7, CV_8UC4, 8);
+    const cv::Mat before = canvas.clone();
+    cv::Mat window = canvas(cv::Rect(1, 1, 4, 3));
+    fillAlpha(window, 255);
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 7; ++c) {
+            const bool inside = r >= 1 && r < 4 && c >= 1 && c < 5;
+            cv::Vec4b expected = before.at<cv::Vec4b>(r, c);
+            if (inside)
+                expected[3] = 255;
+            ASSERT_EQ(canvas.at<cv::Vec4b>(r, c), expected);
+        }
+    }
+}
