@@ -13,9 +13,9 @@ mode=${1:-build}
 
 # The one list of Debian packages the project needs, to build, test and run.
 packages=(
-    cmake g++ make pkg-config file
+    cmake g++ make pkg-config
     libopencv-dev
-    qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libqt6svg6
+    qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins
     libexiv2-dev libpugixml-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xdg-utils
