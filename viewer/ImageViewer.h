@@ -1,0 +1,154 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QColor>
+#include <QImage>
+#include <QPointer>
+
+#include "viewer/ViewportModel.h"
+
+class QNativeGestureEvent;
+
+namespace strakel {
+
+class ImageProperties;
+class OverlayLayer;
+
+// Shows one image with zoom, scrolling, rotation and mouse tools (move,
+// select, crop, rotate, annotate), and keeps an overlay layer over the image.
+class ImageViewer : public QAbstractScrollArea {
+    Q_OBJECT
+    Q_PROPERTY(double zoomFactor READ zoomFactor WRITE setZoomFactor NOTIFY zoomChanged)
+public:
+    // In the order of the application's tool indices 0..4.
+    enum class ToolMode { Move, Select, Crop, Rotate, Annotate };
+    Q_ENUM(ToolMode)
+    enum class OverlayType { Image };
+
+    explicit ImageViewer(QWidget* parent = nullptr);
+    ~ImageViewer() override;
+
+    // Replaces the image; a null image empties the viewer. Zoom and rotation
+    // stay; a crop stays while the size does not change. The properties are
+    // the image's metadata, which the viewer does not need to show it.
+    virtual void setImage(const QImage& image, const ImageProperties* properties = nullptr);
+    // What the user sees: the image with rotation, crop and annotations
+    // applied; null when empty.
+    QImage image() const;
+    // The image as set, with annotations but without rotation and crop.
+    QImage sourceImage() const { return image_; }
+
+    double zoomFactor() const { return model_.zoom(); }
+    void setZoomFactor(double zoom);
+    void zoomImageToFit();
+    void zoomImageToActualSize();
+    void zoomIn();
+    void zoomOut();
+
+    // Clockwise, in degrees.
+    double rotationAngle() const { return model_.rotation(); }
+    void setRotationAngle(double degrees);
+    void rotateImageRight();
+    void rotateImageLeft();
+
+    ToolMode currentToolMode() const { return tool_; }
+    void setCurrentToolMode(ToolMode mode);
+
+    // Output-pixel rectangles (the space of image()); empty when there is none.
+    QRect selection() const { return selection_; }
+    void setSelection(const QRect& rect);
+    QRect pendingCrop() const { return pendingCrop_; }
+    void setPendingCrop(const QRect& rect);
+    // Crops to the pending rectangle; false when there is none.
+    bool applyCrop();
+    // Puts the selected part of image() (all of it without a selection) on the clipboard.
+    void copySelection();
+
+    // There is no edit panel; when enabled a double click only emits editPanelRequested().
+    bool doubleClickOpensImageEditPanel() const { return doubleClickOpensEditPanel_; }
+    void setDoubleClickOpensImageEditPanel(bool enabled) { doubleClickOpensEditPanel_ = enabled; }
+
+    QColor annotationColor() const { return annotationColor_; }
+    void setAnnotationColor(const QColor& colour) { annotationColor_ = colour; }
+
+    QObject* delegate() const { return delegate_; }
+    void setDelegate(QObject* delegate) { delegate_ = delegate; }
+
+    // Adopts `layer` (not owned; null removes it) as the image overlay: it is
+    // drawn over the image with the image's transform, and its bounds are
+    // the image's pixel extent at origin (0, 0) from now on.
+    void setOverlay(OverlayLayer* layer, OverlayType type = OverlayType::Image);
+    OverlayLayer* overlay(OverlayType type = OverlayType::Image) const;
+
+    // A point of this viewer's window (top-level widget coordinates) in
+    // overlay coordinates: image pixels, origin at the image's bottom-left, y up.
+    QPointF convertWindowPointToOverlay(const QPointF& windowPoint) const;
+    // The same for a point of the viewport.
+    QPointF convertViewPointToOverlay(const QPointF& viewPoint) const;
+
+    // The geometry behind what is shown, for callers that map points themselves.
+    const ViewportModel& viewportModel() const { return model_; }
+
+signals:
+    void zoomChanged(double zoom);
+    void rotationChanged(double degrees);
+    // What image() returns has changed (new image, crop, rotation, annotation).
+    void imageChanged();
+    void selectionChanged(const QRect& selection);
+    void toolModeChanged(strakel::ImageViewer::ToolMode mode);
+    void editPanelRequested();
+
+protected:
+    // The pinch handler; subclasses may replace it.
+    virtual void magnifyWithEvent(QNativeGestureEvent* event);
+
+    bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void modelChanged(bool zoomMayHaveChanged = true);
+    void syncScrollBars();
+    void updateCursor();
+    void clearMarks();
+    void drawImageLayer(QPainter& painter);
+    void drawMarks(QPainter& painter);
+    void overlayNeedsDisplay(const QRectF& rect);
+    void annotateTo(QPointF viewPoint);
+
+    ViewportModel model_;
+    QImage image_;
+    ToolMode tool_ = ToolMode::Move;
+    QRect selection_;
+    QRect pendingCrop_;
+    QPointer<OverlayLayer> overlay_;
+    QPointer<QObject> delegate_;
+    QColor annotationColor_{200, 30, 30};
+    bool doubleClickOpensEditPanel_ = true;
+    double lastZoom_ = 1.0;
+    bool syncingScrollBars_ = false;
+
+    // Drag state of the current tool.
+    bool dragging_ = false;
+    QPointF pressView_;
+    QPointF lastView_;
+    double pressAngle_ = 0.0;
+    QPointF pivotImage_;
+    QPointF pivotView_;
+    double penWidth_ = 1.0;
+    bool keepPendingCrop_ = false;
+
+    // Area-averaged copy for zooms below 100 %, where plain sampling would alias.
+    mutable QImage reduced_;
+    mutable qint64 reducedKey_ = 0;
+    mutable double reducedScale_ = 0.0;
+};
+
+} // namespace strakel

@@ -1,0 +1,276 @@
+#include "viewer/ViewportModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace strakel {
+
+namespace {
+
+double clampZoom(double zoom)
+{
+    return std::clamp(zoom, ViewportModel::kMinZoom, ViewportModel::kMaxZoom);
+}
+
+// Rotations that are a rounding error away from a quarter turn become exact,
+// so that a turn by hand followed by a snap still draws pixel for pixel.
+double normaliseDegrees(double degrees)
+{
+    double d = std::fmod(degrees, 360.0);
+    if (d < 0.0)
+        d += 360.0;
+    const double quarter = std::round(d / 90.0) * 90.0;
+    if (std::abs(d - quarter) < 1e-9)
+        d = quarter;
+    return d >= 360.0 ? d - 360.0 : d;
+}
+
+double area(const QPolygonF& polygon)
+{
+    double twice = 0.0;
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF& a = polygon[i];
+        const QPointF& b = polygon[(i + 1) % polygon.size()];
+        twice += a.x() * b.y() - b.x() * a.y();
+    }
+    return std::abs(twice) / 2.0;
+}
+
+// Whole pixels of a size that may carry rounding noise (a rotated bounding box).
+int wholePixels(double length)
+{
+    return static_cast<int>(std::ceil(length - 1e-6));
+}
+
+} // namespace
+
+double ViewportModel::pinchZoom(double zoom, double magnification)
+{
+    const double z = zoom * (1.0 + magnification);
+    return z >= kMinZoom ? z : kMinZoom; // NaN fails the comparison too
+}
+
+bool ViewportModel::needsFit(QSize imageSize, QSizeF viewSize)
+{
+    return imageSize.width() > viewSize.width() || imageSize.height() > viewSize.height();
+}
+
+double ViewportModel::snapAngle(double degrees, double step)
+{
+    if (!(step > 0.0))
+        return degrees;
+    return std::round(degrees / step) * step;
+}
+
+double ViewportModel::dragAngle(QPointF centre, QPointF from, QPointF to)
+{
+    const QPointF a = from - centre;
+    const QPointF b = to - centre;
+    if (a.isNull() || b.isNull())
+        return 0.0;
+    // y points down on screen, so a growing atan2 angle turns clockwise.
+    double d = (std::atan2(b.y(), b.x()) - std::atan2(a.y(), a.x())) * 180.0 / M_PI;
+    if (d > 180.0)
+        d -= 360.0;
+    else if (d <= -180.0)
+        d += 360.0;
+    return d;
+}
+
+QRect ViewportModel::pixelRect(QPointF a, QPointF b, QSize bounds)
+{
+    const int left = static_cast<int>(std::floor(std::min(a.x(), b.x())));
+    const int top = static_cast<int>(std::floor(std::min(a.y(), b.y())));
+    const int right = static_cast<int>(std::ceil(std::max(a.x(), b.x())));
+    const int bottom = static_cast<int>(std::ceil(std::max(a.y(), b.y())));
+    return QRect(left, top, right - left, bottom - top).intersected(QRect(QPoint(), bounds));
+}
+
+void ViewportModel::setImageSize(QSize size)
+{
+    if (!size.isValid())
+        size = QSize();
+    if (size != imageSize_)
+        crop_.clear();
+    imageSize_ = size;
+    clampScroll();
+}
+
+void ViewportModel::setViewSize(QSizeF size)
+{
+    viewSize_ = QSizeF(std::max(0.0, size.width()), std::max(0.0, size.height()));
+    clampScroll();
+}
+
+bool ViewportModel::setZoom(double zoom)
+{
+    return zoomAbout(zoom, QPointF(viewSize_.width() / 2.0, viewSize_.height() / 2.0));
+}
+
+bool ViewportModel::zoomAbout(double zoom, QPointF viewPoint)
+{
+    if (std::isnan(zoom))
+        return false;
+    const double z = clampZoom(zoom);
+    if (z == zoom_)
+        return false;
+    const QPointF outputPoint = viewToOutput(viewPoint);
+    zoom_ = z;
+    placeOutputPoint(outputPoint, viewPoint);
+    return true;
+}
+
+double ViewportModel::fitZoom() const
+{
+    const QSize out = outputSize();
+    if (out.isEmpty() || viewSize_.isEmpty())
+        return zoom_;
+    return clampZoom(std::min(viewSize_.width() / out.width(), viewSize_.height() / out.height()));
+}
+
+bool ViewportModel::isQuarterTurn() const
+{
+    return std::fmod(rotation_, 90.0) == 0.0;
+}
+
+void ViewportModel::setRotation(double degrees)
+{
+    const QPointF centre(viewSize_.width() / 2.0, viewSize_.height() / 2.0);
+    setRotation(degrees, viewToImage(centre), centre);
+}
+
+void ViewportModel::setRotation(double degrees, QPointF imagePoint, QPointF viewPoint)
+{
+    if (!std::isfinite(degrees))
+        return;
+    rotation_ = normaliseDegrees(degrees);
+    placeOutputPoint(imageToOutput().map(imagePoint), viewPoint);
+}
+
+QPolygonF ViewportModel::contentPolygon() const
+{
+    if (hasCrop())
+        return crop_;
+    return QPolygonF(QRectF(QPointF(0, 0), QSizeF(imageSize_)));
+}
+
+bool ViewportModel::cropTo(const QRectF& outputRect)
+{
+    if (isEmpty())
+        return false;
+    const QRectF whole = QRectF(QPointF(std::round(outputRect.left()), std::round(outputRect.top())),
+                                QPointF(std::round(outputRect.right()), std::round(outputRect.bottom())))
+                             .normalized()
+                             .intersected(QRectF(QPointF(0, 0), QSizeF(outputSize())));
+    if (whole.width() < 1.0 || whole.height() < 1.0)
+        return false;
+    const QPolygonF inImage = imageToOutput().inverted().map(QPolygonF(whole));
+    const QPolygonF kept = contentPolygon().intersected(inImage);
+    if (area(kept) < 1.0)
+        return false;
+    crop_ = kept;
+    const QPointF max = maxScroll();
+    scroll_ = QPointF(max.x() / 2.0, max.y() / 2.0);
+    return true;
+}
+
+bool ViewportModel::contentIsOutputRect() const
+{
+    const QPolygonF out = imageToOutput().map(contentPolygon());
+    const QRectF box = out.boundingRect();
+    return std::abs(area(out) - box.width() * box.height()) < 1e-3;
+}
+
+QSize ViewportModel::outputSize() const
+{
+    if (isEmpty())
+        return QSize();
+    const QRectF box = contentBounds();
+    return QSize(wholePixels(box.width()), wholePixels(box.height()));
+}
+
+QSizeF ViewportModel::canvasSize() const
+{
+    return QSizeF(outputSize()) * zoom_;
+}
+
+QPointF ViewportModel::maxScroll() const
+{
+    const QSizeF canvas = canvasSize();
+    return QPointF(std::max(0.0, canvas.width() - viewSize_.width()),
+                   std::max(0.0, canvas.height() - viewSize_.height()));
+}
+
+void ViewportModel::setScroll(QPointF scroll)
+{
+    if (!std::isfinite(scroll.x()) || !std::isfinite(scroll.y()))
+        return;
+    scroll_ = scroll;
+    clampScroll();
+}
+
+QTransform ViewportModel::imageToOutput() const
+{
+    const QRectF box = contentBounds();
+    return imageToRotated() * QTransform::fromTranslate(-box.left(), -box.top());
+}
+
+QTransform ViewportModel::outputToView() const
+{
+    const QPointF shift = canvasOffset() - scroll_;
+    return QTransform::fromScale(zoom_, zoom_) * QTransform::fromTranslate(shift.x(), shift.y());
+}
+
+QTransform ViewportModel::overlayToView() const
+{
+    const QTransform flip(1, 0, 0, -1, 0, imageSize_.height());
+    return flip * imageToView();
+}
+
+QPointF ViewportModel::viewToImage(QPointF viewPoint) const
+{
+    return imageToView().inverted().map(viewPoint);
+}
+
+QPointF ViewportModel::viewToOutput(QPointF viewPoint) const
+{
+    return outputToView().inverted().map(viewPoint);
+}
+
+QPointF ViewportModel::viewToOverlay(QPointF viewPoint) const
+{
+    const QPointF p = viewToImage(viewPoint);
+    return QPointF(p.x(), imageSize_.height() - p.y());
+}
+
+QRectF ViewportModel::contentBounds() const
+{
+    return imageToRotated().map(contentPolygon()).boundingRect();
+}
+
+QTransform ViewportModel::imageToRotated() const
+{
+    return QTransform::fromTranslate(-imageSize_.width() / 2.0, -imageSize_.height() / 2.0)
+        * QTransform().rotate(rotation_);
+}
+
+QPointF ViewportModel::canvasOffset() const
+{
+    const QSizeF canvas = canvasSize();
+    return QPointF(std::max(0.0, (viewSize_.width() - canvas.width()) / 2.0),
+                   std::max(0.0, (viewSize_.height() - canvas.height()) / 2.0));
+}
+
+void ViewportModel::clampScroll()
+{
+    const QPointF max = maxScroll();
+    scroll_ = QPointF(std::clamp(scroll_.x(), 0.0, max.x()), std::clamp(scroll_.y(), 0.0, max.y()));
+}
+
+void ViewportModel::placeOutputPoint(QPointF outputPoint, QPointF viewPoint)
+{
+    scroll_ = outputPoint * zoom_ + canvasOffset() - viewPoint;
+    clampScroll();
+}
+
+} // namespace strakel

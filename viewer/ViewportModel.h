@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QPointF>
+#include <QPolygonF>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+#include <QSizeF>
+#include <QTransform>
+
+namespace strakel {
+
+// The image viewer's geometry, free of any widget so that it can be tested
+// with plain numbers. Four coordinate spaces:
+//   image   - pixels of the image as set, origin top-left, y down;
+//   output  - pixels of what the user sees (rotation and crop applied),
+//             origin at the top-left of its bounding box, y down; this is
+//             the space of the viewer's image(), selection and crop rectangles;
+//   view    - logical pixels of the viewport, y down;
+//   overlay - image pixels with the origin at the bottom-left, y up.
+// Zoom is output pixels per logical view pixel: 1.0 is actual size.
+class ViewportModel {
+public:
+    static constexpr double kMinZoom = 0.00001;
+    static constexpr double kMaxZoom = 256.0;
+
+    // z × (1 + m), floored at kMinZoom; a result that is not a number is floored too.
+    static double pinchZoom(double zoom, double magnification);
+    // Whether an image of this size is wider or taller than the view.
+    static bool needsFit(QSize imageSize, QSizeF viewSize);
+    // The angle nearest to `degrees` that is a multiple of `step`.
+    static double snapAngle(double degrees, double step);
+    // Clockwise screen angle in degrees swept from `from` to `to` around `centre`,
+    // in (-180, 180]; 0 when either point sits on the centre.
+    static double dragAngle(QPointF centre, QPointF from, QPointF to);
+    // The whole pixels covered by the rectangle spanned by a and b, clipped to `bounds`.
+    static QRect pixelRect(QPointF a, QPointF b, QSize bounds);
+
+    // A new image size; a different size drops the crop. Rotation and zoom stay.
+    void setImageSize(QSize size);
+    QSize imageSize() const { return imageSize_; }
+    bool isEmpty() const { return imageSize_.isEmpty(); }
+
+    void setViewSize(QSizeF size);
+    QSizeF viewSize() const { return viewSize_; }
+
+    double zoom() const { return zoom_; }
+    // Zooms keeping the output point under the view centre in place.
+    // A value that is not a number is ignored; others are clamped. Returns
+    // whether the zoom changed.
+    bool setZoom(double zoom);
+    // Zooms keeping the output point under `viewPoint` in place.
+    bool zoomAbout(double zoom, QPointF viewPoint);
+    // The zoom that shows the whole output in the view; the current zoom when
+    // either is empty.
+    double fitZoom() const;
+
+    // Clockwise, in degrees, normalised to [0, 360).
+    double rotation() const { return rotation_; }
+    bool isQuarterTurn() const;
+    // Turns the image keeping the image point under the view centre in place.
+    void setRotation(double degrees);
+    // Turns the image keeping `imagePoint` at `viewPoint` (as far as scrolling allows).
+    void setRotation(double degrees, QPointF imagePoint, QPointF viewPoint);
+
+    bool hasCrop() const { return !crop_.isEmpty(); }
+    // The kept part of the image, in image coordinates (the whole image when not cropped).
+    QPolygonF contentPolygon() const;
+    // Crops to an output rectangle (intersected with what is shown now); the
+    // content is centred afterwards. Returns false, changing nothing, when
+    // nothing would remain.
+    bool cropTo(const QRectF& outputRect);
+    void clearCrop() { crop_.clear(); clampScroll(); }
+    // Whether the content is an axis-aligned rectangle of the output, so that
+    // the output can be cut out exactly.
+    bool contentIsOutputRect() const;
+
+    // Size in whole pixels of what the user sees.
+    QSize outputSize() const;
+    // Output size times zoom: the scrollable extent.
+    QSizeF canvasSize() const;
+
+    QPointF scroll() const { return scroll_; }
+    QPointF maxScroll() const;
+    void setScroll(QPointF scroll);
+    void scrollBy(QPointF delta) { setScroll(scroll_ + delta); }
+
+    QTransform imageToOutput() const;
+    QTransform outputToView() const;
+    QTransform imageToView() const { return imageToOutput() * outputToView(); }
+    QTransform overlayToView() const;
+    QPointF viewToImage(QPointF viewPoint) const;
+    QPointF viewToOutput(QPointF viewPoint) const;
+    QPointF viewToOverlay(QPointF viewPoint) const;
+
+private:
+    QRectF contentBounds() const;      // in rotated image space, centred on the image centre
+    QTransform imageToRotated() const;
+    QPointF canvasOffset() const;       // where the canvas starts when smaller than the view
+    void clampScroll();
+    void placeOutputPoint(QPointF outputPoint, QPointF viewPoint);
+
+    QSize imageSize_;
+    QSizeF viewSize_;
+    double zoom_ = 1.0;
+    double rotation_ = 0.0;
+    QPolygonF crop_;                    // image coordinates; empty = not cropped
+    QPointF scroll_;
+};
+
+} // namespace strakel
