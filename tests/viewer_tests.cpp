@@ -508,7 +508,9 @@ TEST(ImageViewer, OverlayRedrawRequestsReachTheScreen)
     EXPECT_EQ(target.pixelColor(0, 0), QColor(Qt::red));
 }
 
-TEST(ImageViewer, SharpAtWholeZoomsSmoothWhenShrinking)
+// One-pixel stripes show every pixel's edge: exact at actual size, blended
+// (smoothed, not blocky and not aliased) at other zooms.
+TEST(ImageViewer, SharpAtActualSizeSmoothAtOtherZooms)
 {
     QImage checker(64, 64, QImage::Format_RGB32);
     for (int y = 0; y < 64; ++y)
@@ -516,22 +518,28 @@ TEST(ImageViewer, SharpAtWholeZoomsSmoothWhenShrinking)
             checker.setPixel(x, y, (x + y) % 2 ? 0xffffffff : 0xff000000);
     auto v = shownViewer({200, 200});
     v->setImage(checker);
+    auto shownPart = [&](int side) {
+        const QPoint at = v->viewportModel().outputToView().map(QPointF(0, 0)).toPoint();
+        return rendered(*v).copy(QRect(at, QSize(side, side)));
+    };
+    auto blended = [](const QImage& img) {
+        int mid = 0;
+        for (int y = 4; y < img.height() - 4; ++y)
+            for (int x = 4; x < img.width() - 4; ++x)
+                mid += std::abs(qGray(img.pixel(x, y)) - 128) < 100;
+        return mid;
+    };
 
     v->zoomImageToActualSize();
-    QImage shot = rendered(*v);
-    const QPoint at = v->viewportModel().outputToView().map(QPointF(0, 0)).toPoint();
-    EXPECT_TRUE(samePixels(shot.copy(QRect(at, QSize(64, 64))), checker));
+    EXPECT_TRUE(samePixels(shownPart(64), checker));
 
     v->setZoomFactor(2.0);
-    shot = rendered(*v);
-    const QPoint at2 = v->viewportModel().outputToView().map(QPointF(0, 0)).toPoint();
-    EXPECT_TRUE(samePixels(shot.copy(QRect(at2, QSize(128, 128))), checker.scaled(128, 128)));
+    EXPECT_GT(blended(shownPart(128)), 1000);
 
-    // Shrunk to a quarter, one-pixel stripes average to grey instead of aliasing.
+    // Shrunk to a quarter the stripes average to grey instead of aliasing.
     v->setZoomFactor(0.25);
-    shot = rendered(*v);
     const QPointF mid = v->viewportModel().outputToView().map(QPointF(32, 32));
-    EXPECT_LE(channelDistance(shot.pixelColor(mid.toPoint()), QColor(128, 128, 128)), 12);
+    EXPECT_LE(channelDistance(rendered(*v).pixelColor(mid.toPoint()), QColor(128, 128, 128)), 12);
 }
 
 TEST(ImageViewer, PinchOfTheFixedViewMultipliesTheZoom)

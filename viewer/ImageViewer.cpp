@@ -288,7 +288,7 @@ void ImageViewer::paintEvent(QPaintEvent* event)
         overlay_->display(p);
     }
     p.restore();
-    drawMarks(p);
+    drawMarks(p, content);
 }
 
 void ImageViewer::drawImageLayer(QPainter& p)
@@ -296,9 +296,11 @@ void ImageViewer::drawImageLayer(QPainter& p)
     const double deviceScale = model_.zoom() * viewport()->devicePixelRatioF();
     QTransform t = model_.imageToView();
 
-    if (model_.isQuarterTurn() && deviceScale >= 1.0 && std::abs(deviceScale - std::round(deviceScale)) < 1e-9) {
-        // Whole device pixels per image pixel: sample without smoothing and
-        // start on a device pixel, so pixels stay crisp (100 % included).
+    const bool actualSize = model_.zoom() == 1.0 || deviceScale == 1.0;
+    if (actualSize && model_.isQuarterTurn() && std::abs(deviceScale - std::round(deviceScale)) < 1e-9) {
+        // At actual size every image pixel covers whole device pixels (one, or
+        // a square on a high-density screen): sample without smoothing and
+        // start on a device pixel, so the drawing stays crisp.
         const double dpr = viewport()->devicePixelRatioF();
         t.setMatrix(t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(),
                     std::round(t.dx() * dpr) / dpr, std::round(t.dy() * dpr) / dpr, t.m33());
@@ -331,17 +333,15 @@ void ImageViewer::drawImageLayer(QPainter& p)
     p.drawImage(QPointF(0, 0), image_);
 }
 
-void ImageViewer::drawMarks(QPainter& p)
+void ImageViewer::drawMarks(QPainter& p, const QPainterPath& content)
 {
     const QTransform toView = model_.outputToView();
     if (!pendingCrop_.isEmpty()) {
         // Dim what the crop would remove.
         const QRectF keep = toView.mapRect(QRectF(pendingCrop_));
-        QPainterPath outside;
-        outside.addRect(toView.mapRect(QRectF(QPointF(0, 0), QSizeF(model_.outputSize()))));
         QPainterPath inside;
         inside.addRect(keep);
-        p.fillPath(outside.subtracted(inside), QColor(0, 0, 0, 140));
+        p.fillPath(content.subtracted(inside), QColor(0, 0, 0, 140));
         p.setPen(QPen(Qt::white, 0));
         p.drawRect(keep);
     }

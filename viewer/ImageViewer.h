@@ -8,6 +8,7 @@
 #include "viewer/ViewportModel.h"
 
 class QNativeGestureEvent;
+class QPainterPath;
 
 namespace strakel {
 
@@ -119,7 +120,7 @@ private:
     void updateCursor();
     void clearMarks();
     void drawImageLayer(QPainter& painter);
-    void drawMarks(QPainter& painter);
+    void drawMarks(QPainter& painter, const QPainterPath& content);
     void overlayNeedsDisplay(const QRectF& rect);
     void annotateTo(QPointF viewPoint);
 

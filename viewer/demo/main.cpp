@@ -115,6 +115,7 @@ int main(int argc, char** argv)
     viewer->viewport()->installEventFilter(&tracker);
     QObject::connect(viewer, &ImageViewer::zoomChanged, status, [&] { report({}); });
     QObject::connect(viewer, &ImageViewer::imageChanged, status, [&] { report({}); });
+    QObject::connect(viewer, &ImageViewer::selectionChanged, status, [&] { report({}); });
 
     window.resize(900, 700);
     window.show();
