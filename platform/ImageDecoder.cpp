@@ -1,0 +1,237 @@
+#include "platform/ImageDecoder.h"
+
+#include <cstring>
+#include <mutex>
+#include <optional>
+
+#include <QColorSpace>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QTransform>
+
+namespace strakel {
+
+namespace {
+
+// Qt refuses by default any image over 128 MB, less than an ordinary large
+// photo needs. The cap above is the real guard; this is the net beneath it
+// for decoders that do not report a size up front: the cap at 64 bits per pixel.
+constexpr int kAllocationLimitMB = static_cast<int>(kMaxSourcePixels * 8 / (1024 * 1024));
+
+// What a JPEG or PNG file's own structure says: the size its header
+// declares (when the decoder would not tell) and whether the data is whole.
+struct Structure {
+    QSize declared;
+    bool complete = false;
+};
+
+// A JPEG is whole when it reaches its end-of-image marker. Trailing bytes
+// after it (appended videos, padding) are fine.
+Structure scanJpeg(const uchar* p, size_t n)
+{
+    Structure s;
+    bool& complete = s.complete;
+    size_t i = 2;
+    for (;;) {
+        while (i < n && p[i] != 0xFF)
+            ++i;
+        while (i < n && p[i] == 0xFF)
+            ++i;
+        if (i >= n)
+            return s;
+        const uchar marker = p[i++];
+        if (marker == 0xD9) {
+            complete = true;
+            return s;
+        }
+        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue;
+        if (i + 2 > n)
+            return s;
+        const size_t length = (size_t(p[i]) << 8) | p[i + 1];
+        if (length < 2 || i + length > n)
+            return s;
+        const bool frameHeader = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frameHeader && length >= 7)
+            s.declared = QSize((int(p[i + 5]) << 8) | p[i + 6], (int(p[i + 3]) << 8) | p[i + 4]);
+        i += length;
+        if (marker != 0xDA)
+            continue;
+        // Entropy-coded data: runs to the next marker that is neither a
+        // stuffed 0xFF00 nor a restart marker.
+        for (;;) {
+            const void* ff = std::memchr(p + i, 0xFF, n - i);
+            if (!ff)
+                return s;
+            i = static_cast<size_t>(static_cast<const uchar*>(ff) - p);
+            if (i + 1 >= n)
+                return s;
+            const uchar next = p[i + 1];
+            if (next == 0xFF)
+                i += 1;
+            else if (next == 0x00 || (next >= 0xD0 && next <= 0xD7))
+                i += 2;
+            else
+                break;
+        }
+    }
+}
+
+uint32_t bigEndian32(const uchar* p)
+{
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+
+// A PNG is whole when its chunk sequence reaches a whole IEND chunk.
+Structure scanPng(const uchar* p, size_t n)
+{
+    Structure s;
+    if (n >= 24 && std::memcmp(p + 12, "IHDR", 4) == 0) {
+        const uint32_t w = bigEndian32(p + 16), h = bigEndian32(p + 20);
+        if (w <= INT32_MAX && h <= INT32_MAX)
+            s.declared = QSize(int(w), int(h));
+    }
+    size_t i = 8;
+    while (i + 12 <= n) {
+        const size_t length = bigEndian32(p + i);
+        if (length > n || i + 12 + length > n)
+            return s;
+        if (std::memcmp(p + i + 4, "IEND", 4) == 0) {
+            s.complete = true;
+            return s;
+        }
+        i += 12 + length;
+    }
+    return s;
+}
+
+// Applies an EXIF orientation (2..8) the decoder left alone.
+QImage orient(const QImage& image, int orientation)
+{
+    QTransform rotation;
+    bool mirror = false;
+    switch (orientation) {
+    case 2: mirror = true; break;
+    case 3: rotation.rotate(180); break;
+    case 4: mirror = true; rotation.rotate(180); break;
+    case 5: mirror = true; rotation.rotate(270); break;
+    case 6: rotation.rotate(90); break;
+    case 7: mirror = true; rotation.rotate(90); break;
+    case 8: rotation.rotate(270); break;
+    default: return image;
+    }
+    QImage result = mirror ? image.mirrored(true, false) : image;
+    return rotation.isIdentity() ? result : result.transformed(rotation);
+}
+
+QString sizeText(const QSize& size)
+{
+    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+}
+
+} // namespace
+
+QImage toWorkingFormat(const QImage& image)
+{
+    if (image.isNull())
+        return image;
+    QImage converted = image;
+    const QColorSpace space = image.colorSpace();
+    if (space.isValid() && space != QColorSpace(QColorSpace::SRgb)) {
+        // Convert at the decoded precision, then narrow to 8 bits.
+        const bool wide = image.depth() > 32;
+        const QImage::Format working = image.hasAlphaChannel()
+            ? (wide ? QImage::Format_RGBA64 : QImage::Format_ARGB32)
+            : (wide ? QImage::Format_RGBX64 : QImage::Format_RGB32);
+        converted = image.convertToFormat(working);
+        converted.convertToColorSpace(QColorSpace::SRgb);
+    }
+    return converted.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+}
+
+DecodedImage decodeImageFile(const QString& path)
+{
+    static std::once_flag limitOnce;
+    std::call_once(limitOnce, [] { QImageReader::setAllocationLimit(kAllocationLimitMB); });
+
+    DecodedImage result;
+    QFile file(path);
+    if (QFileInfo(path).isDir()) {
+        result.error = QStringLiteral("is a folder, not an image file");
+        return result;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = QStringLiteral("cannot be read: %1").arg(file.errorString());
+        return result;
+    }
+    if (file.size() == 0) {
+        result.error = QStringLiteral("is empty");
+        return result;
+    }
+
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    const QByteArray format = reader.format();
+    if (format.isEmpty()) {
+        result.error = QStringLiteral("is not an image file this program can read");
+        return result;
+    }
+
+    QSize size = reader.size();
+    std::optional<Structure> structure;
+    if (format == "jpeg" || format == "png") {
+        // Mapped, not read: the scan walks the whole file without moving
+        // the reader's position in it.
+        if (const uchar* data = file.map(0, file.size())) {
+            const size_t n = static_cast<size_t>(file.size());
+            structure = format == "jpeg" ? scanJpeg(data, n) : scanPng(data, n);
+            file.unmap(const_cast<uchar*>(data));
+        }
+    }
+    if (!size.isValid() && structure)
+        size = structure->declared;
+
+    if (size.isValid() && (size.width() == 0 || size.height() == 0)) {
+        result.error = QStringLiteral("has no pixels (%1)").arg(sizeText(size));
+        return result;
+    }
+    if (size.isValid() && int64_t(size.width()) * size.height() > kMaxSourcePixels) {
+        result.error = QStringLiteral("is too large: %1 pixels is above the limit of %2 megapixels")
+                           .arg(sizeText(size))
+                           .arg(kMaxSourcePixels / 1000000);
+        return result;
+    }
+
+    if (structure && !structure->complete) {
+        result.error = QStringLiteral("is truncated: the %1 data ends before the image is complete")
+                           .arg(QString::fromLatin1(format.toUpper()));
+        return result;
+    }
+
+    QImage image = reader.read();
+    if (image.isNull()) {
+        result.error = QStringLiteral("cannot be decoded: %1").arg(reader.errorString());
+        return result;
+    }
+
+    std::string warning;
+    ImageProperties properties = ImageProperties::readFromFile(QFile::encodeName(path).toStdString(), &warning);
+    if (!warning.empty())
+        result.warnings << QString::fromStdString(warning);
+    if (reader.transformation() == QImageIOHandler::TransformationNone)
+        image = orient(image, properties.orientation());
+    properties.resetOrientation();
+
+    result.image = toWorkingFormat(image);
+    if (result.image.isNull()) {
+        result.error = QStringLiteral("cannot be converted: not enough memory for %1 pixels").arg(sizeText(image.size()));
+        return result;
+    }
+    result.properties = std::move(properties);
+    result.type = format;
+    return result;
+}
+
+} // namespace strakel

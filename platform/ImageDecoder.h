@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include "platform/ImageProperties.h"
+
+namespace strakel {
+
+// Sources above this many pixels are refused before any pixel memory is
+// allocated: 2^27, about 134 megapixels (a 100-megapixel photo opens). The
+// decoded raster of such a source takes up to 512 MB at 8 bits per channel.
+inline constexpr int64_t kMaxSourcePixels = int64_t(1) << 27;
+
+struct DecodedImage {
+    QImage image;               // upright, sRGB, QImage::Format_RGBA8888_Premultiplied; null on failure
+    ImageProperties properties; // orientation reset to 1: the pixels are upright
+    QByteArray type;            // the decoder's format name: "jpeg", "png", "tiff", "gif", "webp", "bmp", ...
+    QString error;              // why the file was refused (when image is null)
+    QStringList warnings;       // what was dropped while opening (an unreadable metadata block)
+
+    bool ok() const { return !image.isNull(); }
+};
+
+// Decodes the first image of a file (first frame, first page).
+// Refused, with a reason in `error`: unreadable files, data no decoder
+// recognises, images with no pixels or more than kMaxSourcePixels, and JPEG
+// or PNG files that end before their image data does (a truncated download
+// would otherwise turn into a drawing of grey filler). Never throws.
+DecodedImage decodeImageFile(const QString& path);
+
+// Brings any image into the layout the working rasters read: sRGB colours,
+// QImage::Format_RGBA8888_Premultiplied. A null image stays null.
+QImage toWorkingFormat(const QImage& image);
+
+} // namespace strakel

@@ -1,0 +1,140 @@
+#include "platform/ImageWriter.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include "platform/ImageDecoder.h"
+#include "platform/Log.h"
+
+namespace strakel {
+
+namespace {
+
+bool hasAlpha(const QByteArray& format)
+{
+    return format == "png" || format == "tiff" || format == "webp";
+}
+
+bool isOpaque(const QImage& rgba)
+{
+    for (int y = 0; y < rgba.height(); ++y) {
+        const uchar* p = rgba.constScanLine(y);
+        for (int x = 0; x < rgba.width(); ++x) {
+            if (p[4 * x + 3] != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The pixels as the file should carry them. The working rasters are read as
+// premultiplied, but the transparent background writes colour without
+// multiplying it by alpha; colour above alpha is brought down to it so that
+// un-premultiplying saturates instead of wrapping around.
+QImage prepare(const QImage& image, const QByteArray& format)
+{
+    QImage rgba = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    if (rgba.isNull())
+        return rgba;
+    for (int y = 0; y < rgba.height(); ++y) {
+        uchar* p = rgba.scanLine(y);
+        for (int x = 0; x < rgba.width(); ++x, p += 4) {
+            for (int k = 0; k < 3; ++k) {
+                if (p[k] > p[3])
+                    p[k] = p[3];
+            }
+        }
+    }
+    if (hasAlpha(format) && !isOpaque(rgba))
+        return rgba.convertToFormat(QImage::Format_RGBA8888);
+
+    // Opaque output: premultiplied colour over white paper is c + (255 - a).
+    QImage rgb(rgba.size(), QImage::Format_RGB888);
+    if (rgb.isNull())
+        return rgb;
+    for (int y = 0; y < rgba.height(); ++y) {
+        const uchar* s = rgba.constScanLine(y);
+        uchar* d = rgb.scanLine(y);
+        for (int x = 0; x < rgba.width(); ++x, s += 4, d += 3) {
+            for (int k = 0; k < 3; ++k)
+                d[k] = static_cast<uchar>(s[k] + (255 - s[3]));
+        }
+    }
+    return rgb;
+}
+
+SaveResult failure(const QString& reason)
+{
+    SaveResult result;
+    result.error = reason;
+    return result;
+}
+
+} // namespace
+
+QByteArray outputFormatName(QByteArray name)
+{
+    name = name.toLower();
+    if (name == "jpg" || name == "jpeg")
+        return "jpeg";
+    if (name == "tif" || name == "tiff")
+        return "tiff";
+    if (name == "png" || name == "webp")
+        return name;
+    return {};
+}
+
+SaveResult saveImageToPath(const QImage& image, const QString& path, const SaveOptions& options,
+                           const ImageProperties& properties)
+{
+    if (image.isNull()) {
+        logLine("*** saveImageToPath - no image");
+        return failure(QStringLiteral("there is no image to save"));
+    }
+    const QByteArray format = outputFormatName(options.format);
+    if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format))
+        return failure(QStringLiteral("cannot write the format \"%1\"").arg(QString::fromLatin1(options.format)));
+
+    const QImage pixels = prepare(image, format);
+    if (pixels.isNull())
+        return failure(QStringLiteral("not enough memory to prepare the image"));
+
+    // Encoded in memory first, so that the metadata goes in before the file
+    // is touched and the file is replaced in one step.
+    QByteArray encoded;
+    {
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, format);
+        if (options.quality >= 0)
+            writer.setQuality(options.quality);
+        if (options.compression >= 0)
+            writer.setCompression(options.compression);
+        if (!writer.write(pixels))
+            return failure(QStringLiteral("the %1 encoder failed: %2")
+                               .arg(QString::fromLatin1(format.toUpper()), writer.errorString()));
+    }
+
+    SaveResult result;
+    if (options.keepMetadata && !properties.isEmpty()) {
+        std::string error;
+        if (!properties.embedInto(encoded, pixels.size(), &error))
+            result.warning = QString::fromStdString(error);
+    }
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(QStringLiteral("cannot create the file: %1").arg(file.errorString()));
+    if (file.write(encoded) != encoded.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return failure(QStringLiteral("cannot write the file: %1").arg(reason));
+    }
+    if (!file.commit())
+        return failure(QStringLiteral("cannot finish the file: %1").arg(file.errorString()));
+    result.ok = true;
+    return result;
+}
+
+} // namespace strakel

@@ -1,0 +1,406 @@
+// Decoding, metadata and writing of image files.
+
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QColorSpace>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QTemporaryDir>
+
+#include <opencv2/imgcodecs.hpp>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <exiv2/exiv2.hpp>
+#pragma GCC diagnostic pop
+
+#include "platform/ImageDecoder.h"
+#include "platform/ImageWriter.h"
+#include "support/CraftedFiles.h"
+
+using namespace strakel;
+using namespace strakel::test;
+
+namespace {
+
+class ImageFiles : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QString write(const QString& name, const QByteArray& bytes) const
+    {
+        writeFile(path(name).toStdString(), bytes);
+        return path(name);
+    }
+    QString save(const QString& name, const QImage& image, const char* format, int quality = -1) const
+    {
+        QImageWriter writer(path(name), format);
+        writer.setQuality(quality);
+        EXPECT_TRUE(writer.write(image)) << writer.errorString().toStdString();
+        return path(name);
+    }
+    static QByteArray readAll(const QString& file)
+    {
+        QFile f(file);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+};
+
+// Near a colour, within what lossy formats move it.
+::testing::AssertionResult near(QRgb actual, QRgb expected, int tolerance = 24)
+{
+    const int d = std::max({std::abs(qRed(actual) - qRed(expected)), std::abs(qGreen(actual) - qGreen(expected)),
+                            std::abs(qBlue(actual) - qBlue(expected)), std::abs(qAlpha(actual) - qAlpha(expected))});
+    if (d <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << std::hex << "pixel 0x" << actual << " is not near 0x" << expected;
+}
+
+QImage halves(int width, int height, QColor left, QColor right, QImage::Format format = QImage::Format_ARGB32)
+{
+    QImage image(width, height, format);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixelColor(x, y, x < width / 2 ? left : right);
+    return image;
+}
+
+} // namespace
+
+// Every kind of input lands in one layout: premultiplied R, G, B, A bytes.
+TEST_F(ImageFiles, EveryInputKindOpensInTheWorkingLayout)
+{
+    QImage palette(4, 4, QImage::Format_Indexed8);
+    palette.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+    palette.fill(0);
+    QImage deep = halves(4, 4, QColor(255, 0, 0), QColor(255, 0, 0), QImage::Format_RGBA64);
+    const uint8_t inkRed[4] = {255, 0, 0, 255};
+
+    struct Case {
+        const char* name;
+        QString file;
+        QByteArray type;
+        QRgb expected; // unpremultiplied, at pixel (0, 0)
+    } cases[] = {
+        {"grey", save("grey.png", halves(4, 4, QColor(90, 90, 90), QColor(90, 90, 90), QImage::Format_Grayscale8), "png"), "png", qRgb(90, 90, 90)},
+        {"palette", save("palette.png", palette, "png"), "png", qRgb(255, 0, 0)},
+        {"16-bit", save("deep.png", deep, "png"), "png", qRgb(255, 0, 0)},
+        {"grey+alpha",
+         write("greyalpha.png", craftPng(4, 4, 8, 4, 8, [](uint32_t, uint8_t* r) { for (int x = 0; x < 4; ++x) { r[2 * x] = 200; r[2 * x + 1] = 128; } })),
+         "png", qRgba(200, 200, 200, 128)},
+        {"cmyk", write("cmyk.jpg", cmykJpeg(8, 8, inkRed)), "jpeg", qRgb(255, 0, 0)},
+        {"webp", save("lossless.webp", halves(4, 4, QColor(0, 255, 0), QColor(0, 255, 0)), "webp", 100), "webp", qRgb(0, 255, 0)},
+        {"bmp", save("plain.bmp", halves(4, 4, QColor(0, 0, 255), QColor(0, 0, 255)), "bmp"), "bmp", qRgb(0, 0, 255)},
+        {"tiff", save("plain.tif", halves(4, 4, QColor(0, 0, 255), QColor(0, 0, 255)), "tiff"), "tiff", qRgb(0, 0, 255)},
+        // The extension lies; the content decides.
+        {"png named .jpg", save("really-png.jpg", halves(4, 4, QColor(10, 20, 30), QColor(10, 20, 30)), "png"), "png", qRgb(10, 20, 30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DecodedImage decoded = decodeImageFile(c.file);
+        ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
+        EXPECT_EQ(decoded.image.format(), QImage::Format_RGBA8888_Premultiplied);
+        EXPECT_EQ(decoded.type, c.type);
+        const uchar* p = decoded.image.constScanLine(0);
+        const QRgb expected = qPremultiply(c.expected);
+        // Memory order R, G, B, A, premultiplied.
+        EXPECT_TRUE(near(qRgba(p[0], p[1], p[2], p[3]), expected, 3));
+    }
+}
+
+// Animated GIFs and multi-page TIFFs: the first image only.
+TEST_F(ImageFiles, OnlyTheFirstImageOfAFileIsUsed)
+{
+    // Two 1 x 1 frames over a two-colour table: red, then blue.
+    const QByteArray gif = QByteArray::fromHex(
+        "474946383961" "01000100" "800000" "ff0000" "0000ff"
+        "2c00000000010001000002" "02" "4401" "00"
+        "2c00000000010001000002" "02" "4c01" "00" "3b");
+    const QString tiff = path("pages.tif");
+    std::vector<cv::Mat> pages = {cv::Mat(3, 3, CV_8UC3, cv::Scalar(0, 0, 255)), cv::Mat(5, 5, CV_8UC3, cv::Scalar(255, 0, 0))};
+    ASSERT_TRUE(cv::imwritemulti(tiff.toStdString(), pages));
+
+    for (const QString& file : {write("two.gif", gif), tiff}) {
+        SCOPED_TRACE(file.toStdString());
+        const DecodedImage decoded = decodeImageFile(file);
+        ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
+        EXPECT_TRUE(near(decoded.image.pixel(0, 0), qRgb(255, 0, 0), 0));
+    }
+    EXPECT_EQ(decodeImageFile(tiff).image.size(), QSize(3, 3));
+}
+
+// EXIF orientation 6 (turn right to view): whatever carries it, the pixels
+// come out upright and the kept metadata says so.
+TEST_F(ImageFiles, OrientationIsAppliedAndResetInTheMetadata)
+{
+    const QImage wide = halves(32, 16, Qt::red, Qt::blue, QImage::Format_RGB32);
+    for (const char* format : {"jpeg", "png", "tiff", "webp"}) {
+        SCOPED_TRACE(format);
+        const QString file = save(QStringLiteral("turned.") + format, wide, format, 100);
+        {
+            auto image = Exiv2::ImageFactory::open(file.toStdString());
+            image->readMetadata();
+            Exiv2::ExifData exif = image->exifData();
+            exif["Exif.Image.Orientation"] = uint16_t(6);
+            exif["Exif.Image.Make"] = "Strakel Test Camera";
+            image->setExifData(exif);
+            image->writeMetadata();
+        }
+        const DecodedImage decoded = decodeImageFile(file);
+        ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
+        ASSERT_EQ(decoded.image.size(), QSize(16, 32));
+        // The left half (red) is now on top.
+        EXPECT_TRUE(near(decoded.image.pixel(8, 4), qRgb(255, 0, 0)));
+        EXPECT_TRUE(near(decoded.image.pixel(8, 28), qRgb(0, 0, 255)));
+        EXPECT_EQ(decoded.properties.orientation(), 1);
+        EXPECT_EQ(decoded.properties.value("Exif.Image.Make"), "Strakel Test Camera");
+    }
+}
+
+TEST_F(ImageFiles, ColoursFromAnotherSpaceAreConvertedToSrgb)
+{
+    QImage image = halves(4, 4, QColor(200, 40, 40), QColor(200, 40, 40), QImage::Format_RGB32);
+    image.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
+    const DecodedImage decoded = decodeImageFile(save("p3.png", image, "png"));
+    ASSERT_TRUE(decoded.ok());
+    QImage expected = image;
+    expected.convertToColorSpace(QColorSpace::SRgb);
+    EXPECT_TRUE(near(decoded.image.pixel(0, 0), expected.pixel(0, 0), 1));
+    EXPECT_FALSE(near(decoded.image.pixel(0, 0), image.pixel(0, 0), 3)) << "no conversion happened";
+}
+
+// Files that must be refused with a reason, never crash, never allocate
+// what their header claims.
+TEST_F(ImageFiles, HostileFilesAreRefusedWithAReason)
+{
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter(&buffer, "jpeg").write(halves(64, 64, Qt::red, Qt::blue));
+    }
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter(&buffer, "png").write(halves(64, 64, Qt::red, Qt::blue));
+    }
+    std::mt19937 random(7);
+    QByteArray noise(4096, '\0');
+    for (char& ch : noise)
+        ch = static_cast<char>(random());
+    // A complete, valid 20000 x 20000 PNG: 50 kB that inflate to 50 MB of
+    // 1-bit pixels, 1.6 GB once decoded to 32 bits.
+    const QByteArray bomb = craftPng(20000, 20000, 1, 0, 2500, [](uint32_t, uint8_t* r) { std::memset(r, 0, 2500); });
+
+    struct Case {
+        const char* name;
+        QString file;
+        const char* reason;
+    } cases[] = {
+        {"missing", path("nothing-here.jpg"), "cannot be read"},
+        {"folder", dir.path(), "folder"},
+        {"empty", write("empty.png", {}), "is empty"},
+        {"random bytes", write("noise.png", noise), "not an image"},
+        {"text named .jpg", write("letter.jpg", "Dear reader,\nthis is not a photograph.\n"), "not an image"},
+        {"truncated jpeg", write("cut.jpg", jpeg.left(jpeg.size() * 6 / 10)), "truncated"},
+        {"truncated png", write("cut.png", png.left(png.size() * 6 / 10)), "truncated"},
+        {"zero-size png", write("zero.png", pngHeaderOnly(0, 100)), "no pixels (0 x 100)"},
+        {"zero-size jpeg", write("zero.jpg", jpegClaiming(16, 0)), "no pixels (16 x 0)"},
+        {"65535 x 65535 png", write("huge.png", pngHeaderOnly(65535, 65535)), "too large"},
+        {"65535 x 65535 jpeg", write("huge.jpg", jpegClaiming(65535, 65535)), "too large"},
+        {"20000 x 20000 bomb", write("bomb.png", bomb), "too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DecodedImage decoded = decodeImageFile(c.file);
+        EXPECT_FALSE(decoded.ok());
+        EXPECT_TRUE(decoded.image.isNull());
+        EXPECT_FALSE(decoded.error.isEmpty());
+        EXPECT_TRUE(decoded.error.contains(QLatin1String(c.reason))) << decoded.error.toStdString();
+    }
+}
+
+// A JPEG with bytes after its end marker (an appended video, padding) is whole.
+TEST_F(ImageFiles, TrailingDataAfterAJpegIsNotTruncation)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "jpeg").write(halves(64, 64, Qt::red, Qt::blue));
+    EXPECT_TRUE(decodeImageFile(write("tail.jpg", jpeg + QByteArray(5000, '\x42'))).ok());
+}
+
+TEST_F(ImageFiles, AHundredMegapixelPhotoOpensAndTheCapIsRefusedUpFront)
+{
+    const auto grey = [](uint32_t width) {
+        return [width](uint32_t y, uint8_t* r) { std::memset(r, y % 2 ? 0xFF : 0x00, (width + 7) / 8); };
+    };
+    const DecodedImage large = decodeImageFile(write("100mp.png", craftPng(12500, 8000, 1, 0, (12500 + 7) / 8, grey(12500))));
+    ASSERT_TRUE(large.ok()) << large.error.toStdString();
+    EXPECT_EQ(large.image.size(), QSize(12500, 8000));
+
+    const DecodedImage over = decodeImageFile(write("over.png", craftPng(12000, 12000, 1, 0, 1500, grey(12000))));
+    EXPECT_FALSE(over.ok());
+    EXPECT_TRUE(over.error.contains("12000 x 12000")) << over.error.toStdString();
+    EXPECT_TRUE(over.error.contains("134 megapixels")) << over.error.toStdString();
+}
+
+// A broken metadata block loses the metadata, not the picture.
+TEST_F(ImageFiles, BrokenMetadataNeverFailsTheOpen)
+{
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter(&buffer, "jpeg").write(halves(16, 16, Qt::red, Qt::blue));
+    }
+    // An APP1 Exif segment whose TIFF structure points far outside itself.
+    QByteArray app1 = QByteArray::fromHex("ffe1001a") + QByteArray("Exif\0\0", 6) +
+                      QByteArray::fromHex("4d4d002affffff00") + QByteArray(10, '\xEE');
+    const DecodedImage decoded = decodeImageFile(write("badexif.jpg", jpeg.left(2) + app1 + jpeg.mid(2)));
+    ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
+    EXPECT_EQ(decoded.image.size(), QSize(16, 16));
+}
+
+// The source's metadata travels into every output format, upright and
+// without the source's thumbnail.
+TEST_F(ImageFiles, MetadataSurvivesTheRoundTrip)
+{
+    const QString source = save("camera.jpg", halves(64, 48, Qt::red, Qt::blue, QImage::Format_RGB32), "jpeg");
+    {
+        auto image = Exiv2::ImageFactory::open(source.toStdString());
+        image->readMetadata();
+        Exiv2::ExifData exif;
+        exif["Exif.Image.Make"] = "Strakel Test Camera";
+        exif["Exif.Image.Orientation"] = uint16_t(8);
+        exif["Exif.Photo.DateTimeOriginal"] = "2024:05:06 07:08:09";
+        QByteArray thumb;
+        QBuffer buffer(&thumb);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter(&buffer, "jpeg").write(halves(8, 6, Qt::green, Qt::green));
+        Exiv2::ExifThumb(exif).setJpegThumbnail(reinterpret_cast<const Exiv2::byte*>(thumb.constData()), thumb.size());
+        Exiv2::XmpData xmp;
+        xmp["Xmp.dc.title"] = "lang=\"x-default\" Harbour at dawn";
+        Exiv2::IptcData iptc;
+        iptc["Iptc.Application2.Caption"] = "Boats";
+        image->setExifData(exif);
+        image->setXmpData(xmp);
+        image->setIptcData(iptc);
+        image->writeMetadata();
+    }
+    const DecodedImage decoded = decodeImageFile(source);
+    ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
+    EXPECT_TRUE(decoded.properties.hasThumbnail());
+    const QImage drawing = halves(48, 64, Qt::white, Qt::black, QImage::Format_RGBA8888_Premultiplied);
+
+    for (const char* format : {"png", "jpeg", "tiff", "webp"}) {
+        SCOPED_TRACE(format);
+        const QString out = path(QStringLiteral("drawing.") + format);
+        SaveOptions options;
+        options.format = format;
+        const SaveResult saved = saveImageToPath(drawing, out, options, decoded.properties);
+        ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+        EXPECT_TRUE(saved.warning.isEmpty()) << saved.warning.toStdString();
+
+        const DecodedImage back = decodeImageFile(out);
+        ASSERT_TRUE(back.ok()) << back.error.toStdString();
+        EXPECT_EQ(back.type, QByteArray(format));
+        EXPECT_EQ(back.image.size(), drawing.size()) << "an orientation was applied twice";
+        const ImageProperties& p = back.properties;
+        EXPECT_EQ(p.value("Exif.Image.Make"), "Strakel Test Camera");
+        EXPECT_EQ(p.value("Exif.Photo.DateTimeOriginal"), "2024:05:06 07:08:09");
+        EXPECT_EQ(p.value("Exif.Image.Orientation").value_or("1"), "1");
+        EXPECT_FALSE(p.hasThumbnail());
+        EXPECT_EQ(p.value("Xmp.dc.title"), "lang=\"x-default\" Harbour at dawn");
+        if (std::string(format) != "webp") { // WebP has no IPTC block
+            EXPECT_EQ(p.value("Iptc.Application2.Caption"), "Boats");
+        }
+
+        options.keepMetadata = false;
+        ASSERT_TRUE(saveImageToPath(drawing, out, options, decoded.properties).ok);
+        EXPECT_FALSE(decodeImageFile(out).properties.value("Exif.Image.Make").has_value());
+    }
+}
+
+// Alpha as the display refresh leaves it: kept where the format has alpha,
+// composited over white paper where it has not.
+TEST_F(ImageFiles, WrittenPixelsKeepTheirAlphaOrGoOntoWhitePaper)
+{
+    QImage drawing(4, 1, QImage::Format_RGBA8888_Premultiplied);
+    const uchar pixels[16] = {
+        0, 0, 0, 0,       // transparent paper
+        0, 0, 0, 255,     // black ink
+        50, 25, 0, 100,   // ink at alpha 100, premultiplied
+        164, 0, 0, 155,   // colour above alpha, as the transparent background can write
+    };
+    std::memcpy(drawing.scanLine(0), pixels, 16);
+
+    for (const char* format : {"png", "tiff", "webp"}) {
+        SCOPED_TRACE(format);
+        SaveOptions options;
+        options.format = format;
+        options.quality = 100; // lossless WebP
+        const QString out = path(QStringLiteral("alpha.") + format);
+        ASSERT_TRUE(saveImageToPath(drawing, out, options).ok);
+        const QImage back = decodeImageFile(out).image;
+        ASSERT_FALSE(back.isNull());
+        const uchar* p = back.constScanLine(0);
+        EXPECT_TRUE(near(qRgba(p[0], p[1], p[2], p[3]), qRgba(0, 0, 0, 0), 0));
+        EXPECT_TRUE(near(qRgba(p[4], p[5], p[6], p[7]), qRgba(0, 0, 0, 255), 0));
+        EXPECT_TRUE(near(qRgba(p[8], p[9], p[10], p[11]), qRgba(50, 25, 0, 100), 1));
+        // Saturated, not wrapped around.
+        EXPECT_TRUE(near(qRgba(p[12], p[13], p[14], p[15]), qRgba(155, 0, 0, 155), 1));
+    }
+
+    SaveOptions jpeg;
+    jpeg.format = "jpg";
+    jpeg.quality = 100;
+    const QString out = path("flat.jpg");
+    ASSERT_TRUE(saveImageToPath(drawing.scaled(64, 16), out, jpeg).ok);
+    const QImage back = decodeImageFile(out).image;
+    EXPECT_TRUE(near(back.pixel(2, 8), qRgb(255, 255, 255), 8));
+    EXPECT_TRUE(near(back.pixel(22, 8), qRgb(0, 0, 0), 8));
+}
+
+// A write that fails part-way leaves the existing file exactly as it was
+// and says why.
+TEST_F(ImageFiles, AFailedWriteKeepsTheExistingFileAndSaysWhy)
+{
+    const QString file = path("keep.webp");
+    SaveOptions webp;
+    webp.format = "webp";
+    ASSERT_TRUE(saveImageToPath(halves(8, 8, Qt::red, Qt::blue), file, webp).ok);
+    const QByteArray before = readAll(file);
+
+    // Too wide for WebP: the encoder fails after the writer has started.
+    QImage tooWide(20000, 2, QImage::Format_RGBA8888_Premultiplied);
+    tooWide.fill(Qt::black);
+    const SaveResult failed = saveImageToPath(tooWide, file, webp);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_TRUE(failed.error.contains("WEBP")) << failed.error.toStdString();
+    EXPECT_EQ(readAll(file), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.webp"}) << "a temporary file was left behind";
+
+    SaveOptions unknown;
+    unknown.format = "xyz";
+    EXPECT_TRUE(saveImageToPath(tooWide, file, unknown).error.contains("xyz"));
+    EXPECT_TRUE(saveImageToPath(halves(2, 2, Qt::red, Qt::red), path("no/such/folder/x.png"), {}).error.contains("cannot create"));
+    EXPECT_EQ(readAll(file), before);
+}
+
+TEST_F(ImageFiles, SavingWithoutAnImageLogsAndFails)
+{
+    ::testing::internal::CaptureStderr();
+    const SaveResult result = saveImageToPath(QImage(), path("none.png"), {});
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(log, "*** saveImageToPath - no image\n");
+    EXPECT_FALSE(QFile::exists(path("none.png")));
+}
