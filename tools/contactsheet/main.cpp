@@ -1,0 +1,180 @@
+// Lays the engine's resources and drawings of the sample photos out as PNG
+// sheets, to judge the resources by eye:
+//   textures.png    every texture, a 1:1 crop across its wrap-around corner
+//   frames.png      the nine frame masks
+//   sample-NAME.png photo, grey and colour drawing, unframed and framed
+// The engine finds the resources as the application does (STRAKEL_RESOURCES or
+// the resources folder beside the executable).
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include "Source/Strakel.h"
+#include "platform/ResourceLookup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kMaxSide = 1024;        // the application's working size cap
+constexpr unsigned kVariantSeed = 7;  // fixed variant draws, so the sheets only change with the resources
+constexpr int kLabelHeight = 28;
+const cv::Scalar kBackground(236, 236, 236);
+
+cv::Mat labelled(const cv::Mat& bgr, const std::string& text)
+{
+    cv::Mat cell(bgr.rows + kLabelHeight, bgr.cols, CV_8UC3, kBackground);
+    bgr.copyTo(cell(cv::Rect(0, kLabelHeight, bgr.cols, bgr.rows)));
+    cv::putText(cell, text, {6, kLabelHeight - 9}, cv::FONT_HERSHEY_SIMPLEX, 0.55, cv::Scalar(40, 40, 40), 1, cv::LINE_AA);
+    return cell;
+}
+
+// Cells of equal size in a grid, `columns` wide, with a gap between them.
+cv::Mat grid(const std::vector<cv::Mat>& cells, int columns)
+{
+    constexpr int gap = 8;
+    const int rows = (static_cast<int>(cells.size()) + columns - 1) / columns;
+    const int w = cells.front().cols, h = cells.front().rows;
+    cv::Mat sheet(gap + rows * (h + gap), gap + columns * (w + gap), CV_8UC3, kBackground);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const int r = static_cast<int>(i) / columns, c = static_cast<int>(i) % columns;
+        cells[i].copyTo(sheet(cv::Rect(gap + c * (w + gap), gap + r * (h + gap), cells[i].cols, cells[i].rows)));
+    }
+    return sheet;
+}
+
+cv::Mat toBgr(const cv::Mat& image)
+{
+    cv::Mat bgr;
+    if (image.channels() == 1)
+        cv::cvtColor(image, bgr, cv::COLOR_GRAY2BGR);
+    else
+        bgr = image;
+    return bgr;
+}
+
+// A crop of the texture tiled 2 x 2, centred on the corner where its four edges meet.
+cv::Mat wrapCrop(const cv::Mat& texture, int side)
+{
+    cv::Mat tiled;
+    cv::repeat(texture, 2, 2, tiled);
+    return tiled(cv::Rect(texture.cols - side / 2, texture.rows - side / 2, side, side)).clone();
+}
+
+bool save(const fs::path& path, const cv::Mat& image)
+{
+    if (cv::imwrite(path.string(), image, {cv::IMWRITE_PNG_COMPRESSION, 9})) {
+        std::printf("wrote %s\n", path.c_str());
+        return true;
+    }
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return false;
+}
+
+bool textureSheet(const fs::path& out)
+{
+    std::vector<cv::Mat> cells;
+    for (int level = 0; level < 8; ++level) {
+        for (int variant = 0; variant < 4; ++variant) {
+            const auto name = std::to_string(level) + "-0-" + std::to_string(variant);
+            const cv::Mat texture = cv::imread(strakel::pathForResource(name, "jpg").string(), cv::IMREAD_COLOR);
+            if (texture.empty()) {
+                std::fprintf(stderr, "cannot read texture %s\n", name.c_str());
+                return false;
+            }
+            cv::Mat grey;
+            cv::cvtColor(texture, grey, cv::COLOR_BGR2GRAY);
+            char text[64];
+            std::snprintf(text, sizeof text, "%s  mean %.1f", name.c_str(), cv::mean(grey)[0]);
+            cells.push_back(labelled(wrapCrop(texture, 240), text));
+        }
+    }
+    return save(out / "textures.png", grid(cells, 4));
+}
+
+bool frameSheet(const fs::path& out)
+{
+    std::vector<cv::Mat> cells;
+    for (int k = 0; k < 9; ++k) {
+        const auto name = "frame " + std::to_string(k);
+        const cv::Mat frame = cv::imread(strakel::pathForResource(name, "png").string(), cv::IMREAD_GRAYSCALE);
+        if (frame.empty()) {
+            std::fprintf(stderr, "cannot read %s\n", name.c_str());
+            return false;
+        }
+        cv::Mat small;
+        cv::resize(frame, small, {300, 300}, 0, 0, cv::INTER_AREA);
+        cells.push_back(labelled(toBgr(small), name + (k == 8 ? " (fixed)" : "")));
+    }
+    return save(out / "frames.png", grid(cells, 3));
+}
+
+// The application's render path for one photo.
+bool sampleSheet(const fs::path& photoPath, const fs::path& out)
+{
+    cv::Mat photo = cv::imread(photoPath.string(), cv::IMREAD_COLOR);
+    if (photo.empty()) {
+        std::fprintf(stderr, "cannot read %s\n", photoPath.c_str());
+        return false;
+    }
+    const double scale = std::min(1.0, static_cast<double>(kMaxSide) / std::max(photo.cols, photo.rows));
+    if (scale < 1.0)
+        cv::resize(photo, photo, {}, scale, scale, cv::INTER_AREA);
+    cv::Mat source, rgb;
+    cv::cvtColor(photo, source, cv::COLOR_BGR2RGBA);
+    cv::cvtColor(source, rgb, cv::COLOR_RGBA2RGB);
+
+    strakel::PencilEnginePtr engine(strakel::createPencilEngine(source));
+    if (!engine) {
+        std::fprintf(stderr, "cannot create the engine (resources missing?)\n");
+        return false;
+    }
+    srandom(kVariantSeed);
+    strakel::setSketchPara(engine.get(), strakel::SketchPara{});
+    cv::Mat grey(source.size(), CV_8UC4), colour(source.size(), CV_8UC4);
+    strakel::tovraStrakel(engine.get(), source, grey);
+    strakel::colorStrakel(rgb, grey, colour);
+
+    auto framed = [&](const cv::Mat& drawing, int type) {
+        cv::Mat result(drawing.size(), CV_8UC4);
+        strakel::applyFrame(engine.get(), drawing, result, type);
+        return result;
+    };
+    auto bgr = [](const cv::Mat& rgba) {
+        cv::Mat out;
+        cv::cvtColor(rgba, out, cv::COLOR_RGBA2BGR);
+        return out;
+    };
+    const std::vector<cv::Mat> cells = {
+        labelled(photo, "photo"),
+        labelled(bgr(grey), "grey"),
+        labelled(bgr(colour), "colour"),
+        labelled(bgr(framed(grey, 1)), "grey, fixed frame"),
+        labelled(bgr(framed(colour, 1)), "colour, fixed frame"),
+        labelled(bgr(framed(grey, 2)), "grey, random frame"),
+    };
+    return save(out / ("sample-" + photoPath.stem().string() + ".png"), grid(cells, 3));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: strakel-contactsheet OUTPUT_DIR PHOTO...\n");
+        return 2;
+    }
+    const fs::path out = argv[1];
+    fs::create_directories(out);
+    std::printf("resources from %s\n", strakel::resourceDirectory().c_str());
+    bool ok = textureSheet(out) && frameSheet(out);
+    for (int i = 2; i < argc; ++i)
+        ok = sampleSheet(argv[i], out) && ok;
+    return ok ? 0 : 1;
+}

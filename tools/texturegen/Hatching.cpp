@@ -1,0 +1,305 @@
+#include "texturegen/Hatching.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <opencv2/core/utility.hpp>
+
+#include "texturegen/Noise.h"
+#include "texturegen/Random.h"
+
+namespace texturegen {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kLayers = 4;
+
+double smoothstep(double edge0, double edge1, double x)
+{
+    const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
+    return t * t * (3.0 - 2.0 * t);
+}
+
+double radians(double degrees) { return degrees * kPi / 180.0; }
+
+// Hatching directions, y pointing down: the first is the right-handed "/"
+// diagonal of single hatching, the others cross it as the tone darkens.
+constexpr double kLayerAngle[kLayers] = {-58.0, 32.0, 78.0, -14.0};
+
+struct Stroke {
+    double x = 0, y = 0;   // centre
+    double angle = 0;      // radians
+    double length = 0;
+    double halfWidth = 0;
+    double pressure = 0;   // 0..1
+    double bow = 0;        // sideways bulge at the middle, pixels
+    double wobblePhase = 0, wobbleFrequency = 1;
+    double pressurePhase[2] = {0, 0};
+    double startTaper = 0.1, endTaper = 0.3; // fractions of the length
+};
+
+// How one tone level adds its strokes on top of the level before it.
+struct LevelPlan {
+    double meanGrey;                   // the level's target mean
+    std::array<double, kLayers> share; // of the added darkening, per direction
+    double pressureLo, pressureHi;
+    double halfWidthLo, halfWidthHi;
+    double lengthLo, lengthHi;
+    int groupMin, groupMax;            // strokes laid side by side in one movement
+};
+
+// Target means sit near the middle of each level's tone band; the light levels
+// are single hatching, the second direction joins at level 4, the third at 6,
+// and level 7 layers all four with heavy pressure.
+const LevelPlan kPlans[kLevels] = {
+    {252.3, {1, 0, 0, 0}, 0.07, 0.14, 0.95, 1.20, 50, 110, 2, 5},
+    {247.0, {1, 0, 0, 0}, 0.12, 0.22, 0.95, 1.25, 60, 130, 2, 5},
+    {239.5, {1, 0, 0, 0}, 0.16, 0.28, 1.00, 1.30, 60, 140, 2, 5},
+    {222.0, {1, 0, 0, 0}, 0.20, 0.36, 1.00, 1.35, 60, 140, 2, 5},
+    {195.0, {0.5, 0.5, 0, 0}, 0.22, 0.30, 1.05, 1.45, 60, 140, 2, 5},
+    {152.0, {0.35, 0.65, 0, 0}, 0.24, 0.34, 1.10, 1.55, 60, 150, 2, 5},
+    {107.0, {0.2, 0.3, 0.5, 0}, 0.28, 0.40, 1.20, 1.65, 60, 150, 2, 5},
+    {60.0, {0.15, 0.25, 0.25, 0.35}, 0.40, 0.60, 1.30, 1.85, 60, 150, 2, 5},
+};
+
+// Graphite never covers completely: even a heavy stroke lets some paper through.
+constexpr double kMaxDeposit = 0.74;
+
+// One texture in the making: how much light each pixel still reflects.
+class Sheet {
+public:
+    Sheet(const cv::Mat& paper, const cv::Mat& grain)
+        : paper_(paper), grain_(grain), reflect_(paper.size(), CV_32F, cv::Scalar(1.0)),
+          greySum_(cv::sum(paper)[0]), size_(paper.cols)
+    {
+    }
+
+    double meanGrey() const { return greySum_ / static_cast<double>(paper_.total()); }
+
+    cv::Mat grey() const
+    {
+        cv::Mat out;
+        cv::Mat(paper_.mul(reflect_)).convertTo(out, CV_8U);
+        return out;
+    }
+
+    // Pressure sets how deep into the paper's tooth the graphite reaches: light
+    // strokes mark only the peaks, so the grain breaks them up.
+    void draw(const Stroke& s)
+    {
+        const int n = std::max(2, static_cast<int>(std::ceil(s.length / 0.35)) + 1);
+        px_.resize(n), py_.resize(n), hw_.resize(n), pr_.resize(n);
+        const double c = std::cos(s.angle), sn = std::sin(s.angle);
+        double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+        for (int i = 0; i < n; ++i) {
+            const double t = static_cast<double>(i) / (n - 1);
+            const double along = (t - 0.5) * s.length;
+            const double across = s.bow * (1.0 - (2 * t - 1) * (2 * t - 1)) +
+                                  0.25 * std::sin(2 * kPi * (s.wobbleFrequency * t + s.wobblePhase));
+            const double ends = smoothstep(0.0, s.startTaper, t) * smoothstep(1.0, 1.0 - s.endTaper, t);
+            px_[i] = s.x + along * c - across * sn;
+            py_[i] = s.y + along * sn + across * c;
+            hw_[i] = s.halfWidth * (0.35 + 0.65 * ends);
+            pr_[i] = s.pressure * (0.2 + 0.8 * ends) *
+                     (1.0 + 0.12 * std::sin(2 * kPi * (1.3 * t + s.pressurePhase[0])) +
+                      0.08 * std::sin(2 * kPi * (3.7 * t + s.pressurePhase[1])));
+            minX = std::min(minX, px_[i]), maxX = std::max(maxX, px_[i]);
+            minY = std::min(minY, py_[i]), maxY = std::max(maxY, py_[i]);
+        }
+        const int margin = static_cast<int>(std::ceil(s.halfWidth)) + 2;
+        const int x0 = static_cast<int>(std::floor(minX)) - margin;
+        const int y0 = static_cast<int>(std::floor(minY)) - margin;
+        const int w = static_cast<int>(std::ceil(maxX)) + margin - x0 + 1;
+        const int h = static_cast<int>(std::ceil(maxY)) + margin - y0 + 1;
+        cover_.assign(static_cast<size_t>(w) * h, 0.0f);
+
+        // The stroke's own coverage first (its samples overlap), then one deposit per pixel.
+        for (int i = 0; i < n; ++i) {
+            const double reach = hw_[i] + 0.7;
+            const int ya = static_cast<int>(std::floor(py_[i] - reach)), yb = static_cast<int>(std::ceil(py_[i] + reach));
+            const int xa = static_cast<int>(std::floor(px_[i] - reach)), xb = static_cast<int>(std::ceil(px_[i] + reach));
+            for (int y = ya; y <= yb; ++y) {
+                float* row = &cover_[static_cast<size_t>(y - y0) * w];
+                for (int x = xa; x <= xb; ++x) {
+                    const double d = std::hypot(x - px_[i], y - py_[i]);
+                    if (d >= reach)
+                        continue;
+                    const auto v = static_cast<float>(pr_[i] * smoothstep(reach, hw_[i] - 0.7, d));
+                    row[x - x0] = std::max(row[x - x0], v);
+                }
+            }
+        }
+        for (int y = 0; y < h; ++y) {
+            const int gy = wrap(y0 + y);
+            const float* cover = &cover_[static_cast<size_t>(y) * w];
+            const float* grain = grain_.ptr<float>(gy);
+            const float* paper = paper_.ptr<float>(gy);
+            float* reflect = reflect_.ptr<float>(gy);
+            for (int x = 0; x < w; ++x) {
+                const double v = cover[x];
+                if (v <= 0.0)
+                    continue;
+                const int gx = wrap(x0 + x);
+                const double before = reflect[gx];
+                // Layers of graphite fill the tooth, so grain matters less as it darkens.
+                const double tooth = (0.5 - 0.3 * std::min(v, 1.0)) * before * before;
+                const double deposit = kMaxDeposit * std::clamp(v * (1.0 + tooth * grain[gx]), 0.0, 1.0);
+                const double after = before * (1.0 - deposit);
+                reflect[gx] = static_cast<float>(after);
+                greySum_ -= paper[gx] * (before - after);
+            }
+        }
+    }
+
+    // Mean reflectance over a rectangle (centre, direction, length, width):
+    // where the sheet is still light, a new group of strokes evens the tone.
+    double lightness(double x, double y, double angle, double length, double width) const
+    {
+        const double c = std::cos(angle), sn = std::sin(angle);
+        double sum = 0;
+        int n = 0;
+        for (double along = -0.5 * length; along <= 0.5 * length; along += 5.0) {
+            for (double across = -0.5 * width; across <= 0.5 * width; across += 2.5, ++n) {
+                const int gx = wrap(static_cast<int>(std::lround(x + along * c - across * sn)));
+                const int gy = wrap(static_cast<int>(std::lround(y + along * sn + across * c)));
+                sum += reflect_.at<float>(gy, gx);
+            }
+        }
+        return sum / std::max(n, 1);
+    }
+
+private:
+    int wrap(int v) const { return ((v % size_) + size_) % size_; }
+
+    cv::Mat paper_, grain_, reflect_;
+    double greySum_;
+    int size_;
+    std::vector<double> px_, py_, hw_, pr_;
+    std::vector<float> cover_;
+};
+
+// One hatching direction of one variant: groups of near-parallel strokes at
+// evenly spread places, continued from level to level.
+class Hand {
+public:
+    Hand(Random random, double angle, int size) : random_(random), angle_(angle), size_(size) {}
+
+    Stroke next(const LevelPlan& plan, const Sheet& sheet)
+    {
+        if (left_ == 0)
+            startGroup(plan, sheet);
+        const int i = count_ - left_--;
+        Stroke s = group_;
+        const double across = (i - (count_ - 1) * 0.5) * spacing_ + random_.normal() * 0.4;
+        const double along = i * drift_ + random_.normal() * 0.05 * group_.length;
+        const double c = std::cos(group_.angle), sn = std::sin(group_.angle);
+        s.x += along * c - across * sn;
+        s.y += along * sn + across * c;
+        s.angle += radians(random_.normal() * 1.0);
+        s.length *= random_.uniform(0.85, 1.1);
+        s.pressure *= random_.uniform(0.9, 1.05);
+        s.halfWidth *= random_.uniform(0.92, 1.08);
+        s.bow += random_.normal() * 0.3;
+        s.wobblePhase = random_.uniform();
+        s.pressurePhase[0] = random_.uniform();
+        s.pressurePhase[1] = random_.uniform();
+        s.startTaper = random_.uniform(0.06, 0.14);
+        s.endTaper = random_.uniform(0.2, 0.4);
+        return s;
+    }
+
+private:
+    // The group goes to the lightest of a few candidate places, as an artist
+    // fills the gaps: the tone stays even at any stroke count.
+    void startGroup(const LevelPlan& plan, const Sheet& sheet)
+    {
+        group_ = Stroke{};
+        group_.angle = angle_ + radians(random_.normal() * 2.5);
+        group_.length = random_.uniform(plan.lengthLo, plan.lengthHi);
+        group_.halfWidth = random_.uniform(plan.halfWidthLo, plan.halfWidthHi);
+        group_.pressure = random_.uniform(plan.pressureLo, plan.pressureHi);
+        group_.bow = random_.normal() * 0.02 * group_.length;
+        group_.wobbleFrequency = random_.uniform(0.6, 1.6);
+        count_ = left_ = plan.groupMin + random_.below(plan.groupMax - plan.groupMin + 1);
+        spacing_ = 2.0 * group_.halfWidth * random_.uniform(1.5, 2.3);
+        drift_ = random_.normal() * 0.08 * group_.length;
+
+        double best = -1;
+        for (int k = 0; k < kCandidates; ++k) {
+            const double x = random_.uniform(0, size_), y = random_.uniform(0, size_);
+            const double light = sheet.lightness(x, y, group_.angle, group_.length, count_ * spacing_ + 4.0);
+            if (light > best)
+                best = light, group_.x = x, group_.y = y;
+        }
+    }
+
+    static constexpr int kCandidates = 32;
+
+    Random random_;
+    double angle_;
+    int size_;
+    Stroke group_;
+    int count_ = 0, left_ = 0;
+    double spacing_ = 0, drift_ = 0;
+};
+
+// The paper's tooth: fine grain with a faint, slightly directional felt.
+cv::Mat paperGrain(Random random, cv::Size size)
+{
+    cv::Mat grain = 0.8 * periodicNoise(random, size, 0.7, 0.7) +
+                    0.45 * periodicNoise(random, size, 1.8, 1.0, radians(20)) +
+                    0.1 * periodicNoise(random, size, 5.0, 5.0);
+    normalise(grain);
+    return grain;
+}
+
+} // namespace
+
+TextureSet generateHatching(uint64_t seed, int size)
+{
+    const Random root(seed);
+    const cv::Size area(size, size);
+    const cv::Mat grain = paperGrain(root.fork(1), area);
+    // Bare paper is nearly white; its tooth shows mostly where graphite catches it.
+    cv::Mat paper = 253.4 - 1.3 * grain;
+    cv::min(paper, 255.0, paper);
+
+    TextureSet set;
+    cv::parallel_for_(cv::Range(0, kVariants), [&](const cv::Range& range) {
+        for (int variant = range.start; variant < range.end; ++variant) {
+            Random random = root.fork(100 + variant);
+            Sheet sheet(paper, grain);
+            std::vector<Hand> hands;
+            for (int layer = 0; layer < kLayers; ++layer)
+                hands.emplace_back(random.fork(layer), radians(kLayerAngle[layer] + random.normal() * 3.0), size);
+
+            for (int level = 0; level < kLevels; ++level) {
+                const LevelPlan& plan = kPlans[level];
+                const double start = sheet.meanGrey();
+                const double drop = start - plan.meanGrey;
+                std::array<double, kLayers> done{};
+                // Each stroke goes to the direction furthest behind its share.
+                while (sheet.meanGrey() > plan.meanGrey) {
+                    int layer = 0;
+                    double behind = -1e300;
+                    for (int k = 0; k < kLayers; ++k) {
+                        if (plan.share[k] <= 0)
+                            continue;
+                        const double lag = plan.share[k] * drop - done[k];
+                        if (lag > behind)
+                            behind = lag, layer = k;
+                    }
+                    const double before = sheet.meanGrey();
+                    sheet.draw(hands[layer].next(plan, sheet));
+                    done[layer] += before - sheet.meanGrey();
+                }
+                set[level][variant] = sheet.grey();
+            }
+        }
+    });
+    return set;
+}
+
+} // namespace texturegen
