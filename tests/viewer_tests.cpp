@@ -709,6 +709,9 @@ TEST(ImageViewer, RotateToolTurnsByDraggingAroundTheCentreAndShiftSnaps)
         drag(*v, {150, 100}, c.to, c.mods);
         EXPECT_NEAR(v->rotationAngle(), c.expected, c.tolerance);
         EXPECT_EQ(changed.count(), 1);
+        sendMouse(*v, QEvent::MouseButtonPress, {150, 100}); // a click turns nothing
+        sendMouse(*v, QEvent::MouseButtonRelease, {150, 100});
+        EXPECT_EQ(changed.count(), 1);
     }
 }
 

@@ -460,7 +460,7 @@ void ImageViewer::mouseReleaseEvent(QMouseEvent* event)
     dragging_ = false;
     if (tool_ == ToolMode::Move)
         viewport()->setCursor(Qt::OpenHandCursor);
-    if (tool_ == ToolMode::Rotate || tool_ == ToolMode::Annotate)
+    if ((tool_ == ToolMode::Rotate && model_.rotation() != pressAngle_) || tool_ == ToolMode::Annotate)
         emit imageChanged();
     event->accept();
 }
