@@ -1,0 +1,305 @@
+#include "controller/DocumentCore.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include <opencv2/imgproc.hpp>
+
+#include "platform/ImageDecoder.h"
+#include "platform/ResourceLookup.h"
+
+namespace strakel {
+
+namespace {
+
+constexpr double kMaxSide = 1024.0;
+
+QString tooSmallMessage(const QSize& source, int sizePos)
+{
+    const QSize cells = DocumentCore::rasterSize(DocumentCore::currentSketchSize(source, sizePos));
+    return QStringLiteral("a %1 x %2 image at size %3 gives a %4 x %5 drawing, which has no pixels")
+        .arg(source.width())
+        .arg(source.height())
+        .arg(sizePos)
+        .arg(cells.width())
+        .arg(cells.height());
+}
+
+// A view of the image's pixels without a copy; valid while `image` lives unchanged.
+cv::Mat viewOf(const QImage& image)
+{
+    return cv::Mat(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),
+                   static_cast<size_t>(image.bytesPerLine()));
+}
+
+QImage inWorkingFormat(const QImage& image)
+{
+    return image.format() == QImage::Format_RGBA8888_Premultiplied ? image : toWorkingFormat(image);
+}
+
+} // namespace
+
+DocumentCore::DocumentCore() = default;
+
+DocumentCore::~DocumentCore()
+{
+    std::lock_guard lock(randomGeneratorMutex());
+    _pencil.reset();
+}
+
+std::recursive_mutex& DocumentCore::randomGeneratorMutex()
+{
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
+bool DocumentCore::fail(QString reason)
+{
+    _lastError = std::move(reason);
+    return false;
+}
+
+bool DocumentCore::acceptSource(const QImage& image, const QString& name)
+{
+    if (rasterSize(currentSketchSize(image.size(), _sizePos)).isEmpty())
+        return fail(tooSmallMessage(image.size(), _sizePos));
+    _cgSourceImage = image;
+    _representedFilename = name;
+    return true;
+}
+
+bool DocumentCore::openImageURL(const QString& path)
+{
+    DecodedImage decoded = decodeImageFile(path);
+    if (!decoded.ok())
+        return fail(decoded.error);
+    if (!acceptSource(decoded.image, path))
+        return false;
+    _imageProperties = std::move(decoded.properties);
+    _imageUTType = decoded.type;
+    _openWarnings = decoded.warnings;
+    return true;
+}
+
+bool DocumentCore::openNSImage(const QImage& image)
+{
+    if (image.isNull())
+        return fail(QStringLiteral("there is no image"));
+    const QImage working = inWorkingFormat(image);
+    if (working.isNull())
+        return fail(QStringLiteral("not enough memory for a %1 x %2 image").arg(image.width()).arg(image.height()));
+    if (!acceptSource(working, QStringLiteral("Untitled")))
+        return false;
+    _imageProperties = ImageProperties();
+    _openWarnings.clear();
+    return true;
+}
+
+bool DocumentCore::setSizePos(int sizePos)
+{
+    if (sizePos <= 0)
+        return fail(QStringLiteral("the size must be positive, not %1").arg(sizePos));
+    if (!_cgSourceImage.isNull() && rasterSize(currentSketchSize(_cgSourceImage.size(), sizePos)).isEmpty())
+        return fail(tooSmallMessage(_cgSourceImage.size(), sizePos));
+    _sizePos = sizePos;
+    return true;
+}
+
+QSizeF DocumentCore::currentSketchSize() const
+{
+    return currentSketchSize(_cgSourceImage.size(), _sizePos);
+}
+
+QSizeF DocumentCore::currentSketchSize(const QSize& sourcePixels, int sizePos)
+{
+    if (sourcePixels.width() <= 0 || sourcePixels.height() <= 0)
+        return QSizeF(0, 0);
+    double w = sourcePixels.width();
+    double h = sourcePixels.height();
+    if (w > kMaxSide || h > kMaxSide) {
+        // The ratio is taken in single precision: that is what puts a
+        // 4000 x 3000 source's height just below 768.
+        const float r = static_cast<float>(w / h);
+        if (r < 1.0f) {
+            h = kMaxSide;
+            w = static_cast<double>(r) * kMaxSide;
+        } else {
+            w = kMaxSide;
+            h = kMaxSide / static_cast<double>(r);
+        }
+    }
+    const double width = w * (sizePos * 0.1);
+    const double height = (h * 0.1) * sizePos;
+    return QSizeF(width, height);
+}
+
+QSize DocumentCore::rasterSize(const QSizeF& workingSize)
+{
+    const double w = workingSize.width() > 0 ? workingSize.width() : 0.0;
+    const double h = workingSize.height() > 0 ? workingSize.height() : 0.0;
+    return QSize(static_cast<int>(w), static_cast<int>(h));
+}
+
+QString DocumentCore::sizeLabel(const QSizeF& workingSize)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0fx%.0f", workingSize.width(), workingSize.height());
+    return QString::fromLatin1(text);
+}
+
+QString DocumentCore::resText() const
+{
+    return _cgSourceImage.isNull() ? QStringLiteral("Resolution") : sizeLabel(currentSketchSize());
+}
+
+void DocumentCore::releaseBuffers()
+{
+    for (cv::Mat* raster : {&_sourceImage, &_sourceImage24, &_sketchImage, &_colorSketch, &_framedImage, &_scrImage32})
+        raster->release();
+    _rendered = false;
+    _composed = false;
+}
+
+bool DocumentCore::createBuffersWithImage(const QImage& image, int sizePos)
+{
+    if (image.isNull())
+        return fail(QStringLiteral("there is no source image"));
+    const QSize cells = rasterSize(currentSketchSize(image.size(), sizePos));
+    if (cells.isEmpty())
+        return fail(tooSmallMessage(image.size(), sizePos));
+
+    try {
+        // Built aside and swapped in whole: a failure keeps the previous set.
+        const QImage pixels = inWorkingFormat(image);
+        if (pixels.isNull())
+            throw std::bad_alloc();
+        const cv::Mat full = viewOf(pixels);
+        cv::Mat scr(cells.height(), cells.width(), CV_8UC4);
+        cv::Mat source(cells.height(), cells.width(), CV_8UC4);
+        cv::resize(full, source, source.size(), 0, 0, cv::INTER_LINEAR);
+        cv::Mat source24(source.rows, source.cols, CV_8UC3);
+        cv::cvtColor(source, source24, cv::COLOR_RGBA2RGB);
+        cv::Mat sketch = cv::Mat::zeros(source.rows, source.cols, CV_8UC4);
+        cv::Mat framed = cv::Mat::zeros(source.rows, source.cols, CV_8UC4);
+        cv::Mat colour = cv::Mat::zeros(source.rows, source.cols, CV_8UC4);
+
+        releaseBuffers();
+        _scrImage32 = scr;
+        _sourceImage = source;
+        _sourceImage24 = source24;
+        _sketchImage = sketch;
+        _framedImage = framed;
+        _colorSketch = colour;
+    } catch (const cv::Exception& e) {
+        return fail(QStringLiteral("cannot prepare the %1 x %2 working image: %3")
+                        .arg(cells.width())
+                        .arg(cells.height())
+                        .arg(QString::fromStdString(e.msg)));
+    } catch (const std::bad_alloc&) {
+        return fail(QStringLiteral("not enough memory to prepare a %1 x %2 working image from a %3 x %4 source")
+                        .arg(cells.width())
+                        .arg(cells.height())
+                        .arg(image.width())
+                        .arg(image.height()));
+    }
+    return didUpdateCache();
+}
+
+bool DocumentCore::didUpdateCache()
+{
+    std::lock_guard lock(randomGeneratorMutex());
+    _pencil.reset();
+    if (_sourceImage.empty())
+        return fail(QStringLiteral("there is no working image to make the sketch engine for"));
+    try {
+        _pencil.reset(createPencilEngine(_sourceImage));
+    } catch (const cv::Exception& e) {
+        return fail(QStringLiteral("cannot create the sketch engine: %1").arg(QString::fromStdString(e.msg)));
+    } catch (const std::bad_alloc&) {
+        return fail(QStringLiteral("not enough memory for the sketch engine"));
+    }
+    if (!_pencil) {
+        return fail(QStringLiteral("the hatching textures and paper frames could not be loaded from %1")
+                        .arg(QString::fromStdString(resourceDirectory().string())));
+    }
+    return true;
+}
+
+bool DocumentCore::renderDrawings(const SketchPara& para)
+{
+    if (!hasBuffers())
+        return fail(QStringLiteral("there is no working image to draw"));
+    if (!_pencil)
+        return fail(QStringLiteral("there is no sketch engine to draw with"));
+    std::lock_guard lock(randomGeneratorMutex());
+    try {
+        setSketchPara(_pencil.get(), para);
+        tovraStrakel(_pencil.get(), _sourceImage, _sketchImage);
+        colorStrakel(_sourceImage24, _sketchImage, _colorSketch);
+    } catch (const cv::Exception& e) {
+        return fail(QStringLiteral("drawing failed: %1").arg(QString::fromStdString(e.msg)));
+    } catch (const std::bad_alloc&) {
+        return fail(QStringLiteral("not enough memory to draw"));
+    }
+    _rendered = true;
+    return true;
+}
+
+bool DocumentCore::updateResultImageFromLevel(int level)
+{
+    if (_sketchImage.empty())
+        return fail(QStringLiteral("there is no drawing yet"));
+    if (level != 0 && level != 1)
+        return true;
+    if (level == 0 && !_pencil)
+        return fail(QStringLiteral("there is no sketch engine to frame the drawing with"));
+    std::lock_guard lock(randomGeneratorMutex());
+    try {
+        if (level == 0)
+            applyFrame(_pencil.get(), _color ? _colorSketch : _sketchImage, _framedImage, _frameType);
+        if (_transparent) {
+            whiteToTransparent(_framedImage, _scrImage32);
+        } else {
+            _framedImage.copyTo(_scrImage32);
+            fillAlpha(_scrImage32, 255);
+        }
+    } catch (const cv::Exception& e) {
+        return fail(QStringLiteral("composing the result failed: %1").arg(QString::fromStdString(e.msg)));
+    }
+    _composed = true;
+    return true;
+}
+
+QImage DocumentCore::resultImage() const
+{
+    return _composed ? createImageFromMat(_scrImage32) : QImage();
+}
+
+cv::Mat DocumentCore::createMatFromImage(const QImage& image)
+{
+    const QImage pixels = inWorkingFormat(image);
+    if (pixels.isNull())
+        return {};
+    return viewOf(pixels).clone();
+}
+
+QImage DocumentCore::createImageFromMat(const cv::Mat& raster)
+{
+    if (raster.type() != CV_8UC4 || raster.empty())
+        return {};
+    QImage image(raster.cols, raster.rows, QImage::Format_RGBA8888_Premultiplied);
+    if (image.isNull())
+        return image;
+    for (int r = 0; r < raster.rows; ++r)
+        std::memcpy(image.scanLine(r), raster.ptr(r), static_cast<size_t>(raster.cols) * 4);
+    return image;
+}
+
+void DocumentCore::setSigmar(double sigmar)
+{
+    _sigmar = sigmar;
+    _sketchPara.adj_brightness = static_cast<float>(sigmar);
+}
+
+} // namespace strakel

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <mutex>
+
+#include <QByteArray>
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <opencv2/core.hpp>
+
+#include "Source/Strakel.h"
+#include "platform/ImageProperties.h"
+
+namespace strakel {
+
+// The document's working state without any window: the decoded source with
+// its metadata and type, the size factor, the working rasters and the sketch
+// engine, and the steps that rebuild, render and compose them.
+//
+// Threads: the owner runs createBuffersWithImage (with didUpdateCache) and
+// renderDrawings on a background job and everything else on its own thread,
+// never two of them at once. Every step that draws from the process-wide
+// random generator holds randomGeneratorMutex(), so that several documents
+// rendering in parallel keep their draws apart.
+//
+// Failures: operations that can fail return false and leave a reason in
+// lastError(); nothing throws, and a failed step keeps what was there before
+// (rasters are either the complete set or none).
+class DocumentCore {
+public:
+    static constexpr int kDefaultSizePos = 10;
+    static constexpr int kDefaultFrameType = 2;
+
+    DocumentCore();
+    ~DocumentCore();
+    DocumentCore(const DocumentCore&) = delete;
+    DocumentCore& operator=(const DocumentCore&) = delete;
+
+    // Source intake. A source whose working size would have no pixels at the
+    // current size factor is refused and the previous source stays.
+    bool openImageURL(const QString& path);
+    bool openNSImage(const QImage& image); // in-memory: no metadata, type kept, name "Untitled"
+
+    const QImage& sourceImage() const { return _cgSourceImage; }
+    const ImageProperties& imageProperties() const { return _imageProperties; }
+    const QByteArray& imageUTType() const { return _imageUTType; }
+    // The opened file's path, "Untitled" for an in-memory image, empty before any.
+    const QString& representedFilename() const { return _representedFilename; }
+    QStringList openWarnings() const { return _openWarnings; }
+
+    // Size factor in tenths. Refused (false) when the current source would get
+    // a working size without pixels; the factor then stays as it was.
+    int sizePos() const { return _sizePos; }
+    bool setSizePos(int sizePos);
+
+    // The working size, (0, 0) without a source.
+    QSizeF currentSketchSize() const;
+    static QSizeF currentSketchSize(const QSize& sourcePixels, int sizePos);
+    // Raster columns and rows for a working size (truncated), and the size label (rounded).
+    static QSize rasterSize(const QSizeF& workingSize);
+    static QString sizeLabel(const QSizeF& workingSize);
+    QString resText() const;
+
+    // Cache step: rebuilds the six rasters from `image` at the given size
+    // factor, then the engine (didUpdateCache).
+    bool createBuffersWithImage(const QImage& image, int sizePos);
+    // Replaces the engine by one made for the current rasters.
+    bool didUpdateCache();
+    // Render step: the grey drawing, then the coloured one, with `para`.
+    bool renderDrawings(const SketchPara& para);
+    // Display refresh composition: level 0 frames the drawing and makes the
+    // output raster, level 1 only remakes the output raster, other levels
+    // leave it. False (nothing changes) before the first render.
+    bool updateResultImageFromLevel(int level);
+    // The output raster as an image (a copy), null before the first composition.
+    QImage resultImage() const;
+
+    // Full-size CV_8UC4 raster of an image (R, G, B, A, premultiplied, sRGB).
+    static cv::Mat createMatFromImage(const QImage& image);
+    // Image holding a copy of a CV_8UC4 raster; null for any other type.
+    static QImage createImageFromMat(const cv::Mat& raster);
+
+    // Settings.
+    double sigmar() const { return _sigmar; }
+    void setSigmar(double sigmar);
+    const SketchPara& sketchPara() const { return _sketchPara; }
+    int frameType() const { return _frameType; }
+    void setFrameType(int frameType) { _frameType = frameType; }
+    bool color() const { return _color; }
+    void setColor(bool color) { _color = color; }
+    bool transparent() const { return _transparent; }
+    void setTransparent(bool transparent) { _transparent = transparent; }
+
+    // Working state, read by the owner while no step runs.
+    bool hasBuffers() const { return !_sourceImage.empty(); }
+    const cv::Mat& sourceRaster() const { return _sourceImage; }
+    const cv::Mat& sourceRaster24() const { return _sourceImage24; }
+    const cv::Mat& sketchRaster() const { return _sketchImage; }
+    const cv::Mat& colorSketchRaster() const { return _colorSketch; }
+    const cv::Mat& framedRaster() const { return _framedImage; }
+    const cv::Mat& outputRaster() const { return _scrImage32; }
+    PencilEngine* pencil() const { return _pencil.get(); }
+    bool hasRendered() const { return _rendered; }
+
+    // Why the last failed operation failed.
+    const QString& lastError() const { return _lastError; }
+
+    // Held by every step that draws from random(); recursive, so a caller can
+    // hold it across a reseed and the steps that follow.
+    static std::recursive_mutex& randomGeneratorMutex();
+
+private:
+    bool fail(QString reason);
+    bool acceptSource(const QImage& image, const QString& name);
+    void releaseBuffers();
+
+    QImage _cgSourceImage;
+    ImageProperties _imageProperties;
+    QByteArray _imageUTType;
+    QString _representedFilename;
+    QStringList _openWarnings;
+    int _sizePos = kDefaultSizePos;
+
+    cv::Mat _sourceImage;   // CV_8UC4 R, G, B, A premultiplied, working size
+    cv::Mat _sourceImage24; // CV_8UC3 R, G, B
+    cv::Mat _sketchImage;   // CV_8UC4 grey drawing
+    cv::Mat _colorSketch;   // CV_8UC4 coloured drawing
+    cv::Mat _framedImage;   // CV_8UC4 drawing in its frame
+    cv::Mat _scrImage32;    // CV_8UC4 output with its final alpha
+    PencilEnginePtr _pencil;
+    bool _rendered = false;
+    bool _composed = false;
+
+    double _sigmar = 0.0;
+    SketchPara _sketchPara{};
+    int _frameType = kDefaultFrameType;
+    bool _color = false;
+    bool _transparent = false;
+
+    QString _lastError;
+};
+
+} // namespace strakel

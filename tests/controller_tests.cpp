@@ -1,0 +1,307 @@
+// The document core: working size, rasters, engine, render and composition.
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include <QImageWriter>
+#include <QTemporaryDir>
+
+#include <opencv2/imgproc.hpp>
+
+#include "controller/DocumentCore.h"
+#include "support/FixtureResources.h"
+
+using namespace strakel;
+using strakel::test::FixtureResources;
+
+namespace {
+
+QImage solid(int width, int height, QColor colour = QColor(120, 80, 40))
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+bool sameBytes(const cv::Mat& a, const cv::Mat& b)
+{
+    return a.size() == b.size() && a.type() == b.type() && cv::norm(a, b, cv::NORM_INF) == 0;
+}
+
+// A document with a processed source, ready to compose.
+struct RenderedDocument {
+    FixtureResources resources;
+    DocumentCore core;
+    explicit RenderedDocument(const QImage& image)
+    {
+        EXPECT_TRUE(core.openNSImage(image)) << core.lastError().toStdString();
+        EXPECT_TRUE(core.createBuffersWithImage(core.sourceImage(), core.sizePos())) << core.lastError().toStdString();
+        EXPECT_TRUE(core.renderDrawings(core.sketchPara())) << core.lastError().toStdString();
+    }
+};
+
+} // namespace
+
+TEST(WorkingSize, FollowsTheCapTheFactorAndSinglePrecision)
+{
+    struct Case {
+        int width, height, sizePos;
+        int cols, rows;
+        const char* label;
+    } cases[] = {
+        {4000, 3000, 10, 1024, 767, "1024x768"}, // the float ratio puts 768 just out of reach
+        {3000, 4000, 10, 768, 1024, "768x1024"},
+        {1920, 1080, 10, 1024, 575, "1024x576"},
+        {800, 600, 5, 400, 300, "400x300"},
+        {800, 600, 10, 800, 600, "800x600"},
+        {800, 600, 15, 1200, 900, "1200x900"}, // the cap comes before the factor
+        {1023, 1025, 10, 1022, 1024, "1022x1024"},
+        {1024, 1024, 10, 1024, 1024, "1024x1024"},
+        {3000, 1, 10, 1024, 0, "1024x0"},
+        {4, 4, 1, 0, 0, "0x0"},
+        {0, 0, 10, 0, 0, "0x0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << " at " << c.sizePos);
+        const QSizeF size = DocumentCore::currentSketchSize(QSize(c.width, c.height), c.sizePos);
+        EXPECT_EQ(DocumentCore::rasterSize(size), QSize(c.cols, c.rows));
+        EXPECT_EQ(DocumentCore::sizeLabel(size).toStdString(), c.label);
+    }
+}
+
+TEST(WorkingRasters, AreBuiltAtTheWorkingSizeWithTheLabelOfTheSource)
+{
+    FixtureResources resources;
+    for (const QSize source : {QSize(4000, 3000), QSize(1920, 1080), QSize(300, 200)}) {
+        SCOPED_TRACE(source.width());
+        DocumentCore core;
+        EXPECT_EQ(core.resText(), "Resolution");
+        ASSERT_TRUE(core.openNSImage(solid(source.width(), source.height())));
+        ASSERT_TRUE(core.createBuffersWithImage(core.sourceImage(), core.sizePos())) << core.lastError().toStdString();
+        const QSize cells = DocumentCore::rasterSize(core.currentSketchSize());
+        EXPECT_EQ(core.resText(), DocumentCore::sizeLabel(core.currentSketchSize()));
+        const std::pair<const cv::Mat*, int> rasters[] = {
+            {&core.sourceRaster(), CV_8UC4}, {&core.sourceRaster24(), CV_8UC3}, {&core.sketchRaster(), CV_8UC4},
+            {&core.colorSketchRaster(), CV_8UC4}, {&core.framedRaster(), CV_8UC4}, {&core.outputRaster(), CV_8UC4}};
+        for (const auto& [raster, type] : rasters) {
+            EXPECT_EQ(raster->cols, cells.width());
+            EXPECT_EQ(raster->rows, cells.height());
+            EXPECT_EQ(raster->type(), type);
+        }
+        EXPECT_EQ(cv::countNonZero(core.sketchRaster().reshape(1)), 0);
+        EXPECT_EQ(cv::countNonZero(core.colorSketchRaster().reshape(1)), 0);
+        EXPECT_EQ(cv::countNonZero(core.framedRaster().reshape(1)), 0);
+        ASSERT_NE(core.pencil(), nullptr);
+        EXPECT_EQ(core.pencil()->texture[0][0].cols, cells.width());
+        EXPECT_EQ(core.pencil()->frame[8].rows, cells.height());
+    }
+}
+
+// R, G, B, A in memory, premultiplied; transparency is 0,0,0,0 and 0,0,0.
+TEST(WorkingRasters, HoldPremultipliedRgbaAndRgb)
+{
+    FixtureResources resources;
+    QImage image(3, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(255, 128, 0, 255));
+    image.setPixel(1, 0, qRgba(0, 255, 100, 128));
+    image.setPixel(2, 0, qRgba(255, 255, 255, 0));
+    DocumentCore core;
+    ASSERT_TRUE(core.openNSImage(image));
+    ASSERT_TRUE(core.createBuffersWithImage(core.sourceImage(), 10));
+
+    const cv::Mat& rgba = core.sourceRaster();
+    EXPECT_EQ(rgba.at<cv::Vec4b>(0, 0), cv::Vec4b(255, 128, 0, 255));
+    EXPECT_EQ(rgba.at<cv::Vec4b>(0, 1), cv::Vec4b(0, 128, 50, 128));
+    EXPECT_EQ(rgba.at<cv::Vec4b>(0, 2), cv::Vec4b(0, 0, 0, 0));
+    const cv::Mat& rgb = core.sourceRaster24();
+    EXPECT_EQ(rgb.at<cv::Vec3b>(0, 0), cv::Vec3b(255, 128, 0));
+    EXPECT_EQ(rgb.at<cv::Vec3b>(0, 1), cv::Vec3b(0, 128, 50));
+    EXPECT_EQ(rgb.at<cv::Vec3b>(0, 2), cv::Vec3b(0, 0, 0));
+
+    // Round trip through the platform image.
+    EXPECT_TRUE(sameBytes(DocumentCore::createMatFromImage(DocumentCore::createImageFromMat(rgba)), rgba));
+    EXPECT_TRUE(DocumentCore::createImageFromMat(rgb).isNull());
+}
+
+TEST(WorkingRasters, ShrinkTheWholeSourceBilinearly)
+{
+    FixtureResources resources;
+    QImage image(2048, 1024, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 30));
+    DocumentCore core;
+    ASSERT_TRUE(core.openNSImage(image));
+    ASSERT_TRUE(core.createBuffersWithImage(core.sourceImage(), 10));
+    cv::Mat expected;
+    cv::resize(DocumentCore::createMatFromImage(image), expected, cv::Size(1024, 512), 0, 0, cv::INTER_LINEAR);
+    EXPECT_TRUE(sameBytes(core.sourceRaster(), expected));
+}
+
+// Nothing is lost to a size that cannot be drawn.
+TEST(WorkingRasters, ASizeWithoutPixelsIsRefusedAndTheDocumentStays)
+{
+    FixtureResources resources;
+    DocumentCore core;
+    ASSERT_TRUE(core.openNSImage(solid(640, 480)));
+    ASSERT_TRUE(core.createBuffersWithImage(core.sourceImage(), core.sizePos()));
+    const uchar* rasterData = core.sourceRaster().data;
+
+    EXPECT_FALSE(core.openNSImage(solid(3000, 2)));
+    EXPECT_TRUE(core.lastError().contains("3000 x 2")) << core.lastError().toStdString();
+    EXPECT_TRUE(core.lastError().contains("no pixels")) << core.lastError().toStdString();
+    EXPECT_EQ(core.sourceImage().size(), QSize(640, 480));
+
+    for (int factor : {0, -3}) {
+        EXPECT_FALSE(core.setSizePos(factor));
+        EXPECT_FALSE(core.lastError().isEmpty());
+    }
+    EXPECT_EQ(core.sizePos(), 10);
+
+    ASSERT_TRUE(core.openNSImage(solid(8, 8)));
+    EXPECT_FALSE(core.setSizePos(1)); // 0.8 x 0.8
+    EXPECT_EQ(core.sizePos(), 10);
+    EXPECT_FALSE(core.createBuffersWithImage(solid(8, 8), 1));
+    EXPECT_EQ(core.sourceRaster().data, rasterData) << "the previous rasters were released";
+    EXPECT_EQ(core.sourceRaster().cols, 640);
+}
+
+TEST(Intake, FilesKeepTheirTypeAndMetadataAndInMemoryImagesDropTheMetadata)
+{
+    QTemporaryDir dir;
+    const QString jpeg = dir.filePath("photo.jpg");
+    ASSERT_TRUE(QImageWriter(jpeg, "jpeg").write(solid(40, 30)));
+    const QString text = dir.filePath("notes.jpg");
+    {
+        QFile f(text);
+        f.open(QIODevice::WriteOnly);
+        f.write("not a photograph\n");
+    }
+
+    DocumentCore core;
+    EXPECT_TRUE(core.representedFilename().isEmpty());
+    ASSERT_TRUE(core.openImageURL(jpeg)) << core.lastError().toStdString();
+    EXPECT_EQ(core.imageUTType(), "jpeg");
+    EXPECT_EQ(core.representedFilename(), jpeg);
+    EXPECT_EQ(core.resText(), "40x30");
+
+    EXPECT_FALSE(core.openImageURL(text));
+    EXPECT_TRUE(core.lastError().contains("not an image")) << core.lastError().toStdString();
+    EXPECT_EQ(core.representedFilename(), jpeg);
+    EXPECT_EQ(core.sourceImage().size(), QSize(40, 30));
+
+    ASSERT_TRUE(core.openNSImage(solid(20, 10)));
+    EXPECT_TRUE(core.imageProperties().isEmpty());
+    EXPECT_EQ(core.imageUTType(), "jpeg");
+    EXPECT_EQ(core.representedFilename(), "Untitled");
+    EXPECT_EQ(core.sourceImage().format(), QImage::Format_RGBA8888_Premultiplied);
+    EXPECT_FALSE(core.openNSImage(QImage()));
+}
+
+// Missing textures: every step says so, none crashes.
+TEST(Failures, AMissingResourceIsReportedByEveryStep)
+{
+    QTemporaryDir empty;
+    const char* previous = std::getenv("STRAKEL_RESOURCES");
+    const std::string saved = previous ? previous : "";
+    setenv("STRAKEL_RESOURCES", empty.path().toLocal8Bit().constData(), 1);
+
+    DocumentCore core;
+    ASSERT_TRUE(core.openNSImage(solid(64, 48)));
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(core.createBuffersWithImage(core.sourceImage(), core.sizePos()));
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("*** createPencilEngine"), std::string::npos);
+    EXPECT_TRUE(core.lastError().contains(empty.path())) << core.lastError().toStdString();
+    EXPECT_TRUE(core.hasBuffers());
+    EXPECT_EQ(core.pencil(), nullptr);
+    EXPECT_FALSE(core.renderDrawings(core.sketchPara()));
+    EXPECT_TRUE(core.lastError().contains("engine"));
+    EXPECT_FALSE(core.updateResultImageFromLevel(0));
+    EXPECT_TRUE(core.resultImage().isNull());
+
+    if (previous)
+        setenv("STRAKEL_RESOURCES", saved.c_str(), 1);
+    else
+        unsetenv("STRAKEL_RESOURCES");
+}
+
+TEST(Composition, LevelZeroFramesAndLevelOneOnlyRemakesTheAlpha)
+{
+    RenderedDocument doc(solid(64, 48));
+    DocumentCore& core = doc.core;
+
+    // No frame, opaque: the grey drawing with alpha 255.
+    core.setFrameType(0);
+    ASSERT_TRUE(core.updateResultImageFromLevel(0));
+    cv::Mat expected = core.sketchRaster().clone();
+    fillAlpha(expected, 255);
+    EXPECT_TRUE(sameBytes(core.outputRaster(), expected));
+
+    // Colour: the coloured drawing goes into the frame.
+    core.setColor(true);
+    ASSERT_TRUE(core.updateResultImageFromLevel(0));
+    EXPECT_TRUE(sameBytes(core.framedRaster(), core.colorSketchRaster()));
+
+    // Random frame, then transparent background at level 1: the frame stays.
+    core.setFrameType(2);
+    ASSERT_TRUE(core.updateResultImageFromLevel(0));
+    const cv::Mat framed = core.framedRaster().clone();
+    core.setTransparent(true);
+    ASSERT_TRUE(core.updateResultImageFromLevel(1));
+    EXPECT_TRUE(sameBytes(core.framedRaster(), framed));
+    cv::Mat transparent(framed.size(), CV_8UC4);
+    whiteToTransparent(framed, transparent);
+    EXPECT_TRUE(sameBytes(core.outputRaster(), transparent));
+
+    // Other levels leave the output as it is.
+    const cv::Mat output = core.outputRaster().clone();
+    core.setTransparent(false);
+    EXPECT_TRUE(core.updateResultImageFromLevel(7));
+    EXPECT_TRUE(sameBytes(core.outputRaster(), output));
+
+    const QImage result = core.resultImage();
+    EXPECT_EQ(result.size(), QSize(64, 48));
+    EXPECT_EQ(result.format(), QImage::Format_RGBA8888_Premultiplied);
+}
+
+TEST(Composition, NothingToComposeBeforeTheFirstSource)
+{
+    DocumentCore core;
+    EXPECT_FALSE(core.updateResultImageFromLevel(0));
+    EXPECT_FALSE(core.lastError().isEmpty());
+    EXPECT_FALSE(core.renderDrawings(core.sketchPara()));
+    EXPECT_TRUE(core.resultImage().isNull());
+}
+
+// Reseeding after the engine is made gives the same drawing and frame again.
+TEST(Composition, TheSameSeedGivesTheSameDrawing)
+{
+    RenderedDocument doc(solid(32, 32, QColor(130, 130, 130)));
+    auto draw = [&](unsigned seed) {
+        std::lock_guard lock(DocumentCore::randomGeneratorMutex());
+        srandom(seed);
+        EXPECT_TRUE(doc.core.renderDrawings(doc.core.sketchPara()));
+        EXPECT_TRUE(doc.core.updateResultImageFromLevel(0));
+        return doc.core.outputRaster().clone();
+    };
+    const cv::Mat first = draw(42);
+    EXPECT_TRUE(sameBytes(draw(42), first));
+    bool anyDiffers = false;
+    for (unsigned seed = 1; seed < 6 && !anyDiffers; ++seed)
+        anyDiffers = !sameBytes(draw(seed), first);
+    EXPECT_TRUE(anyDiffers);
+}
+
+TEST(Settings, BrightnessReachesTheParameterRecordInSinglePrecision)
+{
+    DocumentCore core;
+    EXPECT_EQ(core.frameType(), 2);
+    EXPECT_EQ(core.sizePos(), 10);
+    EXPECT_FALSE(core.color());
+    EXPECT_FALSE(core.transparent());
+    core.setSigmar(0.6000000000000001);
+    EXPECT_EQ(core.sketchPara().adj_brightness, 0.6f);
+    EXPECT_EQ(core.sketchPara().frame_type, 0);
+}
