@@ -16,7 +16,7 @@ packages=(
     cmake g++ make pkg-config
     libopencv-dev
     qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins
-    libexiv2-dev libpugixml-dev
+    libexiv2-dev libpugixml-dev libjpeg-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xdg-utils
 )
