@@ -58,14 +58,29 @@ const std::array<cv::Mat, kFrames>& frames()
 
 double meanGrey(const cv::Mat& grey) { return cv::mean(grey)[0]; }
 
+// The image as floats with its mean taken out, ready for correlation().
+cv::Mat centred(const cv::Mat& image)
+{
+    cv::Mat f;
+    image.convertTo(f, CV_32F);
+    return f - cv::mean(f);
+}
+
+// Pearson correlation of two centred() images of the same size.
 double correlation(const cv::Mat& a, const cv::Mat& b)
 {
-    cv::Mat fa, fb;
-    a.convertTo(fa, CV_64F);
-    b.convertTo(fb, CV_64F);
-    fa -= cv::mean(fa);
-    fb -= cv::mean(fb);
-    return fa.dot(fb) / std::sqrt(fa.dot(fa) * fb.dot(fb));
+    return a.dot(b) / std::sqrt(a.dot(a) * b.dot(b));
+}
+
+// Mean absolute step between each column and the next, the last wrapping to the first.
+std::vector<double> columnSteps(const cv::Mat& grey)
+{
+    cv::Mat g, shifted, steps, means;
+    grey.convertTo(g, CV_32F);
+    cv::hconcat(g.colRange(1, g.cols), g.col(0), shifted);
+    cv::absdiff(shifted, g, steps);
+    cv::reduce(steps, means, 0, cv::REDUCE_AVG, CV_64F);
+    return std::vector<double>(means.begin<double>(), means.end<double>());
 }
 
 // How far the step across the wrap-around edges stands out among the steps
@@ -73,16 +88,13 @@ double correlation(const cv::Mat& a, const cv::Mat& b)
 // texture that tiles seamlessly stays within the spread of its own interior.
 double seamScore(const cv::Mat& grey)
 {
-    cv::Mat g;
-    grey.convertTo(g, CV_32F);
     double worst = -1e9;
-    for (int pass = 0; pass < 2; ++pass, g = g.t()) {
-        std::vector<double> steps;
-        for (int x = 1; x < g.cols; ++x)
-            steps.push_back(cv::mean(cv::abs(g.col(x) - g.col(x - 1)))[0]);
+    for (const cv::Mat& g : {grey, cv::Mat(grey.t())}) {
+        std::vector<double> steps = columnSteps(g);
+        const double edge = steps.back();
+        steps.pop_back();
         cv::Scalar mean, stddev;
         cv::meanStdDev(steps, mean, stddev);
-        const double edge = cv::mean(cv::abs(g.col(0) - g.col(g.cols - 1)))[0];
         worst = std::max(worst, (edge - mean[0]) / stddev[0]);
     }
     return worst;
@@ -93,8 +105,8 @@ double seamScore(const cv::Mat& grey)
 double directionCoherence(const cv::Mat& grey)
 {
     cv::Mat dx, dy;
-    cv::Sobel(grey, dx, CV_64F, 1, 0);
-    cv::Sobel(grey, dy, CV_64F, 0, 1);
+    cv::Sobel(grey, dx, CV_32F, 1, 0);
+    cv::Sobel(grey, dy, CV_32F, 0, 1);
     const double xx = dx.dot(dx), yy = dy.dot(dy), xy = dx.dot(dy);
     return std::sqrt((xx - yy) * (xx - yy) + 4 * xy * xy) / (xx + yy);
 }
@@ -103,16 +115,15 @@ double directionCoherence(const cv::Mat& grey)
 // blocks: JPEG blocking raises it above 1.
 double blockiness(const cv::Mat& grey)
 {
-    cv::Mat g;
-    grey.convertTo(g, CV_32F);
+    const std::vector<double> steps = columnSteps(grey);
     double across = 0, inside = 0;
     int nAcross = 0, nInside = 0;
-    for (int x = 1; x < g.cols; ++x) {
-        const double step = cv::mean(cv::abs(g.col(x) - g.col(x - 1)))[0];
-        if (x % 8 == 0)
-            across += step, ++nAcross;
+    for (size_t x = 0; x + 1 < steps.size(); ++x) {
+        // steps[x] lies between columns x and x + 1.
+        if ((x + 1) % 8 == 0)
+            across += steps[x], ++nAcross;
         else
-            inside += step, ++nInside;
+            inside += steps[x], ++nInside;
     }
     return (across / nAcross) / (inside / nInside);
 }
@@ -234,9 +245,10 @@ TEST(Resources, DarkerLevelsKeepEveryStrokeOfTheLighterOnes)
 // so paper continues across tone bands; and each texture wraps around its edges.
 TEST(Resources, TexturesShareOneGrainAndWrapAround)
 {
+    // A quarter of each texture holds grain enough to tell.
     auto fineDetail = [](const cv::Mat& grey) {
         cv::Mat f, smooth;
-        grey.convertTo(f, CV_32F);
+        grey(cv::Rect(0, 0, grey.cols / 2, grey.rows / 2)).convertTo(f, CV_32F);
         cv::GaussianBlur(f, smooth, {0, 0}, 2.0);
         return cv::Mat(f - smooth);
     };
@@ -244,10 +256,10 @@ TEST(Resources, TexturesShareOneGrainAndWrapAround)
     // 31; a grain they share adds up, so each texture's fine detail matches
     // the others' sum.
     std::array<std::array<cv::Mat, kVariants>, kLevels> detail;
-    cv::Mat sum = cv::Mat::zeros(textures()[0][0].size(), CV_32F);
+    cv::Mat sum = cv::Mat::zeros(textures()[0][0].size() / 2, CV_32F);
     for (int level = 0; level < kLevels; ++level) {
         for (int variant = 0; variant < kVariants; ++variant) {
-            detail[level][variant] = fineDetail(textures()[level][variant]);
+            detail[level][variant] = centred(fineDetail(textures()[level][variant]));
             sum += detail[level][variant];
         }
     }
@@ -255,7 +267,7 @@ TEST(Resources, TexturesShareOneGrainAndWrapAround)
         for (int variant = 0; variant < kVariants; ++variant) {
             const cv::Mat& t = textures()[level][variant];
             const double seam = seamScore(t);
-            const double grain = correlation(detail[level][variant], sum - detail[level][variant]);
+            const double grain = correlation(detail[level][variant], centred(sum - detail[level][variant]));
             std::printf("%s seam %.3f grain correlation %.3f\n", textureName(level, variant).c_str(), seam, grain);
             EXPECT_LT(seam, 4.0) << textureName(level, variant) << " shows a seam where it wraps";
             EXPECT_GT(grain, 0.1) << textureName(level, variant) << " is on a different paper";
@@ -271,9 +283,12 @@ TEST(Resources, TexturesShareOneGrainAndWrapAround)
 TEST(Resources, VariantsDifferAndDarkLevelsCrossHatch)
 {
     for (int level = 0; level < kLevels; ++level) {
+        std::array<cv::Mat, kVariants> variants;
+        for (int v = 0; v < kVariants; ++v)
+            variants[v] = centred(textures()[level][v]);
         for (int a = 0; a < kVariants; ++a) {
             for (int b = a + 1; b < kVariants; ++b) {
-                const double c = correlation(textures()[level][a], textures()[level][b]);
+                const double c = correlation(variants[a], variants[b]);
                 EXPECT_LT(c, 0.5) << textureName(level, a) << " and " << textureName(level, b) << " look alike";
             }
         }
