@@ -41,15 +41,6 @@ double insideRect(int x, int y, int size, double insetX, double insetY)
     return std::min(std::min(x - insetX, size - 1 - insetX - x), std::min(y - insetY, size - 1 - insetY - y));
 }
 
-// How much a pixel belongs to the left or right edge rather than the top or
-// bottom one: streaks run down the sides and across the top and bottom,
-// blended near the diagonals so the corners show no mitre.
-double sideWeight(int x, int y, int size)
-{
-    const double toSide = std::min(x, size - 1 - x), toTop = std::min(y, size - 1 - y);
-    return smoothstep(-0.03 * size, 0.03 * size, toTop - toSide);
-}
-
 // Half-width of the rim that is always paper, so every frame ends in paper.
 int rim(int size) { return std::max(6, size / 80); }
 
@@ -98,23 +89,27 @@ struct BrushField {
           wobble(fractalNoise(random, {size, size}, wobbleScale, 4, 0.5))
     {
     }
-    // sideWeight: how much the pixel belongs to a side edge (sideWeight()).
-    double streak(int x, int y, double sideWeight) const
-    {
-        return sideWeight * down.at<float>(y, x) + (1 - sideWeight) * across.at<float>(y, x);
-    }
 };
 
-// Ragged brush fade: the paint thins out in streaks that run along each edge.
+// Distance from the nearer of the top and bottom edges, and from the nearer side.
+double fromTopOrBottom(int y, int size) { return std::min(y, size - 1 - y); }
+double fromSide(int x, int size) { return std::min(x, size - 1 - x); }
+
+// Ragged brush fade: the picture painted in two passes, one with strokes
+// across (fraying at top and bottom), one with strokes down (fraying at the
+// sides); where both fray, at the corners, the paint thins out twice.
 cv::Mat raggedBrush(Random random, int size)
 {
     const BrushField brush(random, size, 45.0, 1.6, 40.0);
     const double s = size / 1024.0;
+    auto pass = [&](double distance, double streak, double wobble) {
+        const double t = (distance - 60 * s + 22 * s * wobble) / (110 * s);
+        return std::clamp(t + 0.35 * streak * std::max(0.0, 1.0 - std::abs(2 * t - 1)), 0.0, 1.0);
+    };
     return paint(size, [&](int x, int y) {
-        const double streak = brush.streak(x, y, sideWeight(x, y, size));
-        const double d = insideRect(x, y, size, 60 * s, 60 * s) + 22 * s * brush.wobble.at<float>(y, x);
-        const double t = d / (110 * s);
-        return 1.0 - t + 0.35 * streak * std::max(0.0, 1.0 - std::abs(2 * t - 1));
+        const double w = brush.wobble.at<float>(y, x);
+        return 1.0 - pass(fromTopOrBottom(y, size), brush.across.at<float>(y, x), w) *
+                         pass(fromSide(x, size), brush.down.at<float>(y, x), w);
     });
 }
 
@@ -209,17 +204,21 @@ cv::Mat cloudVignette(Random random, int size)
     });
 }
 
-// Dry brush: wide, broken fades down the sides, narrow ones top and bottom.
+// Dry brush: wide, broken fades down the sides, narrow ones top and bottom,
+// painted in two passes like the ragged brush fade.
 cv::Mat dryBrush(Random random, int size)
 {
     const BrushField brush(random, size, 70.0, 2.2, 50.0);
     const double s = size / 1024.0;
+    // The brush breaks up where it runs dry: streaks cut through the fade.
+    auto pass = [&](double distance, double width, double streak, double wobble) {
+        const double t = (distance - 45 * s + 15 * s * wobble) / (width * s);
+        return smoothstep(-0.35, 0.35, t - 0.5 + 0.28 * streak);
+    };
     return paint(size, [&](int x, int y) {
-        const double w = sideWeight(x, y, size);
-        const double d = insideRect(x, y, size, 45 * s, 45 * s) + 15 * s * brush.wobble.at<float>(y, x);
-        const double t = d / ((70 + 80 * w) * s);
-        // The brush breaks up where it runs dry: streaks cut through the fade.
-        return smoothstep(0.35, -0.35, t - 0.5 + 0.28 * brush.streak(x, y, w));
+        const double w = brush.wobble.at<float>(y, x);
+        return 1.0 - pass(fromTopOrBottom(y, size), 70, brush.across.at<float>(y, x), w) *
+                         pass(fromSide(x, size), 150, brush.down.at<float>(y, x), w);
     });
 }
 
@@ -236,15 +235,15 @@ cv::Mat eraserSmudge(Random random, int size)
         // A point on the margin, rubbed roughly along it.
         const double t = random.uniform(0, 4);
         const int side = static_cast<int>(t);
-        const double along = (t - side) * size, depth = random.uniform(70, 120) * s;
+        const double along = (t - side) * size, depth = random.uniform(45, 95) * s;
         const cv::Point2d p = side == 0 ? cv::Point2d(along, depth) : side == 1 ? cv::Point2d(along, size - depth)
                               : side == 2 ? cv::Point2d(depth, along) : cv::Point2d(size - depth, along);
         const double angle = (side < 2 ? 0.0 : kPi / 2) + random.normal() * 0.3;
         const double half = random.uniform(35, 80) * s;
         const cv::Point2d d(std::cos(angle) * half, std::sin(angle) * half);
-        strokeLine(rubs, p - d, p + d, random.uniform(14, 26) * s, static_cast<float>(random.uniform(0.35, 0.75)));
+        strokeLine(rubs, p - d, p + d, random.uniform(16, 28) * s, static_cast<float>(random.uniform(0.8, 1.0)));
     }
-    cv::GaussianBlur(rubs, rubs, {0, 0}, 9.0 * s);
+    cv::GaussianBlur(rubs, rubs, {0, 0}, 6.0 * s);
     cv::max(mask, rubs, mask);
     return mask;
 }

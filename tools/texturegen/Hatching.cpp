@@ -48,20 +48,21 @@ struct LevelPlan {
     double halfWidthLo, halfWidthHi;
     double lengthLo, lengthHi;
     int groupMin, groupMax;            // strokes laid side by side in one movement
+    double tooth;                      // how much the grain breaks the strokes
 };
 
 // Target means sit near the middle of each level's tone band; the light levels
 // are single hatching, the second direction joins at level 4, the third at 6,
 // and level 7 layers all four with heavy pressure.
 const LevelPlan kPlans[kLevels] = {
-    {252.3, {1, 0, 0, 0}, 0.07, 0.14, 0.95, 1.20, 50, 110, 2, 5},
-    {247.0, {1, 0, 0, 0}, 0.12, 0.22, 0.95, 1.25, 60, 130, 2, 5},
-    {239.5, {1, 0, 0, 0}, 0.16, 0.28, 1.00, 1.30, 60, 140, 2, 5},
-    {222.0, {1, 0, 0, 0}, 0.20, 0.36, 1.00, 1.35, 60, 140, 2, 5},
-    {195.0, {0.5, 0.5, 0, 0}, 0.22, 0.30, 1.05, 1.45, 60, 140, 2, 5},
-    {152.0, {0.35, 0.65, 0, 0}, 0.24, 0.34, 1.10, 1.55, 60, 150, 2, 5},
-    {107.0, {0.2, 0.3, 0.5, 0}, 0.28, 0.40, 1.20, 1.65, 60, 150, 2, 5},
-    {60.0, {0.15, 0.25, 0.25, 0.35}, 0.40, 0.60, 1.30, 1.85, 60, 150, 2, 5},
+    {252.3, {1, 0, 0, 0}, 0.07, 0.14, 0.95, 1.20, 50, 110, 2, 5, 1.0},
+    {247.0, {1, 0, 0, 0}, 0.12, 0.22, 0.95, 1.25, 60, 130, 2, 5, 1.0},
+    {239.5, {1, 0, 0, 0}, 0.16, 0.28, 1.00, 1.30, 60, 140, 2, 5, 1.0},
+    {222.0, {1, 0, 0, 0}, 0.20, 0.36, 1.00, 1.35, 60, 140, 2, 5, 1.0},
+    {195.0, {0.5, 0.5, 0, 0}, 0.22, 0.30, 1.05, 1.45, 60, 140, 2, 5, 0.8},
+    {155.0, {0.35, 0.65, 0, 0}, 0.24, 0.34, 1.10, 1.55, 60, 150, 2, 5, 0.6},
+    {110.0, {0.2, 0.3, 0.5, 0}, 0.28, 0.40, 1.20, 1.65, 60, 150, 2, 5, 0.45},
+    {70.0, {0.15, 0.25, 0.25, 0.35}, 0.40, 0.60, 1.30, 1.85, 60, 150, 2, 5, 0.3},
 };
 
 // Graphite never covers completely: even a heavy stroke lets some paper through.
@@ -86,8 +87,9 @@ public:
     }
 
     // Pressure sets how deep into the paper's tooth the graphite reaches: light
-    // strokes mark only the peaks, so the grain breaks them up.
-    void draw(const Stroke& s)
+    // strokes mark only the peaks, so the grain breaks them up. `tooth` scales
+    // that: layers of graphite fill the tooth as the tone darkens.
+    void draw(const Stroke& s, double tooth)
     {
         const int n = std::max(2, static_cast<int>(std::ceil(s.length / 0.35)) + 1);
         px_.resize(n), py_.resize(n), hw_.resize(n), pr_.resize(n);
@@ -143,9 +145,8 @@ public:
                     continue;
                 const int gx = wrap(x0 + x);
                 const double before = reflect[gx];
-                // Layers of graphite fill the tooth, so grain matters less as it darkens.
-                const double tooth = (0.5 - 0.3 * std::min(v, 1.0)) * before * before;
-                const double deposit = kMaxDeposit * std::clamp(v * (1.0 + tooth * grain[gx]), 0.0, 1.0);
+                const double bite = tooth * (0.5 - 0.3 * std::min(v, 1.0));
+                const double deposit = kMaxDeposit * std::clamp(v * (1.0 + bite * grain[gx]), 0.0, 1.0);
                 const double after = before * (1.0 - deposit);
                 reflect[gx] = static_cast<float>(after);
                 greySum_ -= paper[gx] * (before - after);
@@ -252,6 +253,8 @@ cv::Mat paperGrain(Random random, cv::Size size)
                     0.45 * periodicNoise(random, size, 1.8, 1.0, radians(20)) +
                     0.1 * periodicNoise(random, size, 5.0, 5.0);
     normalise(grain);
+    // No pit so deep that no stroke ever reaches it: those would stay white specks.
+    grain.forEach<float>([](float& g, const int*) { g = 2.0f * std::tanh(0.5f * g); });
     return grain;
 }
 
@@ -292,7 +295,7 @@ TextureSet generateHatching(uint64_t seed, int size)
                             behind = lag, layer = k;
                     }
                     const double before = sheet.meanGrey();
-                    sheet.draw(hands[layer].next(plan, sheet));
+                    sheet.draw(hands[layer].next(plan, sheet), plan.tooth);
                     done[layer] += before - sheet.meanGrey();
                 }
                 set[level][variant] = sheet.grey();
