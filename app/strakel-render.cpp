@@ -202,7 +202,10 @@ QString extensionFor(const QByteArray& format)
 // stderr is a terminal.
 class Reporter {
 public:
-    explicit Reporter(size_t total) : total_(total), terminal_(isatty(STDERR_FILENO) == 1) {}
+    explicit Reporter(size_t total) : total_(total), terminal_(isatty(STDERR_FILENO) == 1)
+    {
+        drawProgress();
+    }
 
     void failed(const QString& input, const QString& reason)
     {
@@ -221,7 +224,7 @@ public:
     void close()
     {
         std::lock_guard lock(mutex_);
-        if (terminal_ && done_ > 0)
+        if (terminal_)
             std::fputs("\n", stderr);
         std::fflush(stderr);
     }
@@ -229,13 +232,13 @@ public:
 private:
     void clearProgress()
     {
-        if (terminal_ && done_ > 0)
+        if (terminal_)
             std::fputs("\r\033[K", stderr);
     }
     void drawProgress()
     {
-        if (terminal_ && done_ > 0)
-            std::fprintf(stderr, "\r%s: %zu of %zu drawn", kName, done_, total_);
+        if (terminal_)
+            std::fprintf(stderr, "\r%s: %zu of %zu done", kName, done_, total_);
         std::fflush(stderr);
     }
 

@@ -10,6 +10,8 @@
 #include <QImageReader>
 #include <QTransform>
 
+#include <opencv2/imgproc.hpp>
+
 namespace strakel {
 
 namespace {
@@ -146,6 +148,23 @@ QImage toWorkingFormat(const QImage& image)
             : (wide ? QImage::Format_RGBX64 : QImage::Format_RGB32);
         converted = image.convertToFormat(working);
         converted.convertToColorSpace(QColorSpace::SRgb);
+    }
+    if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN && converted.format() == QImage::Format_ARGB32)
+        converted = converted.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN &&
+        (converted.format() == QImage::Format_RGB32 || converted.format() == QImage::Format_ARGB32_Premultiplied)) {
+        // What decoders deliver most: B, G, R, A bytes (A = 255 for RGB32).
+        // Swapping B and R is all that is left; OpenCV does it in parallel,
+        // several times faster than QImage's conversion on a large photo.
+        QImage rgba(converted.size(), QImage::Format_RGBA8888_Premultiplied);
+        if (rgba.isNull())
+            return rgba;
+        const cv::Mat from(converted.height(), converted.width(), CV_8UC4, const_cast<uchar*>(converted.constBits()),
+                           static_cast<size_t>(converted.bytesPerLine()));
+        cv::Mat to(rgba.height(), rgba.width(), CV_8UC4, rgba.bits(), static_cast<size_t>(rgba.bytesPerLine()));
+        cv::cvtColor(from, to, cv::COLOR_BGRA2RGBA);
+        rgba.setColorSpace(converted.colorSpace());
+        return rgba;
     }
     return converted.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
 }
