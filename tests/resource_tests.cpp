@@ -203,10 +203,27 @@ TEST(Resources, EachLevelsToneSitsInItsBand)
     }
 }
 
-// At viewing distance a level reads as one even tone, not as lines or blotches;
-// and the JPEG compression leaves no 8 x 8 blocks.
-TEST(Resources, TexturesAreEvenAndFreeOfBlocks)
+// The grey below which the darkest 1 % of a texture's pixels lie.
+int darkestPercentile(const cv::Mat& grey)
 {
+    int histogram[256] = {};
+    for (auto it = grey.begin<uint8_t>(); it != grey.end<uint8_t>(); ++it)
+        ++histogram[*it];
+    const size_t onePercent = grey.total() / 100;
+    size_t seen = 0;
+    int v = 0;
+    while ((seen += histogram[v]) < onePercent)
+        ++v;
+    return v;
+}
+
+// At viewing distance a level reads as one even tone, not as lines or blotches;
+// the light levels are light pencil strokes, never dark lines over white; and
+// the JPEG compression leaves no 8 x 8 blocks.
+TEST(Resources, TexturesAreEvenSoftAndFreeOfBlocks)
+{
+    constexpr int kLightLevels = 4;     // 0..3 are hatched with a light hand
+    constexpr int kLightestStroke = 110; // their darkest 1 % stays above this grey
     for (int level = 0; level < kLevels; ++level) {
         for (int variant = 0; variant < kVariants; ++variant) {
             const cv::Mat& t = textures()[level][variant];
@@ -217,6 +234,9 @@ TEST(Resources, TexturesAreEvenAndFreeOfBlocks)
             const double blocks = blockiness(t);
             std::printf("%s blurred stddev %.2f, blockiness %.3f\n", textureName(level, variant).c_str(), stddev[0], blocks);
             EXPECT_LE(stddev[0], 14.0) << textureName(level, variant);
+            if (level < kLightLevels) {
+                EXPECT_GE(darkestPercentile(t), kLightestStroke) << textureName(level, variant) << " has ink-dark lines";
+            }
             EXPECT_LT(blocks, 1.1) << textureName(level, variant);
         }
     }
@@ -245,6 +265,9 @@ TEST(Resources, DarkerLevelsKeepEveryStrokeOfTheLighterOnes)
 // so paper continues across tone bands; and each texture wraps around its edges.
 TEST(Resources, TexturesShareOneGrainAndWrapAround)
 {
+    // Steps between neighbouring rows of dense hatching spread to about 4
+    // deviations by chance; a texture cut off anywhere scores about 30.
+    constexpr double kSeamLimit = 6.0;
     // A quarter of each texture holds grain enough to tell.
     auto fineDetail = [](const cv::Mat& grey) {
         cv::Mat f, smooth;
@@ -269,13 +292,13 @@ TEST(Resources, TexturesShareOneGrainAndWrapAround)
             const double seam = seamScore(t);
             const double grain = correlation(detail[level][variant], centred(sum - detail[level][variant]));
             std::printf("%s seam %.3f grain correlation %.3f\n", textureName(level, variant).c_str(), seam, grain);
-            EXPECT_LT(seam, 4.0) << textureName(level, variant) << " shows a seam where it wraps";
+            EXPECT_LT(seam, kSeamLimit) << textureName(level, variant) << " shows a seam where it wraps";
             EXPECT_GT(grain, 0.1) << textureName(level, variant) << " is on a different paper";
         }
     }
     // The seam measure does see a texture that does not wrap: cut 40 pixels off.
     const cv::Mat& t = textures()[5][0];
-    EXPECT_GT(seamScore(t(cv::Rect(0, 0, t.cols - 40, t.rows - 40))), 4.0);
+    EXPECT_GT(seamScore(t(cv::Rect(0, 0, t.cols - 40, t.rows - 40))), 2 * kSeamLimit);
 }
 
 // Variants are different stroke layouts, so two renders differ; light levels

@@ -55,10 +55,10 @@ struct LevelPlan {
 // are single hatching, the second direction joins at level 4, the third at 6,
 // and level 7 layers all four with heavy pressure.
 const LevelPlan kPlans[kLevels] = {
-    {252.3, {1, 0, 0, 0}, 0.07, 0.14, 0.95, 1.20, 50, 110, 2, 5, 1.0},
-    {247.0, {1, 0, 0, 0}, 0.12, 0.22, 0.95, 1.25, 60, 130, 2, 5, 1.0},
-    {239.5, {1, 0, 0, 0}, 0.16, 0.28, 1.00, 1.30, 60, 140, 2, 5, 1.0},
-    {222.0, {1, 0, 0, 0}, 0.20, 0.36, 1.00, 1.35, 60, 140, 2, 5, 1.0},
+    {252.3, {1, 0, 0, 0}, 0.07, 0.14, 0.95, 1.20, 50, 110, 2, 5, 0.8},
+    {247.0, {1, 0, 0, 0}, 0.12, 0.22, 0.95, 1.25, 60, 130, 2, 5, 0.8},
+    {239.5, {1, 0, 0, 0}, 0.16, 0.28, 1.00, 1.30, 60, 140, 2, 5, 0.8},
+    {222.0, {1, 0, 0, 0}, 0.20, 0.36, 1.00, 1.35, 60, 140, 2, 5, 0.8},
     {195.0, {0.5, 0.5, 0, 0}, 0.22, 0.30, 1.05, 1.45, 60, 140, 2, 5, 0.8},
     {155.0, {0.35, 0.65, 0, 0}, 0.24, 0.34, 1.10, 1.55, 60, 150, 2, 5, 0.6},
     {110.0, {0.2, 0.3, 0.5, 0}, 0.28, 0.40, 1.20, 1.65, 60, 150, 2, 5, 0.45},
@@ -249,9 +249,9 @@ private:
 // The paper's tooth: fine grain with a faint, slightly directional felt.
 cv::Mat paperGrain(Random random, cv::Size size)
 {
-    cv::Mat grain = 0.8 * periodicNoise(random, size, 0.7, 0.7) +
-                    0.45 * periodicNoise(random, size, 1.8, 1.0, radians(20)) +
-                    0.1 * periodicNoise(random, size, 5.0, 5.0);
+    cv::Mat grain = 0.45 * periodicNoise(random, size, 0.8, 0.8) +
+                    0.7 * periodicNoise(random, size, 1.7, 1.2, radians(20)) +
+                    0.15 * periodicNoise(random, size, 4.0, 4.0);
     normalise(grain);
     // No pit so deep that no stroke ever reaches it: those would stay white specks.
     grain.forEach<float>([](float& g, const int*) { g = 2.0f * std::tanh(0.5f * g); });
