@@ -737,7 +737,8 @@ TEST(ImageViewer, EmptyOrSizelessViewersTakeEveryCallCalmly)
 {
     auto v = shownViewer({150, 100});
     for (const auto mode : {ImageViewer::ToolMode::Move, ImageViewer::ToolMode::Select, ImageViewer::ToolMode::Crop,
-                            ImageViewer::ToolMode::Rotate, ImageViewer::ToolMode::Annotate}) {
+                            ImageViewer::ToolMode::Rotate, ImageViewer::ToolMode::Annotate,
+                            ImageViewer::ToolMode::MaskBrush}) {
         v->setCurrentToolMode(mode);
         drag(*v, {10, 10}, {80, 60});
         sendMouse(*v, QEvent::MouseButtonDblClick, {20, 20});

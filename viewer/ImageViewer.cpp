@@ -370,7 +370,7 @@ void ImageViewer::scrollContentsBy(int, int)
 
 void ImageViewer::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || image_.isNull()) {
+    if (event->button() != Qt::LeftButton || image_.isNull() || tool_ == ToolMode::MaskBrush) {
         QAbstractScrollArea::mousePressEvent(event);
         return;
     }
@@ -404,6 +404,8 @@ void ImageViewer::mousePressEvent(QMouseEvent* event)
         penWidth_ = kPenWidthOnScreen / model_.zoom();
         annotateTo(pos);
         break;
+    case ToolMode::MaskBrush:
+        break; // no own handling: left to a view that keeps a mask
     }
     event->accept();
 }
@@ -446,6 +448,8 @@ void ImageViewer::mouseMoveEvent(QMouseEvent* event)
     case ToolMode::Annotate:
         annotateTo(pos);
         break;
+    case ToolMode::MaskBrush:
+        break;
     }
     lastView_ = pos;
     event->accept();
@@ -472,7 +476,7 @@ void ImageViewer::mouseDoubleClickEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    if (doubleClickOpensEditPanel_ && event->button() == Qt::LeftButton)
+    if (doubleClickOpensEditPanel_ && event->button() == Qt::LeftButton && tool_ != ToolMode::MaskBrush)
         emit editPanelRequested();
     // Treat the rest as a press so that tools see every click.
     mousePressEvent(event);
@@ -571,6 +575,7 @@ void ImageViewer::updateCursor()
     case ToolMode::Select:
     case ToolMode::Crop:
     case ToolMode::Annotate:
+    case ToolMode::MaskBrush:
         viewport()->setCursor(Qt::CrossCursor);
         break;
     case ToolMode::Rotate:

@@ -21,8 +21,10 @@ class ImageViewer : public QAbstractScrollArea {
     Q_OBJECT
     Q_PROPERTY(double zoomFactor READ zoomFactor WRITE setZoomFactor NOTIFY zoomChanged)
 public:
-    // In the order of the application's tool indices 0..4.
-    enum class ToolMode { Move, Select, Crop, Rotate, Annotate };
+    // In the order of the application's tool indices 0..5. The viewer itself
+    // does nothing with the mouse in MaskBrush mode: a view that keeps a mask
+    // paints with it there.
+    enum class ToolMode { Move, Select, Crop, Rotate, Annotate, MaskBrush };
     Q_ENUM(ToolMode)
     enum class OverlayType { Image };
 
