@@ -1,0 +1,101 @@
+#include "mask/MaskedImageView.h"
+
+#include <QMouseEvent>
+
+namespace strakel {
+
+MaskedImageView::MaskedImageView(QWidget* parent)
+    : FixedIKImageView(parent)
+{
+    // A stroke cut short by a tool change ends there; the next one starts afresh.
+    connect(this, &ImageViewer::toolModeChanged, this, [this](ToolMode mode) {
+        if (mode != ToolMode::MaskBrush && maskEditor_)
+            maskEditor_->mouseUp(QPointF());
+    });
+}
+
+MaskedImageView::~MaskedImageView()
+{
+    setOverlay(nullptr);
+    if (overlayLayer_)
+        overlayLayer_->setDelegate(nullptr);
+    maskEditor_.reset();
+    overlayLayer_.reset();
+}
+
+void MaskedImageView::setImage(const QImage& image, const ImageProperties* properties)
+{
+    FixedIKImageView::setImage(image, properties);
+    auto layer = std::make_unique<OverlayLayer>();
+    layer->setAnchorPoint(QPointF(0.5, 0.5));
+    // Adopting the layer gives it the image's pixel bounds, which the new
+    // editor takes as the size of its mask.
+    setOverlay(layer.get());
+    if (overlayLayer_)
+        overlayLayer_->setDelegate(nullptr);
+    overlayLayer_ = std::move(layer);
+    newMaskEditor();
+}
+
+void MaskedImageView::newMaskEditor()
+{
+    auto editor = std::make_unique<MaskEditor>(overlayLayer_.get());
+    editor->setBrushRadius(kBrushRadius);
+    editor->setMaskColor(MaskEditor::kDefaultColor);
+    editor->setErase(erasing_);
+    overlayLayer_->setDelegate(editor.get()); // also asks for a redraw
+    maskEditor_ = std::move(editor);
+}
+
+QPointF MaskedImageView::convertWindowPointToMaskEditor(QPointF windowPoint) const
+{
+    return convertWindowPointToOverlay(windowPoint);
+}
+
+void MaskedImageView::setMaskErasing(bool erasing)
+{
+    erasing_ = erasing;
+    if (maskEditor_)
+        maskEditor_->setErase(erasing);
+}
+
+void MaskedImageView::clearMask()
+{
+    if (overlayLayer_)
+        newMaskEditor();
+}
+
+bool MaskedImageView::paintsWith(const QMouseEvent* event) const
+{
+    return maskEditor_ && currentToolMode() == ToolMode::MaskBrush && event->button() == Qt::LeftButton;
+}
+
+void MaskedImageView::mousePressEvent(QMouseEvent* event)
+{
+    FixedIKImageView::mousePressEvent(event);
+    if (!paintsWith(event))
+        return;
+    maskEditor_->mouseDown(convertWindowPointToMaskEditor(event->scenePosition()));
+    event->accept();
+}
+
+void MaskedImageView::mouseMoveEvent(QMouseEvent* event)
+{
+    FixedIKImageView::mouseMoveEvent(event);
+    // Moves without the button held (mouse tracking) are not drags.
+    if (!maskEditor_ || currentToolMode() != ToolMode::MaskBrush || !(event->buttons() & Qt::LeftButton))
+        return;
+    maskEditor_->mouseDragged(convertWindowPointToMaskEditor(event->scenePosition()));
+    event->accept();
+}
+
+void MaskedImageView::mouseReleaseEvent(QMouseEvent* event)
+{
+    FixedIKImageView::mouseReleaseEvent(event);
+    if (!paintsWith(event))
+        return;
+    maskEditor_->mouseUp(convertWindowPointToMaskEditor(event->scenePosition()));
+    event->accept();
+}
+
+} // namespace strakel
