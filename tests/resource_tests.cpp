@@ -33,13 +33,14 @@ const Textures& textures()
 {
     static const Textures loaded = [] {
         Textures t;
-        for (int level = 0; level < kLevels; ++level) {
-            for (int variant = 0; variant < kVariants; ++variant) {
+        cv::parallel_for_(cv::Range(0, kLevels * kVariants), [&](const cv::Range& range) {
+            for (int i = range.start; i < range.end; ++i) {
+                const int level = i / kVariants, variant = i % kVariants;
                 const cv::Mat bgr = cv::imread(kResources + textureName(level, variant), cv::IMREAD_COLOR);
                 if (!bgr.empty())
                     cv::cvtColor(bgr, t[level][variant], cv::COLOR_BGR2GRAY);
             }
-        }
+        });
         return t;
     }();
     return loaded;
@@ -72,15 +73,21 @@ double correlation(const cv::Mat& a, const cv::Mat& b)
     return a.dot(b) / std::sqrt(a.dot(a) * b.dot(b));
 }
 
-// Mean absolute step between each column and the next, the last wrapping to the first.
-std::vector<double> columnSteps(const cv::Mat& grey)
+// Mean absolute step between neighbouring columns (dim 0) or rows (dim 1);
+// the last entry is the step across the wrap-around edge.
+std::vector<double> steps(const cv::Mat& grey, int dim)
 {
-    cv::Mat g, shifted, steps, means;
+    cv::Mat g, inside, edge, means;
     grey.convertTo(g, CV_32F);
-    cv::hconcat(g.colRange(1, g.cols), g.col(0), shifted);
-    cv::absdiff(shifted, g, steps);
-    cv::reduce(steps, means, 0, cv::REDUCE_AVG, CV_64F);
-    return std::vector<double>(means.begin<double>(), means.end<double>());
+    const bool columns = dim == 0;
+    const int n = columns ? g.cols : g.rows;
+    auto slice = [&](int from, int to) { return columns ? g.colRange(from, to) : g.rowRange(from, to); };
+    cv::absdiff(slice(1, n), slice(0, n - 1), inside);
+    cv::reduce(inside, means, dim, cv::REDUCE_AVG, CV_64F);
+    std::vector<double> out(means.begin<double>(), means.end<double>());
+    cv::absdiff(slice(0, 1), slice(n - 1, n), edge);
+    out.push_back(cv::mean(edge)[0]);
+    return out;
 }
 
 // How far the step across the wrap-around edges stands out among the steps
@@ -89,12 +96,12 @@ std::vector<double> columnSteps(const cv::Mat& grey)
 double seamScore(const cv::Mat& grey)
 {
     double worst = -1e9;
-    for (const cv::Mat& g : {grey, cv::Mat(grey.t())}) {
-        std::vector<double> steps = columnSteps(g);
-        const double edge = steps.back();
-        steps.pop_back();
+    for (int dim : {0, 1}) {
+        std::vector<double> s = steps(grey, dim);
+        const double edge = s.back();
+        s.pop_back();
         cv::Scalar mean, stddev;
-        cv::meanStdDev(steps, mean, stddev);
+        cv::meanStdDev(s, mean, stddev);
         worst = std::max(worst, (edge - mean[0]) / stddev[0]);
     }
     return worst;
@@ -115,15 +122,15 @@ double directionCoherence(const cv::Mat& grey)
 // blocks: JPEG blocking raises it above 1.
 double blockiness(const cv::Mat& grey)
 {
-    const std::vector<double> steps = columnSteps(grey);
+    const std::vector<double> s = steps(grey, 0);
     double across = 0, inside = 0;
     int nAcross = 0, nInside = 0;
-    for (size_t x = 0; x + 1 < steps.size(); ++x) {
-        // steps[x] lies between columns x and x + 1.
+    for (size_t x = 0; x + 1 < s.size(); ++x) {
+        // s[x] lies between columns x and x + 1.
         if ((x + 1) % 8 == 0)
-            across += steps[x], ++nAcross;
+            across += s[x], ++nAcross;
         else
-            inside += steps[x], ++nInside;
+            inside += s[x], ++nInside;
     }
     return (across / nAcross) / (inside / nInside);
 }
@@ -206,9 +213,12 @@ TEST(Resources, EachLevelsToneSitsInItsBand)
 // The grey below which the darkest 1 % of a texture's pixels lie.
 int darkestPercentile(const cv::Mat& grey)
 {
-    int histogram[256] = {};
-    for (auto it = grey.begin<uint8_t>(); it != grey.end<uint8_t>(); ++it)
-        ++histogram[*it];
+    size_t histogram[256] = {};
+    for (int r = 0; r < grey.rows; ++r) {
+        const uint8_t* p = grey.ptr<uint8_t>(r);
+        for (int c = 0; c < grey.cols; ++c)
+            ++histogram[p[c]];
+    }
     const size_t onePercent = grey.total() / 100;
     size_t seen = 0;
     int v = 0;
