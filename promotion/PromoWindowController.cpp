@@ -1,0 +1,273 @@
+#include "promotion/PromoWindowController.h"
+
+#include "platform/Log.h"
+#include "platform/ResourceLookup.h"
+#include "promotion/PromoDocument.h"
+#include "promotion/PromoSettings.h"
+#include "ui_PromoWindowController.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScreen>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include <cmath>
+
+namespace strakel {
+
+namespace {
+
+void logPanel(const QString& message)
+{
+    logLine(QStringLiteral("*** Promotion panel: %1").arg(message).toStdString());
+}
+
+// The bundled pages are the only local files the panel shows.
+bool isBundledPage(const QUrl& url)
+{
+    if (!url.isLocalFile())
+        return false;
+    const QString dir = QFileInfo(QString::fromStdString(resourceDirectory().string())).canonicalFilePath();
+    const QString file = QFileInfo(url.toLocalFile()).canonicalFilePath();
+    return !dir.isEmpty() && !file.isEmpty() && file.startsWith(dir + QLatin1Char('/'));
+}
+
+// A page asked for by the ad (target="_blank", window.open): never shown, its
+// first navigation goes outside.
+class OutsidePage : public QWebEnginePage {
+public:
+    OutsidePage(QWebEngineProfile* profile, PromoWindowController* panel, QObject* parent)
+        : QWebEnginePage(profile, parent), panel_(panel) {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override;
+
+private:
+    PromoWindowController* panel_;
+};
+
+} // namespace
+
+// The panel's page: lets through only the ad's own load and what the ad embeds,
+// and sends every other navigation outside.
+class PromoPage : public QWebEnginePage {
+public:
+    PromoPage(QWebEngineProfile* profile, PromoWindowController* panel)
+        : QWebEnginePage(profile, panel), panel_(panel)
+    {
+        connect(this, &QWebEnginePage::loadFinished, this, [this] { ownLoadRunning_ = false; });
+    }
+
+    // The next main-frame load started by the application is the ad's own.
+    void expectOwnLoad()
+    {
+        ownLoadPending_ = true;
+        ownLoadRunning_ = false;
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
+    {
+        if (isMainFrame) {
+            if (ownLoadPending_ && type == NavigationTypeTyped) {
+                ownLoadPending_ = false;
+                ownLoadRunning_ = true;
+                ownLoadUrl_ = url;
+                return true;
+            }
+            // The server may redirect the ad's own load, but never to a
+            // weaker scheme.
+            if (ownLoadRunning_ && type == NavigationTypeRedirect && promo::isWebUrl(url)
+                && !(ownLoadUrl_.scheme() == QLatin1String("https") && url.scheme() == QLatin1String("http"))) {
+                ownLoadUrl_ = url;
+                return true;
+            }
+        } else if (type != NavigationTypeLinkClicked && type != NavigationTypeFormSubmitted) {
+            // Inner frames loading the ad's embedded content.
+            return true;
+        }
+        panel_->openOutside(url);
+        return false;
+    }
+
+    QWebEnginePage* createWindow(WebWindowType) override
+    {
+        return new OutsidePage(profile(), panel_, this);
+    }
+
+private:
+    PromoWindowController* panel_;
+    bool ownLoadPending_ = false;
+    bool ownLoadRunning_ = false;
+    QUrl ownLoadUrl_;
+};
+
+bool OutsidePage::acceptNavigationRequest(const QUrl& url, NavigationType, bool)
+{
+    panel_->openOutside(url);
+    deleteLater();
+    return false;
+}
+
+PromoWindowController::PromoWindowController(QWidget* parent)
+    : QWidget(parent, Qt::Tool)
+    , ui_(std::make_unique<Ui::PromoWindowController>())
+{
+    ui_->setupUi(this);
+    awakeFromNib();
+}
+
+PromoWindowController::~PromoWindowController()
+{
+    // A page must go before its profile.
+    delete page_;
+    page_ = nullptr;
+}
+
+void PromoWindowController::awakeFromNib()
+{
+    // Off the record: ads leave no cookies or cache behind.
+    profile_ = new QWebEngineProfile(this);
+    page_ = new PromoPage(profile_, this);
+    page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    ui_->webView->setPage(page_);
+    connect(page_, &QWebEnginePage::titleChanged, this, &QWidget::setWindowTitle);
+    connect(ui_->disableCheckBox, &QCheckBox::clicked, this, &PromoWindowController::didClickDisableCheckBox);
+    connect(ui_->moreAppsButton, &QPushButton::clicked, this, &PromoWindowController::openMoreApp);
+
+    resize_ = new QPropertyAnimation(this, "geometry", this);
+    resize_->setDuration(150);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = geometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        setGeometry(frame);
+    }
+}
+
+QWebEngineView* PromoWindowController::webView() const
+{
+    return ui_->webView;
+}
+
+QCheckBox* PromoWindowController::disableCheckBox() const
+{
+    return ui_->disableCheckBox;
+}
+
+QPushButton* PromoWindowController::moreAppsButton() const
+{
+    return ui_->moreAppsButton;
+}
+
+void PromoWindowController::showAd(const QUrl& url, const QSizeF& adSize)
+{
+    show();
+    raise();
+    activateWindow();
+
+    if (promo::isWebUrl(url) || isBundledPage(url))
+        loadOwnPage(url);
+    else
+        logPanel(QStringLiteral("refused to show %1: not a web address").arg(url.toDisplayString()));
+
+    const QRectF current(geometry());
+    const QSize size = windowSizeForAdSize(adSize);
+    const QPointF centre = current.center();
+    animateTo(QRect(qRound(centre.x() - size.width() * 0.5), qRound(centre.y() - size.height() * 0.5),
+                    size.width(), size.height()));
+
+    ui_->disableCheckBox->setChecked(isAutoShownDisabled());
+}
+
+void PromoWindowController::loadOwnPage(const QUrl& url)
+{
+    page_->expectOwnLoad();
+    page_->load(url);
+}
+
+void PromoWindowController::animateTo(const QRect& frame)
+{
+    resize_->stop();
+    resize_->setStartValue(geometry());
+    resize_->setEndValue(frame);
+    resize_->start();
+}
+
+QSizeF PromoWindowController::windowSizeFor(const QSizeF& panel, const QSizeF& webView, const QSizeF& adSize)
+{
+    const double dw = std::trunc(adSize.width() - webView.width());
+    const double dh = std::trunc(adSize.height() - webView.height());
+    return {panel.width() + dw, panel.height() + dh};
+}
+
+QSize PromoWindowController::windowSizeForAdSize(const QSizeF& adSize) const
+{
+    // The end of a running resize is where the panel is heading.
+    const QSize panel = resize_->state() == QAbstractAnimation::Running ? resize_->endValue().toRect().size() : size();
+    const QSize view = ui_->webView->size() + (panel - size());
+    return windowSizeFor(panel, view, adSize).toSize();
+}
+
+QUrl PromoWindowController::externalUrlFor(const QUrl& url, const QString& storeHost)
+{
+    if (!promo::isWebUrl(url))
+        return {};
+    if (!storeHost.isEmpty() && url.host() == storeHost) {
+        QUrl store;
+        store.setScheme(QLatin1String(kStoreScheme));
+        store.setHost(url.host());
+        store.setPath(url.path());
+        return store;
+    }
+    return url;
+}
+
+void PromoWindowController::openOutside(const QUrl& url)
+{
+    const QUrl target = externalUrlFor(url, PromoSettings::storeHost());
+    if (target.isEmpty()) {
+        logPanel(QStringLiteral("refused to open %1 outside: only http and https leave the panel")
+                     .arg(url.toDisplayString()));
+        return;
+    }
+    QDesktopServices::openUrl(target);
+}
+
+bool PromoWindowController::isAutoShownDisabled() const
+{
+    return PromoSettings::autoShowDisabled();
+}
+
+void PromoWindowController::didClickDisableCheckBox()
+{
+    PromoSettings::setAutoShowDisabled(ui_->disableCheckBox->checkState() == Qt::Checked);
+}
+
+void PromoWindowController::openMoreApp()
+{
+    close();
+    if (promo::isWebUrl(applistUrl_))
+        QDesktopServices::openUrl(applistUrl_);
+    else if (!applistUrl_.isEmpty())
+        logPanel(QStringLiteral("refused to open the more-apps page %1").arg(applistUrl_.toDisplayString()));
+}
+
+void PromoWindowController::closeEvent(QCloseEvent* event)
+{
+    // The page stops with the panel: no sound or script runs on unseen.
+    resize_->stop();
+    loadOwnPage(QUrl(QStringLiteral("about:blank")));
+    QWidget::closeEvent(event);
+}
+
+} // namespace strakel

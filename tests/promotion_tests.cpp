@@ -1,0 +1,744 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <map>
+#include <memory>
+
+#include "promotion/AdManager.h"
+#include "promotion/PromoSettings.h"
+#include "promotion/PromoWindowController.h"
+#include "promotion/PromotionHooks.h"
+
+using strakel::AdManager;
+using strakel::PromoSettings;
+using strakel::PromoWindowController;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Settings and web profile data go to a temporary home, so a test run never
+// reads or changes the user's own preferences.
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        home_ = std::make_unique<QTemporaryDir>();
+        const QByteArray home = home_->path().toUtf8();
+        qputenv("HOME", home);
+        qputenv("XDG_CONFIG_HOME", home + "/config");
+        qputenv("XDG_DATA_HOME", home + "/data");
+        qputenv("XDG_CACHE_HOME", home + "/cache");
+        qunsetenv(PromoSettings::kServerEnv);
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        static int argc = 1;
+        static char name[] = "promotion_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override
+    {
+        strakel::promotion::releasePromotion();
+        app_.reset();
+        home_.reset();
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<QApplication> app_;
+};
+[[maybe_unused]] const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+// A small HTTP/1.1 server on 127.0.0.1 serving fixed answers by path. It runs
+// on the test's thread: the fetch's own event loop drives it.
+class LocalHttpServer {
+public:
+    enum class Mode { Normal, NoLength, Trickle };
+    struct Answer {
+        Answer(int status = 200, QByteArray body = {}, Mode mode = Mode::Normal, QByteArray contentType = "text/xml",
+               QByteArray location = {})
+            : status(status), body(std::move(body)), mode(mode), contentType(std::move(contentType)),
+              location(std::move(location)) {}
+        int status;
+        QByteArray body;
+        Mode mode;
+        QByteArray contentType;
+        QByteArray location;
+    };
+
+    LocalHttpServer()
+    {
+        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection())
+                serve(socket);
+        });
+    }
+
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
+    QUrl url(const QString& path) const { return QUrl(base() + path); }
+    void set(const QString& path, Answer answer) { answers_[path] = std::move(answer); }
+    void setXml(const QString& path, const QByteArray& body) { set(path, Answer{200, body}); }
+    void setHtml(const QString& path, const QByteArray& body) { set(path, Answer{200, body, Mode::Normal, "text/html"}); }
+    int hits(const QString& path) const { return hits_.count(path) ? hits_.at(path) : 0; }
+
+private:
+    void serve(QTcpSocket* socket)
+    {
+        auto request = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request] {
+            *request += socket->readAll();
+            if (!request->contains("\r\n\r\n") || request->isNull())
+                return;
+            const QList<QByteArray> line = request->left(request->indexOf("\r\n")).split(' ');
+            *request = QByteArray(); // answered; later bytes are ignored
+            const QString path = line.size() > 1 ? QString::fromLatin1(line[1]) : QString();
+            ++hits_[path];
+            const auto found = answers_.find(path);
+            answer(socket, found != answers_.end() ? found->second : Answer{404, "<html><body>none</body></html>"});
+        });
+    }
+
+    static void answer(QTcpSocket* socket, const Answer& a)
+    {
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(a.status) + " Answer\r\nConnection: close\r\n";
+        head += "Content-Type: " + a.contentType + "\r\n";
+        if (!a.location.isEmpty())
+            head += "Location: " + a.location + "\r\n";
+        if (a.mode == Mode::Trickle) {
+            // Promises a body and then sends one byte every 100 ms: never idle
+            // long enough for an inactivity timeout. Gives up after 20 s.
+            socket->write(head + "Content-Length: 100000\r\n\r\n<root>");
+            auto* timer = new QTimer(socket);
+            auto ticks = std::make_shared<int>(0);
+            QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, ticks] {
+                if (++*ticks > 200 || socket->state() != QAbstractSocket::ConnectedState) {
+                    timer->stop();
+                    socket->abort();
+                    return;
+                }
+                socket->write(" ");
+            });
+            timer->start(100);
+            return;
+        }
+        if (a.mode == Mode::Normal)
+            head += "Content-Length: " + QByteArray::number(a.body.size()) + "\r\n";
+        socket->write(head + "\r\n" + a.body);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer server_;
+    std::map<QString, Answer> answers_;
+    std::map<QString, int> hits_;
+};
+
+// A port on which nothing listens.
+QString deadServerBase()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("http://127.0.0.1:%1").arg(port);
+}
+
+const QString kConfigPath = QStringLiteral("/products/strakel2/config.txt");
+
+QByteArray config(const QByteArray& popad, const QByteArray& applist = {})
+{
+    return "<?xml version=\"1.0\"?>\n<root>" + popad + applist + "</root>";
+}
+
+QByteArray entry(const QByteArray& width, const QByteArray& height, const QByteArray& address)
+{
+    return "<ad width=\"" + width + "\" height=\"" + height + "\">" + address + "</ad>";
+}
+
+// Every promotion test starts from an empty settings store.
+class Promotion : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QSettings(QStringLiteral("Strakel"), QStringLiteral("Strakel")).clear();
+        qunsetenv(PromoSettings::kServerEnv);
+    }
+
+    AdManager::Options options(std::chrono::milliseconds deadline = 5s) const
+    {
+        AdManager::Options o;
+        o.fetchDeadline = deadline;
+        o.serverBase = server.base();
+        return o;
+    }
+
+    // Serves a three-entry ad list at /ads.xml and a configuration naming it.
+    void serveThreeAds(const QByteArray& popadAttributes, const QByteArray& applist = {})
+    {
+        server.setXml("/ads.xml", "<adlist>" + entry("728", "90", server.base().toUtf8() + "/a0")
+                                      + entry("300", "250", server.base().toUtf8() + "/a1")
+                                      + entry("160", "600", server.base().toUtf8() + "/a2") + "</adlist>");
+        server.setXml(kConfigPath, config("<popad " + popadAttributes + ">" + server.base().toUtf8() + "/ads.xml</popad>",
+                                          applist));
+    }
+
+    LocalHttpServer server;
+};
+
+using PromoConfig = Promotion;
+
+TEST_F(PromoConfig, EnableTextsAndIndexReadAsTheServerWrites)
+{
+    struct Case {
+        QByteArray attributes;
+        bool shows;
+        qint64 index;
+    };
+    const Case cases[] = {
+        {"enable=\"yes\"", true, 0},   {"enable=\"true\"", true, 0},  {"enable=\"1\"", true, 0},
+        {"enable=\"+01\"", true, 0},   {"enable=\" T\"", true, 0},    {"enable=\"no\"", false, 0},
+        {"enable=\"0\"", false, 0},    {"enable=\"false\"", false, 0}, {"enable=\"\"", false, 0},
+        {"", false, 0},                {"enable=\"-00\"", false, 0},
+        {"enable=\"1\" index=\"7\"", true, 2},  {"enable=\"1\" index=\"-5\"", true, 2},
+        {"enable=\"1\" index=\"-1\"", true, -1}, {"enable=\"1\" index=\"1\"", true, 1},
+        {"enable=\"1\" index=\"1x\" freq=\" 12 days\"", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attributes.toStdString());
+        serveThreeAds(c.attributes);
+        AdManager manager(options());
+        EXPECT_EQ(manager.loadConfigFromUrl(server.url(kConfigPath)), c.shows);
+        EXPECT_EQ(manager.showsPopupAd(), c.shows);
+        EXPECT_EQ(manager.adIndex(), c.index);
+        EXPECT_EQ(manager.adUrls().size(), 3);
+    }
+    AdManager manager(options());
+    serveThreeAds("enable=\"1\" freq=\" 12 days\"");
+    manager.loadConfigFromUrl(server.url(kConfigPath));
+    EXPECT_EQ(manager.adFreq(), 12);
+}
+
+TEST_F(PromoConfig, AdEntriesNeedAWebAddressAndASizeWithinTheLimits)
+{
+    const QByteArray b = server.base().toUtf8();
+    server.setXml("/ads.xml",
+                  "<adlist><!-- sizes at and beyond the limits -->"
+                  + entry("99", "200", b + "/w99") + entry("100", "200", b + "/w100")
+                  + entry("1280", "200", b + "/w1280") + entry("1281", "200", b + "/w1281")
+                  + entry("300", "49", b + "/h49") + entry("300", "50", b + "/h50")
+                  + entry("300", "800", b + "/h800") + entry("300", "801", b + "/h801")
+                  + "text between entries"
+                  + "<banner width=\"300px\" height=\" 250\">" + b + "/px</banner>"
+                  + "<?pi ignored?>"
+                  + "<ad height=\"250\">" + b + "/nowidth</ad>"
+                  + entry("300", "250", "") + entry("300", "250", "file:///etc/passwd")
+                  + entry("300", "250", "javascript:alert(1)") + entry("300", "250", "not a url")
+                  + entry("300", "250", "\n    " + b + "/indented\n  ")
+                  + "<ad width=\"300\" height=\"250\"><![CDATA[" + b + "/cdata]]></ad>"
+                  + "</adlist>");
+    AdManager manager(options());
+    EXPECT_TRUE(manager.loadAdslistFromUrl(server.url("/ads.xml")));
+    QStringList paths;
+    for (const QUrl& url : manager.adUrls())
+        paths << url.path();
+    EXPECT_EQ(paths, (QStringList{"/w100", "/w1280", "/h50", "/h800", "/px", "/cdata"}));
+    EXPECT_EQ(manager.adSizes(), (QList<QSizeF>{{100, 200}, {1280, 200}, {300, 50}, {300, 800}, {300, 250}, {300, 250}}));
+
+    // A later list replaces the earlier one, even when it brings nothing.
+    server.setXml("/none.xml", "<adlist>" + entry("10", "10", b + "/tiny") + "</adlist>");
+    EXPECT_FALSE(manager.loadAdslistFromUrl(server.url("/none.xml")));
+    EXPECT_TRUE(manager.adUrls().isEmpty());
+    EXPECT_TRUE(manager.adSizes().isEmpty());
+}
+
+TEST_F(PromoConfig, LineBreaksAreTrimmedFromPopadAndApplistButNotFromEntries)
+{
+    const QByteArray b = server.base().toUtf8();
+    server.setXml("/ads.xml", "<adlist>" + entry("300", "250", b + "/ok") + "</adlist>");
+    server.setXml("/indented.xml", "<adlist>" + entry("300", "250", "\n  " + b + "/ok\n") + "</adlist>");
+
+    struct Case {
+        QByteArray popadText;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"\n" + b + "/ads.xml\n", true},
+        {"\r\n" + b + "/ads.xml\xe2\x80\xa8", true}, // CR LF and a line separator
+        {"\n  " + b + "/ads.xml\n", false},          // indentation is not a line break
+        {"\t" + b + "/ads.xml", false},
+        {b + "/indented.xml", false},                // the entry itself is indented
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.popadText.toStdString());
+        server.setXml(kConfigPath, config("<popad enable=\"1\">" + c.popadText + "</popad>",
+                                          "<applist>\n" + b + "/apps\n</applist>"));
+        AdManager manager(options());
+        EXPECT_EQ(manager.loadConfigFromUrl(server.url(kConfigPath)), c.listed);
+        EXPECT_EQ(manager.adUrls().size(), c.listed ? 1 : 0);
+        EXPECT_EQ(manager.applistUrl(), server.url("/apps"));
+    }
+
+    // Spaces around the more-apps address make it unusable: the default stays.
+    server.setXml(kConfigPath, config("", "<applist> " + b + "/apps </applist>"));
+    const auto manager = AdManager::create(options());
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(manager->applistUrl(), PromoSettings::moreAppsPage());
+}
+
+TEST_F(PromoConfig, FailuresFallBackToTheBundledPage)
+{
+    const QByteArray b = server.base().toUtf8();
+    const QByteArray dead = deadServerBase().toUtf8();
+    struct Case {
+        const char* what;
+        LocalHttpServer::Answer config;
+        bool configApplist; // the configuration's more-apps page survives
+    };
+    const Case cases[] = {
+        {"error page without root", {404, "<html><body><h1>Not Found</h1></body></html>"}, false},
+        {"not XML", {200, "Service unavailable"}, false},
+        {"no popad", {200, config("", "<applist>" + b + "/apps</applist>")}, true},
+        {"ad list server down",
+         {200, config("<popad enable=\"1\">" + dead + "/ads.xml</popad>", "<applist>" + b + "/apps</applist>")}, true},
+        {"ad list only rejected entries",
+         {200, config("<popad enable=\"1\">" + b + "/rejected.xml</popad>", "<applist>" + b + "/apps</applist>")}, true},
+        {"ad list not an adlist",
+         {200, config("<popad enable=\"1\">" + b + "/wrongroot.xml</popad>", "<applist>" + b + "/apps</applist>")}, true},
+        {"ad list address not web",
+         {200, config("<popad enable=\"1\">file:///etc/passwd</popad>", "<applist>" + b + "/apps</applist>")}, true},
+        {"empty popad", {200, config("<popad enable=\"1\" index=\"2\"/>", "<applist>" + b + "/apps</applist>")}, true},
+    };
+    server.setXml("/rejected.xml", "<adlist>" + entry("2000", "90", b + "/wide") + "</adlist>");
+    server.setXml("/wrongroot.xml", "<ads>" + entry("300", "250", b + "/a") + "</ads>");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.set(kConfigPath, c.config);
+        const auto manager = AdManager::create(options());
+        ASSERT_TRUE(manager);
+        ASSERT_EQ(manager->adUrls().size(), 1);
+        EXPECT_TRUE(manager->adUrls()[0].isLocalFile());
+        EXPECT_TRUE(manager->adUrls()[0].path().endsWith("/ads/hdr.html"));
+        EXPECT_TRUE(QFile::exists(manager->adUrls()[0].toLocalFile()));
+        EXPECT_EQ(manager->adSizes()[0], QSizeF(500, 313));
+        EXPECT_EQ(manager->adIndex(), 0);
+        EXPECT_FALSE(manager->showsPopupAd());
+        EXPECT_FALSE(manager->shouldShowAd());
+        EXPECT_EQ(manager->applistUrl(), c.configApplist ? server.url("/apps") : PromoSettings::moreAppsPage());
+        EXPECT_TRUE(manager->promoWindowController());
+    }
+
+    // The error page's body was fetched and read, not dropped for its status.
+    server.set(kConfigPath, {404, "<html/>"});
+    AdManager::FetchResponse response;
+    const auto body = AdManager(options()).fetchDataWithURL(server.url(kConfigPath), &response);
+    ASSERT_TRUE(body);
+    EXPECT_EQ(*body, "<html/>");
+    EXPECT_EQ(response.httpStatus, 404);
+}
+
+TEST_F(PromoConfig, OnlyWebAddressesAreFetched)
+{
+    server.setXml("/ads.xml", "<adlist/>");
+    AdManager manager(options());
+    for (const char* address : {"file:///etc/hostname", "ftp://127.0.0.1/x", "data:text/xml,<adlist/>", "", "127.0.0.1/x"}) {
+        SCOPED_TRACE(address);
+        QString error;
+        EXPECT_FALSE(manager.fetchDataWithURL(QUrl(address), nullptr, &error));
+        EXPECT_FALSE(error.isEmpty());
+    }
+    EXPECT_TRUE(AdManager::configUrlForServer(QStringLiteral("file:///tmp")).isEmpty());
+    EXPECT_TRUE(AdManager::configUrlForServer(QString()).isEmpty());
+    EXPECT_EQ(AdManager::configUrlForServer(server.base()), server.url(kConfigPath));
+
+    // A redirect to a local file is refused; one to another web address is followed.
+    server.set("/to-file", {302, "", LocalHttpServer::Mode::Normal, "text/plain", "file:///etc/hostname"});
+    server.set("/to-web", {302, "", LocalHttpServer::Mode::Normal, "text/plain", server.url("/ads.xml").toEncoded()});
+    EXPECT_FALSE(manager.fetchDataWithURL(server.url("/to-file")));
+    const auto followed = manager.fetchDataWithURL(server.url("/to-web"));
+    ASSERT_TRUE(followed);
+    EXPECT_EQ(*followed, "<adlist/>");
+}
+
+TEST_F(PromoConfig, NoServerMeansNoFetchAndNoAutomaticShowing)
+{
+    serveThreeAds("enable=\"1\"");
+    AdManager::Options o = options();
+    o.serverBase = QString();
+    const auto manager = AdManager::create(o);
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(server.hits(kConfigPath), 0);
+    EXPECT_TRUE(manager->adUrls()[0].isLocalFile());
+    EXPECT_FALSE(manager->shouldShowAd());
+
+    // The environment names the server when the options do not.
+    qputenv(PromoSettings::kServerEnv, server.base().toUtf8());
+    o.serverBase.reset();
+    const auto fromEnvironment = AdManager::create(o);
+    ASSERT_TRUE(fromEnvironment);
+    EXPECT_EQ(server.hits(kConfigPath), 1);
+    EXPECT_EQ(fromEnvironment->adUrls().size(), 3);
+    EXPECT_TRUE(fromEnvironment->shouldShowAd());
+}
+
+TEST_F(PromoConfig, WithoutAdsOrBundledPageCreationFails)
+{
+    QTemporaryDir emptyResources;
+    qputenv("STRAKEL_RESOURCES", emptyResources.path().toUtf8());
+    server.setXml(kConfigPath, config(""));
+    EXPECT_FALSE(AdManager::create(options()));
+    qunsetenv("STRAKEL_RESOURCES");
+
+    // Server ads need no bundled page.
+    serveThreeAds("enable=\"1\"");
+    qputenv("STRAKEL_RESOURCES", emptyResources.path().toUtf8());
+    const auto manager = AdManager::create(options());
+    qunsetenv("STRAKEL_RESOURCES");
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(manager->adUrls().size(), 3);
+}
+
+TEST_F(PromoConfig, HostileDocumentsAreRefusedQuicklyAndNothingChanges)
+{
+    const QByteArray b = server.base().toUtf8();
+    const QByteArray laughs =
+        "<?xml version=\"1.0\"?><!DOCTYPE root [<!ENTITY l0 \"ha\">"
+        "<!ENTITY l1 \"&l0;&l0;&l0;&l0;&l0;&l0;&l0;&l0;&l0;&l0;\"><!ENTITY l2 \"&l1;&l1;&l1;&l1;&l1;&l1;&l1;&l1;&l1;&l1;\">"
+        "<!ENTITY l3 \"&l2;&l2;&l2;&l2;&l2;&l2;&l2;&l2;&l2;&l2;\"><!ENTITY l4 \"&l3;&l3;&l3;&l3;&l3;&l3;&l3;&l3;&l3;&l3;\">"
+        "<!ENTITY l5 \"&l4;&l4;&l4;&l4;&l4;&l4;&l4;&l4;&l4;&l4;\"><!ENTITY l6 \"&l5;&l5;&l5;&l5;&l5;&l5;&l5;&l5;&l5;&l5;\">"
+        "<!ENTITY l7 \"&l6;&l6;&l6;&l6;&l6;&l6;&l6;&l6;&l6;&l6;\"><!ENTITY l8 \"&l7;&l7;&l7;&l7;&l7;&l7;&l7;&l7;&l7;&l7;\">"
+        "<!ENTITY l9 \"&l8;&l8;&l8;&l8;&l8;&l8;&l8;&l8;&l8;&l8;\">]>"
+        "<root><popad enable=\"1\">&l9;</popad><applist>" + b + "/laughs</applist></root>";
+    const QByteArray external =
+        "<?xml version=\"1.0\"?><!DOCTYPE root [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+        "<root><popad enable=\"1\">" + b + "/ads.xml</popad><applist>&x;</applist></root>";
+    const QByteArray deep = "<root><popad enable=\"1\">" + QByteArray("<a>").repeated(200000) + b + "/ads.xml"
+                          + QByteArray("</a>").repeated(200000) + "</popad></root>";
+    QByteArray huge = config("<popad enable=\"1\">" + b + "/ads.xml</popad>") + "<!--";
+    huge += QByteArray(5 * 1024 * 1024, 'x') + "-->";
+
+    struct Case {
+        const char* what;
+        LocalHttpServer::Answer answer;
+    };
+    const Case cases[] = {
+        {"billion laughs", {200, laughs}},
+        {"external entity", {200, external}},
+        {"200,000 levels of nesting", {200, deep}},
+        {"5 MB body", {200, huge}},
+        {"5 MB body without a length", {200, huge, LocalHttpServer::Mode::NoLength}},
+    };
+    serveThreeAds("enable=\"1\"", "<applist>" + b + "/apps</applist>");
+    AdManager manager(options());
+    ASSERT_TRUE(manager.loadConfigFromUrl(server.url(kConfigPath)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.set("/hostile", c.answer);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(manager.loadConfigFromUrl(server.url("/hostile")));
+        EXPECT_LT(clock.elapsed(), 3000);
+        EXPECT_EQ(manager.adUrls().size(), 3);
+        EXPECT_TRUE(manager.showsPopupAd());
+        EXPECT_EQ(manager.applistUrl(), server.url("/apps"));
+    }
+
+    // Deep nesting within the size limit is read without recursion: the
+    // address at the bottom of 140,000 levels still names the ad list.
+    server.setXml("/deep", "<root><popad enable=\"1\">" + QByteArray("<a>").repeated(140000) + b + "/ads.xml"
+                               + QByteArray("</a>").repeated(140000) + "</popad></root>");
+    EXPECT_TRUE(manager.loadConfigFromUrl(server.url("/deep")));
+    EXPECT_EQ(manager.adUrls().size(), 3);
+}
+
+TEST_F(PromoConfig, TheDeadlineHoldsAgainstATricklingServer)
+{
+    server.set("/slow", {200, {}, LocalHttpServer::Mode::Trickle});
+    AdManager manager(options(800ms));
+    QElapsedTimer clock;
+    clock.start();
+    QString error;
+    EXPECT_FALSE(manager.fetchDataWithURL(server.url("/slow"), nullptr, &error));
+    EXPECT_GE(clock.elapsed(), 700);
+    EXPECT_LT(clock.elapsed(), 2500);
+    EXPECT_TRUE(error.contains("800 ms")) << error.toStdString();
+
+    // The same deadline bounds a whole creation: the fallback page is used.
+    server.set(kConfigPath, {200, {}, LocalHttpServer::Mode::Trickle});
+    clock.restart();
+    const auto created = AdManager::create(options(800ms));
+    EXPECT_LT(clock.elapsed(), 2500);
+    ASSERT_TRUE(created);
+    EXPECT_TRUE(created->adUrls()[0].isLocalFile());
+}
+
+// --- The panel -------------------------------------------------------------
+
+// Records what the panel hands to the system instead of starting a browser.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    UrlRecorder()
+    {
+        for (const QString& scheme : schemes())
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~UrlRecorder() override
+    {
+        for (const QString& scheme : schemes())
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+    static QStringList schemes() { return {"http", "https", "macappstore", "file", "javascript", "mailto"}; }
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+class PromoPanel : public Promotion {
+protected:
+    // Shows `path` from the test server and waits until it has loaded.
+    static bool showAndWait(PromoWindowController& panel, const QUrl& url, QSizeF size)
+    {
+        bool loaded = false;
+        const auto connection = QObject::connect(panel.webView()->page(), &QWebEnginePage::loadFinished,
+                                                 [&](bool ok) { loaded = ok; });
+        panel.showAd(url, size);
+        QWebEnginePage* page = panel.webView()->page();
+        const bool done = QTest::qWaitFor([&] { return loaded && page->url() == url; }, 15000);
+        QObject::disconnect(connection);
+        return done;
+    }
+
+    static QVariant evaluate(QWebEnginePage* page, const QString& script)
+    {
+        QVariant result;
+        bool done = false;
+        page->runJavaScript(script, [&](const QVariant& v) {
+            result = v;
+            done = true;
+        });
+        if (!QTest::qWaitFor([&] { return done; }, 5000))
+            ADD_FAILURE() << "script did not finish: " << script.toStdString();
+        return result;
+    }
+};
+
+TEST_F(PromoPanel, WindowSizeFollowsTheAdByTruncatedDifferences)
+{
+    struct Case {
+        QSizeF panel, view, ad, expected;
+    };
+    const Case cases[] = {
+        {{520, 380}, {500, 313}, {728, 90}, {748, 157}},
+        {{520, 380}, {500, 313}, {500, 313}, {520, 380}},
+        {{70.6, 100}, {50.6, 80}, {50, 80}, {70.6, 100}},   // -0.6 truncates to 0
+        {{70, 100}, {50, 80}, {50.9, 81.5}, {70, 101}},     // +0.9 to 0, +1.5 to 1
+        {{520, 380}, {500, 313}, {100, 50}, {120, 117}},    // no minimum
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PromoWindowController::windowSizeFor(c.panel, c.view, c.ad), c.expected);
+}
+
+TEST_F(PromoPanel, ShowingAnAdResizesThePanelAboutItsCentre)
+{
+    server.setHtml("/ad", "<html><head><title>Ad</title></head><body>ad</body></html>");
+    PromoWindowController panel;
+    panel.show();
+    panel.setGeometry(300, 200, 520, 380);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.webView()->size() == QSize(500, 313); }, 5000))
+        << panel.webView()->width() << "x" << panel.webView()->height();
+    const QPointF centre = QRectF(panel.geometry()).center();
+
+    ASSERT_TRUE(showAndWait(panel, server.url("/ad"), {728, 90}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.size() == QSize(748, 157); }, 5000))
+        << panel.width() << "x" << panel.height();
+
+    EXPECT_EQ(panel.webView()->size(), QSize(728, 90));
+    EXPECT_NEAR(QRectF(panel.geometry()).center().x(), centre.x(), 0.5);
+    EXPECT_NEAR(QRectF(panel.geometry()).center().y(), centre.y(), 0.5);
+    EXPECT_TRUE(panel.isVisible());
+
+    // The ad's own size again: the panel stays where it is.
+    const QRect before = panel.geometry();
+    panel.showAd(server.url("/ad"), {728, 90});
+    QTest::qWait(300);
+    EXPECT_EQ(panel.geometry(), before);
+
+    // Closed panels come back with the next ad.
+    panel.close();
+    EXPECT_FALSE(panel.isVisible());
+    ASSERT_TRUE(showAndWait(panel, server.url("/ad"), {728, 90}));
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.webView()->page()->url(), server.url("/ad"));
+}
+
+TEST_F(PromoPanel, NavigationsLeaveThePanelAndStoreLinksLoseTheirQuery)
+{
+    QSettings(QStringLiteral("Strakel"), QStringLiteral("Strakel"))
+        .setValue(PromoSettings::kStoreHostKey, QStringLiteral("store.example"));
+    server.setHtml("/ad", "<html><head><title>Ad</title></head><body>"
+                          "<a id=store href='http://store.example/app/strakel/id42?mt=12&amp;ls=1#top'>store</a>"
+                          "<a id=other href='https://elsewhere.example/page?q=1#f'>other</a>"
+                          "<a id=blank target=_blank href='http://popup.example/new'>new</a>"
+                          "<a id=file href='file:///etc/passwd'>file</a>"
+                          "<script>var marker = 'still here';</script></body></html>");
+    UrlRecorder recorder;
+    PromoWindowController panel;
+    const QUrl ad = server.url("/ad");
+    ASSERT_TRUE(showAndWait(panel, ad, {500, 313}));
+    QWebEnginePage* page = panel.webView()->page();
+
+    evaluate(page, "document.getElementById('store').click()");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.opened.size() == 1; }, 5000));
+    EXPECT_EQ(recorder.opened[0], QUrl("macappstore://store.example/app/strakel/id42"));
+
+    evaluate(page, "document.getElementById('other').click()");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.opened.size() == 2; }, 5000));
+    EXPECT_EQ(recorder.opened[1], QUrl("https://elsewhere.example/page?q=1#f"));
+
+    evaluate(page, "document.getElementById('blank').click()");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.opened.size() == 3; }, 5000));
+    EXPECT_EQ(recorder.opened[2], QUrl("http://popup.example/new"));
+
+    evaluate(page, "location.href = 'http://script.example/went?x=1'");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.opened.size() == 4; }, 5000));
+    EXPECT_EQ(recorder.opened[3], QUrl("http://script.example/went?x=1"));
+
+    // A local file is neither shown nor handed on.
+    evaluate(page, "document.getElementById('file').click()");
+    QTest::qWait(500);
+    EXPECT_EQ(recorder.opened.size(), 4);
+
+    EXPECT_EQ(page->url(), ad);
+    EXPECT_EQ(evaluate(page, "marker").toString(), "still here");
+    EXPECT_EQ(server.hits("/ad"), 1);
+}
+
+TEST_F(PromoPanel, OnlyWebPagesAndBundledPagesAreShown)
+{
+    UrlRecorder recorder;
+    QTemporaryDir dir;
+    QFile outside(dir.filePath("page.html"));
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+    outside.write("<title>outside</title>");
+    outside.close();
+
+    PromoWindowController panel;
+    panel.showAd(QUrl::fromLocalFile(outside.fileName()), {500, 313});
+    QTest::qWait(500);
+    EXPECT_NE(panel.webView()->page()->url(), QUrl::fromLocalFile(outside.fileName()));
+    EXPECT_TRUE(recorder.opened.isEmpty());
+
+    const auto manager = AdManager::create(options());
+    ASSERT_TRUE(manager);
+    ASSERT_TRUE(showAndWait(*manager->promoWindowController(), manager->adUrls()[0], {500, 313}));
+    EXPECT_EQ(manager->promoWindowController()->windowTitle(), "Strakel — pencil drawings from your photos");
+}
+
+TEST_F(PromoPanel, TheTitleFollowsThePage)
+{
+    server.setHtml("/ad", "<html><head><title>First title</title></head><body></body></html>");
+    PromoWindowController panel;
+    ASSERT_TRUE(showAndWait(panel, server.url("/ad"), {500, 313}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.windowTitle() == "First title"; }, 5000));
+    evaluate(panel.webView()->page(), "document.title = 'Second title'");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.windowTitle() == "Second title"; }, 5000))
+        << panel.windowTitle().toStdString();
+}
+
+TEST_F(PromoPanel, TheCheckBoxPersistsAndOnlyStopsAutomaticShowing)
+{
+    serveThreeAds("enable=\"1\"", "<applist>" + server.base().toUtf8() + "/apps</applist>");
+    server.setHtml("/a0", "<title>a0</title>");
+    {
+        const auto manager = AdManager::create(options());
+        ASSERT_TRUE(manager);
+        PromoWindowController* panel = manager->promoWindowController();
+        EXPECT_TRUE(manager->shouldShowAd());
+        manager->requestAnAdWithType(0);
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_FALSE(panel->disableCheckBox()->isChecked());
+        panel->disableCheckBox()->click();
+        EXPECT_TRUE(panel->isAutoShownDisabled());
+    }
+    // On disk, where the next launch reads it.
+    const QString file = QSettings(QStringLiteral("Strakel"), QStringLiteral("Strakel")).fileName();
+    ASSERT_TRUE(file.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME"))) << file.toStdString();
+    EXPECT_TRUE(QSettings(file, QSettings::IniFormat).value(PromoSettings::kAutoShowDisabledKey).toBool());
+
+    const auto relaunched = AdManager::create(options());
+    ASSERT_TRUE(relaunched);
+    PromoWindowController* panel = relaunched->promoWindowController();
+    EXPECT_TRUE(relaunched->showsPopupAd());
+    EXPECT_FALSE(relaunched->shouldShowAd());
+    relaunched->requestAnAdWithType(0);
+    EXPECT_FALSE(panel->isVisible());
+    relaunched->showAd();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(panel->disableCheckBox()->isChecked());
+
+    // Switching it off again is stored as well.
+    panel->disableCheckBox()->click();
+    EXPECT_FALSE(PromoSettings::autoShowDisabled());
+
+    // More Apps closes the panel and opens the configured page.
+    UrlRecorder recorder;
+    panel->moreAppsButton()->click();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(recorder.opened, (QList<QUrl>{server.url("/apps")}));
+}
+
+TEST_F(PromoPanel, HooksShowThePanelAfterASecondAndOnRequest)
+{
+    serveThreeAds("enable=\"1\" index=\"1\"");
+    server.setHtml("/a1", "<title>a1</title>");
+    qputenv(PromoSettings::kServerEnv, server.base().toUtf8());
+
+    QObject context;
+    QElapsedTimer clock;
+    clock.start();
+    strakel::promotion::scheduleAutomaticShowing(&context);
+    QTest::qWait(700);
+    EXPECT_EQ(server.hits(kConfigPath), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.hits(kConfigPath) == 1; }, 5000));
+    EXPECT_GE(clock.elapsed(), 950);
+    AdManager* shared = AdManager::sharedAdManager();
+    ASSERT_TRUE(shared);
+    EXPECT_TRUE(shared->promoWindowController()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.hits("/a1") == 1; }, 10000));
+
+    // The command shows the panel even when automatic showing is off.
+    shared->promoWindowController()->close();
+    PromoSettings::setAutoShowDisabled(true);
+    std::unique_ptr<QAction> action(strakel::promotion::createPromoAction(nullptr));
+    EXPECT_EQ(action->text(), "Promo");
+    EXPECT_EQ(action->toolTip(), "Open Promo Panel");
+    EXPECT_TRUE(action->isEnabled());
+    action->trigger();
+    EXPECT_TRUE(shared->promoWindowController()->isVisible());
+    EXPECT_EQ(server.hits(kConfigPath), 1); // fetched once per process
+    strakel::promotion::releasePromotion();
+}
+
+} // namespace
+
+#include "promotion_tests.moc"
