@@ -2,6 +2,7 @@
 // sheets, to judge the resources by eye:
 //   textures.png    every texture, a 1:1 crop across its wrap-around corner
 //   frames.png      the nine frame masks
+//   ramp.png        a grey ramp drawn by the engine: how the levels meet
 //   sample-NAME.png photo, grey and colour drawing, unframed and framed
 // The engine finds the resources as the application does (STRAKEL_RESOURCES or
 // the resources folder beside the executable).
@@ -162,6 +163,41 @@ bool sampleSheet(const fs::path& photoPath, const fs::path& out)
     return save(out / ("sample-" + photoPath.stem().string() + ".png"), grid(cells, 3));
 }
 
+// A left-to-right ramp from black to white, drawn as the application draws a
+// square photo (so the textures are not squashed), of which a band is shown.
+// Where two neighbouring levels drew the same variant their boundary is
+// strokes added; otherwise it is where one layout meets another.
+bool rampSheet(const fs::path& out)
+{
+    cv::Mat source(kMaxSide, kMaxSide, CV_8UC4);
+    for (int c = 0; c < source.cols; ++c) {
+        const int grey = c * 256 / source.cols;
+        source.col(c).setTo(cv::Scalar(grey, grey, grey, 255));
+    }
+    strakel::PencilEnginePtr engine(strakel::createPencilEngine(source));
+    if (!engine) {
+        std::fprintf(stderr, "cannot create the engine (resources missing?)\n");
+        return false;
+    }
+    srandom(kVariantSeed);
+    strakel::setSketchPara(engine.get(), strakel::SketchPara{});
+    auto band = [&] {
+        cv::Mat drawing(source.size(), CV_8UC4), bgr;
+        strakel::tovraStrakel(engine.get(), source, drawing);
+        cv::cvtColor(drawing(cv::Rect(0, 0, source.cols, 200)), bgr, cv::COLOR_RGBA2BGR);
+        return bgr;
+    };
+    const cv::Mat drawn = band();
+    // Every level from variant 0 shows the nesting: each boundary only adds strokes.
+    for (auto& level : engine->texture) {
+        for (auto& variant : level)
+            variant = level[0];
+    }
+    return save(out / "ramp.png", grid({labelled(drawn, "grey ramp, black to white, variants drawn at random"),
+                                        labelled(band(), "the same ramp with variant 0 at every level")},
+                                       1));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -173,7 +209,7 @@ int main(int argc, char** argv)
     const fs::path out = argv[1];
     fs::create_directories(out);
     std::printf("resources from %s\n", strakel::resourceDirectory().c_str());
-    bool ok = textureSheet(out) && frameSheet(out);
+    bool ok = textureSheet(out) && frameSheet(out) && rampSheet(out);
     for (int i = 2; i < argc; ++i)
         ok = sampleSheet(argv[i], out) && ok;
     return ok ? 0 : 1;
