@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMaxSide = 1024;        // the application's working size cap
-constexpr unsigned kVariantSeed = 7;  // fixed variant draws, so the sheets only change with the resources
+constexpr unsigned kVariantSeed = 7;
 constexpr int kLabelHeight = 28;
 const cv::Scalar kBackground(236, 236, 236);
 
@@ -116,6 +116,20 @@ bool frameSheet(const fs::path& out)
     return save(out / "frames.png", grid(cells, 3));
 }
 
+// An engine for the source's size, its variant draws fixed so the sheets
+// change only when the resources do; null (and says so) without resources.
+strakel::PencilEnginePtr makeEngine(const cv::Mat& source)
+{
+    strakel::PencilEnginePtr engine(strakel::createPencilEngine(source));
+    if (!engine) {
+        std::fprintf(stderr, "cannot create the engine (resources missing?)\n");
+        return nullptr;
+    }
+    srandom(kVariantSeed);
+    strakel::setSketchPara(engine.get(), strakel::SketchPara{});
+    return engine;
+}
+
 // The application's render path for one photo.
 bool sampleSheet(const fs::path& photoPath, const fs::path& out)
 {
@@ -131,13 +145,9 @@ bool sampleSheet(const fs::path& photoPath, const fs::path& out)
     cv::cvtColor(photo, source, cv::COLOR_BGR2RGBA);
     cv::cvtColor(source, rgb, cv::COLOR_RGBA2RGB);
 
-    strakel::PencilEnginePtr engine(strakel::createPencilEngine(source));
-    if (!engine) {
-        std::fprintf(stderr, "cannot create the engine (resources missing?)\n");
+    const strakel::PencilEnginePtr engine = makeEngine(source);
+    if (!engine)
         return false;
-    }
-    srandom(kVariantSeed);
-    strakel::setSketchPara(engine.get(), strakel::SketchPara{});
     cv::Mat grey(source.size(), CV_8UC4), colour(source.size(), CV_8UC4);
     strakel::tovraStrakel(engine.get(), source, grey);
     strakel::colorStrakel(rgb, grey, colour);
@@ -174,13 +184,9 @@ bool rampSheet(const fs::path& out)
         const int grey = c * 256 / source.cols;
         source.col(c).setTo(cv::Scalar(grey, grey, grey, 255));
     }
-    strakel::PencilEnginePtr engine(strakel::createPencilEngine(source));
-    if (!engine) {
-        std::fprintf(stderr, "cannot create the engine (resources missing?)\n");
+    const strakel::PencilEnginePtr engine = makeEngine(source);
+    if (!engine)
         return false;
-    }
-    srandom(kVariantSeed);
-    strakel::setSketchPara(engine.get(), strakel::SketchPara{});
     auto band = [&] {
         cv::Mat drawing(source.size(), CV_8UC4), bgr;
         strakel::tovraStrakel(engine.get(), source, drawing);
