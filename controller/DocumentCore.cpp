@@ -41,12 +41,7 @@ QImage inWorkingFormat(const QImage& image)
 } // namespace
 
 DocumentCore::DocumentCore() = default;
-
-DocumentCore::~DocumentCore()
-{
-    std::lock_guard lock(randomGeneratorMutex());
-    _pencil.reset();
-}
+DocumentCore::~DocumentCore() = default;
 
 std::recursive_mutex& DocumentCore::randomGeneratorMutex()
 {

@@ -169,6 +169,9 @@ ImageProperties ImageProperties::readFromFile(const std::filesystem::path& path,
     ImageProperties result;
     std::lock_guard lock(exivMutex());
     try {
+        // Formats the library does not know (GIF, for one) carry nothing it could read.
+        if (Exiv2::ImageFactory::getType(path.string()) == Exiv2::ImageType::none)
+            return result;
         auto image = Exiv2::ImageFactory::open(path.string());
         image->readMetadata();
         auto blocks = std::make_shared<Blocks>();
