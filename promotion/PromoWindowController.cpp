@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScreen>
@@ -212,6 +213,9 @@ QSizeF PromoWindowController::windowSizeFor(const QSizeF& panel, const QSizeF& w
 
 QSize PromoWindowController::windowSizeForAdSize(const QSizeF& adSize) const
 {
+    // Before the first showing the web view has not been laid out yet.
+    if (layout())
+        layout()->activate();
     // The end of a running resize is where the panel is heading.
     const QSize panel = resize_->state() == QAbstractAnimation::Running ? resize_->endValue().toRect().size() : size();
     const QSize view = ui_->webView->size() + (panel - size());

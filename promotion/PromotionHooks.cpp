@@ -3,13 +3,15 @@
 #include "promotion/AdManager.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace strakel::promotion {
 
 void scheduleAutomaticShowing(QObject* context)
 {
-    QTimer::singleShot(1000, context, [] { showAdvertisement(0); });
+    QObject* owner = context ? context : QCoreApplication::instance();
+    QTimer::singleShot(1000, owner, [] { showAdvertisement(0); });
 }
 
 void showAdvertisement(int type)
@@ -28,6 +30,7 @@ QAction* createPromoAction(QObject* parent)
 {
     auto* action = new QAction(QObject::tr("Promo"), parent);
     action->setToolTip(QObject::tr("Open Promo Panel"));
+    action->setStatusTip(QObject::tr("Open Promo Panel"));
     action->setEnabled(true);
     QObject::connect(action, &QAction::triggered, action, [] { openPromoPanel(); });
     return action;

@@ -562,6 +562,9 @@ TEST_F(PromoPanel, ShowingAnAdResizesThePanelAboutItsCentre)
 {
     server.setHtml("/ad", "<html><head><title>Ad</title></head><body>ad</body></html>");
     PromoWindowController panel;
+    // As loaded, the panel is 520 x 380 around a 500 x 313 web view.
+    EXPECT_EQ(panel.size(), QSize(520, 380));
+    EXPECT_EQ(panel.windowSizeForAdSize({728, 90}), QSize(748, 157));
     panel.show();
     panel.setGeometry(300, 200, 520, 380);
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel.webView()->size() == QSize(500, 313); }, 5000))
