@@ -70,32 +70,32 @@ bool MaskedImageView::paintsWith(const QMouseEvent* event) const
     return maskEditor_ && currentToolMode() == ToolMode::MaskBrush && event->button() == Qt::LeftButton;
 }
 
+void MaskedImageView::forwardToEditor(QMouseEvent* event, void (MaskEditor::*operation)(QPointF))
+{
+    (maskEditor_.get()->*operation)(convertWindowPointToMaskEditor(event->scenePosition()));
+    event->accept();
+}
+
 void MaskedImageView::mousePressEvent(QMouseEvent* event)
 {
     FixedIKImageView::mousePressEvent(event);
-    if (!paintsWith(event))
-        return;
-    maskEditor_->mouseDown(convertWindowPointToMaskEditor(event->scenePosition()));
-    event->accept();
+    if (paintsWith(event))
+        forwardToEditor(event, &MaskEditor::mouseDown);
 }
 
 void MaskedImageView::mouseMoveEvent(QMouseEvent* event)
 {
     FixedIKImageView::mouseMoveEvent(event);
     // Moves without the button held (mouse tracking) are not drags.
-    if (!maskEditor_ || currentToolMode() != ToolMode::MaskBrush || !(event->buttons() & Qt::LeftButton))
-        return;
-    maskEditor_->mouseDragged(convertWindowPointToMaskEditor(event->scenePosition()));
-    event->accept();
+    if (maskEditor_ && currentToolMode() == ToolMode::MaskBrush && (event->buttons() & Qt::LeftButton))
+        forwardToEditor(event, &MaskEditor::mouseDragged);
 }
 
 void MaskedImageView::mouseReleaseEvent(QMouseEvent* event)
 {
     FixedIKImageView::mouseReleaseEvent(event);
-    if (!paintsWith(event))
-        return;
-    maskEditor_->mouseUp(convertWindowPointToMaskEditor(event->scenePosition()));
-    event->accept();
+    if (paintsWith(event))
+        forwardToEditor(event, &MaskEditor::mouseUp);
 }
 
 } // namespace strakel

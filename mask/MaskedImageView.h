@@ -42,6 +42,8 @@ protected:
 private:
     void newMaskEditor();
     bool paintsWith(const QMouseEvent* event) const;
+    // Hands the event's position, in mask pixels, to the editor.
+    void forwardToEditor(QMouseEvent* event, void (MaskEditor::*operation)(QPointF));
 
     std::unique_ptr<OverlayLayer> overlayLayer_;
     std::unique_ptr<MaskEditor> maskEditor_;
