@@ -108,6 +108,33 @@ Structure scanPng(const uchar* p, size_t n)
     return s;
 }
 
+uint32_t littleEndian32(const uchar* p)
+{
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+
+// An uncompressed BMP is whole when the file holds every row its header
+// promises; the decoder would otherwise hand back rows it never wrote.
+// Run-length encoded files are left to the decoder.
+Structure scanBmp(const uchar* p, size_t n)
+{
+    Structure s;
+    s.complete = true;
+    if (n < 34)
+        return s;
+    const uint32_t dataOffset = littleEndian32(p + 10);
+    const int32_t width = static_cast<int32_t>(littleEndian32(p + 18));
+    const int32_t height = static_cast<int32_t>(littleEndian32(p + 22));
+    const uint32_t bitsPerPixel = uint32_t(p[28]) | (uint32_t(p[29]) << 8);
+    const uint32_t compression = littleEndian32(p + 30);
+    if (width <= 0 || height == 0 || height == INT32_MIN || (compression != 0 && compression != 3))
+        return s;
+    const uint64_t stride = (uint64_t(width) * bitsPerPixel + 31) / 32 * 4;
+    const uint64_t rows = static_cast<uint64_t>(height < 0 ? -int64_t(height) : height);
+    s.complete = uint64_t(dataOffset) + stride * rows <= n;
+    return s;
+}
+
 // Applies an EXIF orientation (2..8) the decoder left alone.
 QImage orient(const QImage& image, int orientation)
 {
@@ -200,12 +227,12 @@ DecodedImage decodeImageFile(const QString& path)
 
     QSize size = reader.size();
     std::optional<Structure> structure;
-    if (format == "jpeg" || format == "png") {
+    if (format == "jpeg" || format == "png" || format == "bmp") {
         // Mapped, not read: the scan walks the whole file without moving
         // the reader's position in it.
         if (const uchar* data = file.map(0, file.size())) {
             const size_t n = static_cast<size_t>(file.size());
-            structure = format == "jpeg" ? scanJpeg(data, n) : scanPng(data, n);
+            structure = format == "jpeg" ? scanJpeg(data, n) : format == "png" ? scanPng(data, n) : scanBmp(data, n);
             file.unmap(const_cast<uchar*>(data));
         }
     }

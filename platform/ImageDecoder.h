@@ -28,9 +28,11 @@ struct DecodedImage {
 
 // Decodes the first image of a file (first frame, first page).
 // Refused, with a reason in `error`: unreadable files, data no decoder
-// recognises, images with no pixels or more than kMaxSourcePixels, and JPEG
-// or PNG files that end before their image data does (a truncated download
-// would otherwise turn into a drawing of grey filler). Never throws.
+// recognises, images with no pixels or more than kMaxSourcePixels, and
+// files that end before their image data does (a truncated download would
+// otherwise turn into a drawing of filler): JPEG, PNG and uncompressed BMP
+// are checked here, the other decoders refuse such files themselves.
+// Never throws.
 DecodedImage decodeImageFile(const QString& path);
 
 // Brings any image into the layout the working rasters read: sRGB colours,

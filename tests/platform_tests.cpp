@@ -185,11 +185,11 @@ TEST_F(ImageFiles, HostileFilesAreRefusedWithAReason)
         buffer.open(QIODevice::WriteOnly);
         QImageWriter(&buffer, "jpeg").write(halves(64, 64, Qt::red, Qt::blue));
     }
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
+    QByteArray png, bmp, webp, tiff;
+    for (auto [bytes, format] : {std::pair{&png, "png"}, {&bmp, "bmp"}, {&webp, "webp"}, {&tiff, "tiff"}}) {
+        QBuffer buffer(bytes);
         buffer.open(QIODevice::WriteOnly);
-        QImageWriter(&buffer, "png").write(halves(64, 64, Qt::red, Qt::blue));
+        QImageWriter(&buffer, format).write(halves(64, 64, Qt::red, Qt::blue));
     }
     std::mt19937 random(7);
     QByteArray noise(4096, '\0');
@@ -211,6 +211,9 @@ TEST_F(ImageFiles, HostileFilesAreRefusedWithAReason)
         {"text named .jpg", write("letter.jpg", "Dear reader,\nthis is not a photograph.\n"), "not an image"},
         {"truncated jpeg", write("cut.jpg", jpeg.left(jpeg.size() * 6 / 10)), "truncated"},
         {"truncated png", write("cut.png", png.left(png.size() * 6 / 10)), "truncated"},
+        {"truncated bmp", write("cut.bmp", bmp.left(bmp.size() * 6 / 10)), "truncated"},
+        {"truncated webp", write("cut.webp", webp.left(webp.size() * 6 / 10)), "cannot be decoded"},
+        {"truncated tiff", write("cut.tif", tiff.left(tiff.size() * 6 / 10)), "cannot be decoded"},
         {"zero-size png", write("zero.png", pngHeaderOnly(0, 100)), "no pixels (0 x 100)"},
         {"zero-size jpeg", write("zero.jpg", jpegClaiming(16, 0)), "no pixels (16 x 0)"},
         {"65535 x 65535 png", write("huge.png", pngHeaderOnly(65535, 65535)), "too large"},
