@@ -141,14 +141,18 @@ std::optional<QByteArray> AdManager::fetchDataWithURL(const QUrl& url, FetchResp
     QObject::connect(&deadline, &QTimer::timeout, reply, [&] {
         refuse(QStringLiteral("no complete answer within %1 ms").arg(deadlineMs));
     });
+    // Tracked here: by the time a redirect is reported the reply may already
+    // carry the target's address.
+    QUrl current = url;
     QObject::connect(reply, &QNetworkReply::redirected, reply, [&](const QUrl& target) {
-        const QUrl from = reply->url();
-        if (!promo::isWebUrl(target))
+        if (!promo::isWebUrl(target)) {
             refuse(QStringLiteral("redirect to a non-web address refused"));
-        else if (from.scheme() == QLatin1String("https") && target.scheme() == QLatin1String("http"))
+        } else if (current.scheme() == QLatin1String("https") && target.scheme() == QLatin1String("http")) {
             refuse(QStringLiteral("redirect from https to http refused"));
-        else
+        } else {
+            current = target;
             emit reply->redirectAllowed();
+        }
     });
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);

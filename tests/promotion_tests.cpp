@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QPushButton>
 #include <QSettings>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -67,6 +71,26 @@ private:
 };
 [[maybe_unused]] const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
+// A self-signed certificate for 127.0.0.1, valid 2000-2100, for the TLS
+// server of the redirect test; the test trusts it as its own authority.
+const char kTlsKey[] =
+    "-----BEGIN PRIVATE KEY-----\n"
+    "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgbRsn/N0LnWqRU0DB\n"
+    "xMRpKb28GiuRcXfrpGznXaOobo+hRANCAAQfC0EdeYlsXRp11OYoex9pw3N8uwJs\n"
+    "n8dgEn6gJZNCRlk7jLSG6tg6fCri0C17OT6qpYuI3yQFpgA/Vk3JR5B1\n"
+    "-----END PRIVATE KEY-----\n";
+const char kTlsCertificate[] =
+    "-----BEGIN CERTIFICATE-----\n"
+    "MIIBXDCCAQKgAwIBAgIBATAKBggqhkjOPQQDAjAUMRIwEAYDVQQDDAkxMjcuMC4w\n"
+    "LjEwIBcNMDAwMTAxMDAwMDAwWhgPMjEwMDAxMDEwMDAwMDBaMBQxEjAQBgNVBAMM\n"
+    "CTEyNy4wLjAuMTBZMBMGByqGSM49AgEGCCqGSM49AwEHA0IABB8LQR15iWxdGnXU\n"
+    "5ih7H2nDc3y7Amyfx2ASfqAlk0JGWTuMtIbq2Dp8KuLQLXs5Pqqli4jfJAWmAD9W\n"
+    "TclHkHWjQzBBMA8GA1UdEwEB/wQFMAMBAf8wDwYDVR0RBAgwBocEfwAAATAdBgNV\n"
+    "HQ4EFgQU6GSaZsPO92wsi8G6qhxkJ+yUJ1kwCgYIKoZIzj0EAwIDSAAwRQIhAJeE\n"
+    "OKdrTx9o+21AJr7bm/gDeKKVD3O8POs8DTytCiU5AiAF+hZS6OCgByOBnv38ImjJ\n"
+    "hFyXpPzmnO0Azmppg+BEoQ==\n"
+    "-----END CERTIFICATE-----\n";
+
 // A small HTTP/1.1 server on 127.0.0.1 serving fixed answers by path. It runs
 // on the test's thread: the fetch's own event loop drives it.
 class LocalHttpServer {
@@ -84,16 +108,29 @@ public:
         QByteArray location;
     };
 
-    LocalHttpServer()
+    enum class Transport { Plain, Tls };
+
+    explicit LocalHttpServer(Transport transport = Transport::Plain)
     {
-        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost));
-        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection())
+        if (transport == Transport::Tls) {
+            auto tls = std::make_unique<QSslServer>();
+            QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+            configuration.setPrivateKey(QSslKey(QByteArray(kTlsKey), QSsl::Ec));
+            configuration.setLocalCertificate(QSslCertificate(QByteArray(kTlsCertificate)));
+            tls->setSslConfiguration(configuration);
+            server_ = std::move(tls);
+            scheme_ = QStringLiteral("https");
+        } else {
+            server_ = std::make_unique<QTcpServer>();
+        }
+        EXPECT_TRUE(server_->listen(QHostAddress::LocalHost));
+        QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, server_.get(), [this] {
+            while (QTcpSocket* socket = server_->nextPendingConnection())
                 serve(socket);
         });
     }
 
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
+    QString base() const { return QStringLiteral("%1://127.0.0.1:%2").arg(scheme_).arg(server_->serverPort()); }
     QUrl url(const QString& path) const { return QUrl(base() + path); }
     void set(const QString& path, Answer answer) { answers_[path] = std::move(answer); }
     void setXml(const QString& path, const QByteArray& body) { set(path, Answer{200, body}); }
@@ -147,7 +184,8 @@ private:
         socket->disconnectFromHost();
     }
 
-    QTcpServer server_;
+    std::unique_ptr<QTcpServer> server_;
+    QString scheme_ = QStringLiteral("http");
     std::map<QString, Answer> answers_;
     std::map<QString, int> hits_;
 };
@@ -376,6 +414,37 @@ TEST_F(PromoConfig, OnlyWebAddressesAreFetched)
     const auto followed = manager.fetchDataWithURL(server.url("/to-web"));
     ASSERT_TRUE(followed);
     EXPECT_EQ(*followed, "<adlist/>");
+}
+
+TEST_F(PromoConfig, RedirectsNeverGoFromHttpsToHttp)
+{
+    QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+    trusting.addCaCertificate(QSslCertificate(QByteArray(kTlsCertificate)));
+    QSslConfiguration::setDefaultConfiguration(trusting);
+
+    LocalHttpServer tls(LocalHttpServer::Transport::Tls);
+    auto redirect = [](const QUrl& to) {
+        return LocalHttpServer::Answer{302, "", LocalHttpServer::Mode::Normal, "text/plain", to.toEncoded()};
+    };
+    server.setXml("/doc", "<plain/>");
+    tls.setXml("/doc", "<secure/>");
+    tls.set("/down", redirect(server.url("/doc")));
+    tls.set("/across", redirect(tls.url("/doc")));
+    server.set("/up", redirect(tls.url("/doc")));
+
+    AdManager manager(options());
+    QString error;
+    EXPECT_FALSE(manager.fetchDataWithURL(tls.url("/down"), nullptr, &error));
+    EXPECT_TRUE(error.contains("https to http")) << error.toStdString();
+    EXPECT_EQ(server.hits("/doc"), 0);
+    for (const QUrl& start : {tls.url("/across"), server.url("/up")}) {
+        SCOPED_TRACE(start.toString().toStdString());
+        AdManager::FetchResponse response;
+        const auto body = manager.fetchDataWithURL(start, &response, &error);
+        ASSERT_TRUE(body) << error.toStdString();
+        EXPECT_EQ(*body, "<secure/>");
+        EXPECT_EQ(response.finalUrl, tls.url("/doc"));
+    }
 }
 
 TEST_F(PromoConfig, NoServerMeansNoFetchAndNoAutomaticShowing)
@@ -649,6 +718,14 @@ TEST_F(PromoPanel, OnlyWebPagesAndBundledPagesAreShown)
     panel.showAd(QUrl::fromLocalFile(outside.fileName()), {500, 313});
     QTest::qWait(500);
     EXPECT_NE(panel.webView()->page()->url(), QUrl::fromLocalFile(outside.fileName()));
+    EXPECT_TRUE(recorder.opened.isEmpty());
+
+    // The server may move the ad itself: its own load follows the redirect.
+    server.setHtml("/ad", "<title>moved here</title>");
+    server.set("/moved", {302, "", LocalHttpServer::Mode::Normal, "text/plain", server.url("/ad").toEncoded()});
+    panel.showAd(server.url("/moved"), {500, 313});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.windowTitle() == "moved here"; }, 10000));
+    EXPECT_EQ(panel.webView()->page()->url(), server.url("/ad"));
     EXPECT_TRUE(recorder.opened.isEmpty());
 
     const auto manager = AdManager::create(options());
