@@ -9,6 +9,7 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "Source/ResourceCache.h"
 #include "platform/Log.h"
 #include "platform/ResourceLookup.h"
 
@@ -106,21 +107,23 @@ const std::array<std::array<uint8_t, 256>, 256>& saturationTable()
     return table;
 }
 
-bool loadResource(const std::string& name, const std::string& type, int flags, cv::Size size, cv::Mat& out)
+// Decodes (or takes from the cache) one resource and fits it to the working
+// size with area interpolation; textures come out B,G,R, frames grey.
+bool loadResource(const std::string& name, const std::string& type, bool colour, cv::Size size, cv::Mat& out)
 {
     const auto path = pathForResource(name, type);
     if (path.empty())
         return false;
-    cv::Mat decoded;
-    try {
-        decoded = cv::imread(path.string(), flags);
-    } catch (const cv::Exception&) {
-        return false;
-    }
+    const cv::Mat decoded = decodeResourceFile(path, colour);
     if (decoded.empty())
         return false;
     cv::Mat fitted(size, decoded.type());
     cv::resize(decoded, fitted, size, 0, 0, cv::INTER_AREA);
+    if (colour && fitted.channels() == 1) {
+        cv::Mat bgr(size, CV_8UC3);
+        cv::cvtColor(fitted, bgr, cv::COLOR_GRAY2BGR);
+        fitted = bgr;
+    }
     out = fitted;
     return true;
 }
@@ -153,8 +156,7 @@ PencilEngine* createPencilEngine(const cv::Mat& source)
             const bool isTexture = i < kLevels * kVariants;
             cv::Mat& slot = isTexture ? engine->texture[i / kVariants][i % kVariants]
                                       : engine->frame[i - kLevels * kVariants];
-            loaded[i] = loadResource(names[i], isTexture ? "jpg" : "png",
-                                     isTexture ? cv::IMREAD_COLOR : cv::IMREAD_GRAYSCALE, size, slot);
+            loaded[i] = loadResource(names[i], isTexture ? "jpg" : "png", isTexture, size, slot);
         }
     });
 

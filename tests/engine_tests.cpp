@@ -226,6 +226,37 @@ TEST(Engine, MissingOrBrokenResourceGivesNoEngineAndNamesTheFile)
     EXPECT_NE(testing::internal::GetCapturedStderr().find("0-0-1.jpg"), std::string::npos);
 }
 
+TEST(Engine, FittedResourcesMatchPlainDecodingAndFollowRewrittenFiles)
+{
+    FixtureResources fixture;
+    // A grey noise texture and a colour one, as stored by the generator and by hand.
+    const auto texturePath = [&](int level, int variant) {
+        return (fixture.dir() / (std::to_string(level) + "-0-" + std::to_string(variant) + ".jpg")).string();
+    };
+    cv::imwrite(texturePath(2, 1), randomImage(301, 257, CV_8UC1, 11), {cv::IMWRITE_JPEG_QUALITY, 90});
+    cv::imwrite(texturePath(6, 3), randomImage(64, 99, CV_8UC3, 12), {cv::IMWRITE_JPEG_QUALITY, 90});
+
+    for (const cv::Size size : {cv::Size(203, 151), cv::Size(97, 310)}) {
+        auto engine = makeEngine(size.height, size.width);
+        ASSERT_TRUE(engine);
+        for (auto [level, variant] : {std::pair{2, 1}, std::pair{6, 3}}) {
+            cv::Mat expected;
+            cv::resize(cv::imread(texturePath(level, variant), cv::IMREAD_COLOR), expected, size, 0, 0, cv::INTER_AREA);
+            EXPECT_EQ(engine->texture[level][variant].type(), CV_8UC3);
+            EXPECT_EQ(cv::norm(engine->texture[level][variant], expected, cv::NORM_INF), 0.0)
+                << "texture " << level << "-" << variant << " at " << size;
+        }
+    }
+
+    // A file replaced after an engine was made is decoded afresh.
+    cv::imwrite(texturePath(4, 0), cv::Mat(16, 16, CV_8UC3, cv::Scalar(10, 20, 30)), {cv::IMWRITE_JPEG_QUALITY, 100});
+    auto engine = makeEngine(4, 4);
+    ASSERT_TRUE(engine);
+    const cv::Vec3b now = engine->texture[4][0].at<cv::Vec3b>(2, 2);
+    EXPECT_NEAR(now[0], 10, 2);
+    EXPECT_NEAR(now[2], 30, 2);
+}
+
 TEST(Engine, SetSketchParaCopiesEveryField)
 {
     FixtureResources fixture;
