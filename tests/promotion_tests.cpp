@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QPushButton>
 #include <QSettings>
@@ -16,12 +17,13 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <cstdlib>
 #include <map>
+#include <set>
 #include <memory>
 
 #include "promotion/AdManager.h"
@@ -90,6 +92,33 @@ const char kTlsCertificate[] =
     "OKdrTx9o+21AJr7bm/gDeKKVD3O8POs8DTytCiU5AiAF+hZS6OCgByOBnv38ImjJ\n"
     "hFyXpPzmnO0Azmppg+BEoQ==\n"
     "-----END CERTIFICATE-----\n";
+
+// Runs the event loop until `done` holds or `timeoutMs` passes. Unlike
+// QTest::qWaitFor it never sleeps between rounds: the web engine relays its
+// work through this thread, and a 10 ms nap per round makes a page load last
+// seconds.
+template <typename Predicate>
+bool waitUntil(Predicate done, int timeoutMs)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    poll.start(5);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+void spin(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 // A small HTTP/1.1 server on 127.0.0.1 serving fixed answers by path. It runs
 // on the test's thread: the fetch's own event loop drives it.
@@ -592,7 +621,7 @@ protected:
                                                  [&](bool ok) { loaded = ok; });
         panel.showAd(url, size);
         QWebEnginePage* page = panel.webView()->page();
-        const bool done = QTest::qWaitFor([&] { return loaded && page->url() == url; }, 15000);
+        const bool done = waitUntil([&] { return loaded && page->url() == url; }, 15000);
         QObject::disconnect(connection);
         return done;
     }
@@ -605,7 +634,7 @@ protected:
             result = v;
             done = true;
         });
-        if (!QTest::qWaitFor([&] { return done; }, 5000))
+        if (!waitUntil([&] { return done; }, 5000))
             ADD_FAILURE() << "script did not finish: " << script.toStdString();
         return result;
     }
@@ -636,12 +665,12 @@ TEST_F(PromoPanel, ShowingAnAdResizesThePanelAboutItsCentre)
     EXPECT_EQ(panel.windowSizeForAdSize({728, 90}), QSize(748, 157));
     panel.show();
     panel.setGeometry(300, 200, 520, 380);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.webView()->size() == QSize(500, 313); }, 5000))
+    ASSERT_TRUE(waitUntil([&] { return panel.webView()->size() == QSize(500, 313); }, 5000))
         << panel.webView()->width() << "x" << panel.webView()->height();
     const QPointF centre = QRectF(panel.geometry()).center();
 
     ASSERT_TRUE(showAndWait(panel, server.url("/ad"), {728, 90}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.size() == QSize(748, 157); }, 5000))
+    ASSERT_TRUE(waitUntil([&] { return panel.size() == QSize(748, 157); }, 5000))
         << panel.width() << "x" << panel.height();
 
     EXPECT_EQ(panel.webView()->size(), QSize(728, 90));
@@ -652,7 +681,7 @@ TEST_F(PromoPanel, ShowingAnAdResizesThePanelAboutItsCentre)
     // The ad's own size again: the panel stays where it is.
     const QRect before = panel.geometry();
     panel.showAd(server.url("/ad"), {728, 90});
-    QTest::qWait(300);
+    spin(300);
     EXPECT_EQ(panel.geometry(), before);
 
     // Closed panels come back with the next ad.
@@ -680,24 +709,24 @@ TEST_F(PromoPanel, NavigationsLeaveThePanelAndStoreLinksLoseTheirQuery)
     QWebEnginePage* page = panel.webView()->page();
 
     evaluate(page, "document.getElementById('store').click()");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.opened.size() == 1; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return recorder.opened.size() == 1; }, 5000));
     EXPECT_EQ(recorder.opened[0], QUrl("macappstore://store.example/app/strakel/id42"));
 
     evaluate(page, "document.getElementById('other').click()");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.opened.size() == 2; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return recorder.opened.size() == 2; }, 5000));
     EXPECT_EQ(recorder.opened[1], QUrl("https://elsewhere.example/page?q=1#f"));
 
     evaluate(page, "document.getElementById('blank').click()");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.opened.size() == 3; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return recorder.opened.size() == 3; }, 5000));
     EXPECT_EQ(recorder.opened[2], QUrl("http://popup.example/new"));
 
     evaluate(page, "location.href = 'http://script.example/went?x=1'");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.opened.size() == 4; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return recorder.opened.size() == 4; }, 5000));
     EXPECT_EQ(recorder.opened[3], QUrl("http://script.example/went?x=1"));
 
     // A local file is neither shown nor handed on.
     evaluate(page, "document.getElementById('file').click()");
-    QTest::qWait(500);
+    spin(500);
     EXPECT_EQ(recorder.opened.size(), 4);
 
     EXPECT_EQ(page->url(), ad);
@@ -716,7 +745,7 @@ TEST_F(PromoPanel, OnlyWebPagesAndBundledPagesAreShown)
 
     PromoWindowController panel;
     panel.showAd(QUrl::fromLocalFile(outside.fileName()), {500, 313});
-    QTest::qWait(500);
+    spin(500);
     EXPECT_NE(panel.webView()->page()->url(), QUrl::fromLocalFile(outside.fileName()));
     EXPECT_TRUE(recorder.opened.isEmpty());
 
@@ -724,7 +753,7 @@ TEST_F(PromoPanel, OnlyWebPagesAndBundledPagesAreShown)
     server.setHtml("/ad", "<title>moved here</title>");
     server.set("/moved", {302, "", LocalHttpServer::Mode::Normal, "text/plain", server.url("/ad").toEncoded()});
     panel.showAd(server.url("/moved"), {500, 313});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.windowTitle() == "moved here"; }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return panel.windowTitle() == "moved here"; }, 10000));
     EXPECT_EQ(panel.webView()->page()->url(), server.url("/ad"));
     EXPECT_TRUE(recorder.opened.isEmpty());
 
@@ -734,14 +763,39 @@ TEST_F(PromoPanel, OnlyWebPagesAndBundledPagesAreShown)
     EXPECT_EQ(manager->promoWindowController()->windowTitle(), "Strakel — pencil drawings from your photos");
 }
 
+TEST_F(PromoPanel, IndexMinusOneShowsAnAdChosenAtRandom)
+{
+    serveThreeAds("enable=\"1\" index=\"-1\"");
+    for (const char* path : {"/a0", "/a1", "/a2"})
+        server.setHtml(path, "<title>ad</title>");
+    const auto manager = AdManager::create(options());
+    ASSERT_TRUE(manager);
+    ASSERT_EQ(manager->adIndex(), -1);
+    QWebEnginePage* page = manager->promoWindowController()->webView()->page();
+    std::set<QString> shown;
+    ::srandom(7);
+    for (int i = 0; i < 12; ++i) {
+        bool loaded = false;
+        const auto connection = QObject::connect(page, &QWebEnginePage::loadFinished, [&](bool ok) { loaded = ok; });
+        manager->showAd();
+        ASSERT_TRUE(waitUntil([&] { return loaded; }, 10000));
+        QObject::disconnect(connection);
+        shown.insert(page->url().path());
+        fprintf(stderr, "T %lld %s\n", (long long)QDateTime::currentMSecsSinceEpoch() % 100000, qPrintable(page->url().path()));
+    }
+    EXPECT_GE(shown.size(), 2u);
+    for (const QString& path : shown)
+        EXPECT_TRUE(path == "/a0" || path == "/a1" || path == "/a2") << path.toStdString();
+}
+
 TEST_F(PromoPanel, TheTitleFollowsThePage)
 {
     server.setHtml("/ad", "<html><head><title>First title</title></head><body></body></html>");
     PromoWindowController panel;
     ASSERT_TRUE(showAndWait(panel, server.url("/ad"), {500, 313}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.windowTitle() == "First title"; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return panel.windowTitle() == "First title"; }, 5000));
     evaluate(panel.webView()->page(), "document.title = 'Second title'");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.windowTitle() == "Second title"; }, 5000))
+    EXPECT_TRUE(waitUntil([&] { return panel.windowTitle() == "Second title"; }, 5000))
         << panel.windowTitle().toStdString();
 }
 
@@ -797,14 +851,14 @@ TEST_F(PromoPanel, HooksShowThePanelAfterASecondAndOnRequest)
     QElapsedTimer clock;
     clock.start();
     strakel::promotion::scheduleAutomaticShowing(&context);
-    QTest::qWait(700);
+    spin(700);
     EXPECT_EQ(server.hits(kConfigPath), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.hits(kConfigPath) == 1; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return server.hits(kConfigPath) == 1; }, 5000));
     EXPECT_GE(clock.elapsed(), 950);
     AdManager* shared = AdManager::sharedAdManager();
     ASSERT_TRUE(shared);
     EXPECT_TRUE(shared->promoWindowController()->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server.hits("/a1") == 1; }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return server.hits("/a1") == 1; }, 10000));
 
     // The command shows the panel even when automatic showing is off.
     shared->promoWindowController()->close();
