@@ -38,8 +38,11 @@ AdManager* AdManager::sharedAdManager()
     if (!slot) {
         slot = create();
         // Web pages must be gone before the application object is.
-        if (slot && QCoreApplication::instance())
+        static bool releaseAtQuit = false;
+        if (slot && !releaseAtQuit && QCoreApplication::instance()) {
             QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &releaseShared);
+            releaseAtQuit = true;
+        }
     }
     return slot.get();
 }
@@ -291,6 +294,8 @@ void AdManager::showAd()
     if (adUrls_.isEmpty() || !promoWindowController_)
         return;
     const qsizetype index = chooseIndex();
+    if (index < 0 || index >= adUrls_.size())
+        return;
     promoWindowController_->showAd(adUrls_.at(index), adSizes_.at(index));
 }
 
