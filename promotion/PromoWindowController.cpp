@@ -244,7 +244,8 @@ void PromoWindowController::openOutside(const QUrl& url)
                      .arg(url.toDisplayString()));
         return;
     }
-    QDesktopServices::openUrl(target);
+    if (!QDesktopServices::openUrl(target))
+        logPanel(QStringLiteral("the system could not open %1").arg(target.toDisplayString()));
 }
 
 bool PromoWindowController::isAutoShownDisabled() const
