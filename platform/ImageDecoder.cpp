@@ -161,11 +161,10 @@ QString sizeText(const QSize& size)
 
 } // namespace
 
-QImage toWorkingFormat(const QImage& image)
+QImage toWorkingFormat(QImage image)
 {
     if (image.isNull())
         return image;
-    QImage converted = image;
     const QColorSpace space = image.colorSpace();
     if (space.isValid() && space != QColorSpace(QColorSpace::SRgb)) {
         // Convert at the decoded precision, then narrow to 8 bits.
@@ -173,27 +172,26 @@ QImage toWorkingFormat(const QImage& image)
         const QImage::Format working = image.hasAlphaChannel()
             ? (wide ? QImage::Format_RGBA64 : QImage::Format_ARGB32)
             : (wide ? QImage::Format_RGBX64 : QImage::Format_RGB32);
-        converted = image.convertToFormat(working);
-        converted.convertToColorSpace(QColorSpace::SRgb);
+        image.convertTo(working);
+        image.convertToColorSpace(QColorSpace::SRgb);
     }
-    if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN && converted.format() == QImage::Format_ARGB32)
-        converted = converted.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN && image.format() == QImage::Format_ARGB32)
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
     if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN &&
-        (converted.format() == QImage::Format_RGB32 || converted.format() == QImage::Format_ARGB32_Premultiplied)) {
+        (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied)) {
         // What decoders deliver most: B, G, R, A bytes (A = 255 for RGB32).
-        // Swapping B and R is all that is left; OpenCV does it in parallel,
-        // several times faster than QImage's conversion on a large photo.
-        QImage rgba(converted.size(), QImage::Format_RGBA8888_Premultiplied);
-        if (rgba.isNull())
-            return rgba;
-        const cv::Mat from(converted.height(), converted.width(), CV_8UC4, const_cast<uchar*>(converted.constBits()),
-                           static_cast<size_t>(converted.bytesPerLine()));
-        cv::Mat to(rgba.height(), rgba.width(), CV_8UC4, rgba.bits(), static_cast<size_t>(rgba.bytesPerLine()));
-        cv::cvtColor(from, to, cv::COLOR_BGRA2RGBA);
-        rgba.setColorSpace(converted.colorSpace());
-        return rgba;
+        // Swapping B and R in place is all that is left: no second raster
+        // of a large photo to allocate, and OpenCV swaps in parallel.
+        uchar* bits = image.bits(); // copies only when the caller still shares the image
+        if (!bits)
+            return QImage();
+        cv::Mat pixels(image.height(), image.width(), CV_8UC4, bits, static_cast<size_t>(image.bytesPerLine()));
+        cv::cvtColor(pixels, pixels, cv::COLOR_BGRA2RGBA);
+        image.reinterpretAsFormat(QImage::Format_RGBA8888_Premultiplied);
+        return image;
     }
-    return converted.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    image.convertTo(QImage::Format_RGBA8888_Premultiplied);
+    return image;
 }
 
 DecodedImage decodeImageFile(const QString& path)
@@ -270,9 +268,10 @@ DecodedImage decodeImageFile(const QString& path)
         image = orient(image, properties.orientation());
     properties.resetOrientation();
 
-    result.image = toWorkingFormat(image);
+    const QSize decodedSize = image.size();
+    result.image = toWorkingFormat(std::move(image));
     if (result.image.isNull()) {
-        result.error = QStringLiteral("cannot be converted: not enough memory for %1 pixels").arg(sizeText(image.size()));
+        result.error = QStringLiteral("cannot be converted: not enough memory for %1 pixels").arg(sizeText(decodedSize));
         return result;
     }
     result.properties = std::move(properties);

@@ -36,7 +36,8 @@ struct DecodedImage {
 DecodedImage decodeImageFile(const QString& path);
 
 // Brings any image into the layout the working rasters read: sRGB colours,
-// QImage::Format_RGBA8888_Premultiplied. A null image stays null.
-QImage toWorkingFormat(const QImage& image);
+// QImage::Format_RGBA8888_Premultiplied. A null image stays null; so does
+// the result when memory runs out. Converts in place when `image` is not shared.
+QImage toWorkingFormat(QImage image);
 
 } // namespace strakel

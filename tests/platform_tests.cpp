@@ -407,3 +407,16 @@ TEST_F(ImageFiles, SavingWithoutAnImageLogsAndFails)
     EXPECT_EQ(log, "*** saveImageToPath - no image\n");
     EXPECT_FALSE(QFile::exists(path("none.png")));
 }
+
+// The conversion swaps bytes in place, but never in an image the caller still holds.
+TEST(WorkingFormat, LeavesTheCallersImageAlone)
+{
+    QImage mine(8, 8, QImage::Format_RGB32);
+    mine.fill(qRgb(200, 100, 50));
+    const QImage converted = toWorkingFormat(mine);
+    EXPECT_EQ(mine.format(), QImage::Format_RGB32);
+    EXPECT_EQ(mine.pixel(3, 3), qRgb(200, 100, 50));
+    ASSERT_EQ(converted.format(), QImage::Format_RGBA8888_Premultiplied);
+    const uchar* p = converted.constScanLine(3) + 12;
+    EXPECT_EQ(qRgba(p[0], p[1], p[2], p[3]), qRgba(200, 100, 50, 255));
+}
