@@ -270,6 +270,9 @@ TEST_F(ImageFiles, BrokenMetadataNeverFailsTheOpen)
     const DecodedImage decoded = decodeImageFile(write("badexif.jpg", jpeg.left(2) + app1 + jpeg.mid(2)));
     ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
     EXPECT_EQ(decoded.image.size(), QSize(16, 16));
+    EXPECT_TRUE(decoded.properties.isEmpty());
+    ASSERT_EQ(decoded.warnings.size(), 1);
+    EXPECT_TRUE(decoded.warnings[0].startsWith("metadata not read")) << decoded.warnings[0].toStdString();
 }
 
 // The source's metadata travels into every output format, upright and
@@ -316,6 +319,9 @@ TEST_F(ImageFiles, MetadataSurvivesTheRoundTrip)
         ASSERT_TRUE(back.ok()) << back.error.toStdString();
         EXPECT_EQ(back.type, QByteArray(format));
         EXPECT_EQ(back.image.size(), drawing.size()) << "an orientation was applied twice";
+        // The pixels survive the metadata being written into the file.
+        EXPECT_TRUE(near(back.image.pixel(4, 32), qRgb(255, 255, 255)));
+        EXPECT_TRUE(near(back.image.pixel(44, 32), qRgb(0, 0, 0)));
         const ImageProperties& p = back.properties;
         EXPECT_EQ(p.value("Exif.Image.Make"), "Strakel Test Camera");
         EXPECT_EQ(p.value("Exif.Photo.DateTimeOriginal"), "2024:05:06 07:08:09");
