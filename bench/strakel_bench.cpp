@@ -1,0 +1,306 @@
+// Strakel's benchmark suite: medians of wall-clock times for every step of the
+// pipeline, the peers measured in the same run (OpenCV's pencilSketch, what a
+// user would otherwise reach for, and a tight cvtColor-plus-gather loop, the
+// practical limit), and the ratios the project holds itself to.
+//
+//   strakel-bench [--quick]
+//
+// Uses the resource folder the application uses. Open-to-file and peak memory
+// run strakel-render (next to this executable) on a generated 12-megapixel JPEG.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <thread>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/photo.hpp>
+
+#include "Source/ResourceCache.h"
+#include "Source/Strakel.h"
+#include "controller/DocumentCore.h"
+#include "platform/ResourceLookup.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using namespace strakel;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+int runs = 15;
+
+double medianMs(int count, const std::function<void()>& step)
+{
+    std::vector<double> times;
+    for (int i = 0; i < count; ++i) {
+        const auto start = Clock::now();
+        step();
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void row(const char* name, double a, double b = -1)
+{
+    if (b < 0)
+        std::printf("  %-46s %10.2f\n", name, a);
+    else
+        std::printf("  %-46s %10.2f %12.2f\n", name, a, b);
+}
+
+void ratio(const char* name, double value, const char* unit, const char* comparison, double target)
+{
+    const bool atMost = std::strcmp(comparison, "<=") == 0;
+    const bool ok = atMost ? value <= target : value >= target;
+    std::printf("  %-46s %9.2f%-3s target %s %g%s  %s\n", name, value, unit, comparison, target, unit,
+                ok ? "met" : "MISSED");
+}
+
+// A photo-like working source: the bundled sample stretched to the size.
+cv::Mat workingSource(cv::Size size)
+{
+    cv::Mat bgr = cv::imread(pathForResource("samples/astronaut", "png").string(), cv::IMREAD_COLOR);
+    if (bgr.empty()) {
+        bgr.create(64, 64, CV_8UC3);
+        cv::randu(bgr, 0, 256);
+    }
+    cv::resize(bgr, bgr, size, 0, 0, cv::INTER_CUBIC);
+    cv::Mat rgba;
+    cv::cvtColor(bgr, rgba, cv::COLOR_BGR2RGBA);
+    return rgba;
+}
+
+QImage toImage(const cv::Mat& rgba)
+{
+    return QImage(rgba.data, rgba.cols, rgba.rows, static_cast<qsizetype>(rgba.step),
+                  QImage::Format_RGBA8888_Premultiplied)
+        .copy();
+}
+
+// The tight loop: convert to grey, then one table lookup and one gather per pixel.
+void tightLoop(const PencilEngine& engine, const cv::Mat& source, cv::Mat& grey, cv::Mat& out)
+{
+    cv::cvtColor(source, grey, cv::COLOR_BGR2GRAY);
+    const cv::Mat* tex[8];
+    for (int level = 0; level < 8; ++level)
+        tex[level] = &engine.texture[level][level % 4];
+    for (int r = 0; r < grey.rows; ++r) {
+        const uint8_t* g = grey.ptr<uint8_t>(r);
+        uint8_t* o = out.ptr<uint8_t>(r);
+        const uint8_t* rows[8];
+        for (int level = 0; level < 8; ++level)
+            rows[level] = tex[level]->ptr<uint8_t>(r);
+        for (int c = 0; c < grey.cols; ++c, o += 4) {
+            const uint8_t* p = rows[engine.toneLevel[g[c]]] + 3 * c;
+            o[0] = p[2];
+            o[1] = p[1];
+            o[2] = p[0];
+            o[3] = 255;
+        }
+    }
+}
+
+// What engine creation would cost without parallel decoding or the cache.
+void sequentialDecodeAndResize(cv::Size size)
+{
+    for (int i = 0; i < 41; ++i) {
+        const bool texture = i < 32;
+        const auto path = texture ? pathForResource(std::to_string(i / 4) + "-0-" + std::to_string(i % 4), "jpg")
+                                  : pathForResource("frame " + std::to_string(i - 32), "png");
+        const cv::Mat decoded = cv::imread(path.string(), texture ? cv::IMREAD_COLOR : cv::IMREAD_GRAYSCALE);
+        cv::Mat fitted;
+        cv::resize(decoded, fitted, size, 0, 0, cv::INTER_AREA);
+    }
+}
+
+struct ProcessFigures {
+    double wallMs = 0;
+    double peakMb = 0;
+    int status = -1;
+};
+
+ProcessFigures runProcess(const std::vector<std::string>& args)
+{
+    std::vector<char*> argv;
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ProcessFigures figures;
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return figures;
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    figures.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    figures.peakMb = usage.ru_maxrss / 1024.0;
+    figures.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return figures;
+}
+
+fs::path executableDirectory()
+{
+    std::error_code ec;
+    return fs::read_symlink("/proc/self/exe", ec).parent_path();
+}
+
+// Open-to-file of a 12-megapixel JPEG through the command line, and its peak
+// memory. Runs before this process has allocated anything big: a spawned
+// child's peak includes what it shared with its parent before exec.
+struct CliFigures {
+    double wallMs = 0;
+    double peakMb = 0;
+    int failures = 0;
+};
+
+CliFigures measureOpenToFile()
+{
+    const fs::path work = fs::temp_directory_path() / ("strakel-bench-" + std::to_string(getpid()));
+    fs::create_directories(work);
+    {
+        cv::Mat big = cv::imread(pathForResource("samples/astronaut", "png").string(), cv::IMREAD_COLOR);
+        cv::resize(big, big, {4000, 3000}, 0, 0, cv::INTER_CUBIC);
+        cv::imwrite((work / "photo-12mp.jpg").string(), big, {cv::IMWRITE_JPEG_QUALITY, 92});
+    }
+    const std::string render = (executableDirectory() / "strakel-render").string();
+    std::vector<double> walls;
+    CliFigures figures;
+    for (int i = 0; i < 5; ++i) {
+        const ProcessFigures f = runProcess({render, "--color", "--seed", "1", "-o", (work / "drawing.png").string(),
+                                             (work / "photo-12mp.jpg").string()});
+        figures.failures += f.status != 0;
+        walls.push_back(f.wallMs);
+        figures.peakMb = std::max(figures.peakMb, f.peakMb);
+    }
+    std::sort(walls.begin(), walls.end());
+    figures.wallMs = walls[walls.size() / 2];
+    fs::remove_all(work);
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "--quick") == 0)
+        runs = 5;
+    if (pathForResource("0-0-0", "jpg").empty()) {
+        std::fprintf(stderr, "strakel-bench: no resource folder with textures (set STRAKEL_RESOURCES)\n");
+        return 1;
+    }
+
+    const CliFigures cli = measureOpenToFile();
+    const cv::Size small(1024, 768), large(2048, 1536);
+    std::printf("Strakel benchmark: medians of %d runs, wall clock in ms, %d hardware threads\n\n", runs,
+                static_cast<int>(std::thread::hardware_concurrency()));
+
+    // Engine steps at both working sizes.
+    struct Steps {
+        double tight = 0, grey = 0, colour = 0, renderJob = 0, compose = 0, pencil = 0;
+    };
+    auto measureSteps = [](cv::Size size, bool peer) {
+        Steps s;
+        const cv::Mat source = workingSource(size);
+        cv::Mat photo, grey, sketch(size, CV_8UC4), colour(size, CV_8UC4), framed(size, CV_8UC4),
+            result(size, CV_8UC4);
+        cv::cvtColor(source, photo, cv::COLOR_RGBA2RGB);
+        PencilEnginePtr engine(createPencilEngine(source));
+        setSketchPara(engine.get(), SketchPara{});
+        tovraStrakel(engine.get(), source, sketch);
+        s.tight = medianMs(runs, [&] { tightLoop(*engine, source, grey, sketch); });
+        s.grey = medianMs(runs, [&] { tovraStrakel(engine.get(), source, sketch); });
+        s.colour = medianMs(runs, [&] { colorStrakel(photo, sketch, colour); });
+        s.renderJob = medianMs(runs, [&] {
+            tovraStrakel(engine.get(), source, sketch);
+            colorStrakel(photo, sketch, colour);
+        });
+        s.compose = medianMs(runs, [&] {
+            applyFrame(engine.get(), colour, framed, 1);
+            whiteToTransparent(framed, result);
+        });
+        if (peer) {
+            cv::Mat bgr, peerGrey, peerColour;
+            cv::cvtColor(source, bgr, cv::COLOR_RGBA2BGR);
+            s.pencil = medianMs(3, [&] { cv::pencilSketch(bgr, peerGrey, peerColour); });
+        }
+        return s;
+    };
+    const Steps a = measureSteps(small, true);
+    const Steps b = measureSteps(large, false);
+    std::printf("  %-46s %10s %12s\n", "step", "1024x768", "2048x1536");
+    row("tight cvtColor+gather loop (limit)", a.tight, b.tight);
+    row("grey render (tovraStrakel)", a.grey, b.grey);
+    row("colour sketch (colorStrakel)", a.colour, b.colour);
+    row("render job (grey + colour)", a.renderJob, b.renderJob);
+    row("frame + transparent background", a.compose, b.compose);
+    row("OpenCV pencilSketch (peer)", a.pencil);
+
+    // Engine creation: cold (nothing decoded), warm (files decoded before), and
+    // the sequential decode-and-resize it is measured against.
+    const cv::Mat sizeOnly(small, CV_8UC4);
+    const double sequential = medianMs(3, [&] { sequentialDecodeAndResize(small); });
+    const double cold = medianMs(3, [&] {
+        clearDecodedResourceFiles();
+        PencilEnginePtr engine(createPencilEngine(sizeOnly));
+    });
+    const double warm = medianMs(5, [&] { PencilEnginePtr engine(createPencilEngine(sizeOnly)); });
+    std::printf("\n");
+    row("sequential decode + resize of 41 files", sequential);
+    row("engine creation, cold", cold);
+    row("engine creation, files decoded before", warm);
+
+    // The document's jobs: the cache job (rasters and engine) and the render job.
+    DocumentCore core;
+    const QImage photo = toImage(workingSource(small));
+    core.openNSImage(photo);
+    core.createBuffersWithImage(photo, 10);
+    const double cacheSmall = medianMs(5, [&] { core.createBuffersWithImage(photo, 10); });
+    const double renderSmall = medianMs(runs, [&] { core.renderDrawings(core.sketchPara()); });
+    // A size change: the rebuild for 1024x768 right after one for another size.
+    std::vector<double> changes;
+    for (int i = 0; i < 5; ++i) {
+        core.createBuffersWithImage(photo, 9);
+        changes.push_back(medianMs(1, [&] { core.createBuffersWithImage(photo, 10); }));
+    }
+    std::sort(changes.begin(), changes.end());
+    const double sizeChange = changes[changes.size() / 2];
+    core.createBuffersWithImage(photo, 20);
+    const double cacheLarge = medianMs(3, [&] { core.createBuffersWithImage(photo, 20); });
+    const double renderLarge = medianMs(5, [&] { core.renderDrawings(core.sketchPara()); });
+    std::printf("\n  %-46s %10s %12s\n", "document job", "1024x768", "2048x1536");
+    row("cache job (rasters + engine, files decoded)", cacheSmall, cacheLarge);
+    row("render job", renderSmall, renderLarge);
+    row("size change 9 -> 10 tenths (files decoded)", sizeChange);
+
+    std::printf("\n");
+    if (cli.failures)
+        std::printf("  strakel-render failed %d of 5 runs\n", cli.failures);
+    row("open-to-file, 12 MP JPEG (strakel-render)", cli.wallMs);
+    std::printf("  %-46s %10.1f MB\n", "peak memory, 12 MP JPEG", cli.peakMb);
+
+    std::printf("\nratios\n");
+    ratio("grey render / tight loop", a.grey / a.tight, "x", "<=", 1.3);
+    ratio("pencilSketch / render job", a.pencil / a.renderJob, "x", ">=", 35);
+    ratio("engine creation cold / sequential", cold / sequential, "x", "<=", 0.6);
+    ratio("size change, files decoded before", sizeChange, "ms", "<=", 150);
+    ratio("render job, grey + colour", a.renderJob, "ms", "<=", 5);
+    ratio("open-to-file, 12 MP", cli.wallMs, "ms", "<=", 800);
+    ratio("peak memory, 12 MP", cli.peakMb, "MB", "<=", 400);
+    return cli.failures ? 1 : 0;
+}
