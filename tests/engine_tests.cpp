@@ -363,6 +363,39 @@ TEST(Renderer, WrapsTexturesSmallerThanTheDrawingAndWritesSubmatrices)
     EXPECT_EQ(canvas.at<cv::Vec3b>(6, 8), cv::Vec3b(9, 9, 9));
 }
 
+TEST(Renderer, MatchesAStraightforwardRenderOnRandomPhotos)
+{
+    FixtureResources fixture;
+    for (const cv::Size size : {cv::Size(67, 45), cv::Size(128, 96)}) {
+        auto engine = makeEngine(size.height, size.width);
+        ASSERT_TRUE(engine);
+        // Textures with detail, so a wrong texel or channel shows.
+        for (int level = 0; level < 8; ++level) {
+            for (int variant = 0; variant < 4; ++variant)
+                engine->texture[level][variant] = randomImage(size.height, size.width, CV_8UC3, 100 + 4 * level + variant);
+        }
+        SketchPara para{};
+        para.adj_brightness = 0.2f;
+        setSketchPara(engine.get(), para);
+        const cv::Mat source = randomImage(size.height, size.width, CV_8UC4, 21);
+
+        const auto draws = peekRandom(5, 8);
+        cv::Mat out(size, CV_8UC4);
+        tovraStrakel(engine.get(), source, out);
+
+        cv::Mat grey;
+        cv::cvtColor(source, grey, cv::COLOR_BGR2GRAY);
+        adjustBrightnessContrast(grey, 51, 0, 255);
+        for (int r = 0; r < size.height; ++r) {
+            for (int c = 0; c < size.width; ++c) {
+                const int level = engine->toneLevel[grey.at<uint8_t>(r, c)];
+                const cv::Vec3b t = engine->texture[level][draws[level] % 4].at<cv::Vec3b>(r, c);
+                ASSERT_EQ(out.at<cv::Vec4b>(r, c), cv::Vec4b(t[2], t[1], t[0], 255)) << r << "," << c;
+            }
+        }
+    }
+}
+
 TEST(Renderer, RejectsMismatchedRastersAndEmptyTextures)
 {
     FixtureResources fixture;
@@ -508,6 +541,25 @@ TEST(Frames, BlendTowardsWhiteKeepsAlphaAndHonoursTheRowStep)
     const std::string message = assertionMessage([&] { blendingWithWhiteFrame(drawing, cv::Mat(1, 6, CV_8UC3), framed); });
     EXPECT_NE(message.find("bg->cols == frame->cols && bg->rows == frame->rows && CV_MAT_CN(frame->type) == 1"),
               std::string::npos) << message;
+}
+
+TEST(Frames, BlendMatchesTheFormulaOnRandomRasters)
+{
+    const cv::Mat drawing = randomImage(33, 47, CV_8UC4, 31);
+    const cv::Mat mask = randomImage(33, 47, CV_8UC1, 32);
+    cv::Mat framed(33, 47, CV_8UC4, cv::Scalar::all(0));
+    blendingWithWhiteFrame(drawing, mask, framed);
+    for (int r = 0; r < drawing.rows; ++r) {
+        for (int c = 0; c < drawing.cols; ++c) {
+            const uint8_t f = mask.at<uint8_t>(r, c);
+            const float a = f / 255.0f;
+            for (int k = 0; k < 3; ++k) {
+                const float v = drawing.at<cv::Vec4b>(r, c)[k] * (1 - a) + f;
+                ASSERT_EQ(framed.at<cv::Vec4b>(r, c)[k], v > 255 ? 255 : static_cast<int>(v));
+            }
+            ASSERT_EQ(framed.at<cv::Vec4b>(r, c)[3], 0);
+        }
+    }
 }
 
 TEST(Alpha, WhiteToTransparentCases)
