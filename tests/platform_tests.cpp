@@ -255,8 +255,8 @@ TEST_F(ImageFiles, AHundredMegapixelPhotoOpensAndTheCapIsRefusedUpFront)
     EXPECT_TRUE(over.error.contains("134 megapixels")) << over.error.toStdString();
 }
 
-// A broken metadata block loses the metadata, not the picture.
-TEST_F(ImageFiles, BrokenMetadataNeverFailsTheOpen)
+// A broken metadata block or colour profile loses itself, not the picture.
+TEST_F(ImageFiles, BrokenMetadataOrProfileNeverFailsTheOpen)
 {
     QByteArray jpeg;
     {
@@ -273,6 +273,13 @@ TEST_F(ImageFiles, BrokenMetadataNeverFailsTheOpen)
     EXPECT_TRUE(decoded.properties.isEmpty());
     ASSERT_EQ(decoded.warnings.size(), 1);
     EXPECT_TRUE(decoded.warnings[0].startsWith("metadata not read")) << decoded.warnings[0].toStdString();
+
+    // An ICC profile that is not one: the colours are taken as they are.
+    const QByteArray icc = QByteArray("ICC_PROFILE\0\x01\x01", 14) + QByteArray(200, '\x5A');
+    const QByteArray app2 = QByteArray::fromHex("ffe2") + char((icc.size() + 2) >> 8) + char(icc.size() + 2) + icc;
+    const DecodedImage noProfile = decodeImageFile(write("badicc.jpg", jpeg.left(2) + app2 + jpeg.mid(2)));
+    ASSERT_TRUE(noProfile.ok()) << noProfile.error.toStdString();
+    EXPECT_TRUE(near(noProfile.image.pixel(2, 8), qRgb(255, 0, 0)));
 }
 
 // The source's metadata travels into every output format, upright and
