@@ -15,7 +15,7 @@ mode=${1:-build}
 packages=(
     cmake g++ make pkg-config
     libopencv-dev
-    qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins qt6-webengine-dev
+    qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins qt6-svg-dev qt6-webengine-dev
     libexiv2-dev libpugixml-dev libjpeg-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xdg-utils
