@@ -1,20 +1,41 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include <opencv2/core.hpp>
 
 namespace strakel {
 
+// The engine's 41 resource files: 32 hatching textures, level-major
+// ("0-0-0.jpg" .. "7-0-3.jpg", decoded in colour), then 9 frame masks
+// ("frame 0.png" .. "frame 8.png", decoded grey).
+constexpr int kPencilResourceCount = 41;
+struct PencilResource {
+    std::string name;
+    const char* type;
+    bool colour;
+};
+// index: 0..40.
+PencilResource pencilResource(int index);
+
 // Decoded resource files, kept for the life of the process so that rebuilding
 // an engine for a new working size only resizes. An entry is used while its
-// file's size and modification time are unchanged. Thread-safe.
+// file's size and modification time are unchanged; callers asking for a file
+// that is being decoded wait for that decode instead of repeating it.
+// Thread-safe.
 //
 // colour: true decodes in colour (CV_8UC3 B,G,R), except that a file stored
 // as grey stays CV_8UC1 (colour decoding would only replicate it); false
 // decodes as CV_8UC1 grey. Returns an empty matrix when the file cannot be
 // read. The returned matrix is shared: never write into it.
 cv::Mat decodeResourceFile(const std::filesystem::path& path, bool colour);
+
+// Decodes every engine resource into the cache, in parallel, and returns when
+// done. Run it on a background thread while a photo is being decoded, so the
+// first engine only has to fit the files to its size. Missing files are
+// skipped here; engine creation reports them.
+void preloadPencilResources();
 
 // Forgets every decoded file (benchmarks measure cold creation with it).
 void clearDecodedResourceFiles();

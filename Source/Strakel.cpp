@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kLevels = 8;
 constexpr int kVariants = 4;
-constexpr int kFrames = 9;
 
 // Upper bounds (exclusive) of the tone bands, darkest level first.
 constexpr int kLevelBounds[kLevels] = {90, 125, 180, 210, 235, 245, 250, 256};
@@ -109,11 +108,12 @@ const std::array<std::array<uint8_t, 256>, 256>& saturationTable()
 
 // Decodes (or takes from the cache) one resource and fits it to the working
 // size with area interpolation; textures come out B,G,R, frames grey.
-bool loadResource(const std::string& name, const std::string& type, bool colour, cv::Size size, cv::Mat& out)
+bool loadResource(const PencilResource& resource, cv::Size size, cv::Mat& out)
 {
-    const auto path = pathForResource(name, type);
+    const auto path = pathForResource(resource.name, resource.type);
     if (path.empty())
         return false;
+    const bool colour = resource.colour;
     const cv::Mat decoded = decodeResourceFile(path, colour);
     if (decoded.empty())
         return false;
@@ -141,28 +141,22 @@ PencilEngine* createPencilEngine(const cv::Mat& source)
             engine->toneLevel[tone] = static_cast<uint8_t>(kLevels - 1 - k);
     }
 
-    // 32 textures then 9 frames, decoded in parallel: decoding dominates creation.
-    constexpr int kResources = kLevels * kVariants + kFrames;
+    // Decoding dominates creation: the 41 files are decoded (or taken from the
+    // cache) and fitted in parallel.
     const cv::Size size(source.cols, source.rows);
-    std::array<std::string, kResources> names;
-    std::array<std::atomic<bool>, kResources> loaded{};
-    for (int i = 0; i < kLevels * kVariants; ++i)
-        names[i] = std::to_string(i / kVariants) + "-0-" + std::to_string(i % kVariants);
-    for (int k = 0; k < kFrames; ++k)
-        names[kLevels * kVariants + k] = "frame " + std::to_string(k);
-
-    cv::parallel_for_(cv::Range(0, kResources), [&](const cv::Range& range) {
+    std::array<std::atomic<bool>, kPencilResourceCount> loaded{};
+    cv::parallel_for_(cv::Range(0, kPencilResourceCount), [&](const cv::Range& range) {
         for (int i = range.start; i < range.end; ++i) {
-            const bool isTexture = i < kLevels * kVariants;
-            cv::Mat& slot = isTexture ? engine->texture[i / kVariants][i % kVariants]
-                                      : engine->frame[i - kLevels * kVariants];
-            loaded[i] = loadResource(names[i], isTexture ? "jpg" : "png", isTexture, size, slot);
+            const PencilResource resource = pencilResource(i);
+            cv::Mat& slot = i < kLevels * kVariants ? engine->texture[i / kVariants][i % kVariants]
+                                                     : engine->frame[i - kLevels * kVariants];
+            loaded[i] = loadResource(resource, size, slot);
         }
     });
 
     int missing = 0;
     int first = -1;
-    for (int i = 0; i < kResources; ++i) {
+    for (int i = 0; i < kPencilResourceCount; ++i) {
         if (!loaded[i]) {
             ++missing;
             if (first < 0)
@@ -170,9 +164,8 @@ PencilEngine* createPencilEngine(const cv::Mat& source)
         }
     }
     if (missing > 0) {
-        const bool isTexture = first < kLevels * kVariants;
-        std::string line = "*** createPencilEngine - cannot load resource \"" + names[first] +
-                           (isTexture ? ".jpg" : ".png") + "\"";
+        const PencilResource resource = pencilResource(first);
+        std::string line = "*** createPencilEngine - cannot load resource \"" + resource.name + "." + resource.type + "\"";
         if (missing > 1)
             line += " (and " + std::to_string(missing - 1) + " more)";
         line += " from " + resourceDirectory().string();

@@ -4,12 +4,14 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "Source/ResourceCache.h"
 #include "Source/Strakel.h"
 #include "support/FixtureResources.h"
 
@@ -255,6 +257,29 @@ TEST(Engine, FittedResourcesMatchPlainDecodingAndFollowRewrittenFiles)
     const cv::Vec3b now = engine->texture[4][0].at<cv::Vec3b>(2, 2);
     EXPECT_NEAR(now[0], 10, 2);
     EXPECT_NEAR(now[2], 30, 2);
+}
+
+TEST(Engine, PreloadingWhileCreatingGivesTheSameEngine)
+{
+    FixtureResources fixture;
+    for (int i = 0; i < kPencilResourceCount; ++i) {
+        const PencilResource resource = pencilResource(i);
+        const cv::Mat noise = randomImage(40, 50, resource.colour ? CV_8UC3 : CV_8UC1, 50 + i);
+        cv::imwrite((fixture.dir() / (resource.name + "." + resource.type)).string(), noise);
+    }
+    clearDecodedResourceFiles();
+    auto reference = makeEngine(31, 29);
+    ASSERT_TRUE(reference);
+
+    clearDecodedResourceFiles();
+    std::thread preload(preloadPencilResources);
+    auto engine = makeEngine(31, 29); // races the preload for the same files
+    preload.join();
+    ASSERT_TRUE(engine);
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ(cv::norm(engine->texture[i / 4][i % 4], reference->texture[i / 4][i % 4], cv::NORM_INF), 0.0) << i;
+    for (int k = 0; k < 9; ++k)
+        EXPECT_EQ(cv::norm(engine->frame[k], reference->frame[k], cv::NORM_INF), 0.0) << k;
 }
 
 TEST(Engine, SetSketchParaCopiesEveryField)
