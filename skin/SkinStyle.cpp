@@ -22,10 +22,26 @@ void applySkinLook(QApplication& app)
     p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(rule).darker(130));
     p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(rule).darker(130));
     app.setPalette(p);
-    // The title strip lies behind these; their own panels would hide it.
-    app.setStyleSheet(app.styleSheet() + QStringLiteral(
-        "QMenuBar, QMenuBar::item { background: transparent; }"
-        "QToolBar { background: transparent; border: none; spacing: 4px; padding: 2px 6px; }"));
+    // The title strip lies behind the menu bar and toolbars, whose own panels
+    // would hide it; the controls take the art's paper, graphite and steel.
+    app.setStyleSheet(app.styleSheet() + QStringLiteral(R"(
+        QMenuBar, QMenuBar::item { background: transparent; }
+        QMenuBar::item:selected { background: rgba(59, 62, 68, 0.10); border-radius: 4px; }
+        QToolBar { background: transparent; border: none; spacing: 2px; padding: 3px 6px; }
+        QToolButton { padding: 4px 9px; border: 1px solid transparent; border-radius: 6px; color: #3B3E44; }
+        QToolButton:hover { background: rgba(59, 62, 68, 0.07); }
+        QToolButton:pressed { background: rgba(59, 62, 68, 0.14); }
+        QToolButton:checked { background: rgba(160, 200, 220, 0.55); border-color: #86AFC3; }
+        QPushButton { background: #FBF9F4; border: 1px solid #B7B09F; border-radius: 6px;
+                      padding: 4px 14px; color: #3B3E44; }
+        QPushButton:hover { background: #FFFFFF; border-color: #8C877D; }
+        QPushButton:pressed { background: #E8E3D8; }
+        QSlider::groove:horizontal { height: 4px; border-radius: 2px; background: #D6CFC0; }
+        QSlider::sub-page:horizontal { border-radius: 2px; background: #6A6E75; }
+        QSlider::handle:horizontal { width: 14px; height: 14px; margin: -6px 0; border-radius: 8px;
+                                     background: #FBF9F4; border: 1px solid #6A6E75; }
+        QSlider::handle:horizontal:hover { border-color: #3B3E44; }
+    )"));
 }
 
 } // namespace strakel

@@ -580,7 +580,7 @@ TEST(SkinArt, EveryImageTheViewsAskForIsCommittedAt1xAnd2x)
     const QDir art(QStringLiteral(STRAKEL_SOURCE_DIR "/resources/skin"));
     const char* const stretched[] = {"WWChatViewHeaderBg_n", "WWChatViewInputAreaBg_n", "block_n",   "header_n",
                                      "background_n",         "toolbar_n",               "parameters_n", "buttons_n",
-                                     "darktile_n"};
+                                     "darktile_n", "options_n"};
     const char* const whole[] = {"drop_n", "flat_select", "flat_select_on"};
     const auto load = [&](const char* name, const char* suffix) {
         return QImage(art.filePath(QString::fromLatin1(name) + QLatin1String(suffix) + QStringLiteral(".png")))

@@ -95,6 +95,7 @@ QWidget* parametersPanel()
     frame->addItems({QStringLiteral("Random frame"), QStringLiteral("Fixed frame"), QStringLiteral("No frame")});
     column->addWidget(frame);
     auto* options = new OptionAreaBackground;
+    options->setIdentifier(QStringLiteral("options"));
     auto* optionsColumn = new QVBoxLayout(options);
     optionsColumn->setContentsMargins(10, 8, 10, 8);
     auto* colour = new QCheckBox(QStringLiteral("Colour"));
@@ -109,8 +110,10 @@ QWidget* parametersPanel()
     column->addWidget(tools);
     auto* rail = new ToolbarView;
     rail->setFixedHeight(40);
+    rail->setStyleSheet(QStringLiteral("QToolButton { padding: 3px 4px; }"));
     auto* railRow = new QHBoxLayout(rail);
-    railRow->setContentsMargins(8, 4, 8, 6);
+    railRow->setContentsMargins(6, 4, 6, 6);
+    railRow->setSpacing(2);
     for (const char* name : {"Move", "Select", "Crop", "Rotate"}) {
         auto* button = new QToolButton;
         button->setText(QString::fromLatin1(name));
@@ -135,7 +138,8 @@ QWidget* resultCard(const QImage& picture, bool guide)
 {
     auto* card = new BlockView;
     auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(8, 7, 8, 10);
+    // Inside the sheet's hairline (the art keeps a shadow below it).
+    column->setContentsMargins(4, 3, 5, 6);
     column->setSpacing(0);
     if (guide) {
         // The guide lies on the paper; a drawing sits in the dark well.
@@ -144,10 +148,14 @@ QWidget* resultCard(const QImage& picture, bool guide)
         column->addWidget(drop, 1, Qt::AlignCenter);
     } else {
         auto* well = new DarkTileView;
+        well->setContentsMargins(0, 0, 0, 0);
         auto* wellLayout = new QVBoxLayout(well);
         wellLayout->setContentsMargins(6, 6, 6, 6);
         wellLayout->addWidget(new Picture(picture));
-        column->addWidget(well, 1);
+        auto* inset = new QVBoxLayout;
+        inset->setContentsMargins(8, 8, 8, 8);
+        inset->addWidget(well);
+        column->addLayout(inset, 1);
     }
 
     auto* foot = new ImageFootbarView;
