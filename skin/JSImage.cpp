@@ -92,8 +92,10 @@ JSImagePtr JSImage::imageWithContentsOfFile(const fs::path& path, double preferr
     if (preferredScale > 1.0) {
         fs::path hiDpi = path;
         hiDpi.replace_filename(path.stem().string() + "@2x" + path.extension().string());
-        if (QImage image(QString::fromStdString(hiDpi.string())); isFile(hiDpi) && !image.isNull())
-            return std::make_shared<JSImage>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied), 2.0);
+        if (isFile(hiDpi)) {
+            if (const QImage image(QString::fromStdString(hiDpi.string())); !image.isNull())
+                return std::make_shared<JSImage>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied), 2.0);
+        }
     }
     const QImage image(QString::fromStdString(path.string()));
     if (image.isNull())

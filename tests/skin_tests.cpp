@@ -17,6 +17,7 @@
 #include "skin/JSTexturalView.h"
 #include "skin/JSTexturalWindow.h"
 #include "skin/WindowGeometry.h"
+#include "ui_skin_layout.h"
 
 using namespace strakel;
 
@@ -443,6 +444,23 @@ TEST(SkinnedViews, IdentifierFromTheUiPathStretchesWithCornersIntact)
     JSTexturalView named;
     named.setObjectName(QStringLiteral("panel"));
     EXPECT_EQ(rendered(named, 40, 30), img);
+}
+
+TEST(SkinnedViews, PlacedByClassNameInAUiFile)
+{
+    addResource(QStringLiteral("layout_panel_n"), corners());
+    addResource(QStringLiteral("header_n"), corners());
+    QWidget host;
+    Ui::SkinLayout ui;
+    ui.setupUi(&host);
+    EXPECT_EQ(ui.panelView->identifier(), QStringLiteral("layout_panel"));
+    EXPECT_FALSE(ui.header->isFlipped());
+    const QImage img = rendered(host, 120, 90);
+    EXPECT_EQ(img.pixel(0, 0), kTopLeft);       // the panel's skin
+    EXPECT_EQ(img.pixel(39, 29), kBottomRight);
+    EXPECT_EQ(img.pixel(0, 30), kTopLeft);      // the header's, upright
+    // The option area's object name is its identifier; no such art, so only its colour.
+    EXPECT_EQ(img.pixel(60, 15), qRgb(160, 200, 220));
 }
 
 TEST(SkinnedViews, GuideScalesItsArtWhole)
