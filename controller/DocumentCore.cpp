@@ -255,6 +255,10 @@ bool DocumentCore::updateResultImageFromLevel(int level)
             applyFrame(_pencil.get(), _color ? _colorSketch : _sketchImage, _framedImage, _frameType);
         if (_transparent) {
             whiteToTransparent(_framedImage, _scrImage32);
+            // Un-compositing from white yields straight colour, but the output
+            // raster is read as premultiplied: without this, coloured strokes
+            // would come out too bright (and invalid) on screen and in files.
+            cv::cvtColor(_scrImage32, _scrImage32, cv::COLOR_RGBA2mRGBA);
         } else {
             _framedImage.copyTo(_scrImage32);
             fillAlpha(_scrImage32, 255);

@@ -251,9 +251,18 @@ TEST(Composition, LevelZeroFramesAndLevelOneOnlyRemakesTheAlpha)
     core.setTransparent(true);
     ASSERT_TRUE(core.updateResultImageFromLevel(1));
     EXPECT_TRUE(sameBytes(core.framedRaster(), framed));
+    // Un-compositing gives straight colour; the output raster is premultiplied
+    // like every other, so no colour byte may exceed its alpha.
     cv::Mat transparent(framed.size(), CV_8UC4);
     whiteToTransparent(framed, transparent);
+    cv::cvtColor(transparent, transparent, cv::COLOR_RGBA2mRGBA);
     EXPECT_TRUE(sameBytes(core.outputRaster(), transparent));
+    cv::Mat colour, alpha;
+    cv::extractChannel(core.outputRaster(), alpha, 3);
+    for (int k = 0; k < 3; ++k) {
+        cv::extractChannel(core.outputRaster(), colour, k);
+        EXPECT_EQ(cv::countNonZero(colour > alpha), 0) << "channel " << k;
+    }
 
     // Other levels leave the output as it is.
     const cv::Mat output = core.outputRaster().clone();
