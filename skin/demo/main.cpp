@@ -144,7 +144,13 @@ QWidget* resultCard(const QImage& picture, bool guide)
     if (guide) {
         // The guide lies on the paper; a drawing sits in the dark well.
         auto* drop = new GuideView;
-        drop->setFixedSize(360, 225);
+        drop->setFixedSize(400, 250);
+        auto* dropText = new QVBoxLayout(drop);
+        dropText->setContentsMargins(24, 150, 24, 22);
+        auto* hint = new QLabel(QStringLiteral("<b>Drop a photo here</b><br>or open one to draw it in pencil"));
+        hint->setAlignment(Qt::AlignCenter);
+        hint->setStyleSheet(QStringLiteral("color: #55585E;"));
+        dropText->addWidget(hint);
         column->addWidget(drop, 1, Qt::AlignCenter);
     } else {
         auto* well = new DarkTileView;
