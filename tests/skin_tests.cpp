@@ -194,7 +194,7 @@ TEST(JSImageCut, PartsHoldThePixelsOfTheirRectangles)
     ASSERT_TRUE(cut->partImages());
     const auto& parts = *cut->partImages();
     ASSERT_EQ(parts.size(), 9u);
-    // Part 0 is x 0, y 16, 10 x 14: its top-left pixel is the image's (0, 29).
+    // The top-left part is x 0, y 16, 10 x 14: its first pixel is the image's (0, 29).
     EXPECT_EQ(parts[0].size(), QSize(10, 14));
     EXPECT_EQ(parts[0].pixel(0, 0), qRgb(0, 29, 0));
     EXPECT_EQ(parts[0].pixel(9, 13), qRgb(9, 16, 0));
