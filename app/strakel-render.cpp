@@ -22,6 +22,7 @@
 #include <QLoggingCategory>
 #include <QString>
 
+#include "Source/ResourceCache.h"
 #include "controller/DocumentCore.h"
 #include "platform/ImageWriter.h"
 
@@ -355,6 +356,10 @@ int main(int argc, char** argv)
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const size_t workers = std::min<size_t>(jobs.size(), options.jobs > 0 ? options.jobs : cores);
 
+    // The hatching textures decode on the other cores while the first photo
+    // decodes here; the first engine then only fits them to its size.
+    std::thread preload(strakel::preloadPencilResources);
+
     Reporter reporter(jobs.size());
     std::atomic<size_t> next{0};
     std::atomic<bool> allOk{true};
@@ -371,6 +376,7 @@ int main(int argc, char** argv)
     work();
     for (auto& thread : threads)
         thread.join();
+    preload.join();
     reporter.close();
     return allOk ? 0 : 1;
 }

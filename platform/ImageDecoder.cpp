@@ -181,12 +181,19 @@ QImage toWorkingFormat(QImage image)
         (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied)) {
         // What decoders deliver most: B, G, R, A bytes (A = 255 for RGB32).
         // Swapping B and R in place is all that is left: no second raster
-        // of a large photo to allocate, and OpenCV swaps in parallel.
+        // of a large photo to allocate (cv::cvtColor would copy the whole
+        // photo first when source and destination are the same matrix).
         uchar* bits = image.bits(); // copies only when the caller still shares the image
         if (!bits)
             return QImage();
         cv::Mat pixels(image.height(), image.width(), CV_8UC4, bits, static_cast<size_t>(image.bytesPerLine()));
-        cv::cvtColor(pixels, pixels, cv::COLOR_BGRA2RGBA);
+        cv::parallel_for_(cv::Range(0, pixels.rows), [&](const cv::Range& rows) {
+            for (int r = rows.start; r < rows.end; ++r) {
+                uchar* p = pixels.ptr<uchar>(r);
+                for (int c = 0; c < pixels.cols; ++c, p += 4)
+                    std::swap(p[0], p[2]);
+            }
+        });
         image.reinterpretAsFormat(QImage::Format_RGBA8888_Premultiplied);
         return image;
     }
