@@ -51,8 +51,21 @@ std::recursive_mutex& DocumentCore::randomGeneratorMutex()
 
 bool DocumentCore::fail(QString reason)
 {
+    std::lock_guard lock(_errorMutex);
     _lastError = std::move(reason);
     return false;
+}
+
+QString DocumentCore::lastError() const
+{
+    std::lock_guard lock(_errorMutex);
+    return _lastError;
+}
+
+void DocumentCore::releaseWorkingSet()
+{
+    releaseBuffers();
+    _pencil.reset();
 }
 
 bool DocumentCore::acceptSource(const QImage& image, const QString& name)

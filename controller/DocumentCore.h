@@ -104,8 +104,14 @@ public:
     PencilEngine* pencil() const { return _pencil.get(); }
     bool hasRendered() const { return _rendered; }
 
-    // Why the last failed operation failed.
-    const QString& lastError() const { return _lastError; }
+    // Why the last failed operation failed. An owner that runs the steps on
+    // a background job may still open sources meanwhile, so the reason is
+    // guarded; read it right after the call that failed.
+    QString lastError() const;
+
+    // Releases the six rasters and the engine together, as after a failed
+    // job, so that neither a half-built set nor a stale one stays behind.
+    void releaseWorkingSet();
 
     // Held by every step that draws from random(); recursive, so a caller can
     // hold it across a reseed and the steps that follow.
@@ -139,6 +145,7 @@ private:
     bool _color = false;
     bool _transparent = false;
 
+    mutable std::mutex _errorMutex;
     QString _lastError;
 };
 

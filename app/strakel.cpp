@@ -1,0 +1,58 @@
+// strakel: the application window. `strakel [FILE...]` opens the first file.
+
+#include <QAction>
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QIcon>
+#include <QTimer>
+
+#include "controller/Controller.h"
+#include "controller/ControllerWindow.h"
+#include "platform/ResourceLookup.h"
+#include "promotion/PromoSettings.h"
+#include "promotion/PromotionHooks.h"
+
+int main(int argc, char* argv[])
+{
+    // The promotion panel is a web view, which wants shared GL contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Strakel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Strakel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(STRAKEL_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("strakel"));
+    QGuiApplication::setQuitOnLastWindowClosed(strakel::Controller::applicationShouldTerminateAfterLastWindowClosed());
+    const auto icon = strakel::pathForResource("strakel", "svg");
+    if (!icon.empty())
+        QGuiApplication::setWindowIcon(QIcon(QString::fromStdString(icon.string())));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Turns photographs into graphite pencil drawings."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("photos to open; the first one is opened"),
+                                 QStringLiteral("[FILE...]"));
+    parser.process(app);
+
+    strakel::Controller controller;
+    controller.setWebsite(strakel::PromoSettings::productWebsite());
+    strakel::ControllerWindow window(&controller);
+
+    QAction* promo = strakel::promotion::createPromoAction(&window);
+    promo->setProperty("action", QStringLiteral("openPromoPanel:"));
+    window.addToolbarItem(promo);
+    QObject::connect(&controller, &strakel::Controller::didFinishLaunching, &controller,
+                     [&controller] { strakel::promotion::scheduleAutomaticShowing(&controller); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &controller, [&controller] {
+        controller.applicationWillTerminate();
+        strakel::promotion::releasePromotion();
+    });
+
+    window.show();
+    controller.applicationDidFinishLaunching();
+    const QStringList files = parser.positionalArguments();
+    if (!files.isEmpty())
+        QTimer::singleShot(0, &controller, [&controller, path = files.first()] { controller.openImageURL(path); });
+    return app.exec();
+}

@@ -1,0 +1,734 @@
+#include "controller/Controller.h"
+
+#include <new>
+#include <system_error>
+#include <thread>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHash>
+#include <QIcon>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMimeData>
+#include <QMovie>
+#include <QTimer>
+#include <QUrl>
+
+#include <opencv2/core.hpp>
+
+#include "mask/MaskedImageView.h"
+#include "platform/Log.h"
+#include "platform/ResourceLookup.h"
+
+namespace strakel {
+
+namespace {
+
+// The tag of a menu item or control: the "tag" property, else a QAction's data.
+int tagOf(const QObject* sender)
+{
+    if (!sender)
+        return 0;
+    const QVariant tag = sender->property("tag");
+    if (tag.isValid())
+        return tag.toInt();
+    if (const auto* action = qobject_cast<const QAction*>(sender))
+        return action->data().toInt();
+    return 0;
+}
+
+// Menu items change their setting themselves; bound controls have already set it.
+bool isMenuItem(const QObject* sender)
+{
+    return qobject_cast<const QAction*>(sender) != nullptr;
+}
+
+QString jobFailureText(Controller::JobKind kind, const QString& reason)
+{
+    return kind == Controller::JobKind::Cache ? QObject::tr("The photo could not be prepared for drawing: %1").arg(reason)
+                                              : QObject::tr("The drawing could not be made: %1").arg(reason);
+}
+
+// Runs a job's work and turns anything it throws into a reason.
+template <typename Work>
+QString guarded(Work&& work)
+{
+    try {
+        return work();
+    } catch (const cv::Exception& e) {
+        return QObject::tr("the image library reported an error (%1)").arg(QString::fromStdString(e.msg));
+    } catch (const std::bad_alloc&) {
+        return QObject::tr("there is not enough memory; a smaller size may work");
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QObject::tr("an unexpected error");
+    }
+}
+
+QIcon resourceIcon(const QString& name)
+{
+    static QHash<QString, QIcon> cache;
+    auto it = cache.find(name);
+    if (it == cache.end()) {
+        const auto path = pathForResource(name.toStdString(), "png");
+        it = cache.insert(name, path.empty() ? QIcon() : QIcon(QString::fromStdString(path.string())));
+    }
+    return *it;
+}
+
+} // namespace
+
+Controller::Controller(QObject* parent)
+    : QObject(parent)
+    , shared_(std::make_shared<Shared>())
+{
+}
+
+Controller::~Controller()
+{
+    applicationWillTerminate();
+    // A job still running keeps the shared block alive and is not waited for.
+}
+
+void Controller::setOutlets(const Outlets& outlets)
+{
+    if (outlets_.resultArea)
+        outlets_.resultArea->removeEventFilter(this);
+    outlets_ = outlets;
+    guideView_ = outlets.guideView;
+    if (outlets_.resultArea)
+        outlets_.resultArea->installEventFilter(this);
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void Controller::awakeFromNib()
+{
+    shared_->core.releaseWorkingSet();
+    setSigmar(0.0);
+    setFrameType(DocumentCore::kDefaultFrameType);
+    setTransparent(false);
+    setSizePos(DocumentCore::kDefaultSizePos);
+    setResText(QStringLiteral("Resolution"));
+    setColor(false);
+    setEnableSelect(false);
+
+    if (MaskedImageView* viewer = outlets_.imageView) {
+        viewer->setFrameShape(QFrame::NoFrame);
+        viewer->setDoubleClickOpensImageEditPanel(false);
+        viewer->setCurrentToolMode(ImageViewer::ToolMode::Move);
+        viewer->setDelegate(this);
+    }
+    if (QLabel* progress = outlets_.progressImageView) {
+        const auto path = pathForResource("loadinghm", "gif");
+        if (path.empty()) {
+            logLine("*** awakeFromNib - no progress image loadinghm.gif");
+        } else {
+            progressMovie_ = new QMovie(QString::fromStdString(path.string()), QByteArray(), this);
+            progressMovie_->setCacheMode(QMovie::CacheAll);
+            progress->setMovie(progressMovie_);
+            progressMovie_->jumpToFrame(0);
+        }
+    }
+    if (outlets_.progressBar)
+        outlets_.progressBar->hide();
+    if (outlets_.messageView)
+        outlets_.messageView->hide();
+    placeInResultArea();
+}
+
+void Controller::applicationDidFinishLaunching()
+{
+    if (outlets_.window)
+        outlets_.window->setAcceptDrops(true);
+    if (!checkTimer_) {
+        checkTimer_ = new QTimer(this);
+        checkTimer_->setInterval(500);
+        checkTimer_->setSingleShot(false);
+        connect(checkTimer_, &QTimer::timeout, this, [this] { doSchedule(); });
+        checkTimer_->start();
+    }
+    validateActions();
+    emit didFinishLaunching();
+}
+
+void Controller::applicationWillTerminate()
+{
+    if (checkTimer_) {
+        checkTimer_->stop();
+        delete checkTimer_;
+    }
+}
+
+// ------------------------------------------------------------------ settings
+
+void Controller::setSigmar(double sigmar)
+{
+    if (sigmar == shared_->core.sigmar())
+        return;
+    shared_->core.setSigmar(sigmar);
+    emit sigmarChanged(sigmar);
+}
+
+void Controller::setFrameType(int frameType)
+{
+    if (frameType == shared_->core.frameType())
+        return;
+    shared_->core.setFrameType(frameType);
+    emit frameTypeChanged(frameType);
+}
+
+void Controller::setTransparent(bool transparent)
+{
+    if (transparent == shared_->core.transparent())
+        return;
+    shared_->core.setTransparent(transparent);
+    emit transparentChanged(transparent);
+}
+
+void Controller::setColor(bool color)
+{
+    if (color == shared_->core.color())
+        return;
+    shared_->core.setColor(color);
+    emit colorChanged(color);
+}
+
+void Controller::setSizePos(int sizePos)
+{
+    if (sizePos == shared_->core.sizePos())
+        return;
+    if (!shared_->core.setSizePos(sizePos)) {
+        raiseMessage(tr("That size cannot be used: %1.").arg(shared_->core.lastError()));
+        emit sizePosChanged(shared_->core.sizePos()); // puts the control back
+        return;
+    }
+    emit sizePosChanged(sizePos);
+}
+
+void Controller::setResText(const QString& text)
+{
+    if (text == resText_)
+        return;
+    resText_ = text;
+    emit resTextChanged(text);
+}
+
+void Controller::setEnableSelect(bool enable)
+{
+    enableSelect_ = enable;
+    if (outlets_.selectSeg)
+        outlets_.selectSeg->setChecked(enable);
+    if (outlets_.imageView)
+        outlets_.imageView->setCurrentToolMode(enable ? ImageViewer::ToolMode::Select : ImageViewer::ToolMode::Move);
+    emit enableSelectChanged(enable);
+}
+
+// -------------------------------------------------------------------- intake
+
+void Controller::openImage(QObject*)
+{
+    static const QString extensions = QStringLiteral("tiff/tif/TIFF/TIF/jpg/jpeg/JPG/JPEG/gif/GIF/png/PNG/webp/WEBP/bmp/BMP");
+    QStringList patterns;
+    for (const QString& extension : extensions.split(QLatin1Char('/')))
+        patterns << QStringLiteral("*.") + extension;
+    auto* dialog = new QFileDialog(outlets_.window, tr("Open a Photo"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilter(tr("Images (%1)").arg(patterns.join(QLatin1Char(' '))));
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { openImageURL(path); });
+    dialog->open();
+}
+
+bool Controller::openImageURL(const QString& path)
+{
+    DocumentCore& core = shared_->core;
+    if (!core.openImageURL(path)) {
+        raiseMessage(tr("“%1” cannot be opened: %2.").arg(QFileInfo(path).fileName(), core.lastError()));
+        return false;
+    }
+    for (const QString& warning : core.openWarnings())
+        logLine(("*** openImageURL - " + path + ": " + warning).toStdString());
+    refreshTitle();
+    didChangeSourceImage();
+    return true;
+}
+
+bool Controller::openNSImage(const QImage& image)
+{
+    DocumentCore& core = shared_->core;
+    if (!core.openNSImage(image)) {
+        raiseMessage(tr("The image cannot be opened: %1.").arg(core.lastError()));
+        return false;
+    }
+    refreshTitle();
+    didChangeSourceImage();
+    return true;
+}
+
+bool Controller::draggingEntered(const QMimeData*) const
+{
+    return true; // always a copy, whatever is dragged
+}
+
+bool Controller::performDragOperation(const QMimeData* data)
+{
+    if (!data)
+        return false;
+    // A file keeps its name and metadata, so a local file wins over image
+    // data; image data wins over a remote address, which is not fetched.
+    const QList<QUrl> urls = data->hasUrls() ? data->urls() : QList<QUrl>();
+    if (!urls.isEmpty() && urls.first().isLocalFile())
+        return openImageURL(urls.first().toLocalFile());
+    if (data->hasImage())
+        return openNSImage(qvariant_cast<QImage>(data->imageData()));
+    if (!urls.isEmpty()) {
+        raiseMessage(tr("Only image files on this computer can be opened, not %1.").arg(urls.first().toDisplayString()));
+        return false;
+    }
+    return false;
+}
+
+void Controller::pasteImage(QObject*)
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || (!data->hasImage() && !data->hasUrls())) {
+        raiseMessage(tr("The clipboard holds no image to open."));
+        return;
+    }
+    performDragOperation(data);
+}
+
+void Controller::copy(QObject*)
+{
+    if (viewerHasImage())
+        outlets_.imageView->copySelection();
+}
+
+void Controller::didChangeSourceImage()
+{
+    setResText(shared_->core.resText());
+    doCreateCache();
+    doInpaint(nullptr);
+}
+
+void Controller::refreshTitle()
+{
+    if (outlets_.window)
+        outlets_.window->setWindowFilePath(shared_->core.representedFilename());
+}
+
+// ----------------------------------------------------------------- scheduler
+
+void Controller::doCreateCache()
+{
+    shared_->cacheRequest.store(true, std::memory_order_release);
+    doSchedule(nullptr);
+}
+
+void Controller::doInpaint(QObject*)
+{
+    // After a failed job the rasters are gone while the source stays: the
+    // next render request rebuilds them first instead of waiting forever.
+    Shared& s = *shared_;
+    if (!s.processLock.load(std::memory_order_acquire) && !s.cacheRequest.load(std::memory_order_acquire)
+        && !s.core.sourceImage().isNull() && !s.core.hasBuffers())
+        s.cacheRequest.store(true, std::memory_order_release);
+    s.processRequest.store(true, std::memory_order_release);
+    doSchedule(nullptr);
+}
+
+void Controller::doSchedule(QObject*)
+{
+    Shared& s = *shared_;
+    if (s.processSignal.load(std::memory_order_acquire)) {
+        didCompleteProcess(nullptr);
+        if (!s.renderError.isEmpty())
+            showJobFailure(jobFailureText(JobKind::Render, s.renderError));
+        s.processSignal.store(false, std::memory_order_release);
+    }
+    if (s.cacheSignal.load(std::memory_order_acquire)) {
+        didCompleteProcess(nullptr);
+        if (!s.cacheError.isEmpty())
+            showJobFailure(jobFailureText(JobKind::Cache, s.cacheError));
+        s.cacheSignal.store(false, std::memory_order_release);
+    }
+    if (!s.processLock.load(std::memory_order_acquire) && s.cacheRequest.load(std::memory_order_acquire)
+        && willStartProcess(true)) {
+        s.processLock.store(true, std::memory_order_release);
+        s.cacheRequest.store(false, std::memory_order_release);
+        ++cacheJobs_;
+        try {
+            std::thread(createCaches, shared_, s.core.sourceImage(), s.core.sizePos(), jobGate_).detach();
+        } catch (const std::system_error& e) {
+            s.cacheError = tr("no background thread could be started (%1)").arg(QString::fromLocal8Bit(e.what()));
+            s.processLock.store(false, std::memory_order_release);
+            s.cacheSignal.store(true, std::memory_order_release);
+        }
+    }
+    if (s.processRequest.load(std::memory_order_acquire) && !s.processLock.load(std::memory_order_acquire)
+        && willStartProcess(false)) {
+        s.processLock.store(true, std::memory_order_release);
+        s.processRequest.store(false, std::memory_order_release);
+        ++renderJobs_;
+        try {
+            std::thread(process, shared_, s.core.sketchPara(), jobGate_).detach();
+        } catch (const std::system_error& e) {
+            s.renderError = tr("no background thread could be started (%1)").arg(QString::fromLocal8Bit(e.what()));
+            s.processLock.store(false, std::memory_order_release);
+            s.processSignal.store(true, std::memory_order_release);
+        }
+    }
+}
+
+void Controller::createCaches(const std::shared_ptr<Shared>& shared, QImage image, int sizePos, const Gate& gate)
+{
+    Shared& s = *shared;
+    const QString error = guarded([&] {
+        if (gate)
+            gate(JobKind::Cache);
+        return s.core.createBuffersWithImage(image, sizePos) ? QString() : s.core.lastError();
+    });
+    if (!error.isEmpty())
+        s.core.releaseWorkingSet();
+    image = QImage();
+    s.cacheError = error;
+    s.processLock.store(false, std::memory_order_release);
+    s.cacheSignal.store(true, std::memory_order_release);
+}
+
+void Controller::process(const std::shared_ptr<Shared>& shared, SketchPara para, const Gate& gate)
+{
+    Shared& s = *shared;
+    const QString error = guarded([&] {
+        if (gate)
+            gate(JobKind::Render);
+        if (!s.core.hasBuffers())
+            return QString();
+        return s.core.renderDrawings(para) ? QString() : s.core.lastError();
+    });
+    if (!error.isEmpty())
+        s.core.releaseWorkingSet();
+    s.renderError = error;
+    s.processLock.store(false, std::memory_order_release);
+    s.processSignal.store(true, std::memory_order_release);
+}
+
+bool Controller::willStartProcess(bool isCache)
+{
+    if (!isCache && !shared_->core.hasBuffers())
+        return false;
+    setEnableSelect(false);
+    if (outlets_.imageView)
+        outlets_.imageView->setImage(QImage());
+    if (outlets_.resultView)
+        outlets_.resultView->hide();
+    if (outlets_.messageView)
+        outlets_.messageView->hide();
+    lastMessage_.clear();
+    if (outlets_.progressBar && outlets_.resultArea) {
+        placeInResultArea();
+        outlets_.progressBar->show();
+        outlets_.progressBar->raise();
+    }
+    if (progressMovie_)
+        progressMovie_->start();
+    validateActions(); // the viewer is empty now
+    return true;
+}
+
+void Controller::didCompleteProcess(QObject*)
+{
+    delete guideView_; // the guide is only for the time before the first result
+    if (progressMovie_)
+        progressMovie_->stop();
+    if (outlets_.progressBar)
+        outlets_.progressBar->hide();
+    if (outlets_.resultView && outlets_.resultArea) {
+        outlets_.resultView->setGeometry(outlets_.resultArea->rect());
+        outlets_.resultView->show();
+    }
+    if (outlets_.window)
+        outlets_.window->update();
+    updateResultImageFromLevel(0);
+    // Qt validates at once, so after the refresh: the commands see the new result.
+    validateActions();
+}
+
+void Controller::showJobFailure(const QString& text)
+{
+    logLine(("*** " + text).toStdString());
+    if (outlets_.messageView) {
+        outlets_.messageView->setText(text);
+        placeInResultArea();
+        outlets_.messageView->show();
+        outlets_.messageView->raise();
+    }
+    raiseMessage(text);
+}
+
+void Controller::raiseMessage(const QString& text)
+{
+    lastMessage_ = text;
+    emit messageRaised(text);
+}
+
+// The progress animation, the guide and a failure message sit in the middle
+// of the result area; the result fills it.
+void Controller::placeInResultArea()
+{
+    QWidget* area = outlets_.resultArea;
+    if (!area)
+        return;
+    const QPoint mid = area->rect().center();
+    for (QWidget* view : {outlets_.progressBar, static_cast<QWidget*>(outlets_.messageView), guideView_.data()}) {
+        if (!view)
+            continue;
+        if (view == outlets_.messageView)
+            view->resize(qMin(area->width() - 40, 520), view->heightForWidth(qMin(area->width() - 40, 520)));
+        view->move(mid.x() - view->width() / 2, mid.y() - view->height() / 2);
+    }
+    if (outlets_.resultView && outlets_.resultView->isVisibleTo(area))
+        outlets_.resultView->setGeometry(area->rect());
+}
+
+bool Controller::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == outlets_.resultArea && event->type() == QEvent::Resize)
+        placeInResultArea();
+    return QObject::eventFilter(watched, event);
+}
+
+// ------------------------------------------------------------------- display
+
+void Controller::updateResultImageFromLevel(int level)
+{
+    DocumentCore& core = shared_->core;
+    if (shared_->processLock.load(std::memory_order_acquire) || core.sketchRaster().empty())
+        return;
+    if (!core.updateResultImageFromLevel(level)) {
+        logLine(("*** updateResultImageFromLevel - " + core.lastError()).toStdString());
+        return;
+    }
+    const QImage image = core.resultImage();
+    MaskedImageView* viewer = outlets_.imageView;
+    if (!viewer)
+        return;
+    viewer->setImage(image, &core.imageProperties());
+    const QWidget* resultView = outlets_.resultView ? outlets_.resultView : viewer;
+    if (image.width() > resultView->width() || image.height() > resultView->height())
+        viewer->zoomImageToFit();
+    viewer->viewport()->update();
+}
+
+bool Controller::viewerHasImage() const
+{
+    return outlets_.imageView && !outlets_.imageView->sourceImage().isNull();
+}
+
+// ----------------------------------------------------------- control actions
+
+void Controller::didChangeSize(QObject*)
+{
+    if (!shared_->core.sourceImage().isNull())
+        didChangeSourceImage();
+}
+
+void Controller::didChangeParameter(QObject*)
+{
+    shared_->core.setSigmar(sigmar()); // adj_brightness follows sigmar in single precision
+    doInpaint(nullptr);
+}
+
+void Controller::didChangeBrightness(QObject* sender)
+{
+    if (isMenuItem(sender))
+        setSigmar(steppedBrightness(sigmar(), tagOf(sender)));
+    didChangeParameter(sender);
+    validateActions();
+}
+
+void Controller::didChangeFrame(QObject* sender)
+{
+    if (isMenuItem(sender))
+        setFrameType(tagOf(sender));
+    updateResultImageFromLevel(0);
+    validateActions();
+}
+
+void Controller::enableColor(QObject* sender)
+{
+    if (isMenuItem(sender))
+        setColor(!color());
+    updateResultImageFromLevel(0);
+    validateActions();
+}
+
+void Controller::didChangeBackground(QObject* sender)
+{
+    if (isMenuItem(sender))
+        setTransparent(!transparent());
+    updateResultImageFromLevel(1);
+    validateActions();
+}
+
+void Controller::enableSelectTool(QObject*)
+{
+    setEnableSelect(!enableSelect_);
+    validateActions();
+}
+
+void Controller::switchToolMode(QObject* sender)
+{
+    const int index = tagOf(sender);
+    if (index < 0 || index > static_cast<int>(ImageViewer::ToolMode::MaskBrush) || !outlets_.imageView)
+        return;
+    outlets_.imageView->setCurrentToolMode(static_cast<ImageViewer::ToolMode>(index));
+}
+
+void Controller::doZoom(QObject* sender)
+{
+    MaskedImageView* viewer = outlets_.imageView;
+    if (!viewer)
+        return;
+    switch (zoomStepForIndex(tagOf(sender))) {
+    case ZoomStep::Out: viewer->setZoomFactor(viewer->zoomFactor() * kZoomOutFactor); break;
+    case ZoomStep::In: viewer->setZoomFactor(viewer->zoomFactor() * kZoomInFactor); break;
+    case ZoomStep::ActualSize: viewer->zoomImageToActualSize(); break;
+    case ZoomStep::Fit: viewer->zoomImageToFit(); break;
+    case ZoomStep::None: break;
+    }
+}
+
+void Controller::doRotate(QObject*)
+{
+    if (outlets_.imageView)
+        outlets_.imageView->rotateImageRight();
+}
+
+void Controller::setMaskErasing(bool erasing)
+{
+    if (outlets_.imageView)
+        outlets_.imageView->setMaskErasing(erasing);
+}
+
+void Controller::clearMask()
+{
+    if (outlets_.imageView)
+        outlets_.imageView->clearMask();
+}
+
+void Controller::saveImage(QObject*)
+{
+    if (viewerHasImage())
+        emit saveRequested();
+}
+
+void Controller::openWebsite(QObject*)
+{
+    if (!website_.isValid() || website_.isEmpty()) {
+        raiseMessage(tr("No web page address is set."));
+        return;
+    }
+    if (!QDesktopServices::openUrl(website_))
+        raiseMessage(tr("The web page %1 could not be opened.").arg(website_.toString()));
+}
+
+void Controller::perform(QObject* sender)
+{
+    if (!sender)
+        return;
+    switch (commandNamed(sender->property("action").toString())) {
+    case Command::OpenImage: openImage(sender); break;
+    case Command::SaveImage: saveImage(sender); break;
+    case Command::PopupShareMenu:
+        if (outlets_.shareMenu)
+            outlets_.shareMenu->popup(QCursor::pos());
+        break;
+    case Command::DoShare: break; // no sharing service is offered yet
+    case Command::DidChangeSize: didChangeSize(sender); break;
+    case Command::DidChangeParameter: didChangeParameter(sender); break;
+    case Command::DidChangeBrightness: didChangeBrightness(sender); break;
+    case Command::DidChangeFrame: didChangeFrame(sender); break;
+    case Command::EnableColor: enableColor(sender); break;
+    case Command::DidChangeBackground: didChangeBackground(sender); break;
+    case Command::EnableSelectTool: enableSelectTool(sender); break;
+    case Command::SwitchToolMode: switchToolMode(sender); break;
+    case Command::DoZoom: doZoom(sender); break;
+    case Command::DoRotate: doRotate(sender); break;
+    case Command::OpenWebsite: openWebsite(sender); break;
+    case Command::OpenPromoPanel: // the promotion action carries its own handler
+    case Command::Other: break;
+    }
+}
+
+// ---------------------------------------------------------------- validation
+
+CommandState Controller::commandState() const
+{
+    CommandState state;
+    state.sigmar = sigmar();
+    state.frameType = frameType();
+    state.transparent = transparent();
+    state.color = color();
+    state.enableSelect = enableSelect_;
+    state.viewerHasImage = viewerHasImage();
+    return state;
+}
+
+void Controller::validateActions()
+{
+    if (!outlets_.window)
+        return;
+    for (QAction* action : outlets_.window->findChildren<QAction*>())
+        validateAction(action);
+}
+
+void Controller::validateAction(QAction* action)
+{
+    const QVariant name = action->property("action");
+    if (!name.isValid())
+        return;
+    const Command command = commandNamed(name.toString());
+    const CommandState state = commandState();
+    if (action->property("toolbarItem").toBool()) {
+        const ToolbarItemState item = validateToolbarItem(command, state);
+        action->setEnabled(item.enabled);
+        if (!item.imageName.isEmpty())
+            action->setIcon(resourceIcon(item.imageName));
+        return;
+    }
+    const MenuItemState item = validateMenuItem(command, tagOf(action), state);
+    action->setEnabled(item.enabled);
+    if (item.checked) {
+        action->setCheckable(true);
+        action->setChecked(*item.checked);
+    }
+}
+
+QRectF Controller::windowWillUseStandardFrame(QWidget* window, const QRectF& proposed) const
+{
+    WindowZoomInput input;
+    input.isMainWindow = window && window == outlets_.window;
+    if (input.isMainWindow && outlets_.imageView) {
+        input.viewerFrame = outlets_.imageView->viewportModel().canvasSize();
+        input.scrollFrame = outlets_.imageView->viewport()->size();
+        input.windowFrame = window->frameGeometry();
+        input.minimumSize = window->minimumSize();
+        input.maximumSize = window->maximumSize();
+    }
+    return strakel::windowWillUseStandardFrame(input, proposed);
+}
+
+} // namespace strakel

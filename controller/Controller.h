@@ -1,0 +1,226 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include "controller/ControllerRules.h"
+#include "controller/DocumentCore.h"
+
+class QAbstractButton;
+class QAction;
+class QLabel;
+class QMainWindow;
+class QMenu;
+class QMimeData;
+class QMovie;
+#include <QTimer>
+class QWidget;
+
+namespace strakel {
+
+class MaskedImageView;
+
+// The application's one controller: it owns the document core, runs the
+// background jobs that rebuild the working rasters and render the drawings,
+// keeps the settings the window's controls are bound to, and shows the
+// result in the viewer.
+//
+// Scheduling: requests set a flag and call doSchedule(), which the 0.5 s
+// checkTimer also calls. A job runs on a detached thread of its own and ends
+// by clearing processLock and then raising its signal (release stores); the
+// main thread reads the rasters and the engine only after seeing the lock
+// clear (acquire loads). The core and the flags live in a block the job
+// shares, so a job that outlives the controller still writes into live memory.
+//
+// A job whose work fails still clears the lock and raises its signal; it
+// leaves the rasters and the engine absent rather than half-built, and its
+// completion shows the reason in place of the drawing.
+class Controller : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(double sigmar READ sigmar WRITE setSigmar NOTIFY sigmarChanged)
+    Q_PROPERTY(int frameType READ frameType WRITE setFrameType NOTIFY frameTypeChanged)
+    Q_PROPERTY(bool transparent READ transparent WRITE setTransparent NOTIFY transparentChanged)
+    Q_PROPERTY(bool color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(int sizePos READ sizePos WRITE setSizePos NOTIFY sizePosChanged)
+    Q_PROPERTY(QString resText READ resText WRITE setResText NOTIFY resTextChanged)
+    Q_PROPERTY(bool enableSelect READ enableSelect WRITE setEnableSelect NOTIFY enableSelectChanged)
+
+public:
+    // The window's views the controller works with. The viewer scrolls its
+    // own content, so it is its own scroll view.
+    struct Outlets {
+        QMainWindow* window = nullptr;
+        MaskedImageView* imageView = nullptr;
+        QWidget* resultArea = nullptr;
+        QWidget* resultView = nullptr;
+        QWidget* progressBar = nullptr;
+        QLabel* progressImageView = nullptr;
+        QWidget* guideView = nullptr;   // optional
+        QLabel* messageView = nullptr;  // shows why a job failed; optional
+        QMenu* shareMenu = nullptr;     // optional
+        QAbstractButton* selectSeg = nullptr; // segment 0: the selection tool; optional
+    };
+
+    enum class JobKind { Cache, Render };
+
+    explicit Controller(QObject* parent = nullptr);
+    ~Controller() override;
+
+    void setOutlets(const Outlets& outlets);
+    const Outlets& outlets() const { return outlets_; }
+
+    // Life cycle: right after the window is set up, at launch, at quit.
+    void awakeFromNib();
+    void applicationDidFinishLaunching();
+    void applicationWillTerminate();
+    static bool applicationShouldTerminateAfterLastWindowClosed() { return true; }
+    QTimer* checkTimer() const { return checkTimer_; }
+
+    // Settings.
+    double sigmar() const { return shared_->core.sigmar(); }
+    void setSigmar(double sigmar);
+    int frameType() const { return shared_->core.frameType(); }
+    void setFrameType(int frameType);
+    bool transparent() const { return shared_->core.transparent(); }
+    void setTransparent(bool transparent);
+    bool color() const { return shared_->core.color(); }
+    void setColor(bool color);
+    int sizePos() const { return shared_->core.sizePos(); }
+    void setSizePos(int sizePos); // a size without pixels is refused with a message
+    QString resText() const { return resText_; }
+    void setResText(const QString& text);
+    bool enableSelect() const { return enableSelect_; }
+    void setEnableSelect(bool enable);
+
+    // The document, for reading on the main thread while no job runs.
+    const DocumentCore& core() const { return shared_->core; }
+    QSizeF currentSketchSize() const { return shared_->core.currentSketchSize(); }
+
+    // Scheduler flags (acquire loads).
+    bool cacheRequest() const { return shared_->cacheRequest.load(std::memory_order_acquire); }
+    bool processRequest() const { return shared_->processRequest.load(std::memory_order_acquire); }
+    bool processLock() const { return shared_->processLock.load(std::memory_order_acquire); }
+    bool cacheSignal() const { return shared_->cacheSignal.load(std::memory_order_acquire); }
+    bool processSignal() const { return shared_->processSignal.load(std::memory_order_acquire); }
+    int jobsStarted(JobKind kind) const { return kind == JobKind::Cache ? cacheJobs_ : renderJobs_; }
+
+    // Runs first in every job, on the job's thread; for tests that hold a
+    // job or make it fail (an exception thrown here counts as the job's).
+    void setJobGate(std::function<void(JobKind)> gate) { jobGate_ = std::move(gate); }
+
+    // The image the viewer holds, null when it is empty.
+    bool viewerHasImage() const;
+    CommandState commandState() const;
+    // The message shown for the last failure, empty after a success.
+    QString lastMessage() const { return lastMessage_; }
+
+    // The product's web page for Help > Website.
+    void setWebsite(const QUrl& url) { website_ = url; }
+
+    // The main window's zoom (maximise) request.
+    QRectF windowWillUseStandardFrame(QWidget* window, const QRectF& proposed) const;
+
+public slots:
+    // Intake.
+    void openImage(QObject* sender = nullptr);
+    bool openImageURL(const QString& path);
+    bool openNSImage(const QImage& image);
+    bool draggingEntered(const QMimeData* data) const;
+    bool performDragOperation(const QMimeData* data);
+    void pasteImage(QObject* sender = nullptr);
+    void copy(QObject* sender = nullptr);
+    void didChangeSourceImage();
+
+    // Scheduler.
+    void doCreateCache();
+    void doInpaint(QObject* sender = nullptr);
+    void doSchedule(QObject* sender = nullptr);
+    bool willStartProcess(bool isCache);
+    void didCompleteProcess(QObject* sender = nullptr);
+
+    // Control actions; a QAction sender counts as a menu item and carries the tag.
+    void didChangeSize(QObject* sender = nullptr);
+    void didChangeParameter(QObject* sender = nullptr);
+    void didChangeBrightness(QObject* sender);
+    void didChangeFrame(QObject* sender);
+    void enableColor(QObject* sender);
+    void didChangeBackground(QObject* sender);
+    void enableSelectTool(QObject* sender = nullptr);
+    void switchToolMode(QObject* sender);
+    void doZoom(QObject* sender);
+    void doRotate(QObject* sender = nullptr);
+    void setMaskErasing(bool erasing);
+    void clearMask();
+    void saveImage(QObject* sender = nullptr);
+    void openWebsite(QObject* sender = nullptr);
+
+    // Calls the action the sender's "action" property names.
+    void perform(QObject* sender);
+
+    void updateResultImageFromLevel(int level);
+
+    // Validation of every action of the window: menu items (the default)
+    // and toolbar items (those with the "toolbarItem" property).
+    void validateActions();
+    void validateAction(QAction* action);
+
+signals:
+    void sigmarChanged(double sigmar);
+    void frameTypeChanged(int frameType);
+    void transparentChanged(bool transparent);
+    void colorChanged(bool color);
+    void sizePosChanged(int sizePos);
+    void resTextChanged(const QString& text);
+    void enableSelectChanged(bool enable);
+    // Something the user must hear about: a refused file, a failed job.
+    void messageRaised(const QString& text);
+    // Save was asked for; the saving piece of the application answers it.
+    void saveRequested();
+    // The last step of launch; the promotion panel hooks in here.
+    void didFinishLaunching();
+
+private:
+    struct Shared {
+        DocumentCore core;
+        std::atomic<bool> cacheRequest{false};
+        std::atomic<bool> processRequest{false};
+        std::atomic<bool> processLock{false};
+        std::atomic<bool> cacheSignal{false};
+        std::atomic<bool> processSignal{false};
+        // Written by a job before it clears the lock, read after its signal.
+        QString cacheError;
+        QString renderError;
+    };
+    using Gate = std::function<void(JobKind)>;
+
+    static void createCaches(const std::shared_ptr<Shared>& shared, QImage image, int sizePos, const Gate& gate);
+    static void process(const std::shared_ptr<Shared>& shared, SketchPara para, const Gate& gate);
+
+    void raiseMessage(const QString& text);
+    void showJobFailure(const QString& text);
+    void refreshTitle();
+    void placeInResultArea();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    std::shared_ptr<Shared> shared_;
+    Outlets outlets_;
+    QPointer<QWidget> guideView_;
+    QPointer<QTimer> checkTimer_;
+    QMovie* progressMovie_ = nullptr;
+    Gate jobGate_;
+    QString resText_ = QStringLiteral("Resolution");
+    bool enableSelect_ = false;
+    QString lastMessage_;
+    QUrl website_;
+    int cacheJobs_ = 0;
+    int renderJobs_ = 0;
+};
+
+} // namespace strakel

@@ -1,0 +1,102 @@
+#include "controller/ControllerRules.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace strakel {
+
+Command commandNamed(const QString& name)
+{
+    static const std::pair<const char*, Command> names[] = {
+        {"openImage:", Command::OpenImage},
+        {"saveImage:", Command::SaveImage},
+        {"popupShareMenu:", Command::PopupShareMenu},
+        {"doShare:", Command::DoShare},
+        {"didChangeSize:", Command::DidChangeSize},
+        {"didChangeParameter:", Command::DidChangeParameter},
+        {"didChangeBrightness:", Command::DidChangeBrightness},
+        {"didChangeFrame:", Command::DidChangeFrame},
+        {"enableColor:", Command::EnableColor},
+        {"didChangeBackground:", Command::DidChangeBackground},
+        {"enableSelectTool:", Command::EnableSelectTool},
+        {"switchToolMode:", Command::SwitchToolMode},
+        {"doZoom:", Command::DoZoom},
+        {"doRotate:", Command::DoRotate},
+        {"openWebsite:", Command::OpenWebsite},
+        {"openPromoPanel:", Command::OpenPromoPanel},
+    };
+    for (const auto& [text, command] : names)
+        if (name == QLatin1String(text))
+            return command;
+    return Command::Other;
+}
+
+MenuItemState validateMenuItem(Command command, int tag, const CommandState& state)
+{
+    switch (command) {
+    case Command::DoShare:
+        if (tag < 0 || tag >= 6)
+            return {true, {}};
+        return {state.viewerHasImage && state.shareServiceAvailable && state.shareServiceAvailable(tag), {}};
+    case Command::DidChangeBrightness:
+        return {tag == 0 ? state.sigmar < kBrightnessUpperBound : state.sigmar > kBrightnessLowerBound, {}};
+    case Command::DidChangeFrame:
+        return {true, tag == state.frameType};
+    case Command::DidChangeBackground:
+        return {true, state.transparent};
+    case Command::EnableSelectTool:
+        return {true, state.enableSelect};
+    case Command::EnableColor:
+        return {true, state.color};
+    case Command::SaveImage:
+    case Command::DoZoom:
+    case Command::DoRotate:
+        return {state.viewerHasImage, {}};
+    default:
+        return {true, {}};
+    }
+}
+
+ToolbarItemState validateToolbarItem(Command command, const CommandState& state)
+{
+    switch (command) {
+    case Command::EnableSelectTool:
+        return {state.viewerHasImage, state.enableSelect ? QStringLiteral("flat_select_on") : QStringLiteral("flat_select")};
+    case Command::OpenImage:
+    case Command::OpenPromoPanel:
+        return {true, {}};
+    default:
+        return {state.viewerHasImage, {}};
+    }
+}
+
+double steppedBrightness(double sigmar, int tag)
+{
+    return tag == 0 ? sigmar + kBrightnessStep : sigmar - kBrightnessStep;
+}
+
+ZoomStep zoomStepForIndex(int index)
+{
+    switch (index) {
+    case 0: return ZoomStep::Out;
+    case 1: return ZoomStep::In;
+    case 2: return ZoomStep::ActualSize;
+    case 3: return ZoomStep::Fit;
+    default: return ZoomStep::None;
+    }
+}
+
+QRectF windowWillUseStandardFrame(const WindowZoomInput& input, const QRectF& proposed)
+{
+    if (!input.isMainWindow)
+        return proposed;
+    const int dw = static_cast<int>(input.viewerFrame.width() - input.scrollFrame.width());
+    const int dh = static_cast<int>(input.viewerFrame.height() - input.scrollFrame.height());
+    const int w = static_cast<int>(dw + input.windowFrame.width());
+    const int h = static_cast<int>(dh + input.windowFrame.height());
+    const int width = std::min(input.maximumSize.width(), std::max(w, input.minimumSize.width()));
+    const int height = std::min(input.maximumSize.height(), std::max(h, input.minimumSize.height()));
+    return QRectF(input.windowFrame.topLeft(), QSizeF(width, height));
+}
+
+} // namespace strakel

@@ -1,0 +1,93 @@
+#pragma once
+
+// The application's rules that need no window: which command is enabled and
+// checked, the brightness and zoom steps, and the window size the zoom
+// (maximise) request answers. Plain functions, so that they can be tested
+// with tables.
+
+#include <functional>
+#include <optional>
+
+#include <QRectF>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+
+namespace strakel {
+
+// The commands menus, toolbar items and controls send to the controller,
+// named as the actions' "action" property spells them.
+enum class Command {
+    OpenImage,
+    SaveImage,
+    PopupShareMenu,
+    DoShare,
+    DidChangeSize,
+    DidChangeParameter,
+    DidChangeBrightness,
+    DidChangeFrame,
+    EnableColor,
+    DidChangeBackground,
+    EnableSelectTool,
+    SwitchToolMode,
+    DoZoom,
+    DoRotate,
+    OpenWebsite,
+    OpenPromoPanel,
+    Other,
+};
+
+Command commandNamed(const QString& name);
+
+// What validation reads.
+struct CommandState {
+    double sigmar = 0.0;
+    int frameType = 2;
+    bool transparent = false;
+    bool color = false;
+    bool enableSelect = false;
+    bool viewerHasImage = false;
+    // Whether share position `tag` (0..5) holds a service that can perform
+    // now; unset means no service anywhere.
+    std::function<bool(int tag)> shareServiceAvailable;
+};
+
+struct MenuItemState {
+    bool enabled = true;
+    std::optional<bool> checked; // unset: the check mark stays as it is
+};
+MenuItemState validateMenuItem(Command command, int tag, const CommandState& state);
+
+struct ToolbarItemState {
+    bool enabled = true;
+    QString imageName; // empty: the item's image stays as it is
+};
+ToolbarItemState validateToolbarItem(Command command, const CommandState& state);
+
+// Brightness menu steps: tag 0 lighter, any other tag darker, in double precision.
+constexpr double kBrightnessStep = 0.2;
+constexpr double kBrightnessUpperBound = 1.5;
+constexpr double kBrightnessLowerBound = -0.5;
+double steppedBrightness(double sigmar, int tag);
+
+// The zoom commands by index: 0 out, 1 in, 2 actual size, 3 fit.
+enum class ZoomStep { Out, In, ActualSize, Fit, None };
+ZoomStep zoomStepForIndex(int index);
+constexpr double kZoomOutFactor = 0.7071068;
+constexpr double kZoomInFactor = 1.414214;
+
+// The window frame that just shows the whole viewer: the viewer's content
+// size minus its visible frame, added (truncated) to the window frame, within
+// the limits, at the window's origin. A window that is not the main window
+// gets the proposed frame back.
+struct WindowZoomInput {
+    bool isMainWindow = true;
+    QSizeF viewerFrame; // the viewer's whole content at its current zoom
+    QSizeF scrollFrame; // the part of it the window shows
+    QRectF windowFrame;
+    QSize minimumSize{0, 0};
+    QSize maximumSize{16777215, 16777215};
+};
+QRectF windowWillUseStandardFrame(const WindowZoomInput& input, const QRectF& proposed);
+
+} // namespace strakel

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QMessageBox;
+
+namespace Ui {
+class MainWindow;
+}
+
+namespace strakel {
+
+class Controller;
+
+// The main window built from resources/MainWindow.ui. It hands its outlets
+// to the controller, runs awakeFromNib right after setupUi, binds the
+// parameter controls to the controller's settings both ways, sends every
+// action to the controller, and forwards drops, close and maximise requests.
+class ControllerWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit ControllerWindow(Controller* controller, QWidget* parent = nullptr);
+    ~ControllerWindow() override;
+
+    Ui::MainWindow& ui() { return *ui_; }
+    Controller* controller() const { return controller_; }
+
+    // Puts a toolbar item after the others, validated with them.
+    void addToolbarItem(QAction* action);
+
+    // Resizes the window as the zoom (maximise) request answers.
+    void zoomWindow();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void bindControls();
+    void connectActions();
+    void showMessage(const QString& text);
+
+    std::unique_ptr<Ui::MainWindow> ui_;
+    Controller* controller_;
+    QPointer<QMessageBox> messageBox_;
+    bool zooming_ = false;
+};
+
+} // namespace strakel

@@ -1,0 +1,810 @@
+// The application's controller and window: the job scheduler, the settings
+// and their controls, the result display, validation and the window rules.
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <new>
+#include <random>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QImageWriter>
+#include <QLabel>
+#include <QMimeData>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUrl>
+
+#include "controller/Controller.h"
+#include "controller/ControllerRules.h"
+#include "controller/ControllerWindow.h"
+#include "mask/MaskedImageView.h"
+#include "support/FixtureResources.h"
+#include "ui_MainWindow.h"
+
+using namespace strakel;
+using strakel::test::FixtureResources;
+using Kind = Controller::JobKind;
+using Tool = ImageViewer::ToolMode;
+
+namespace {
+
+// One application for the whole run, with a home and configuration folder
+// of its own so that no test reads or writes the user's settings.
+QTemporaryDir& home()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+[[maybe_unused]] const bool qtReady = [] {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("HOME", home().path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home().path() + "/config").toLocal8Bit());
+    static int argc = 1;
+    static char name[] = "app_controller_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+    return true;
+}();
+
+// Waits for something a job does; the limit only keeps a broken build from hanging.
+template <typename Predicate>
+bool waitUntil(Predicate done)
+{
+    for (int i = 0; i < 600000 && !done(); ++i)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    return done();
+}
+
+// Holds jobs of a kind at their start until released, or makes them throw.
+class Gate {
+public:
+    void hold(Kind kind, bool on)
+    {
+        std::lock_guard lock(mutex_);
+        (kind == Kind::Cache ? holdCache_ : holdRender_) = on;
+        changed_.notify_all();
+    }
+    void failWith(Kind kind, std::function<void()> thrower)
+    {
+        std::lock_guard lock(mutex_);
+        (kind == Kind::Cache ? cacheThrower_ : renderThrower_) = std::move(thrower);
+    }
+    bool waitingAt(Kind kind)
+    {
+        std::lock_guard lock(mutex_);
+        return kind == Kind::Cache ? cacheWaiting_ : renderWaiting_;
+    }
+    void pass(Kind kind)
+    {
+        std::function<void()> thrower;
+        {
+            std::unique_lock lock(mutex_);
+            bool& waiting = kind == Kind::Cache ? cacheWaiting_ : renderWaiting_;
+            const bool& holding = kind == Kind::Cache ? holdCache_ : holdRender_;
+            waiting = true;
+            changed_.wait(lock, [&] { return !holding; });
+            waiting = false;
+            thrower = kind == Kind::Cache ? cacheThrower_ : renderThrower_;
+        }
+        if (thrower)
+            thrower();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool holdCache_ = false, holdRender_ = false;
+    bool cacheWaiting_ = false, renderWaiting_ = false;
+    std::function<void()> cacheThrower_, renderThrower_;
+};
+
+QImage solid(int width, int height, QColor colour = QColor(150, 110, 70))
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+// A file with an image's name that holds words.
+QString wordsFile(const QTemporaryDir& dir, const QString& name)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write("plain words, no pixels");
+    return path;
+}
+
+QAction* menuItem(const char* action, int tag, QObject* parent)
+{
+    auto* item = new QAction(parent);
+    item->setProperty("action", QString::fromLatin1(action));
+    item->setProperty("tag", tag);
+    return item;
+}
+
+// The real window and controller over fixture resources; the tests drive
+// the timer's passes themselves.
+struct App {
+    FixtureResources resources{cv::Size(8, 8)};
+    std::shared_ptr<Gate> gate = std::make_shared<Gate>();
+    Controller controller;
+    ControllerWindow window{&controller};
+    Ui::MainWindow& ui = window.ui();
+    MaskedImageView& viewer = *window.ui().imageView;
+
+    App()
+    {
+        controller.setJobGate([gate = gate](Kind kind) { gate->pass(kind); });
+        window.resize(1000, 760);
+        window.show();
+    }
+    ~App()
+    {
+        gate->hold(Kind::Cache, false);
+        gate->hold(Kind::Render, false);
+        gate->failWith(Kind::Cache, {});
+        gate->failWith(Kind::Render, {});
+        settle();
+    }
+
+    bool jobEnded() { return waitUntil([&] { return !controller.processLock(); }); }
+    // One pass of the timer after the running job has ended.
+    void tick()
+    {
+        ASSERT_TRUE(jobEnded());
+        controller.doSchedule();
+    }
+    // Passes until nothing runs, nothing waits to be shown and nothing startable is pending.
+    void settle()
+    {
+        for (int i = 0; i < 20; ++i) {
+            ASSERT_TRUE(jobEnded());
+            controller.doSchedule();
+            const bool renderStartable = controller.processRequest() && controller.core().hasBuffers();
+            if (!controller.processLock() && !controller.cacheSignal() && !controller.processSignal()
+                && !controller.cacheRequest() && !renderStartable)
+                return;
+        }
+        FAIL() << "the scheduler does not come to rest";
+    }
+    int jobs(Kind kind) const { return controller.jobsStarted(kind); }
+    QSize rasterSize() const { return DocumentCore::rasterSize(controller.currentSketchSize()); }
+    bool showsProgress() const { return ui.progressBar->isVisibleTo(ui.resultArea); }
+};
+
+} // namespace
+
+// ------------------------------------------------------------ plain rules
+
+TEST(Validation, MenuItemsFollowTheTable)
+{
+    const auto share = [](int tag) { return tag == 2 || tag == 4; };
+    struct Case {
+        const char* action;
+        int tag;
+        double sigmar;
+        bool hasImage;
+        bool withServices;
+        bool enabled;
+        std::optional<bool> checked;
+    } cases[] = {
+        {"didChangeBrightness:", 0, 1.4, false, false, true, {}},
+        {"didChangeBrightness:", 0, 1.5999999999999999, false, false, false, {}},
+        {"didChangeBrightness:", 0, 1.5, false, false, false, {}},
+        {"didChangeBrightness:", 1, -0.4, false, false, true, {}},
+        {"didChangeBrightness:", 1, -0.6000000000000001, false, false, false, {}},
+        {"didChangeBrightness:", 5, -0.5, false, false, false, {}},
+        {"didChangeFrame:", 2, 0, false, false, true, true}, // frame type 2 below
+        {"didChangeFrame:", 1, 0, false, false, true, false},
+        {"didChangeFrame:", 0, 0, false, false, true, false},
+        {"saveImage:", 0, 0, false, false, false, {}},
+        {"saveImage:", 0, 0, true, false, true, {}},
+        {"doZoom:", 3, 0, false, false, false, {}},
+        {"doRotate:", 0, 0, true, false, true, {}},
+        {"doShare:", 7, 0, false, false, true, {}},
+        {"doShare:", -1, 0, false, false, true, {}},
+        {"doShare:", 2, 0, true, false, false, {}},
+        {"doShare:", 2, 0, true, true, true, {}},
+        {"doShare:", 2, 0, false, true, false, {}},
+        {"doShare:", 1, 0, true, true, false, {}},
+        {"openImage:", 0, 0, false, false, true, {}},
+        {"switchToolMode:", 3, 0, false, false, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.action << " tag " << c.tag << " sigmar " << c.sigmar);
+        CommandState state;
+        state.sigmar = c.sigmar;
+        state.viewerHasImage = c.hasImage;
+        if (c.withServices)
+            state.shareServiceAvailable = share;
+        const MenuItemState item = validateMenuItem(commandNamed(c.action), c.tag, state);
+        EXPECT_EQ(item.enabled, c.enabled);
+        EXPECT_EQ(item.checked, c.checked);
+    }
+
+    CommandState on;
+    on.transparent = on.color = on.enableSelect = true;
+    for (const char* toggle : {"didChangeBackground:", "enableColor:", "enableSelectTool:"}) {
+        SCOPED_TRACE(toggle);
+        EXPECT_EQ(validateMenuItem(commandNamed(toggle), 0, on).checked, std::optional<bool>(true));
+        EXPECT_EQ(validateMenuItem(commandNamed(toggle), 0, CommandState()).checked, std::optional<bool>(false));
+    }
+}
+
+TEST(Validation, ToolbarItemsFollowTheTable)
+{
+    struct Case {
+        const char* action;
+        bool hasImage, enableSelect;
+        bool enabled;
+        const char* image;
+    } cases[] = {
+        {"enableSelectTool:", false, false, false, "flat_select"},
+        {"enableSelectTool:", true, false, true, "flat_select"},
+        {"enableSelectTool:", true, true, true, "flat_select_on"},
+        {"openImage:", false, false, true, ""},
+        {"openPromoPanel:", false, false, true, ""},
+        {"saveImage:", false, false, false, ""},
+        {"doZoom:", true, false, true, ""},
+        {"didChangeBrightness:", false, false, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        CommandState state;
+        state.viewerHasImage = c.hasImage;
+        state.enableSelect = c.enableSelect;
+        const ToolbarItemState item = validateToolbarItem(commandNamed(c.action), state);
+        EXPECT_EQ(item.enabled, c.enabled);
+        EXPECT_EQ(item.imageName.toStdString(), c.image);
+    }
+}
+
+TEST(WindowZoom, FitsTheWindowToTheWholeViewerWithinItsLimits)
+{
+    struct Case {
+        QSizeF viewer, scroll;
+        QRectF window;
+        QSize minimum, maximum;
+        QRectF expected;
+    } cases[] = {
+        {{1200, 900}, {800, 600}, {40, 30, 820, 700}, {0, 0}, {16777215, 16777215}, {40, 30, 1220, 1000}},
+        // Fractions are truncated: 90.6 - 70.2 gives 20, not 20.4.
+        {{90.6, 50}, {70.2, 50}, {0, 0, 300.9, 200}, {0, 0}, {16777215, 16777215}, {0, 0, 320, 200}},
+        {{1200, 900}, {800, 600}, {0, 0, 820, 700}, {0, 0}, {1000, 800}, {0, 0, 1000, 800}},
+        {{100, 100}, {800, 600}, {5, 5, 820, 700}, {600, 500}, {16777215, 16777215}, {5, 5, 600, 500}},
+    };
+    for (const Case& c : cases) {
+        WindowZoomInput input;
+        input.viewerFrame = c.viewer;
+        input.scrollFrame = c.scroll;
+        input.windowFrame = c.window;
+        input.minimumSize = c.minimum;
+        input.maximumSize = c.maximum;
+        EXPECT_EQ(windowWillUseStandardFrame(input, QRectF(0, 0, 1, 1)), c.expected);
+    }
+    WindowZoomInput other;
+    other.isMainWindow = false;
+    EXPECT_EQ(windowWillUseStandardFrame(other, QRectF(1, 2, 3, 4)), QRectF(1, 2, 3, 4));
+}
+
+// --------------------------------------------------------- settings and menus
+
+TEST(Settings, BrightnessStepsAccumulateAndTheirItemsDisableAtTheBounds)
+{
+    App app;
+    QAction* lighter = app.ui.actionLighter;
+    QAction* darker = app.ui.actionDarker;
+    const double up[] = {0.2, 0.4, 0.6000000000000001, 0.8, 1.0, 1.2, 1.4, 1.5999999999999999};
+    for (double expected : up) {
+        ASSERT_TRUE(lighter->isEnabled()) << "before " << expected;
+        app.controller.didChangeBrightness(lighter);
+        EXPECT_EQ(app.controller.sigmar(), expected);
+        EXPECT_EQ(app.controller.core().sketchPara().adj_brightness, static_cast<float>(expected));
+    }
+    EXPECT_FALSE(lighter->isEnabled());
+
+    app.controller.setSigmar(0.0);
+    app.controller.validateActions();
+    for (double expected : {-0.2, -0.4, -0.6000000000000001}) {
+        app.controller.didChangeBrightness(darker);
+        EXPECT_EQ(app.controller.sigmar(), expected);
+    }
+    EXPECT_FALSE(darker->isEnabled());
+    EXPECT_TRUE(lighter->isEnabled());
+    // Before any photo the render waits.
+    EXPECT_TRUE(app.controller.processRequest());
+    EXPECT_EQ(app.jobs(Kind::Render), 0);
+    EXPECT_EQ(app.ui.brightnessSlider->value(), -5) << "the slider stops at its end";
+}
+
+TEST(Settings, ControlsAndPropertiesMoveEachOther)
+{
+    App app;
+    Controller& c = app.controller;
+    // Defaults and the window's first state.
+    EXPECT_EQ(c.frameType(), 2);
+    EXPECT_EQ(c.sizePos(), 10);
+    EXPECT_EQ(c.resText(), "Resolution");
+    EXPECT_FALSE(c.transparent() || c.color() || c.enableSelect());
+    EXPECT_EQ(app.ui.frameCombo->currentIndex(), 2);
+    EXPECT_EQ(app.ui.sizeSlider->value(), 10);
+    EXPECT_EQ(app.ui.resolutionLabel->text(), "Resolution");
+
+    // Property to control.
+    c.setFrameType(1);
+    c.setColor(true);
+    c.setTransparent(true);
+    c.setSizePos(7);
+    c.setSigmar(0.4);
+    EXPECT_EQ(app.ui.frameCombo->currentIndex(), 1);
+    EXPECT_TRUE(app.ui.colorCheck->isChecked());
+    EXPECT_TRUE(app.ui.transparentCheck->isChecked());
+    EXPECT_EQ(app.ui.sizeSlider->value(), 7);
+    EXPECT_EQ(app.ui.brightnessSlider->value(), 4);
+
+    // Control to property.
+    app.ui.colorCheck->setChecked(false);
+    app.ui.transparentCheck->setChecked(false);
+    app.ui.sizeSlider->setValue(12);
+    app.ui.brightnessSlider->setValue(-3);
+    EXPECT_FALSE(c.color());
+    EXPECT_FALSE(c.transparent());
+    EXPECT_EQ(c.sizePos(), 12);
+    EXPECT_DOUBLE_EQ(c.sigmar(), -0.3);
+
+    // A size without a source does nothing else; a size without pixels is refused.
+    EXPECT_FALSE(c.cacheRequest());
+    ASSERT_TRUE(c.openNSImage(solid(8, 8)));
+    app.settle();
+    c.setSizePos(1);
+    EXPECT_EQ(c.sizePos(), 12);
+    EXPECT_EQ(app.ui.sizeSlider->value(), 12);
+    EXPECT_TRUE(c.lastMessage().contains("no pixels")) << c.lastMessage().toStdString();
+}
+
+TEST(Settings, MenuChecksFollowTheSettings)
+{
+    App app;
+    app.controller.validateActions();
+    EXPECT_TRUE(app.ui.actionFrameRandom->isChecked());
+    EXPECT_FALSE(app.ui.actionFrameFixed->isChecked());
+    EXPECT_FALSE(app.ui.actionFrameNone->isChecked());
+    app.controller.didChangeFrame(app.ui.actionFrameNone);
+    EXPECT_EQ(app.controller.frameType(), 0);
+    EXPECT_TRUE(app.ui.actionFrameNone->isChecked());
+    EXPECT_FALSE(app.ui.actionFrameRandom->isChecked());
+    app.controller.enableColor(app.ui.actionColor);
+    app.controller.didChangeBackground(app.ui.actionTransparent);
+    EXPECT_TRUE(app.controller.color() && app.controller.transparent());
+    EXPECT_TRUE(app.ui.actionColor->isChecked() && app.ui.actionTransparent->isChecked());
+
+    // Before the first result: image commands off, Open and the promotion item on.
+    QAction* promo = menuItem("openPromoPanel:", 0, &app.window);
+    app.window.addToolbarItem(promo);
+    for (QAction* off : {app.ui.actionSave, app.ui.actionZoomIn, app.ui.actionRotate, app.ui.toolSelect, app.ui.toolSave})
+        EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+    EXPECT_TRUE(app.ui.actionOpen->isEnabled());
+    EXPECT_TRUE(app.ui.toolOpen->isEnabled());
+    EXPECT_TRUE(promo->isEnabled());
+    EXPECT_FALSE(app.ui.actionShare2->isEnabled()) << "no sharing service is offered";
+}
+
+// ------------------------------------------------------------------ scheduler
+
+TEST(Scheduler, AnOpenRunsTheCacheJobAtOnceThenOneRender)
+{
+    App app;
+    Controller& c = app.controller;
+    app.gate->hold(Kind::Cache, true);
+    ASSERT_TRUE(c.openNSImage(solid(120, 90)));
+    EXPECT_EQ(c.resText(), "120x90");
+    EXPECT_EQ(app.window.windowFilePath(), "Untitled");
+    EXPECT_TRUE(c.processLock());
+    EXPECT_TRUE(c.processRequest()) << "the render waits for the cache job";
+    EXPECT_FALSE(c.cacheRequest());
+    EXPECT_TRUE(app.showsProgress());
+    EXPECT_NE(app.window.findChild<QWidget*>("guideView"), nullptr);
+
+    app.gate->hold(Kind::Render, true);
+    app.gate->hold(Kind::Cache, false);
+    app.tick();
+    // The guide goes at the first completion; the render starts in the same pass.
+    const QWidget* guide = app.window.findChild<QWidget*>("guideView");
+    EXPECT_TRUE(!guide || !guide->isVisibleTo(app.ui.resultArea));
+    EXPECT_EQ(app.jobs(Kind::Cache), 1);
+    EXPECT_EQ(app.jobs(Kind::Render), 1);
+    EXPECT_TRUE(c.processLock());
+    EXPECT_TRUE(app.viewer.sourceImage().isNull()) << "the blank drawing never stays on screen";
+    EXPECT_TRUE(app.showsProgress());
+
+    app.gate->hold(Kind::Render, false);
+    app.tick();
+    EXPECT_FALSE(app.showsProgress());
+    EXPECT_TRUE(app.ui.resultView->isVisibleTo(app.ui.resultArea));
+    EXPECT_EQ(app.viewer.sourceImage().size(), QSize(120, 90));
+    EXPECT_TRUE(app.ui.actionSave->isEnabled());
+    EXPECT_TRUE(app.ui.toolSelect->isEnabled());
+    EXPECT_FALSE(c.processLock() || c.processSignal() || c.cacheSignal() || c.processRequest());
+    app.settle();
+    EXPECT_EQ(app.jobs(Kind::Cache), 1);
+    EXPECT_EQ(app.jobs(Kind::Render), 1);
+    QApplication::processEvents();
+    EXPECT_EQ(app.window.findChild<QWidget*>("guideView"), nullptr) << "the guide never comes back";
+}
+
+TEST(Scheduler, BrightnessChangesDuringARenderGiveExactlyOneMoreRender)
+{
+    App app;
+    Controller& c = app.controller;
+    ASSERT_TRUE(c.openNSImage(solid(64, 48)));
+    app.gate->hold(Kind::Render, true);
+    app.tick(); // cache shown, render launched and held
+    ASSERT_TRUE(waitUntil([&] { return app.gate->waitingAt(Kind::Render); }));
+    for (int i = 0; i < 3; ++i)
+        c.didChangeBrightness(app.ui.actionLighter);
+    EXPECT_EQ(app.jobs(Kind::Render), 1);
+    app.gate->hold(Kind::Render, false);
+    app.settle();
+    EXPECT_EQ(app.jobs(Kind::Render), 2);
+    EXPECT_EQ(app.jobs(Kind::Cache), 1);
+}
+
+TEST(Scheduler, ASecondOpenDuringARenderRebuildsForTheNewPhoto)
+{
+    App app;
+    Controller& c = app.controller;
+    QTemporaryDir dir;
+    const QString file = dir.filePath("harbour.png");
+    ASSERT_TRUE(QImageWriter(file, "png").write(solid(100, 80)));
+    ASSERT_TRUE(c.openImageURL(file));
+    EXPECT_EQ(app.window.windowFilePath(), file);
+    app.gate->hold(Kind::Render, true);
+    app.tick();
+    ASSERT_TRUE(waitUntil([&] { return app.gate->waitingAt(Kind::Render); }));
+
+    ASSERT_TRUE(c.openNSImage(solid(60, 40)));
+    EXPECT_EQ(app.window.windowFilePath(), "Untitled"); // at once
+    EXPECT_EQ(c.resText(), "60x40");
+    EXPECT_EQ(app.jobs(Kind::Cache), 1);
+
+    app.gate->hold(Kind::Cache, true);
+    app.gate->hold(Kind::Render, false);
+    app.tick(); // the old render's completion, then the new cache job in the same pass
+    EXPECT_EQ(app.jobs(Kind::Cache), 2);
+    EXPECT_TRUE(c.processLock());
+    EXPECT_TRUE(app.viewer.sourceImage().isNull());
+    EXPECT_TRUE(app.showsProgress());
+
+    app.gate->hold(Kind::Cache, false);
+    app.settle();
+    EXPECT_EQ(app.jobs(Kind::Render), 2);
+    EXPECT_EQ(app.viewer.sourceImage().size(), QSize(60, 40));
+}
+
+TEST(Scheduler, ABrightnessChangeBeforeAnyOpenWaitsForTheFirstPhoto)
+{
+    App app;
+    Controller& c = app.controller;
+    c.didChangeBrightness(app.ui.actionLighter);
+    c.didChangeSize(nullptr);
+    app.settle();
+    EXPECT_TRUE(c.processRequest());
+    EXPECT_FALSE(c.cacheRequest()) << "a size change without a photo does nothing";
+    EXPECT_EQ(app.jobs(Kind::Cache) + app.jobs(Kind::Render), 0);
+    EXPECT_FALSE(app.showsProgress());
+
+    ASSERT_TRUE(c.openNSImage(solid(50, 50)));
+    app.settle();
+    EXPECT_EQ(app.jobs(Kind::Cache), 1);
+    EXPECT_EQ(app.jobs(Kind::Render), 1);
+    EXPECT_EQ(app.viewer.sourceImage().size(), QSize(50, 50));
+}
+
+// Frame, colour and background changes wait for the job and then show.
+TEST(Scheduler, DisplayChangesDuringAJobShowAtItsCompletion)
+{
+    App app;
+    Controller& c = app.controller;
+    ASSERT_TRUE(c.openNSImage(solid(40, 30, Qt::white)));
+    app.settle();
+    app.gate->hold(Kind::Render, true);
+    c.didChangeBrightness(app.ui.actionLighter);
+    ASSERT_TRUE(waitUntil([&] { return app.gate->waitingAt(Kind::Render); }));
+    c.didChangeFrame(app.ui.actionFrameNone);
+    c.didChangeBackground(app.ui.actionTransparent);
+    c.enableColor(app.ui.actionColor);
+    EXPECT_TRUE(app.viewer.sourceImage().isNull()) << "nothing is shown while the job runs";
+    app.gate->hold(Kind::Render, false);
+    app.tick();
+    EXPECT_EQ(c.jobsStarted(Kind::Render), 2);
+
+    // No frame, colour drawing, white made transparent.
+    cv::Mat expected(c.core().colorSketchRaster().size(), CV_8UC4);
+    whiteToTransparent(c.core().colorSketchRaster(), expected);
+    const QImage shown = app.viewer.sourceImage();
+    ASSERT_EQ(shown.size(), QSize(40, 30));
+    EXPECT_EQ(cv::norm(DocumentCore::createMatFromImage(shown), expected, cv::NORM_INF), 0);
+}
+
+TEST(Display, ColourRedrawsTheFrameAndTheBackgroundKeepsIt)
+{
+    App app;
+    Controller& c = app.controller;
+    ASSERT_TRUE(c.openNSImage(solid(48, 32)));
+    app.settle();
+    const auto framed = [&] { return c.core().framedRaster().clone(); };
+
+    c.enableColor(app.ui.actionColor);
+    cv::Mat colourFrame = framed();
+    EXPECT_TRUE(c.color());
+    c.didChangeBackground(app.ui.actionTransparent); // level 1: the same random frame
+    EXPECT_EQ(cv::norm(framed(), colourFrame, cv::NORM_INF), 0);
+    const QImage transparent = app.viewer.sourceImage();
+    EXPECT_LT(qAlpha(transparent.pixel(0, 0)) + qAlpha(transparent.pixel(47, 31)), 510)
+        << "white paper at the corners became transparent";
+    c.didChangeBackground(app.ui.actionTransparent);
+    EXPECT_EQ(qAlpha(app.viewer.sourceImage().pixel(0, 0)), 255);
+
+    // Colour off: the grey drawing goes into a frame at once, without a render.
+    c.setFrameType(0);
+    c.enableColor(app.ui.actionColor);
+    EXPECT_EQ(cv::norm(framed(), c.core().sketchRaster(), cv::NORM_INF), 0);
+    EXPECT_EQ(c.jobsStarted(Kind::Render), 1);
+}
+
+// A job that fails ends like any other and says why; the next request retries.
+TEST(Failures, AFailedJobClearsTheLockShowsWhyAndLeavesNothingHalfBuilt)
+{
+    struct Case {
+        const char* name;
+        Kind kind;
+        std::function<void()> thrower;
+        bool missingResources;
+        const char* reason;
+    } cases[] = {
+        {"library error in the cache job", Kind::Cache, [] { CV_Error(cv::Error::StsNoMem, "mocked out of space"); }, false, "mocked out of space"},
+        {"allocation in the cache job", Kind::Cache, [] { throw std::bad_alloc(); }, false, "not enough memory"},
+        {"library error in the render job", Kind::Render, [] { CV_Error(cv::Error::StsBadArg, "mocked bad size"); }, false, "mocked bad size"},
+        {"allocation in the render job", Kind::Render, [] { throw std::bad_alloc(); }, false, "not enough memory"},
+        {"missing textures", Kind::Cache, {}, true, "could not be loaded"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        App app;
+        Controller& c = app.controller;
+        std::optional<QTemporaryDir> empty;
+        if (k.missingResources) {
+            empty.emplace();
+            setenv("STRAKEL_RESOURCES", empty->path().toLocal8Bit().constData(), 1);
+        }
+        app.gate->failWith(k.kind, k.thrower);
+        ASSERT_TRUE(c.openNSImage(solid(30, 20)));
+        app.settle();
+
+        EXPECT_FALSE(c.processLock() || c.cacheSignal() || c.processSignal());
+        EXPECT_FALSE(app.showsProgress()) << "no endless progress animation";
+        EXPECT_TRUE(app.ui.messageView->isVisibleTo(app.ui.resultArea));
+        EXPECT_TRUE(app.ui.messageView->text().contains(k.reason)) << app.ui.messageView->text().toStdString();
+        EXPECT_TRUE(c.lastMessage().contains(k.reason));
+        EXPECT_FALSE(c.core().hasBuffers());
+        EXPECT_EQ(c.core().pencil(), nullptr);
+        EXPECT_TRUE(app.viewer.sourceImage().isNull());
+        EXPECT_FALSE(app.ui.actionSave->isEnabled());
+
+        // Once the cause is gone, the next change draws the photo.
+        app.gate->failWith(k.kind, {});
+        if (k.missingResources)
+            setenv("STRAKEL_RESOURCES", app.resources.dir().c_str(), 1);
+        c.didChangeBrightness(app.ui.actionLighter);
+        app.settle();
+        EXPECT_EQ(app.viewer.sourceImage().size(), QSize(30, 20));
+        EXPECT_FALSE(app.ui.messageView->isVisibleTo(app.ui.resultArea));
+        EXPECT_TRUE(c.lastMessage().isEmpty());
+    }
+}
+
+// ------------------------------------------------------------- viewer commands
+
+TEST(Viewer, ToolModesZoomStepsAndTheSelectionTool)
+{
+    App app;
+    Controller& c = app.controller;
+    ASSERT_TRUE(c.openNSImage(solid(200, 150)));
+    app.settle();
+
+    QObject item;
+    auto send = [&](void (Controller::*action)(QObject*), int tag) {
+        item.setProperty("tag", tag);
+        (c.*action)(&item);
+    };
+    send(&Controller::switchToolMode, 1);
+    EXPECT_EQ(app.viewer.currentToolMode(), Tool::Select);
+    EXPECT_FALSE(c.enableSelect());
+    send(&Controller::switchToolMode, 5);
+    EXPECT_EQ(app.viewer.currentToolMode(), Tool::MaskBrush);
+    send(&Controller::switchToolMode, 9);
+    EXPECT_EQ(app.viewer.currentToolMode(), Tool::MaskBrush);
+
+    c.enableSelectTool(app.ui.actionSelectTool);
+    EXPECT_TRUE(c.enableSelect());
+    EXPECT_TRUE(app.ui.selectSeg->isChecked());
+    EXPECT_EQ(app.viewer.currentToolMode(), Tool::Select);
+    EXPECT_TRUE(app.ui.actionSelectTool->isChecked());
+    // A job start goes back to the move tool.
+    c.didChangeBrightness(app.ui.actionLighter);
+    EXPECT_FALSE(c.enableSelect());
+    EXPECT_FALSE(app.ui.selectSeg->isChecked());
+    EXPECT_EQ(app.viewer.currentToolMode(), Tool::Move);
+    app.settle();
+
+    send(&Controller::doZoom, 2);
+    EXPECT_DOUBLE_EQ(app.viewer.zoomFactor(), 1.0);
+    send(&Controller::doZoom, 0);
+    EXPECT_NEAR(app.viewer.zoomFactor(), 0.7071068, 1e-9);
+    send(&Controller::doZoom, 1);
+    EXPECT_NEAR(app.viewer.zoomFactor(), 0.7071068 * 1.414214, 1e-9);
+    send(&Controller::doZoom, 4);
+    EXPECT_NEAR(app.viewer.zoomFactor(), 0.7071068 * 1.414214, 1e-9);
+    c.doRotate(nullptr);
+    EXPECT_EQ(app.viewer.image().size(), QSize(150, 200));
+}
+
+TEST(Display, AResultLargerThanTheViewIsFittedAndASmallOneKeepsTheZoom)
+{
+    App app;
+    Controller& c = app.controller;
+    ASSERT_TRUE(c.openNSImage(solid(2000, 1500)));
+    app.settle();
+    EXPECT_EQ(app.viewer.sourceImage().size(), QSize(1024, 767));
+    EXPECT_LT(app.viewer.zoomFactor(), 1.0);
+
+    ASSERT_TRUE(c.openNSImage(solid(50, 40)));
+    app.viewer.setZoomFactor(2.0);
+    c.didChangeFrame(app.ui.actionFrameFixed);
+    EXPECT_DOUBLE_EQ(app.viewer.zoomFactor(), 2.0);
+}
+
+// ---------------------------------------------------------------- intake
+
+TEST(Intake, DropsPasteAndRefusedFiles)
+{
+    App app;
+    Controller& c = app.controller;
+    QTemporaryDir dir;
+    const QString photo = dir.filePath("beach.jpg");
+    ASSERT_TRUE(QImageWriter(photo, "jpeg").write(solid(64, 40)));
+    const QString notes = wordsFile(dir, "notes.png");
+
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(photo)});
+    EXPECT_TRUE(c.draggingEntered(&file));
+    EXPECT_TRUE(c.performDragOperation(&file));
+    EXPECT_EQ(app.window.windowFilePath(), photo);
+    EXPECT_EQ(c.core().imageUTType(), "jpeg");
+    app.settle();
+
+    QMimeData bad;
+    bad.setUrls({QUrl::fromLocalFile(notes)});
+    EXPECT_FALSE(c.performDragOperation(&bad));
+    EXPECT_TRUE(c.lastMessage().contains("notes.png")) << c.lastMessage().toStdString();
+    EXPECT_EQ(app.window.windowFilePath(), photo);
+    EXPECT_EQ(app.viewer.sourceImage().size(), QSize(64, 40)) << "the result stays";
+
+    QMimeData remote;
+    remote.setUrls({QUrl("https://example.org/a.jpg")});
+    EXPECT_FALSE(c.performDragOperation(&remote));
+    QMimeData nothing;
+    nothing.setText("words");
+    EXPECT_FALSE(c.performDragOperation(&nothing));
+
+    QMimeData data;
+    data.setImageData(solid(33, 22));
+    EXPECT_TRUE(c.performDragOperation(&data));
+    EXPECT_EQ(app.window.windowFilePath(), "Untitled");
+    EXPECT_TRUE(c.core().imageProperties().isEmpty());
+    EXPECT_EQ(c.core().imageUTType(), "jpeg") << "the last file's type stays";
+
+    QApplication::clipboard()->setImage(solid(21, 12));
+    c.pasteImage();
+    EXPECT_EQ(c.resText(), "21x12");
+    QApplication::clipboard()->setText("no picture");
+    c.pasteImage();
+    EXPECT_FALSE(c.lastMessage().isEmpty());
+    app.settle();
+    EXPECT_EQ(app.viewer.sourceImage().size(), QSize(21, 12));
+}
+
+// ------------------------------------------------------------------ life cycle
+
+TEST(LifeCycle, LaunchStartsTheTimerAndTerminationStopsIt)
+{
+    App app;
+    int launched = 0;
+    QObject::connect(&app.controller, &Controller::didFinishLaunching, [&] { ++launched; });
+    app.controller.applicationDidFinishLaunching();
+    EXPECT_TRUE(app.window.acceptDrops());
+    ASSERT_NE(app.controller.checkTimer(), nullptr);
+    EXPECT_TRUE(app.controller.checkTimer()->isActive());
+    EXPECT_EQ(app.controller.checkTimer()->interval(), 500);
+    EXPECT_FALSE(app.controller.checkTimer()->isSingleShot());
+    EXPECT_EQ(launched, 1);
+    EXPECT_TRUE(Controller::applicationShouldTerminateAfterLastWindowClosed());
+
+    // The timer alone carries a photo to its drawing.
+    ASSERT_TRUE(app.controller.openNSImage(solid(20, 20)));
+    for (int i = 0; i < 400000 && app.viewer.sourceImage().isNull(); ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    EXPECT_EQ(app.viewer.sourceImage().size(), QSize(20, 20));
+
+    app.controller.applicationWillTerminate();
+    EXPECT_EQ(app.controller.checkTimer(), nullptr);
+}
+
+TEST(LifeCycle, TheWindowZoomAnswerUsesTheViewerAndTheWindow)
+{
+    App app;
+    ASSERT_TRUE(app.controller.openNSImage(solid(600, 500)));
+    app.settle();
+    app.viewer.setZoomFactor(2.0);
+    const QSizeF content = app.viewer.viewportModel().canvasSize();
+    const QSize shown = app.viewer.viewport()->size();
+    const QRect frame = app.window.frameGeometry();
+    const QRectF answer = app.controller.windowWillUseStandardFrame(&app.window, QRectF(0, 0, 10, 10));
+    EXPECT_EQ(answer.topLeft(), QPointF(frame.topLeft()));
+    EXPECT_EQ(answer.width(), std::max(app.window.minimumWidth(), int(content.width() - shown.width()) + frame.width()));
+    QWidget other;
+    EXPECT_EQ(app.controller.windowWillUseStandardFrame(&other, QRectF(1, 2, 3, 4)), QRectF(1, 2, 3, 4));
+}
+
+// Hundreds of random commands while jobs run: the protocol never wedges, and
+// at rest the viewer shows a drawing of the current photo at its size.
+TEST(Stress, RandomCommandsInterleavedWithJobs)
+{
+    App app;
+    Controller& c = app.controller;
+    std::mt19937 random(20261215);
+    QObject tagged;
+    const QImage photos[] = {solid(90, 60), solid(45, 70, Qt::darkGreen), solid(1200, 700, Qt::gray)};
+    QTemporaryDir dir;
+    const QString text = wordsFile(dir, "words.jpg");
+    for (int step = 0; step < 600; ++step) {
+        switch (random() % 14) {
+        case 0: c.openNSImage(photos[random() % 3]); break;
+        case 1: c.openImageURL(text); break;
+        case 2: c.didChangeBrightness(random() % 2 ? app.ui.actionLighter : app.ui.actionDarker); break;
+        case 3: c.setSizePos(int(random() % 15) + 1), c.didChangeSize(nullptr); break;
+        case 4: c.didChangeFrame(random() % 3 == 0 ? app.ui.actionFrameNone : app.ui.actionFrameRandom); break;
+        case 5: c.enableColor(app.ui.actionColor); break;
+        case 6: c.didChangeBackground(app.ui.actionTransparent); break;
+        case 7: tagged.setProperty("tag", int(random() % 5)); c.doZoom(&tagged); break;
+        case 8: tagged.setProperty("tag", int(random() % 7)); c.switchToolMode(&tagged); break;
+        case 9: c.enableSelectTool(nullptr); break;
+        case 10: c.doRotate(nullptr); break;
+        case 11: c.validateActions(); break;
+        case 12: std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000)); break;
+        default: c.doSchedule(); QApplication::processEvents(); break;
+        }
+    }
+    app.settle();
+    EXPECT_FALSE(c.processLock() || c.cacheSignal() || c.processSignal() || c.cacheRequest());
+    if (!c.core().sourceImage().isNull()) {
+        EXPECT_EQ(app.viewer.sourceImage().size(), app.rasterSize());
+        EXPECT_FALSE(app.showsProgress());
+    }
+}
