@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the controller tests with ThreadSanitizer into build-tsan/ and runs
+# them: the background jobs, their flags and the document core they share
+# with the main thread.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir=${STRAKEL_TSAN_BUILD_DIR:-$here/build-tsan}
+jobs=${STRAKEL_TSAN_JOBS:-$(nproc)}
+
+cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRAKEL_SANITIZE=thread \
+    -DSTRAKEL_BUILD_BENCH=OFF
+cmake --build "$build_dir" -j "$jobs" --target controller_tests app_controller_tests
+
+export QT_QPA_PLATFORM=offscreen
+# Races reported in Qt's or the system's own libraries are not ours to fix;
+# anything in our code fails the run.
+export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$here/scripts/tsan.supp ${TSAN_OPTIONS:-}"
+cd "$build_dir/tests"
+"$build_dir/bin/controller_tests"
+"$build_dir/bin/app_controller_tests"
