@@ -1,0 +1,46 @@
+#include "platform/DesktopActions.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+
+namespace strakel {
+
+std::optional<ShareResult> shareImage(const SharingServiceRegistry& registry, const ShareSender& sender,
+                                      const QImage& image)
+{
+    const std::optional<int> position = sharePosition(sender);
+    if (!position || image.isNull())
+        return std::nullopt;
+    const SharingServicePtr service = registry.sharingServiceNamed(static_cast<ShareServiceName>(*position));
+    if (!service)
+        return std::nullopt;
+    return service->performWithItems({image});
+}
+
+bool copyImageToClipboard(const QImage& image, QClipboard* clipboard)
+{
+    if (image.isNull())
+        return false;
+    if (!clipboard)
+        clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return false;
+    clipboard->setImage(image);
+    return true;
+}
+
+QString openWebsite(const QUrl& url, const UrlOpener& opener)
+{
+    if (url.isEmpty() || !url.isValid())
+        return QStringLiteral("no web page address is set");
+    const QString scheme = url.scheme().toLower();
+    if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty())
+        return QStringLiteral("%1 is not a web address").arg(url.toDisplayString());
+    const bool opened = opener ? opener(url) : QDesktopServices::openUrl(url);
+    if (!opened)
+        return QStringLiteral("no browser could open %1").arg(url.toDisplayString());
+    return {};
+}
+
+} // namespace strakel

@@ -1,0 +1,35 @@
+#pragma once
+
+// The commands that hand the result to the desktop: a share service, the
+// clipboard, the browser.
+
+#include <functional>
+#include <optional>
+
+#include <QImage>
+#include <QString>
+#include <QUrl>
+
+#include "platform/SharingServices.h"
+
+class QClipboard;
+
+namespace strakel {
+
+// Shares `image` through the service at the position the sender names.
+// Nothing happens (no result) for a position outside 0..5, without an image
+// or when the position is empty; otherwise the service's result.
+std::optional<ShareResult> shareImage(const SharingServiceRegistry& registry, const ShareSender& sender,
+                                      const QImage& image);
+
+// Puts `image` on the clipboard (the application's when none is given);
+// false, with the clipboard unchanged, for a null image.
+bool copyImageToClipboard(const QImage& image, QClipboard* clipboard = nullptr);
+
+// Opens a web page in the user's browser. Only http and https addresses are
+// opened. Returns why nothing was opened, empty on success. `opener` stands
+// in for the desktop's URL handler (QDesktopServices::openUrl when empty).
+using UrlOpener = std::function<bool(const QUrl&)>;
+QString openWebsite(const QUrl& url, const UrlOpener& opener = {});
+
+} // namespace strakel

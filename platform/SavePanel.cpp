@@ -1,0 +1,263 @@
+#include "platform/SavePanel.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStandardPaths>
+
+#include "platform/SaveShareRules.h"
+
+namespace strakel {
+
+namespace {
+
+QString formatLabel(const QByteArray& format)
+{
+    if (format == "jpeg")
+        return QStringLiteral("JPEG");
+    if (format == "tiff")
+        return QStringLiteral("TIFF");
+    if (format == "webp")
+        return QStringLiteral("WebP");
+    return QStringLiteral("PNG");
+}
+
+QString qualityText(const QByteArray& format, int quality)
+{
+    if (format == "webp" && quality >= 100)
+        return QStringLiteral("100 (lossless)");
+    return QString::number(quality);
+}
+
+// The file dialog's name field; Qt's own dialog names it so.
+QString typedFileName(QFileDialog* panel)
+{
+    if (auto* edit = panel->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        return edit->text();
+    const QStringList files = panel->selectedFiles();
+    return files.isEmpty() ? QString() : QFileInfo(files.front()).fileName();
+}
+
+// The folder the dialog opens in: the source's, else the Pictures folder, else home.
+QString initialFolder(const QString& representedFilename)
+{
+    const QFileInfo source(representedFilename);
+    if (source.isAbsolute() && source.absoluteDir().exists())
+        return source.absolutePath();
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QDir(pictures).exists())
+        return pictures;
+    return QDir::homePath();
+}
+
+} // namespace
+
+// ---- options
+
+ImageSaveOptions::ImageSaveOptions(const ImageProperties& imageProperties, const QByteArray& imageUTType,
+                                   QObject* parent)
+    : QObject(parent), sourceProperties_(imageProperties), format_(initialSaveFormat(imageUTType))
+{
+}
+
+ImageProperties ImageSaveOptions::imageProperties() const
+{
+    return keepMetadata_ ? sourceProperties_ : ImageProperties();
+}
+
+SaveOptions ImageSaveOptions::writerOptions() const
+{
+    SaveOptions options;
+    options.format = format_;
+    options.keepMetadata = keepMetadata_;
+    if (format_ == "jpeg" || format_ == "webp")
+        options.quality = quality();
+    else if (format_ == "png")
+        options.quality = pngQualityForLevel(pngLevel_);
+    return options;
+}
+
+void ImageSaveOptions::setImageUTType(const QByteArray& format)
+{
+    const QByteArray name = outputFormatName(format);
+    if (name.isEmpty() || name == format_)
+        return;
+    format_ = name;
+    emit changed();
+}
+
+void ImageSaveOptions::setQuality(int quality)
+{
+    quality = std::clamp(quality, 0, 100);
+    int* target = format_ == "webp" ? &webpQuality_ : format_ == "jpeg" ? &jpegQuality_ : nullptr;
+    if (!target || *target == quality)
+        return;
+    *target = quality;
+    emit changed();
+}
+
+void ImageSaveOptions::setPngCompressionLevel(int level)
+{
+    level = std::clamp(level, 0, 9);
+    if (level == pngLevel_)
+        return;
+    pngLevel_ = level;
+    emit changed();
+}
+
+void ImageSaveOptions::setKeepMetadata(bool keep)
+{
+    if (keep == keepMetadata_)
+        return;
+    keepMetadata_ = keep;
+    emit changed();
+}
+
+QWidget* ImageSaveOptions::createAccessoryView(QWidget* parent)
+{
+    auto* view = new QWidget(parent);
+    view->setObjectName(QStringLiteral("saveOptionsView"));
+    auto* form = new QFormLayout(view);
+    form->setContentsMargins(0, 6, 0, 0);
+
+    auto* formatBox = new QComboBox(view);
+    formatBox->setObjectName(QStringLiteral("formatBox"));
+    for (const QByteArray& format : saveFormats())
+        formatBox->addItem(formatLabel(format), format);
+
+    auto* qualityRow = new QWidget(view);
+    auto* qualityLayout = new QHBoxLayout(qualityRow);
+    qualityLayout->setContentsMargins(0, 0, 0, 0);
+    auto* qualitySlider = new QSlider(Qt::Horizontal, qualityRow);
+    qualitySlider->setObjectName(QStringLiteral("qualitySlider"));
+    qualitySlider->setRange(0, 100);
+    auto* qualityValue = new QLabel(qualityRow);
+    qualityValue->setMinimumWidth(qualityValue->fontMetrics().horizontalAdvance(QStringLiteral("100 (lossless)")));
+    qualityLayout->addWidget(qualitySlider, 1);
+    qualityLayout->addWidget(qualityValue);
+
+    auto* compressionSlider = new QSlider(Qt::Horizontal, view);
+    compressionSlider->setObjectName(QStringLiteral("compressionSlider"));
+    compressionSlider->setRange(0, 9);
+    compressionSlider->setToolTip(tr("0 writes fastest, 9 makes the smallest file; the image is the same."));
+
+    auto* metadataBox = new QCheckBox(tr("Keep the photo's metadata (camera, date, place)"), view);
+    metadataBox->setObjectName(QStringLiteral("keepMetadataBox"));
+
+    form->addRow(tr("Format:"), formatBox);
+    form->addRow(tr("Quality:"), qualityRow);
+    form->addRow(tr("Compression:"), compressionSlider);
+    form->addRow(QString(), metadataBox);
+
+    auto show = [=, this] {
+        const QSignalBlocker b1(formatBox), b2(qualitySlider), b3(compressionSlider), b4(metadataBox);
+        formatBox->setCurrentIndex(formatBox->findData(format_));
+        const bool lossy = format_ == "jpeg" || format_ == "webp";
+        form->setRowVisible(qualityRow, lossy);
+        form->setRowVisible(compressionSlider, format_ == "png");
+        qualitySlider->setValue(quality());
+        qualityValue->setText(qualityText(format_, quality()));
+        compressionSlider->setValue(pngLevel_);
+        metadataBox->setEnabled(hasMetadata());
+        metadataBox->setChecked(hasMetadata() && keepMetadata_);
+        metadataBox->setToolTip(hasMetadata() ? QString() : tr("The image has no metadata."));
+    };
+    show();
+    connect(this, &ImageSaveOptions::changed, view, show);
+    connect(formatBox, &QComboBox::currentIndexChanged, this,
+            [this, formatBox](int index) { setImageUTType(formatBox->itemData(index).toByteArray()); });
+    connect(qualitySlider, &QSlider::valueChanged, this, &ImageSaveOptions::setQuality);
+    connect(compressionSlider, &QSlider::valueChanged, this, &ImageSaveOptions::setPngCompressionLevel);
+    connect(metadataBox, &QCheckBox::toggled, this, &ImageSaveOptions::setKeepMetadata);
+    return view;
+}
+
+void ImageSaveOptions::addSaveOptionsAccessoryViewToSavePanel(QFileDialog* panel)
+{
+    panel->setOption(QFileDialog::DontUseNativeDialog, true);
+    QWidget* view = createAccessoryView(panel);
+    if (auto* grid = qobject_cast<QGridLayout*>(panel->layout()))
+        grid->addWidget(view, grid->rowCount(), 0, 1, grid->columnCount());
+    else if (panel->layout())
+        panel->layout()->addWidget(view);
+
+    auto follow = [this, panel] {
+        panel->setDefaultSuffix(preferredExtension(format_));
+        const QString typed = typedFileName(panel);
+        const QString renamed = fileNameForFormat(typed, format_);
+        if (!typed.isEmpty() && renamed != typed)
+            panel->selectFile(renamed);
+    };
+    follow();
+    connect(this, &ImageSaveOptions::changed, panel, follow);
+}
+
+// ---- panel
+
+SavePanel::SavePanel(QWidget* window, const QString& representedFilename, const QByteArray& sourceType,
+                     const ImageProperties& sourceProperties)
+{
+    const ProposedSave proposal = proposeSave(representedFilename, sourceType);
+    dialog_ = new QFileDialog(window, tr("Save Drawing"));
+    dialog_->setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog_->setAcceptMode(QFileDialog::AcceptSave);
+    dialog_->setFileMode(QFileDialog::AnyFile);
+    dialog_->setNameFilters({tr("Images (*.png *.jpg *.jpeg *.tif *.tiff *.webp)"), tr("All files (*)")});
+    dialog_->setDirectory(initialFolder(representedFilename));
+    dialog_->selectFile(proposal.fileName);
+
+    options_ = new ImageSaveOptions(sourceProperties, proposal.type, this);
+    options_->addSaveOptionsAccessoryViewToSavePanel(dialog_);
+}
+
+SavePanel::~SavePanel()
+{
+    // Later: the panel may go while the dialog is still delivering its result.
+    if (dialog_)
+        dialog_->deleteLater();
+}
+
+void SavePanel::beginSheetModal(std::function<void(int returnCode)> completion)
+{
+    connect(
+        dialog_, &QDialog::finished, this,
+        [completion = std::move(completion)](int result) {
+            if (completion)
+                completion(result == QDialog::Accepted ? 1 : 0);
+        },
+        Qt::SingleShotConnection);
+    dialog_->open();
+}
+
+QString SavePanel::selectedPath() const
+{
+    if (!dialog_ || dialog_->result() != QDialog::Accepted)
+        return {};
+    const QStringList files = dialog_->selectedFiles();
+    return files.isEmpty() ? QString() : files.front();
+}
+
+// ---- writing
+
+SaveResult writeSavedImage(const QImage& image, const QString& path, const ImageSaveOptions& options)
+{
+    if (!image.isNull() && path.isEmpty()) {
+        SaveResult result;
+        result.error = QStringLiteral("no file was chosen");
+        return result;
+    }
+    return saveImageToPath(image, path, options.writerOptions(), options.imageProperties());
+}
+
+} // namespace strakel

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <functional>
+
+#include <QByteArray>
+#include <QFileDialog>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "platform/ImageProperties.h"
+#include "platform/ImageWriter.h"
+
+class QWidget;
+
+namespace strakel {
+
+// The format and options chooser of the save dialog: format (PNG, JPEG,
+// TIFF, WebP), JPEG and WebP quality, PNG compression and whether the
+// photo's metadata goes into the file. It starts from the source's type and
+// metadata (either may be empty: the format is then PNG) and afterwards
+// reports what the user chose.
+class ImageSaveOptions : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kDefaultQuality = 90;         // hatching shows blocks well before 75
+    static constexpr int kDefaultPngCompressionLevel = 2; // hatched drawings hardly shrink beyond it
+
+    ImageSaveOptions(const ImageProperties& imageProperties, const QByteArray& imageUTType,
+                     QObject* parent = nullptr);
+
+    // The chosen format: "png", "jpeg", "tiff" or "webp".
+    QByteArray imageUTType() const { return format_; }
+    // The metadata the file gets: the source's, or none when the user
+    // switched it off.
+    ImageProperties imageProperties() const;
+    // Everything the writer needs besides the metadata.
+    SaveOptions writerOptions() const;
+
+    bool hasMetadata() const { return !sourceProperties_.isEmpty(); }
+    int quality() const { return format_ == "webp" ? webpQuality_ : jpegQuality_; }
+    int pngCompressionLevel() const { return pngLevel_; }
+    bool keepMetadata() const { return keepMetadata_; }
+
+    // A format that cannot be written is ignored.
+    void setImageUTType(const QByteArray& format);
+    // The quality of the current format when it is JPEG or WebP (0..100; 100 is lossless WebP).
+    void setQuality(int quality);
+    void setPngCompressionLevel(int level);
+    void setKeepMetadata(bool keep);
+
+    // A new chooser widget bound to these options.
+    QWidget* createAccessoryView(QWidget* parent = nullptr);
+    // Puts a chooser under the file dialog's own controls (the dialog is
+    // switched to Qt's own, since a desktop dialog takes no extra widgets)
+    // and keeps the file name's extension and the default suffix in step
+    // with the chosen format.
+    void addSaveOptionsAccessoryViewToSavePanel(QFileDialog* panel);
+
+signals:
+    void changed();
+
+private:
+    ImageProperties sourceProperties_;
+    QByteArray format_;
+    int jpegQuality_ = kDefaultQuality;
+    int webpQuality_ = kDefaultQuality;
+    int pngLevel_ = kDefaultPngCompressionLevel;
+    bool keepMetadata_ = true;
+};
+
+// The save dialog: window-modal on `window`, proposing the source's file
+// name (or "Untitled") in the source's folder, with a fresh chooser started
+// from the source's type and metadata.
+class SavePanel : public QObject {
+    Q_OBJECT
+public:
+    SavePanel(QWidget* window, const QString& representedFilename, const QByteArray& sourceType,
+              const ImageProperties& sourceProperties);
+    ~SavePanel() override;
+
+    QFileDialog* dialog() const { return dialog_; }
+    ImageSaveOptions* saveOptions() const { return options_; }
+
+    // Shows the dialog window-modal; `completion` runs on the main thread
+    // with 1 when the user chose Save and 0 otherwise.
+    void beginSheetModal(std::function<void(int returnCode)> completion);
+    // The chosen destination; empty before the user chose one.
+    QString selectedPath() const;
+
+private:
+    QPointer<QFileDialog> dialog_;
+    ImageSaveOptions* options_ = nullptr;
+};
+
+// Writes the saved image: `image` (the viewer's, with its alpha) to `path`
+// in the chosen format with the chosen options and metadata, replacing an
+// existing file only by a complete new one. A null image logs
+// "*** saveImageToPath - no image" and writes nothing; every failure comes
+// back with its reason for the user.
+SaveResult writeSavedImage(const QImage& image, const QString& path, const ImageSaveOptions& options);
+
+} // namespace strakel

@@ -1,0 +1,236 @@
+#include "platform/SharingServices.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include "platform/ImageWriter.h"
+
+namespace strakel {
+
+namespace {
+
+constexpr qint64 kSharedCopyLifetimeSeconds = 24 * 60 * 60;
+
+ShareResult failure(const QString& reason)
+{
+    ShareResult result;
+    result.message = reason;
+    return result;
+}
+
+// Services take one image at a time, as the share commands hand them.
+bool takesItems(const QList<QImage>& items)
+{
+    return items.size() <= 1 && (items.isEmpty() || !items.front().isNull());
+}
+
+SaveOptions plainPng()
+{
+    SaveOptions options;
+    options.format = "png";
+    options.keepMetadata = false; // a shared copy does not carry the photo's location and camera
+    return options;
+}
+
+void removeExpiredCopies(const QString& folder)
+{
+    const QDateTime limit = QDateTime::currentDateTimeUtc().addSecs(-kSharedCopyLifetimeSeconds);
+    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("drawing-*.png")}, QDir::Files);
+    for (const QFileInfo& file : files) {
+        if (file.lastModified().toUTC() < limit)
+            QFile::remove(file.filePath());
+    }
+}
+
+} // namespace
+
+ProcessLauncher detachedProcessLauncher()
+{
+    return [](const QString& program, const QStringList& arguments) {
+        return QProcess::startDetached(program, arguments);
+    };
+}
+
+QString sharedImageFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+           + QStringLiteral("/strakel/shared");
+}
+
+ShareResult writeSharedImageCopy(const QImage& image, const QString& folder)
+{
+    if (image.isNull())
+        return failure(QStringLiteral("there is no image to share"));
+    if (!QDir().mkpath(folder)
+        || !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return failure(QStringLiteral("cannot prepare the folder %1").arg(folder));
+    removeExpiredCopies(folder);
+
+    QTemporaryFile reserved(folder + QStringLiteral("/drawing-XXXXXX.png"));
+    reserved.setAutoRemove(false);
+    if (!reserved.open())
+        return failure(QStringLiteral("cannot create a file in %1: %2").arg(folder, reserved.errorString()));
+    const QString path = reserved.fileName();
+    reserved.close();
+
+    const SaveResult saved = saveImageToPath(image, path, plainPng());
+    if (!saved || !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner)) {
+        QFile::remove(path);
+        return failure(saved ? QStringLiteral("cannot make %1 private").arg(path) : saved.error);
+    }
+    ShareResult result;
+    result.ok = true;
+    result.path = path;
+    return result;
+}
+
+// ---- e-mail
+
+EmailSharingService::EmailSharingService(QString program, ProcessLauncher launcher, QString attachmentFolder)
+    : program_(std::move(program)), launcher_(std::move(launcher)), attachmentFolder_(std::move(attachmentFolder))
+{
+}
+
+QString EmailSharingService::title() const
+{
+    return SharingServiceRegistry::label(ShareServiceName::ComposeEmail);
+}
+
+bool EmailSharingService::canPerformWithItems(const QList<QImage>& items) const
+{
+    return !program_.isEmpty() && launcher_ && takesItems(items);
+}
+
+ShareResult EmailSharingService::performWithItems(const QList<QImage>& items)
+{
+    if (items.isEmpty() || !canPerformWithItems(items))
+        return failure(QStringLiteral("there is no image to attach"));
+    ShareResult copy = writeSharedImageCopy(items.front(), attachmentFolder_);
+    if (!copy)
+        return copy;
+    if (!launcher_(program_, {QStringLiteral("--attach"), copy.path})) {
+        QFile::remove(copy.path);
+        return failure(QStringLiteral("the e-mail composer (%1) could not be started").arg(program_));
+    }
+    return copy;
+}
+
+// ---- Pictures folder
+
+PicturesSharingService::PicturesSharingService(QString folder) : folder_(std::move(folder)) {}
+
+QString PicturesSharingService::title() const
+{
+    return SharingServiceRegistry::label(ShareServiceName::AddToPictures);
+}
+
+bool PicturesSharingService::canPerformWithItems(const QList<QImage>& items) const
+{
+    return !folder_.isEmpty() && takesItems(items);
+}
+
+ShareResult PicturesSharingService::performWithItems(const QList<QImage>& items)
+{
+    if (items.isEmpty() || !canPerformWithItems(items))
+        return failure(QStringLiteral("there is no image to add"));
+    if (!QDir().mkpath(folder_))
+        return failure(QStringLiteral("cannot create the folder %1").arg(folder_));
+
+    // The name is taken by creating the file, so that two copies made in
+    // the same second (or by two programs) never replace one another.
+    const QString base = folder_ + QStringLiteral("/Drawing ")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
+    QString path;
+    for (int n = 1; n <= 1000 && path.isEmpty(); ++n) {
+        const QString candidate = n == 1 ? base + QStringLiteral(".png") : base + QStringLiteral(" %1.png").arg(n);
+        QFile file(candidate);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            path = candidate;
+        else if (!file.exists())
+            return failure(QStringLiteral("cannot create a file in %1: %2").arg(folder_, file.errorString()));
+    }
+    if (path.isEmpty())
+        return failure(QStringLiteral("no free file name in %1").arg(folder_));
+
+    const SaveResult saved = saveImageToPath(items.front(), path, plainPng());
+    if (!saved) {
+        QFile::remove(path);
+        return failure(saved.error);
+    }
+    ShareResult result;
+    result.ok = true;
+    result.path = path;
+    result.message = QStringLiteral("A copy was saved as %1").arg(QDir::toNativeSeparators(path));
+    return result;
+}
+
+// ---- registry
+
+SharingServicePtr findEmailService(const ProcessLauncher& launcher)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+    if (program.isEmpty())
+        return nullptr;
+    return std::make_shared<EmailSharingService>(program, launcher, sharedImageFolder());
+}
+
+SharingServicePtr findPicturesService()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty())
+        return nullptr;
+    return std::make_shared<PicturesSharingService>(folder);
+}
+
+SharingServiceRegistry::SharingServiceRegistry()
+{
+    setLookup(ShareServiceName::ComposeEmail, [] { return findEmailService(); });
+    setLookup(ShareServiceName::AddToPictures, [] { return findPicturesService(); });
+}
+
+void SharingServiceRegistry::setLookup(ShareServiceName name, Lookup lookup)
+{
+    lookups_[static_cast<size_t>(name)] = std::move(lookup);
+}
+
+SharingServicePtr SharingServiceRegistry::sharingServiceNamed(ShareServiceName name) const
+{
+    const Lookup& lookup = lookups_[static_cast<size_t>(name)];
+    return lookup ? lookup() : nullptr;
+}
+
+std::array<SharingServicePtr, kSharePositionCount> SharingServiceRegistry::shareServices() const
+{
+    std::array<SharingServicePtr, kSharePositionCount> services;
+    for (int i = 0; i < kSharePositionCount; ++i)
+        services[static_cast<size_t>(i)] = sharingServiceNamed(static_cast<ShareServiceName>(i));
+    return services;
+}
+
+bool SharingServiceRegistry::canPerform(int position) const
+{
+    if (position < 0 || position >= kSharePositionCount)
+        return false;
+    const SharingServicePtr service = sharingServiceNamed(static_cast<ShareServiceName>(position));
+    return service && service->canPerformWithItems({});
+}
+
+QString SharingServiceRegistry::label(ShareServiceName name)
+{
+    switch (name) {
+    case ShareServiceName::SocialPost1: return QStringLiteral("Post to a Social Network");
+    case ShareServiceName::SocialPost2: return QStringLiteral("Post to Another Social Network");
+    case ShareServiceName::ComposeEmail: return QStringLiteral("E-mail");
+    case ShareServiceName::ComposeMessage: return QStringLiteral("Message");
+    case ShareServiceName::AddToPictures: return QStringLiteral("Add to Pictures");
+    case ShareServiceName::NearbyDevice: return QStringLiteral("Send to a Nearby Device");
+    }
+    return {};
+}
+
+} // namespace strakel

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "platform/SaveShareRules.h"
+
+namespace strakel {
+
+// The share positions, in the order of the share menu's tags 0..5.
+enum class ShareServiceName {
+    SocialPost1,
+    SocialPost2,
+    ComposeEmail,
+    ComposeMessage,
+    AddToPictures,
+    NearbyDevice,
+};
+
+struct ShareResult {
+    bool ok = false;
+    QString message; // why it failed, or what the user should know (where the copy went)
+    QString path;    // the file written for the service, when there is one
+
+    explicit operator bool() const { return ok; }
+};
+
+// One way of handing images to the desktop. A service runs its own
+// interface (a mail composer, a file manager); errors inside it are its own.
+class SharingService {
+public:
+    virtual ~SharingService() = default;
+    virtual QString title() const = 0;
+    // Whether the service takes these items; with none, whether it can work at all.
+    virtual bool canPerformWithItems(const QList<QImage>& items) const = 0;
+    virtual ShareResult performWithItems(const QList<QImage>& items) = 0;
+};
+using SharingServicePtr = std::shared_ptr<SharingService>;
+
+// Starts a program detached with an argument list (never through a shell);
+// true when it started.
+using ProcessLauncher = std::function<bool(const QString& program, const QStringList& arguments)>;
+ProcessLauncher detachedProcessLauncher();
+
+// Writes `image` as PNG, without metadata, to a new file readable only by the
+// user (0600) in `folder`, which is made private (0700) when needed. Files
+// there older than a day are removed first: a mail composer may read its
+// attachment only when the message is sent, long after the share and
+// possibly after this program has quit, so the copy outlives the process.
+ShareResult writeSharedImageCopy(const QImage& image, const QString& folder);
+// The folder for those copies, in the user's cache folder.
+QString sharedImageFolder();
+
+// Position 2: the desktop's e-mail composer with the image attached
+// (`xdg-email --attach FILE`).
+class EmailSharingService : public SharingService {
+public:
+    EmailSharingService(QString program, ProcessLauncher launcher, QString attachmentFolder);
+    QString title() const override;
+    bool canPerformWithItems(const QList<QImage>& items) const override;
+    ShareResult performWithItems(const QList<QImage>& items) override;
+
+private:
+    QString program_;
+    ProcessLauncher launcher_;
+    QString attachmentFolder_;
+};
+
+// Position 4: a copy in the user's Pictures folder under a name no other file has.
+class PicturesSharingService : public SharingService {
+public:
+    explicit PicturesSharingService(QString folder);
+    QString title() const override;
+    bool canPerformWithItems(const QList<QImage>& items) const override;
+    ShareResult performWithItems(const QList<QImage>& items) override;
+
+private:
+    QString folder_;
+};
+
+// The six share positions. Each position has a lookup that runs on every
+// use, so a composer installed or a Pictures folder made while the program
+// runs is found without a restart.
+class SharingServiceRegistry {
+public:
+    using Lookup = std::function<SharingServicePtr()>;
+
+    // The desktop's providers: e-mail where xdg-email is on PATH, Pictures
+    // where the desktop names a Pictures folder; the other positions empty.
+    SharingServiceRegistry();
+
+    // Replaces the lookup of one position; an empty lookup leaves it empty.
+    void setLookup(ShareServiceName name, Lookup lookup);
+
+    SharingServicePtr sharingServiceNamed(ShareServiceName name) const;
+    // The six services in their positions, null where none is offered.
+    std::array<SharingServicePtr, kSharePositionCount> shareServices() const;
+    // Whether `position` holds a service that can perform with no items.
+    bool canPerform(int position) const;
+
+    // The menu label of a position.
+    static QString label(ShareServiceName name);
+
+private:
+    std::array<Lookup, kSharePositionCount> lookups_;
+};
+
+// The lookups the desktop registry uses, for callers that build their own.
+SharingServicePtr findEmailService(const ProcessLauncher& launcher = detachedProcessLauncher());
+SharingServicePtr findPicturesService();
+
+} // namespace strakel

@@ -1,0 +1,599 @@
+// Saving and sharing the result: the proposed name and type, the format
+// chooser, the written file, the share positions and their providers, the
+// share menu's placement, the clipboard and the web page command.
+
+#include <optional>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include "platform/DesktopActions.h"
+#include "platform/ImageDecoder.h"
+#include "platform/SavePanel.h"
+#include "platform/SaveShareRules.h"
+#include "platform/SharingServices.h"
+
+using namespace strakel;
+
+namespace {
+
+[[maybe_unused]] const bool qtReady = [] {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "saving_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+    return true;
+}();
+
+// Every test gets a home of its own with an empty Pictures folder, so that
+// nothing reads or writes the user's folders and no test sees another's files.
+class Saving : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home_.isValid());
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "PATH"})
+            saved_.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        qputenv("HOME", home_.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (home_.path() + "/config").toLocal8Bit());
+        qputenv("XDG_CACHE_HOME", (home_.path() + "/cache").toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (home_.path() + "/data").toLocal8Bit());
+        ASSERT_TRUE(QDir(home_.path()).mkpath("Pictures"));
+    }
+    void TearDown() override
+    {
+        for (const Saved& variable : saved_) {
+            if (variable.set)
+                qputenv(variable.name, variable.value);
+            else
+                qunsetenv(variable.name);
+        }
+    }
+
+    QString path(const QString& name) const { return home_.filePath(name); }
+    QString pictures() const { return home_.filePath("Pictures"); }
+
+    QTemporaryDir home_;
+    struct Saved {
+        const char* name;
+        bool set;
+        QByteArray value;
+    };
+    std::vector<Saved> saved_;
+};
+
+// A drawing with a transparent background: clear paper, half-covered and solid strokes.
+QImage transparentDrawing()
+{
+    QImage image(6, 4, QImage::Format_RGBA8888);
+    image.fill(Qt::transparent);
+    image.setPixelColor(1, 1, QColor(40, 40, 40, 255));
+    image.setPixelColor(2, 1, QColor(40, 40, 40, 128));
+    image.setPixelColor(3, 2, QColor(200, 60, 20, 64));
+    return image;
+}
+
+QImage opaqueDrawing(int width = 32, int height = 24)
+{
+    QImage image(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            image.setPixelColor(x, y, QColor((x * 37 + y * 11) % 256, (x * y) % 256, (y * 53) % 256));
+    }
+    return image;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+unsigned modeOf(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 0777u : 0u;
+}
+
+QByteArray typeOf(const QString& path)
+{
+    return QImageReader(path).format();
+}
+
+// A service that records what it was given.
+class FakeService : public SharingService {
+public:
+    explicit FakeService(bool available = true) : available_(available) {}
+    QString title() const override { return "Fake"; }
+    bool canPerformWithItems(const QList<QImage>&) const override { return available_; }
+    ShareResult performWithItems(const QList<QImage>& items) override
+    {
+        received = items;
+        ShareResult result;
+        result.ok = true;
+        return result;
+    }
+    QList<QImage> received;
+
+private:
+    bool available_;
+};
+
+} // namespace
+
+// ---- the proposed name and type, and the file name's extension
+
+TEST(SaveRules, ProposesTheSourceNameAndType)
+{
+    struct Case {
+        QString represented;
+        QByteArray sourceType;
+        QString name;
+        QByteArray type;
+        QByteArray initialFormat;
+    };
+    const Case cases[] = {
+        {"photo.jpg", "jpeg", "photo.jpg", "jpeg", "jpeg"},
+        {"/home/someone/Photos/harbour.tif", "tiff", "harbour.tif", "tiff", "tiff"},
+        // An in-memory image keeps the last file's type, or has none.
+        {"Untitled", "jpeg", "Untitled", "jpeg", "jpeg"},
+        {"Untitled", "", "Untitled", "", "png"},
+        {"", "", "Untitled", "", "png"},
+        // Types that cannot be written start the chooser at PNG.
+        {"/tmp/anim.gif", "gif", "anim.gif", "gif", "png"},
+        {"scan.bmp", "bmp", "scan.bmp", "bmp", "png"},
+        {"cover.webp", "webp", "cover.webp", "webp", "webp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.represented.toStdString() + " / " + c.sourceType.toStdString());
+        const ProposedSave proposal = proposeSave(c.represented, c.sourceType);
+        EXPECT_EQ(proposal.fileName, c.name);
+        EXPECT_EQ(proposal.type, c.type);
+        EXPECT_EQ(initialSaveFormat(proposal.type), c.initialFormat);
+    }
+}
+
+TEST(SaveRules, FileNameTakesTheFormatsExtension)
+{
+    const struct {
+        QString name;
+        QByteArray format;
+        QString expected;
+    } cases[] = {
+        {"photo.jpg", "jpeg", "photo.jpg"},
+        {"photo.JPEG", "jpeg", "photo.JPEG"}, // already names the format
+        {"photo.tiff", "tiff", "photo.tiff"},
+        {"photo.jpg", "png", "photo.png"},
+        {"photo.PNG", "jpeg", "photo.jpg"},
+        {"anim.gif", "png", "anim.png"},
+        {"scan.tif", "webp", "scan.webp"},
+        {"archive.2024.png", "tiff", "archive.2024.tif"},
+        {"Untitled", "png", "Untitled"}, // the default suffix completes it
+        {"my.photo", "png", "my.photo.png"},
+        {"", "png", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fileNameForFormat(c.name, c.format), c.expected) << c.name.toStdString() << " as " << c.format.data();
+}
+
+TEST(SaveRules, PngCompressionLevelsReachTheEncoder)
+{
+    // The PNG writer turns quality q into zlib level (100 - q) * 9 / 91.
+    for (int level = 0; level <= 9; ++level)
+        EXPECT_EQ((100 - pngQualityForLevel(level)) * 9 / 91, level) << level;
+
+    // And the levels do what they say on a real file.
+    const QImage image = opaqueDrawing(200, 150);
+    auto sizeAt = [&](int level) {
+        SaveOptions options;
+        options.quality = pngQualityForLevel(level);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("level.png");
+        EXPECT_TRUE(saveImageToPath(image, file, options));
+        return QFileInfo(file).size();
+    };
+    EXPECT_GT(sizeAt(0), sizeAt(9));
+}
+
+// ---- the format chooser and the save dialog
+
+TEST_F(Saving, ChooserStartsFromTheSourceAndReportsTheChoice)
+{
+    ImageProperties metadata;
+    ASSERT_TRUE(metadata.setValue("Exif.Image.Make", "Strakel Test Camera"));
+
+    ImageSaveOptions jpeg(metadata, "jpeg");
+    EXPECT_EQ(jpeg.imageUTType(), "jpeg");
+    EXPECT_EQ(jpeg.writerOptions().quality, ImageSaveOptions::kDefaultQuality);
+    EXPECT_EQ(jpeg.imageProperties().value("Exif.Image.Make"), "Strakel Test Camera");
+
+    ImageSaveOptions none(ImageProperties(), "");
+    EXPECT_EQ(none.imageUTType(), "png");
+    none.setImageUTType("gif"); // not writable: ignored
+    EXPECT_EQ(none.imageUTType(), "png");
+
+    // The chooser's widgets drive the options: format, quality per format, metadata.
+    QWidget* view = jpeg.createAccessoryView();
+    auto* formatBox = view->findChild<QComboBox*>("formatBox");
+    ASSERT_NE(formatBox, nullptr);
+    formatBox->setCurrentIndex(formatBox->findData(QByteArray("webp")));
+    EXPECT_EQ(jpeg.imageUTType(), "webp");
+    jpeg.setQuality(100);
+    EXPECT_EQ(jpeg.writerOptions().quality, 100);
+    formatBox->setCurrentIndex(formatBox->findData(QByteArray("jpeg")));
+    EXPECT_EQ(jpeg.writerOptions().quality, ImageSaveOptions::kDefaultQuality) << "each format keeps its own quality";
+    formatBox->setCurrentIndex(formatBox->findData(QByteArray("png")));
+    jpeg.setPngCompressionLevel(9);
+    EXPECT_EQ(jpeg.writerOptions().format, "png");
+    EXPECT_EQ(jpeg.writerOptions().quality, pngQualityForLevel(9));
+    jpeg.setKeepMetadata(false);
+    EXPECT_TRUE(jpeg.imageProperties().isEmpty());
+    EXPECT_FALSE(jpeg.writerOptions().keepMetadata);
+    delete view;
+}
+
+TEST_F(Saving, PanelProposesTheNameAndFollowsTheFormat)
+{
+    const QString source = path("photo.jpg");
+    ASSERT_TRUE(opaqueDrawing().save(source, "JPEG"));
+
+    SavePanel panel(nullptr, source, "jpeg", ImageProperties());
+    auto* nameField = panel.dialog()->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(nameField, nullptr);
+    EXPECT_EQ(nameField->text(), "photo.jpg");
+    EXPECT_EQ(QDir(panel.dialog()->directory()).canonicalPath(), QDir(home_.path()).canonicalPath());
+    EXPECT_EQ(panel.saveOptions()->imageUTType(), "jpeg");
+    ASSERT_NE(panel.dialog()->findChild<QWidget*>("saveOptionsView"), nullptr) << "the chooser is in the dialog";
+
+    auto* formatBox = panel.dialog()->findChild<QComboBox*>("formatBox");
+    ASSERT_NE(formatBox, nullptr);
+    formatBox->setCurrentIndex(formatBox->findData(QByteArray("png")));
+    EXPECT_EQ(nameField->text(), "photo.png");
+    EXPECT_EQ(panel.dialog()->defaultSuffix(), "png");
+
+    // An in-memory source without a type: "Untitled", PNG, completed by the suffix.
+    SavePanel untitled(nullptr, "Untitled", "", ImageProperties());
+    auto* untitledField = untitled.dialog()->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(untitledField, nullptr);
+    EXPECT_EQ(untitledField->text(), "Untitled");
+    EXPECT_EQ(untitled.saveOptions()->imageUTType(), "png");
+    EXPECT_EQ(untitled.dialog()->defaultSuffix(), "png");
+    EXPECT_EQ(QDir(untitled.dialog()->directory()).canonicalPath(), QDir(pictures()).canonicalPath());
+}
+
+TEST_F(Saving, PanelCompletesWithOneOnlyForSave)
+{
+    std::optional<int> code;
+    {
+        SavePanel panel(nullptr, "Untitled", "png", ImageProperties());
+        panel.beginSheetModal([&](int returnCode) { code = returnCode; });
+        panel.dialog()->reject();
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(panel.selectedPath().isEmpty());
+    }
+    code.reset();
+    SavePanel panel(nullptr, "Untitled", "png", ImageProperties());
+    panel.beginSheetModal([&](int returnCode) { code = returnCode; });
+    panel.dialog()->selectFile(path("drawing"));
+    static_cast<QDialog*>(panel.dialog())->accept(); // the file dialog checks the name first
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(panel.selectedPath(), path("drawing.png")) << "a name without extension gets the format's";
+}
+
+// ---- writing the saved image
+
+TEST_F(Saving, ChoosingAnotherFormatChangesTheTypeWritten)
+{
+    ImageProperties metadata;
+    ASSERT_TRUE(metadata.setValue("Exif.Image.Make", "Strakel Test Camera"));
+    ImageSaveOptions options(metadata, "jpeg");
+
+    ASSERT_TRUE(writeSavedImage(opaqueDrawing(), path("as-source"), options));
+    EXPECT_EQ(typeOf(path("as-source")), "jpeg");
+
+    options.setImageUTType("png");
+    ASSERT_TRUE(writeSavedImage(opaqueDrawing(), path("chosen"), options));
+    EXPECT_EQ(typeOf(path("chosen")), "png");
+    EXPECT_EQ(ImageProperties::readFromFile(path("chosen").toStdString()).value("Exif.Image.Make"),
+              "Strakel Test Camera");
+
+    options.setKeepMetadata(false);
+    ASSERT_TRUE(writeSavedImage(opaqueDrawing(), path("plain"), options));
+    EXPECT_FALSE(ImageProperties::readFromFile(path("plain").toStdString()).value("Exif.Image.Make"));
+}
+
+TEST_F(Saving, TransparentResultSavedAsPngKeepsItsAlpha)
+{
+    const QImage drawing = transparentDrawing();
+    ImageSaveOptions options(ImageProperties(), "jpeg");
+    options.setImageUTType("png");
+    ASSERT_TRUE(writeSavedImage(drawing, path("clear.png"), options));
+
+    const QImage written = QImage(path("clear.png")).convertToFormat(QImage::Format_RGBA8888);
+    ASSERT_EQ(written.size(), drawing.size());
+    EXPECT_TRUE(written.hasAlphaChannel());
+    for (int y = 0; y < drawing.height(); ++y) {
+        for (int x = 0; x < drawing.width(); ++x)
+            EXPECT_EQ(qAlpha(written.pixel(x, y)), qAlpha(drawing.pixel(x, y))) << x << "," << y;
+    }
+}
+
+TEST_F(Saving, FailedSaveIsReportedAndTheExistingFileStays)
+{
+    const QString existing = path("photo.jpg");
+    ASSERT_TRUE(opaqueDrawing().save(existing, "JPEG"));
+    const QByteArray before = fileBytes(existing);
+    ImageSaveOptions options(ImageProperties(), "jpeg");
+
+    // Wider than a JPEG can be: the encoder refuses it.
+    const SaveResult tooWide = writeSavedImage(opaqueDrawing(70000, 1), existing, options);
+    EXPECT_FALSE(tooWide);
+    EXPECT_FALSE(tooWide.error.isEmpty());
+    EXPECT_EQ(fileBytes(existing), before);
+
+    // No image: the log line, a reason, and the file untouched.
+    testing::internal::CaptureStderr();
+    const SaveResult noImage = writeSavedImage(QImage(), existing, options);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(noImage);
+    EXPECT_NE(log.find("*** saveImageToPath - no image"), std::string::npos) << log;
+    EXPECT_EQ(fileBytes(existing), before);
+
+    // No destination.
+    const SaveResult noPath = writeSavedImage(opaqueDrawing(), QString(), options);
+    EXPECT_FALSE(noPath);
+    EXPECT_FALSE(noPath.error.isEmpty());
+
+    // A folder that does not exist.
+    const SaveResult noFolder = writeSavedImage(opaqueDrawing(), path("missing/drawing.jpg"), options);
+    EXPECT_FALSE(noFolder);
+    EXPECT_FALSE(noFolder.error.isEmpty());
+}
+
+// ---- share positions, menu and validation
+
+TEST(ShareRules, MenuSitsUnderTheAnchorsRightPart)
+{
+    EXPECT_EQ(shareMenuLocation(QRectF(0, 0, 80, 30)), QPointF(30, 30));
+    EXPECT_EQ(shareMenuLocation(QRectF(10, 5, 120, 24.5)), QPointF(80, 29.5));
+    EXPECT_EQ(shareMenuLocation(QRectF(0, 0, 20, 20)), QPointF(-30, 20)) << "a narrow anchor puts it left of itself";
+}
+
+TEST(ShareRules, SenderNamesAPosition)
+{
+    const struct {
+        ShareSender sender;
+        std::optional<int> position;
+    } cases[] = {
+        {{std::nullopt, 0}, 0},
+        {{std::nullopt, 5}, 5},
+        {{std::nullopt, -1}, std::nullopt},
+        {{std::nullopt, 6}, std::nullopt},
+        {{std::nullopt, 7}, std::nullopt},
+        {{3, 9}, 3}, // a segmented control names the selected segment, not its tag
+        {{-1, 2}, std::nullopt}, // no segment selected
+        {{6, 2}, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sharePosition(c.sender), c.position) << c.sender.selectedSegment.value_or(-99) << "/" << c.sender.tag;
+}
+
+TEST(ShareRules, ShareItemValidation)
+{
+    const auto only2 = [](int position) { return position == 2; };
+    const std::function<bool(int)> noServices;
+    const struct {
+        int tag;
+        bool hasImage;
+        std::function<bool(int)> canPerform;
+        bool enabled;
+    } cases[] = {
+        {7, false, noServices, true}, // names no service: enabled, and does nothing
+        {-1, false, noServices, true},
+        {6, true, only2, true},
+        {2, true, only2, true},
+        {2, false, only2, false},
+        {1, true, only2, false},
+        {2, true, noServices, false},
+        {0, false, noServices, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shareItemEnabled(c.tag, c.hasImage, c.canPerform), c.enabled) << c.tag << " image " << c.hasImage;
+}
+
+TEST_F(Saving, RegistryLooksUpEveryTimeAndKeepsPositions)
+{
+    SharingServiceRegistry registry;
+    // Without the second network, positions 2 to 5 keep working and 1 stays empty.
+    int lookups = 0;
+    auto installed = std::make_shared<bool>(false);
+    registry.setLookup(ShareServiceName::SocialPost2, {});
+    registry.setLookup(ShareServiceName::ComposeMessage, [&lookups, installed]() -> SharingServicePtr {
+        ++lookups;
+        return *installed ? std::make_shared<FakeService>() : nullptr;
+    });
+    registry.setLookup(ShareServiceName::NearbyDevice, [] { return std::make_shared<FakeService>(false); });
+
+    const auto canPerform = [&](int position) { return registry.canPerform(position); };
+    EXPECT_FALSE(shareItemEnabled(1, true, canPerform));
+    EXPECT_FALSE(shareItemEnabled(3, true, canPerform));
+    EXPECT_FALSE(shareItemEnabled(5, true, canPerform)) << "a service that cannot perform";
+    EXPECT_TRUE(shareItemEnabled(4, true, canPerform)) << "Pictures in the test home";
+    EXPECT_FALSE(shareItemEnabled(4, false, canPerform)) << "no image";
+
+    *installed = true; // a provider that appears while the program runs
+    EXPECT_TRUE(shareItemEnabled(3, true, canPerform));
+    const auto services = registry.shareServices();
+    EXPECT_EQ(services[0], nullptr);
+    EXPECT_EQ(services[1], nullptr);
+    EXPECT_NE(services[3], nullptr);
+    EXPECT_EQ(lookups, 3) << "looked up on every use, never cached";
+}
+
+TEST_F(Saving, EmailPositionNeedsTheComposerOnPath)
+{
+    QTemporaryDir bin;
+    qputenv("PATH", bin.path().toLocal8Bit());
+    SharingServiceRegistry registry;
+    EXPECT_EQ(registry.sharingServiceNamed(ShareServiceName::ComposeEmail), nullptr);
+    EXPECT_FALSE(registry.canPerform(2));
+
+    QFile composer(bin.filePath("xdg-email"));
+    ASSERT_TRUE(composer.open(QIODevice::WriteOnly));
+    composer.write("#!/bin/sh\nexit 0\n");
+    composer.close();
+    ASSERT_TRUE(composer.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    EXPECT_TRUE(registry.canPerform(2));
+    for (int position : {0, 1, 3, 5})
+        EXPECT_EQ(registry.shareServices()[static_cast<size_t>(position)], nullptr) << position;
+}
+
+TEST_F(Saving, ShareHandsTheImageToTheNamedPositionOnly)
+{
+    SharingServiceRegistry registry;
+    auto service = std::make_shared<FakeService>();
+    registry.setLookup(ShareServiceName::AddToPictures, [service] { return service; });
+    const QImage drawing = transparentDrawing();
+
+    EXPECT_FALSE(shareImage(registry, {std::nullopt, 7}, drawing)) << "tag 7 does nothing";
+    EXPECT_FALSE(shareImage(registry, {std::nullopt, 4}, QImage())) << "no image";
+    EXPECT_FALSE(shareImage(registry, {std::nullopt, 0}, drawing)) << "empty position";
+    EXPECT_TRUE(service->received.isEmpty());
+
+    const std::optional<ShareResult> shared = shareImage(registry, {4, 1}, drawing);
+    ASSERT_TRUE(shared);
+    EXPECT_TRUE(*shared);
+    ASSERT_EQ(service->received.size(), 1);
+    EXPECT_EQ(service->received.front(), drawing);
+}
+
+// ---- the providers
+
+TEST_F(Saving, PicturesCopiesGetNamesOfTheirOwn)
+{
+    const SharingServicePtr service = findPicturesService();
+    ASSERT_NE(service, nullptr);
+    EXPECT_TRUE(service->canPerformWithItems({}));
+
+    const QImage drawing = transparentDrawing();
+    const ShareResult first = service->performWithItems({drawing});
+    const ShareResult second = service->performWithItems({drawing});
+    ASSERT_TRUE(first) << first.message.toStdString();
+    ASSERT_TRUE(second) << second.message.toStdString();
+    EXPECT_NE(first.path, second.path);
+    for (const ShareResult& result : {first, second}) {
+        EXPECT_EQ(QFileInfo(result.path).canonicalPath(), QDir(pictures()).canonicalPath());
+        EXPECT_TRUE(result.message.contains(QDir::toNativeSeparators(result.path))) << "tells where";
+        const DecodedImage decoded = decodeImageFile(result.path);
+        ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
+        EXPECT_EQ(decoded.type, "png");
+        EXPECT_EQ(qAlpha(decoded.image.pixel(0, 0)), 0) << "the copy keeps the transparency";
+    }
+    EXPECT_EQ(QDir(pictures()).entryList(QDir::Files).size(), 2);
+
+    // A Pictures folder that was removed is made again.
+    ASSERT_TRUE(QDir(pictures()).removeRecursively());
+    EXPECT_TRUE(service->performWithItems({drawing}));
+
+    EXPECT_FALSE(service->performWithItems({})) << "nothing to add";
+    EXPECT_FALSE(service->performWithItems({QImage()}));
+}
+
+TEST_F(Saving, EmailComposerGetsAPrivateAttachment)
+{
+    QString program;
+    QStringList arguments;
+    bool starts = true;
+    const ProcessLauncher launcher = [&](const QString& p, const QStringList& a) {
+        program = p;
+        arguments = a;
+        return starts;
+    };
+    const QString folder = home_.filePath("cache/strakel/shared");
+    EmailSharingService service("/usr/bin/xdg-email", launcher, folder);
+    ASSERT_TRUE(service.canPerformWithItems({}));
+
+    // A copy from an earlier share that the composer no longer needs.
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile old(folder + "/drawing-old.png");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime);
+    old.close();
+
+    const ShareResult shared = service.performWithItems({opaqueDrawing()});
+    ASSERT_TRUE(shared) << shared.message.toStdString();
+    EXPECT_EQ(program, "/usr/bin/xdg-email");
+    EXPECT_EQ(arguments, QStringList({"--attach", shared.path}));
+    EXPECT_EQ(QFileInfo(shared.path).canonicalPath(), QDir(folder).canonicalPath());
+    EXPECT_EQ(modeOf(shared.path), 0600u) << "readable by the user only";
+    EXPECT_EQ(modeOf(folder), 0700u);
+    EXPECT_EQ(decodeImageFile(shared.path).image.size(), opaqueDrawing().size());
+    EXPECT_FALSE(QFile::exists(folder + "/drawing-old.png")) << "old copies are cleared";
+
+    // A composer that does not start: reported, and its attachment removed.
+    starts = false;
+    const ShareResult failed = service.performWithItems({opaqueDrawing()});
+    EXPECT_FALSE(failed);
+    EXPECT_FALSE(failed.message.isEmpty());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
+}
+
+// ---- clipboard and web page
+
+TEST_F(Saving, CopyPutsTheResultOnTheClipboard)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText("before");
+    EXPECT_FALSE(copyImageToClipboard(QImage()));
+    EXPECT_EQ(clipboard->text(), "before");
+
+    const QImage drawing = transparentDrawing();
+    ASSERT_TRUE(copyImageToClipboard(drawing));
+    const QImage copied = clipboard->image().convertToFormat(QImage::Format_RGBA8888);
+    ASSERT_EQ(copied.size(), drawing.size());
+    EXPECT_EQ(qAlpha(copied.pixel(2, 1)), 128);
+}
+
+TEST(Website, OpensOnlyWebAddresses)
+{
+    const struct {
+        QString address;
+        bool opens;
+    } cases[] = {
+        {"https://strakel.example/", true},
+        {"http://strakel.example/drawing?from=app", true},
+        {"HTTPS://strakel.example", true},
+        {"", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"strakel.example", false}, // no scheme
+        {"https://", false},
+    };
+    for (const auto& c : cases) {
+        QList<QUrl> opened;
+        const QString error = openWebsite(QUrl(c.address), [&](const QUrl& url) {
+            opened.append(url);
+            return true;
+        });
+        EXPECT_EQ(error.isEmpty(), c.opens) << c.address.toStdString() << ": " << error.toStdString();
+        EXPECT_EQ(opened.size(), c.opens ? 1 : 0) << c.address.toStdString();
+    }
+    const QString refused = openWebsite(QUrl("https://strakel.example/"), [](const QUrl&) { return false; });
+    EXPECT_FALSE(refused.isEmpty()) << "a browser that fails is reported";
+}
