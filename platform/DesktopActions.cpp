@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QWidget>
 
 namespace strakel {
 
@@ -16,6 +18,15 @@ std::optional<ShareResult> shareImage(const SharingServiceRegistry& registry, co
     if (!service)
         return std::nullopt;
     return service->performWithItems({image});
+}
+
+QPoint popUpShareMenu(QMenu* menu, QWidget* anchor)
+{
+    if (!menu || !anchor)
+        return {};
+    const QPoint location = anchor->mapToGlobal(shareMenuLocation(QRectF(anchor->rect())).toPoint());
+    menu->popup(location);
+    return location;
 }
 
 bool copyImageToClipboard(const QImage& image, QClipboard* clipboard)

@@ -13,6 +13,8 @@
 #include "platform/SharingServices.h"
 
 class QClipboard;
+class QMenu;
+class QWidget;
 
 namespace strakel {
 
@@ -21,6 +23,10 @@ namespace strakel {
 // or when the position is empty; otherwise the service's result.
 std::optional<ShareResult> shareImage(const SharingServiceRegistry& registry, const ShareSender& sender,
                                       const QImage& image);
+
+// Pops `menu` up with its top-left corner at shareMenuLocation of the
+// anchor's bounds, in the anchor's coordinates; returns that point on the screen.
+QPoint popUpShareMenu(QMenu* menu, QWidget* anchor);
 
 // Puts `image` on the clipboard (the application's when none is given);
 // false, with the clipboard unchanged, for a null image.

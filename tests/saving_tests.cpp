@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 
 #include "platform/DesktopActions.h"
@@ -373,6 +374,23 @@ TEST(ShareRules, MenuSitsUnderTheAnchorsRightPart)
     EXPECT_EQ(shareMenuLocation(QRectF(0, 0, 80, 30)), QPointF(30, 30));
     EXPECT_EQ(shareMenuLocation(QRectF(10, 5, 120, 24.5)), QPointF(80, 29.5));
     EXPECT_EQ(shareMenuLocation(QRectF(0, 0, 20, 20)), QPointF(-30, 20)) << "a narrow anchor puts it left of itself";
+}
+
+TEST(ShareRules, MenuPopsUpAtTheAnchorsPoint)
+{
+    QWidget window;
+    window.resize(400, 300);
+    QWidget button(&window);
+    button.setGeometry(100, 40, 80, 30);
+    window.show();
+    QMenu menu;
+    menu.addAction("E-mail");
+
+    const QPoint location = popUpShareMenu(&menu, &button);
+    EXPECT_EQ(location, button.mapToGlobal(QPoint(30, 30)));
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(menu.pos(), location);
+    menu.close();
 }
 
 TEST(ShareRules, SenderNamesAPosition)
