@@ -41,12 +41,38 @@ QString qualityText(const QByteArray& format, int quality)
 }
 
 // The file dialog's name field; Qt's own dialog names it so.
+QLineEdit* fileNameField(QFileDialog* panel)
+{
+    return panel->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
 QString typedFileName(QFileDialog* panel)
 {
-    if (auto* edit = panel->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        return edit->text();
+    if (QLineEdit* field = fileNameField(panel))
+        return field->text();
     const QStringList files = panel->selectedFiles();
     return files.isEmpty() ? QString() : QFileInfo(files.front()).fileName();
+}
+
+// selectFile leaves a focused name field alone, so the field is set directly.
+void setTypedFileName(QFileDialog* panel, const QString& name)
+{
+    if (QLineEdit* field = fileNameField(panel))
+        field->setText(name);
+    else
+        panel->selectFile(name);
+}
+
+// A slider with its value shown beside it.
+QWidget* sliderRow(QWidget* parent, QSlider* slider, QLabel* value, const QString& widest)
+{
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    value->setMinimumWidth(value->fontMetrics().horizontalAdvance(widest));
+    layout->addWidget(slider, 1);
+    layout->addWidget(value);
+    return row;
 }
 
 // The folder the dialog opens in: the source's, else the Pictures folder, else home.
@@ -136,28 +162,25 @@ QWidget* ImageSaveOptions::createAccessoryView(QWidget* parent)
     for (const QByteArray& format : saveFormats())
         formatBox->addItem(formatLabel(format), format);
 
-    auto* qualityRow = new QWidget(view);
-    auto* qualityLayout = new QHBoxLayout(qualityRow);
-    qualityLayout->setContentsMargins(0, 0, 0, 0);
-    auto* qualitySlider = new QSlider(Qt::Horizontal, qualityRow);
+    auto* qualitySlider = new QSlider(Qt::Horizontal);
     qualitySlider->setObjectName(QStringLiteral("qualitySlider"));
     qualitySlider->setRange(0, 100);
-    auto* qualityValue = new QLabel(qualityRow);
-    qualityValue->setMinimumWidth(qualityValue->fontMetrics().horizontalAdvance(QStringLiteral("100 (lossless)")));
-    qualityLayout->addWidget(qualitySlider, 1);
-    qualityLayout->addWidget(qualityValue);
+    auto* qualityValue = new QLabel;
+    QWidget* qualityRow = sliderRow(view, qualitySlider, qualityValue, QStringLiteral("100 (lossless)"));
 
-    auto* compressionSlider = new QSlider(Qt::Horizontal, view);
+    auto* compressionSlider = new QSlider(Qt::Horizontal);
     compressionSlider->setObjectName(QStringLiteral("compressionSlider"));
     compressionSlider->setRange(0, 9);
     compressionSlider->setToolTip(tr("0 writes fastest, 9 makes the smallest file; the image is the same."));
+    auto* compressionValue = new QLabel;
+    QWidget* compressionRow = sliderRow(view, compressionSlider, compressionValue, QStringLiteral("100 (lossless)"));
 
     auto* metadataBox = new QCheckBox(tr("Keep the photo's metadata (camera, date, place)"), view);
     metadataBox->setObjectName(QStringLiteral("keepMetadataBox"));
 
     form->addRow(tr("Format:"), formatBox);
     form->addRow(tr("Quality:"), qualityRow);
-    form->addRow(tr("Compression:"), compressionSlider);
+    form->addRow(tr("Compression:"), compressionRow);
     form->addRow(QString(), metadataBox);
 
     auto show = [=, this] {
@@ -165,10 +188,11 @@ QWidget* ImageSaveOptions::createAccessoryView(QWidget* parent)
         formatBox->setCurrentIndex(formatBox->findData(format_));
         const bool lossy = format_ == "jpeg" || format_ == "webp";
         form->setRowVisible(qualityRow, lossy);
-        form->setRowVisible(compressionSlider, format_ == "png");
+        form->setRowVisible(compressionRow, format_ == "png");
         qualitySlider->setValue(quality());
         qualityValue->setText(qualityText(format_, quality()));
         compressionSlider->setValue(pngLevel_);
+        compressionValue->setText(QString::number(pngLevel_));
         metadataBox->setEnabled(hasMetadata());
         metadataBox->setChecked(hasMetadata() && keepMetadata_);
         metadataBox->setToolTip(hasMetadata() ? QString() : tr("The image has no metadata."));
@@ -197,7 +221,7 @@ void ImageSaveOptions::addSaveOptionsAccessoryViewToSavePanel(QFileDialog* panel
         const QString typed = typedFileName(panel);
         const QString renamed = fileNameForFormat(typed, format_);
         if (!typed.isEmpty() && renamed != typed)
-            panel->selectFile(renamed);
+            setTypedFileName(panel, renamed);
     };
     follow();
     connect(this, &ImageSaveOptions::changed, panel, follow);

@@ -28,6 +28,18 @@
 #include "platform/SaveShareRules.h"
 #include "platform/SharingServices.h"
 
+// Readable failures: text instead of the bytes of Qt's string classes.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray& bytes, std::ostream* out)
+{
+    *out << '"' << bytes.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
 using namespace strakel;
 
 namespace {
@@ -262,11 +274,19 @@ TEST_F(Saving, PanelProposesTheNameAndFollowsTheFormat)
     EXPECT_EQ(panel.saveOptions()->imageUTType(), "jpeg");
     ASSERT_NE(panel.dialog()->findChild<QWidget*>("saveOptionsView"), nullptr) << "the chooser is in the dialog";
 
+    // Shown, with the name field focused as when the user just typed in it.
+    panel.dialog()->show();
+    QApplication::setActiveWindow(panel.dialog());
+    nameField->setFocus();
     auto* formatBox = panel.dialog()->findChild<QComboBox*>("formatBox");
     ASSERT_NE(formatBox, nullptr);
     formatBox->setCurrentIndex(formatBox->findData(QByteArray("png")));
     EXPECT_EQ(nameField->text(), "photo.png");
     EXPECT_EQ(panel.dialog()->defaultSuffix(), "png");
+    nameField->setText("harbour.webp");
+    formatBox->setCurrentIndex(formatBox->findData(QByteArray("tiff")));
+    EXPECT_EQ(nameField->text(), "harbour.tif") << "the name the user typed keeps its stem";
+    panel.dialog()->hide();
 
     // An in-memory source without a type: "Untitled", PNG, completed by the suffix.
     SavePanel untitled(nullptr, "Untitled", "", ImageProperties());
