@@ -553,6 +553,23 @@ TEST_F(Saving, PicturesCopiesGetNamesOfTheirOwn)
     EXPECT_FALSE(service->performWithItems({QImage()}));
 }
 
+TEST_F(Saving, PicturesFolderIsTheOneTheDesktopNames)
+{
+    // A desktop in another language names its own folder.
+    ASSERT_TRUE(QDir().mkpath(path("config")));
+    QFile dirs(path("config/user-dirs.dirs"));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+    dirs.close();
+
+    const SharingServicePtr service = findPicturesService();
+    ASSERT_NE(service, nullptr);
+    const ShareResult shared = service->performWithItems({opaqueDrawing()});
+    ASSERT_TRUE(shared) << shared.message.toStdString();
+    EXPECT_EQ(QFileInfo(shared.path).canonicalPath(), QDir(path("Bilder")).canonicalPath());
+    EXPECT_TRUE(QDir(pictures()).isEmpty());
+}
+
 TEST_F(Saving, EmailComposerGetsAPrivateAttachment)
 {
     QString program;
