@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Strakel"));
     QCoreApplication::setApplicationName(QStringLiteral("Strakel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(STRAKEL_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("strakel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.strakel.Strakel"));
     QGuiApplication::setQuitOnLastWindowClosed(strakel::Controller::applicationShouldTerminateAfterLastWindowClosed());
     const auto icon = strakel::pathForResource("strakel", "svg");
     if (!icon.empty())

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, configures and builds, then runs the program or the tests.
-#   scripts/setup.sh run [PHOTO...]   build and start the program (bundled sample when no photo is given)
+#   scripts/setup.sh run [PHOTO]      build and start the application (bundled sample when no photo is given)
 #   scripts/setup.sh test             build and run every test
 #   scripts/setup.sh build            only install and build
 #   scripts/setup.sh bench            build and run the benchmarks
@@ -18,7 +18,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins qt6-svg-dev qt6-webengine-dev
     libexiv2-dev libpugixml-dev libjpeg-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xdg-utils
+    xdg-utils desktop-file-utils appstream
 )
 
 install_missing() {
@@ -52,16 +52,14 @@ case "$mode" in
         "$build_dir/bin/strakel-bench" "$@"
         ;;
     run)
+        # The application, with the bundled sample open unless a photo is named.
         if [ $# -eq 0 ]; then
             set -- "$here/resources/samples/astronaut.png"
         fi
-        out_dir=${STRAKEL_OUT_DIR:-$here/out}
-        mkdir -p "$out_dir"
-        "$build_dir/bin/strakel-render" --color --out-dir "$out_dir" "$@"
-        echo "Drawings written to $out_dir"
+        exec "$build_dir/bin/strakel" "$@"
         ;;
     *)
-        echo "usage: $0 run [PHOTO...] | test | build | bench" >&2
+        echo "usage: $0 run [PHOTO] | test | build | bench" >&2
         exit 2
         ;;
 esac
