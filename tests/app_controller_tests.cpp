@@ -22,6 +22,7 @@
 #include <QMimeData>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -754,6 +755,17 @@ TEST(LifeCycle, LaunchStartsTheTimerAndTerminationStopsIt)
 
     app.controller.applicationWillTerminate();
     EXPECT_EQ(app.controller.checkTimer(), nullptr);
+}
+
+TEST(LifeCycle, ClosingTheWindowQuits)
+{
+    App app;
+    QTimer stuck; // only ends a run that would otherwise never return
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    stuck.start(60000);
+    QTimer::singleShot(0, &app.window, [&] { app.window.close(); });
+    EXPECT_EQ(QApplication::exec(), 0);
 }
 
 TEST(LifeCycle, TheWindowZoomAnswerUsesTheViewerAndTheWindow)
