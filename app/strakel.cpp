@@ -1,5 +1,8 @@
 // strakel: the application window. `strakel [FILE...]` opens the first file.
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
@@ -54,5 +57,12 @@ int main(int argc, char* argv[])
     const QStringList files = parser.positionalArguments();
     if (!files.isEmpty())
         QTimer::singleShot(0, &controller, [&controller, path = files.first()] { controller.openImageURL(path); });
-    return app.exec();
+    const int status = app.exec();
+    // A job still running is not waited for; ending here, without the
+    // destructors, keeps it from drawing into libraries being torn down.
+    if (controller.processLock()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 #include "controller/ControllerRules.h"
@@ -20,7 +21,6 @@ class QMainWindow;
 class QMenu;
 class QMimeData;
 class QMovie;
-#include <QTimer>
 class QWidget;
 
 namespace strakel {

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QImageWriter>
 #include <QLabel>
 #include <QMimeData>
@@ -727,6 +728,28 @@ TEST(Intake, DropsPasteAndRefusedFiles)
     EXPECT_FALSE(c.lastMessage().isEmpty());
     app.settle();
     EXPECT_EQ(app.viewer.sourceImage().size(), QSize(21, 12));
+}
+
+TEST(Intake, TheOpenDialogIsWindowModalAndOpensTheChosenFile)
+{
+    App app;
+    QTemporaryDir dir;
+    const QString photo = dir.filePath("dunes.tif");
+    ASSERT_TRUE(QImageWriter(photo, "tiff").write(solid(30, 30)));
+    app.controller.openImage();
+    auto* dialog = app.window.findChild<QFileDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+    const QString filter = dialog->nameFilters().join(' ');
+    for (const char* pattern : {"*.tiff", "*.tif", "*.TIFF", "*.TIF", "*.jpg", "*.jpeg", "*.JPG", "*.JPEG", "*.gif",
+                                "*.GIF", "*.png", "*.PNG", "*.webp", "*.bmp"})
+        EXPECT_TRUE(filter.contains(QLatin1String(pattern) + ' ') || filter.contains(QLatin1String(pattern) + ')'))
+            << pattern;
+    emit dialog->fileSelected(photo);
+    EXPECT_EQ(app.window.windowFilePath(), photo);
+    EXPECT_EQ(app.controller.resText(), "30x30");
+    dialog->reject();
 }
 
 // ------------------------------------------------------------------ life cycle
