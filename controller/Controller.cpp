@@ -492,7 +492,7 @@ void Controller::placeInResultArea()
     if (!area)
         return;
     const QPoint mid = area->rect().center();
-    for (QWidget* view : {outlets_.progressBar, static_cast<QWidget*>(outlets_.messageView), guideView_.data()}) {
+    for (QWidget* view : {outlets_.progressBar.data(), static_cast<QWidget*>(outlets_.messageView), guideView_.data()}) {
         if (!view)
             continue;
         if (view == outlets_.messageView)

@@ -13,19 +13,18 @@
 
 #include "controller/ControllerRules.h"
 #include "controller/DocumentCore.h"
+#include "mask/MaskedImageView.h"
 
-class QAbstractButton;
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+
 class QAction;
-class QLabel;
-class QMainWindow;
-class QMenu;
 class QMimeData;
 class QMovie;
-class QWidget;
 
 namespace strakel {
-
-class MaskedImageView;
 
 // The application's one controller: it owns the document core, runs the
 // background jobs that rebuild the working rasters and render the drawings,
@@ -53,19 +52,20 @@ class Controller : public QObject {
     Q_PROPERTY(bool enableSelect READ enableSelect WRITE setEnableSelect NOTIFY enableSelectChanged)
 
 public:
-    // The window's views the controller works with. The viewer scrolls its
-    // own content, so it is its own scroll view.
+    // The window's views the controller works with, held weakly: the window
+    // may go first at quit. The viewer scrolls its own content, so it is its
+    // own scroll view.
     struct Outlets {
-        QMainWindow* window = nullptr;
-        MaskedImageView* imageView = nullptr;
-        QWidget* resultArea = nullptr;
-        QWidget* resultView = nullptr;
-        QWidget* progressBar = nullptr;
-        QLabel* progressImageView = nullptr;
-        QWidget* guideView = nullptr;   // optional
-        QLabel* messageView = nullptr;  // shows why a job failed; optional
-        QMenu* shareMenu = nullptr;     // optional
-        QAbstractButton* selectSeg = nullptr; // segment 0: the selection tool; optional
+        QPointer<QMainWindow> window;
+        QPointer<MaskedImageView> imageView;
+        QPointer<QWidget> resultArea;
+        QPointer<QWidget> resultView;
+        QPointer<QWidget> progressBar;
+        QPointer<QLabel> progressImageView;
+        QPointer<QWidget> guideView;      // optional
+        QPointer<QLabel> messageView;     // shows why a job failed; optional
+        QPointer<QMenu> shareMenu;        // optional
+        QPointer<QAbstractButton> selectSeg; // segment 0: the selection tool; optional
     };
 
     enum class JobKind { Cache, Render };
