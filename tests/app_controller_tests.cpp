@@ -21,6 +21,7 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QMimeData>
+#include <QMovie>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -142,6 +143,9 @@ QAction* menuItem(const char* action, int tag, QObject* parent)
 // the timer's passes themselves.
 struct App {
     FixtureResources resources{cv::Size(8, 8)};
+    // The progress animation comes from the real resources.
+    const bool progressImage = QFile::copy(STRAKEL_SOURCE_DIR "/resources/loadinghm.gif",
+                                           QString::fromStdString((resources.dir() / "loadinghm.gif").string()));
     std::shared_ptr<Gate> gate = std::make_shared<Gate>();
     Controller controller;
     ControllerWindow window{&controller};
@@ -378,6 +382,21 @@ TEST(Settings, ControlsAndPropertiesMoveEachOther)
     EXPECT_TRUE(c.lastMessage().contains("no pixels")) << c.lastMessage().toStdString();
 }
 
+// A misspelt action in the window layout would leave its item dead.
+TEST(Window, EveryActionOfTheLayoutNamesACommand)
+{
+    App app;
+    int named = 0;
+    for (QAction* action : app.window.findChildren<QAction*>()) {
+        const QVariant name = action->property("action");
+        if (!name.isValid())
+            continue;
+        ++named;
+        EXPECT_NE(commandNamed(name.toString()), Command::Other) << action->objectName().toStdString();
+    }
+    EXPECT_GT(named, 0);
+}
+
 TEST(Settings, MenuChecksFollowTheSettings)
 {
     App app;
@@ -419,6 +438,9 @@ TEST(Scheduler, AnOpenRunsTheCacheJobAtOnceThenOneRender)
     EXPECT_TRUE(c.processRequest()) << "the render waits for the cache job";
     EXPECT_FALSE(c.cacheRequest());
     EXPECT_TRUE(app.showsProgress());
+    ASSERT_TRUE(app.progressImage);
+    ASSERT_NE(app.ui.progressImageView->movie(), nullptr);
+    EXPECT_EQ(app.ui.progressImageView->movie()->state(), QMovie::Running);
     EXPECT_NE(app.window.findChild<QWidget*>("guideView"), nullptr);
 
     app.gate->hold(Kind::Render, true);
@@ -436,6 +458,7 @@ TEST(Scheduler, AnOpenRunsTheCacheJobAtOnceThenOneRender)
     app.gate->hold(Kind::Render, false);
     app.tick();
     EXPECT_FALSE(app.showsProgress());
+    EXPECT_NE(app.ui.progressImageView->movie()->state(), QMovie::Running);
     EXPECT_TRUE(app.ui.resultView->isVisibleTo(app.ui.resultArea));
     EXPECT_EQ(app.viewer.sourceImage().size(), QSize(120, 90));
     EXPECT_TRUE(app.ui.actionSave->isEnabled());
@@ -663,6 +686,8 @@ TEST(Viewer, ToolModesZoomStepsAndTheSelectionTool)
     EXPECT_NEAR(app.viewer.zoomFactor(), 0.7071068 * 1.414214, 1e-9);
     c.doRotate(nullptr);
     EXPECT_EQ(app.viewer.image().size(), QSize(150, 200));
+    app.ui.actionCopy->trigger();
+    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(150, 200)) << "Copy takes what the viewer shows";
 }
 
 TEST(Display, AResultLargerThanTheViewIsFittedAndASmallOneKeepsTheZoom)
