@@ -98,15 +98,17 @@ void ControllerWindow::bindControls()
         c->didChangeFrame(nullptr);
     });
 
-    auto bindCheck = [this](QAbstractButton* box, bool value, auto changed, auto set, auto action) {
+    // The inner lambda captures the controller itself, not `this`: GCC 12
+    // hands a nested lambda of a generic lambda a wrong `this`.
+    auto bindCheck = [this, c](QAbstractButton* box, bool value, auto changed, auto set, auto action) {
         box->setChecked(value);
-        connect(controller_, changed, box, [box](bool on) {
+        connect(c, changed, box, [box](bool on) {
             const QSignalBlocker block(box);
             box->setChecked(on);
         });
-        connect(box, &QAbstractButton::toggled, this, [this, set, action](bool on) {
-            (controller_->*set)(on);
-            (controller_->*action)(nullptr);
+        connect(box, &QAbstractButton::toggled, this, [c, set, action](bool on) {
+            (c->*set)(on);
+            (c->*action)(nullptr);
         });
     };
     bindCheck(ui.colorCheck, c->color(), &Controller::colorChanged, &Controller::setColor, &Controller::enableColor);
