@@ -6,6 +6,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "Source/ResourceCache.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ResourceLookup.h"
 
@@ -228,8 +229,19 @@ bool DocumentCore::didUpdateCache()
         return fail(QStringLiteral("not enough memory for the sketch engine"));
     }
     if (!_pencil) {
-        return fail(QStringLiteral("the hatching textures and paper frames could not be loaded from %1")
-                        .arg(QString::fromStdString(resourceDirectory().string())));
+        // Name the first file at fault, so that a broken installation can be repaired.
+        QString culprit;
+        for (int i = 0; i < kPencilResourceCount && culprit.isEmpty(); ++i) {
+            const PencilResource resource = pencilResource(i);
+            const auto file = pathForResource(resource.name, resource.type);
+            const QString name = QStringLiteral("\"%1.%2\"").arg(QString::fromStdString(resource.name), QLatin1String(resource.type));
+            if (file.empty())
+                culprit = QStringLiteral(" (%1 is missing)").arg(name);
+            else if (decodeResourceFile(file, resource.colour).empty())
+                culprit = QStringLiteral(" (%1 cannot be decoded)").arg(name);
+        }
+        return fail(QStringLiteral("the hatching textures and paper frames could not be loaded from %1%2")
+                        .arg(QString::fromStdString(resourceDirectory().string()), culprit));
     }
     return true;
 }

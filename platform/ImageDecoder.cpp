@@ -201,7 +201,7 @@ QImage toWorkingFormat(QImage image)
     return image;
 }
 
-DecodedImage decodeImageFile(const QString& path)
+DecodedImage decodeImageFile(const QString& path, int64_t maxPixels)
 {
     static std::once_flag limitOnce;
     std::call_once(limitOnce, [] { QImageReader::setAllocationLimit(kAllocationLimitMB); });
@@ -248,10 +248,10 @@ DecodedImage decodeImageFile(const QString& path)
         result.error = QStringLiteral("has no pixels (%1)").arg(sizeText(size));
         return result;
     }
-    if (size.isValid() && int64_t(size.width()) * size.height() > kMaxSourcePixels) {
-        result.error = QStringLiteral("is too large: %1 pixels is above the limit of %2 megapixels")
-                           .arg(sizeText(size))
-                           .arg(kMaxSourcePixels / 1000000);
+    if (size.isValid() && int64_t(size.width()) * size.height() > maxPixels) {
+        const QString limit = maxPixels >= 1000000 ? QStringLiteral("%1 megapixels").arg(maxPixels / 1000000)
+                                                   : QStringLiteral("%1 pixels").arg(maxPixels);
+        result.error = QStringLiteral("is too large: %1 pixels is above the limit of %2").arg(sizeText(size), limit);
         return result;
     }
 

@@ -32,8 +32,9 @@ struct DecodedImage {
 // files that end before their image data does (a truncated download would
 // otherwise turn into a drawing of filler): JPEG, PNG and uncompressed BMP
 // are checked here, the other decoders refuse such files themselves.
+// `maxPixels` lowers the cap where a smaller one is wanted (the fuzzer).
 // Never throws.
-DecodedImage decodeImageFile(const QString& path);
+DecodedImage decodeImageFile(const QString& path, int64_t maxPixels = kMaxSourcePixels);
 
 // Brings any image into the layout the working rasters read: sRGB colours,
 // QImage::Format_RGBA8888_Premultiplied. A null image stays null; so does

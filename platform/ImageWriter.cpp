@@ -1,5 +1,8 @@
 #include "platform/ImageWriter.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <QBuffer>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -133,7 +136,9 @@ SaveResult saveImageToPath(const QImage& image, const QString& path, const SaveO
     if (!file.open(QIODevice::WriteOnly))
         return failure(QStringLiteral("cannot create the file: %1").arg(file.errorString()));
     if (file.write(encoded) != encoded.size()) {
-        const QString reason = file.errorString();
+        // The file layer reports a full disk or a size limit as "Unknown error"; the system says which.
+        const int code = errno;
+        const QString reason = code ? QString::fromLocal8Bit(std::strerror(code)) : file.errorString();
         file.cancelWriting();
         return failure(QStringLiteral("cannot write the file: %1").arg(reason));
     }

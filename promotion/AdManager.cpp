@@ -121,6 +121,10 @@ std::optional<QByteArray> AdManager::fetchDataWithURL(const QUrl& url, FetchResp
         *response = FetchResponse{};
     if (!promo::isWebUrl(url))
         return fail(QStringLiteral("only http and https addresses are fetched"));
+    if (options_.fetch) {
+        std::optional<QByteArray> body = options_.fetch(url);
+        return body ? body : fail(QStringLiteral("no document"));
+    }
 
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);

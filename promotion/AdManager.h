@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,6 +26,9 @@ struct AdManagerOptions {
     std::chrono::milliseconds fetchDeadline{std::chrono::seconds(30)};
     // Scheme and host of the server; unset means the settings' value.
     std::optional<QString> serverBase;
+    // When set, answers every fetch of a web address instead of the network
+    // (the fuzzer feeds its documents through it); nothing means a failed fetch.
+    std::function<std::optional<QByteArray>(const QUrl&)> fetch;
 };
 
 // Decides what the promotion panel shows and whether it may appear by itself.

@@ -2,11 +2,16 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <random>
 
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
+#include <QTemporaryDir>
+
+#include <opencv2/imgcodecs.hpp>
 
 #include <jpeglib.h>
 #include <zlib.h>
@@ -127,6 +132,122 @@ QByteArray cmykJpeg(int width, int height, const uint8_t cmyk[4])
     QByteArray out(reinterpret_cast<const char*>(memory), static_cast<int>(size));
     std::free(memory);
     return out;
+}
+
+namespace {
+
+QImage halves(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, x < width / 2 ? qRgb(220, 40, 30) : qRgb(30, 40, 220));
+    return image;
+}
+
+QByteArray encode(const QImage& image, const char* format, int quality = -1, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+// Inserts one marker segment right after a JPEG's start-of-image marker.
+QByteArray withSegment(const QByteArray& jpeg, uint8_t marker, const QByteArray& payload)
+{
+    const int length = int(payload.size()) + 2;
+    QByteArray segment;
+    segment.append(char(0xFF)).append(char(marker)).append(char(length >> 8)).append(char(length));
+    segment.append(payload);
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
+QByteArray multiPageTiff()
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("pages.tif").toStdString();
+    const std::vector<cv::Mat> pages = {cv::Mat(16, 24, CV_8UC3, cv::Scalar(0, 0, 255)),
+                                        cv::Mat(40, 40, CV_8UC3, cv::Scalar(255, 0, 0))};
+    cv::imwritemulti(path, pages);
+    std::ifstream in(path, std::ios::binary);
+    const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return QByteArray(data.data(), qsizetype(data.size()));
+}
+
+} // namespace
+
+QByteArray jpegWithOrientation(int width, int height, int orientation)
+{
+    // Big-endian TIFF header, one IFD with one SHORT entry: 0x0112 Orientation.
+    QByteArray exif("Exif\0\0MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 24);
+    exif.append(char(0)).append(char(orientation)).append(2, '\0').append(4, '\0');
+    return withSegment(encode(halves(width, height), "jpeg", 95), 0xE1, exif);
+}
+
+std::vector<HostileImage> hostileImages()
+{
+    const QByteArray jpeg = encode(halves(64, 48), "jpeg");
+    const QByteArray png = encode(halves(64, 48), "png");
+    std::mt19937 random(7);
+    QByteArray noise(4096, '\0');
+    for (char& ch : noise)
+        ch = static_cast<char>(random());
+    const auto zeros = [](size_t n) { return [n](uint32_t, uint8_t* r) { std::memset(r, 0, n); }; };
+
+    QImage palette(20, 10, QImage::Format_Indexed8);
+    palette.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+    palette.fill(1);
+    QImage grey = halves(30, 20).convertToFormat(QImage::Format_Grayscale8);
+    QImage deep = halves(30, 20).convertToFormat(QImage::Format_RGBA64);
+    const uint8_t ink[4] = {0, 200, 200, 0};
+    // Two 1 x 1 frames over a two-colour table.
+    const QByteArray animated = QByteArray::fromHex(
+        "474946383961" "01000100" "800000" "ff0000" "0000ff"
+        "2c00000000010001000002" "02" "4401" "00"
+        "2c00000000010001000002" "02" "4c01" "00" "3b");
+    // The same one-pixel image on a 65535 x 65535 logical screen.
+    const QByteArray hugeScreen = QByteArray::fromHex(
+        "474946383961" "ffffffff" "800000" "ff0000" "0000ff"
+        "2c00000000010001000002" "02" "4401" "00" "3b");
+    const QByteArray icc = QByteArray("ICC_PROFILE\0\x01\x01", 14) + QByteArray(200, '\x5A');
+
+    return {
+        {"empty.png", {}, "is empty", {}},
+        {"noise.png", noise, "not an image", {}},
+        {"letter.jpg", "Dear reader,\nthis is not a photograph.\n", "not an image", {}},
+        {"cut-jpeg.jpg", jpeg.left(jpeg.size() * 6 / 10), "truncated", {}},
+        {"cut-png.png", png.left(png.size() * 6 / 10), "truncated", {}},
+        {"zero.png", pngHeaderOnly(0, 100), "no pixels", {}},
+        {"huge-png.png", pngHeaderOnly(65535, 65535), "too large", {}},
+        {"huge-jpeg.jpg", jpegClaiming(65535, 65535), "too large", {}},
+        // Opens, but its drawing at 1024 pixels wide is not one pixel high.
+        {"line.png", craftPng(100000, 1, 1, 0, 12500, zeros(12500)), "no pixels", {}},
+        // 50 kB that inflate to 1.6 GB once decoded to 32 bits.
+        {"bomb.png", craftPng(20000, 20000, 1, 0, 2500, zeros(2500)), "too large", {}},
+        {"screen.gif", hugeScreen, "cannot be decoded", {}},
+        {"thin.png", encode(halves(3000, 2), "png"), "no pixels", {}},
+
+        {"animated.gif", animated, nullptr, {1, 1}},
+        {"pages.tif", multiPageTiff(), nullptr, {24, 16}},
+        {"cmyk.jpg", cmykJpeg(16, 16, ink), nullptr, {16, 16}},
+        {"grey.png", encode(grey, "png"), nullptr, {30, 20}},
+        {"greyalpha.png", craftPng(12, 8, 8, 4, 24, [](uint32_t, uint8_t* r) { for (int x = 0; x < 12; ++x) { r[2 * x] = 200; r[2 * x + 1] = uint8_t(20 * x); } }), nullptr, {12, 8}},
+        {"deep.png", encode(deep, "png"), nullptr, {30, 20}},
+        {"palette.png", encode(palette, "png"), nullptr, {20, 10}},
+        {"progressive.jpg", encode(halves(64, 48), "jpeg", 90, true), nullptr, {64, 48}},
+        {"turned3.jpg", jpegWithOrientation(32, 16, 3), nullptr, {32, 16}},
+        {"turned6.jpg", jpegWithOrientation(32, 16, 6), nullptr, {16, 32}},
+        {"turned8.jpg", jpegWithOrientation(32, 16, 8), nullptr, {16, 32}},
+        {"badicc.jpg", withSegment(jpeg, 0xE2, icc), nullptr, {64, 48}},
+        {"dot.png", encode(halves(1, 1), "png"), nullptr, {1, 1}},
+        {"small-webp.webp", encode(halves(40, 30), "webp", 80), nullptr, {40, 30}},
+        {"small-bmp.bmp", encode(halves(40, 30), "bmp"), nullptr, {40, 30}},
+    };
 }
 
 bool writeFile(const std::string& path, const QByteArray& bytes)

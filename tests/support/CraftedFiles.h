@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QSize>
 
 namespace strakel::test {
 
@@ -20,6 +21,24 @@ QByteArray pngHeaderOnly(uint32_t width, uint32_t height);
 QByteArray jpegClaiming(int claimedWidth, int claimedHeight);
 // A JPEG in Adobe (inverted) CMYK of one solid colour.
 QByteArray cmykJpeg(int width, int height, const uint8_t cmyk[4]);
+
+// A JPEG of `width` x `height` (left half red, right half blue) carrying an
+// EXIF block with the given orientation (1..8).
+QByteArray jpegWithOrientation(int width, int height, int orientation);
+
+// One entry of the table of hostile and unusual image files that every
+// program reading photos is run against.
+struct HostileImage {
+    std::string name;     // file name with the extension it is given
+    QByteArray bytes;
+    const char* refusal;  // part of the reason the whole chain refuses it with; null: a photo
+    QSize drawing;        // for a photo: the drawing's size at the default size factor
+};
+// The whole table: refusals (empty, noise, text, truncated, no pixels, huge
+// headers, a decompression bomb, a drawing without pixels) and photos in every
+// layout the decoder accepts (animated, multi-page, CMYK, grey, grey+alpha,
+// 16-bit, palette, progressive, EXIF-rotated, broken profile, tiny, WebP, BMP).
+std::vector<HostileImage> hostileImages();
 
 bool writeFile(const std::string& path, const QByteArray& bytes);
 
