@@ -6,9 +6,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QButtonGroup>
 #include <QClipboard>
-#include <QCursor>
-#include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,7 +20,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMovie>
+#include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 
 #include <opencv2/core.hpp>
@@ -73,6 +75,34 @@ QString guarded(Work&& work)
     } catch (...) {
         return QObject::tr("an unexpected error");
     }
+}
+
+// The share position a sender names: a button group stands for a segmented
+// control, its checked button's id for the selected segment.
+ShareSender shareSenderOf(const QObject* sender)
+{
+    ShareSender shareSender;
+    if (const auto* group = qobject_cast<const QButtonGroup*>(sender))
+        shareSender.selectedSegment = group->checkedId();
+    else
+        shareSender.tag = tagOf(sender);
+    return shareSender;
+}
+
+// The view a command came from: the widget itself, or for an action the
+// toolbar button that shows it (a menu item has no view of its own).
+QWidget* senderView(QObject* sender)
+{
+    if (auto* widget = qobject_cast<QWidget*>(sender))
+        return widget;
+    if (auto* action = qobject_cast<QAction*>(sender)) {
+        for (QObject* shown : action->associatedObjects()) {
+            auto* button = qobject_cast<QToolButton*>(shown);
+            if (button && button->isVisible())
+                return button;
+        }
+    }
+    return nullptr;
 }
 
 QIcon resourceIcon(const QString& name)
@@ -144,7 +174,32 @@ void Controller::awakeFromNib()
         outlets_.progressBar->hide();
     if (outlets_.messageView)
         outlets_.messageView->hide();
+    labelShareMenu();
     placeInResultArea();
+}
+
+// The share menu's items name the desktop's providers, one per position.
+// A position the layout lacks gets an item like the layout's own (action
+// and tag), which the window wires with the rest.
+void Controller::labelShareMenu()
+{
+    QMenu* menu = outlets_.shareMenu;
+    if (!menu)
+        return;
+    for (int position = 0; position < kSharePositionCount; ++position) {
+        QAction* item = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (commandNamed(action->property("action").toString()) == Command::DoShare && tagOf(action) == position)
+                item = action;
+        }
+        if (!item) {
+            item = new QAction(menu);
+            item->setProperty("action", QStringLiteral("doShare:"));
+            item->setProperty("tag", position);
+            menu->addAction(item);
+        }
+        item->setText(SharingServiceRegistry::label(static_cast<ShareServiceName>(position)));
+    }
 }
 
 void Controller::applicationDidFinishLaunching()
@@ -310,10 +365,17 @@ void Controller::pasteImage(QObject*)
     performDragOperation(data);
 }
 
+// Copy takes the selection when the user made one, and otherwise the whole
+// current result as the viewer shows it (rotation and crop included).
 void Controller::copy(QObject*)
 {
-    if (viewerHasImage())
-        outlets_.imageView->copySelection();
+    if (!viewerHasImage())
+        return;
+    MaskedImageView* viewer = outlets_.imageView;
+    if (!viewer->selection().isEmpty())
+        viewer->copySelection();
+    else
+        copyImageToClipboard(viewer->image());
 }
 
 void Controller::didChangeSourceImage()
@@ -484,6 +546,14 @@ void Controller::raiseMessage(const QString& text)
     emit messageRaised(text);
 }
 
+// Good news needs no dialog: the status bar says it.
+void Controller::showNotice(const QString& text)
+{
+    lastNotice_ = text;
+    if (outlets_.window)
+        outlets_.window->statusBar()->showMessage(text, 10000);
+}
+
 // The progress animation, the guide and a failure message sit in the middle
 // of the result area; the result fills it.
 void Controller::placeInResultArea()
@@ -629,20 +699,72 @@ void Controller::clearMask()
         outlets_.imageView->clearMask();
 }
 
+// ------------------------------------------------------------ save and share
+
 void Controller::saveImage(QObject*)
 {
-    if (viewerHasImage())
-        emit saveRequested();
+    if (!viewerHasImage())
+        return;
+    const DocumentCore& core = shared_->core;
+    // A fresh panel each time: its options start again from the source.
+    savePanel_ = std::make_unique<SavePanel>(outlets_.window, core.representedFilename(), core.imageUTType(),
+                                             core.imageProperties());
+    savePanel_->beginSheetModal([this](int returnCode) {
+        if (returnCode == 1)
+            savePanelDidEnd(returnCode);
+    });
+}
+
+void Controller::savePanelDidEnd(int returnCode)
+{
+    if (returnCode != 1 || !savePanel_)
+        return;
+    savePanelDidEnd(returnCode, savePanel_->selectedPath(), *savePanel_->saveOptions());
+}
+
+SaveResult Controller::savePanelDidEnd(int returnCode, const QString& path, const ImageSaveOptions& options)
+{
+    if (returnCode != 1)
+        return {};
+    // The viewer's image, not the rasters: a job may have started meanwhile
+    // and emptied it, which the writer reports as "no image".
+    const QImage image = outlets_.imageView ? outlets_.imageView->image() : QImage();
+    const SaveResult result = writeSavedImage(image, path, options);
+    const QString name = QFileInfo(path).fileName();
+    if (!result)
+        raiseMessage(tr("The drawing could not be saved as “%1”: %2.").arg(name, result.error));
+    else if (!result.warning.isEmpty())
+        raiseMessage(tr("The drawing was saved as “%1”, but %2.").arg(name, result.warning));
+    else
+        showNotice(tr("Saved as %1.").arg(QDir::toNativeSeparators(path)));
+    return result;
+}
+
+void Controller::doShare(QObject* sender)
+{
+    const QImage image = viewerHasImage() ? outlets_.imageView->image() : QImage();
+    const std::optional<ShareResult> result = shareImage(shareRegistry_, shareSenderOf(sender), image);
+    if (!result)
+        return; // no position, no image or nobody there: the item was disabled anyway
+    if (!*result)
+        raiseMessage(tr("The drawing could not be shared: %1.").arg(result->message));
+    else if (!result->message.isEmpty())
+        showNotice(result->message);
+}
+
+QPoint Controller::popupShareMenu(QObject* sender)
+{
+    QWidget* anchor = senderView(sender);
+    if (!anchor && outlets_.window)
+        anchor = outlets_.window->centralWidget() ? outlets_.window->centralWidget() : outlets_.window.data();
+    return popUpShareMenu(outlets_.shareMenu, anchor);
 }
 
 void Controller::openWebsite(QObject*)
 {
-    if (!website_.isValid() || website_.isEmpty()) {
-        raiseMessage(tr("No web page address is set."));
-        return;
-    }
-    if (!QDesktopServices::openUrl(website_))
-        raiseMessage(tr("The web page %1 could not be opened.").arg(website_.toString()));
+    const QString why = strakel::openWebsite(website_, urlOpener_);
+    if (!why.isEmpty())
+        raiseMessage(tr("The web page could not be opened: %1.").arg(why));
 }
 
 void Controller::perform(QObject* sender)
@@ -652,11 +774,8 @@ void Controller::perform(QObject* sender)
     switch (commandNamed(sender->property("action").toString())) {
     case Command::OpenImage: openImage(sender); break;
     case Command::SaveImage: saveImage(sender); break;
-    case Command::PopupShareMenu:
-        if (outlets_.shareMenu)
-            outlets_.shareMenu->popup(QCursor::pos());
-        break;
-    case Command::DoShare: break; // no sharing service is offered yet
+    case Command::PopupShareMenu: popupShareMenu(sender); break;
+    case Command::DoShare: doShare(sender); break;
     case Command::DidChangeSize: didChangeSize(sender); break;
     case Command::DidChangeParameter: didChangeParameter(sender); break;
     case Command::DidChangeBrightness: didChangeBrightness(sender); break;
@@ -684,6 +803,8 @@ CommandState Controller::commandState() const
     state.color = color();
     state.enableSelect = enableSelect_;
     state.viewerHasImage = viewerHasImage();
+    // Asked at each validation: a provider may come or go while the program runs.
+    state.shareServiceAvailable = [this](int position) { return shareRegistry_.canPerform(position); };
     return state;
 }
 

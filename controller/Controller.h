@@ -14,6 +14,9 @@
 #include "controller/ControllerRules.h"
 #include "controller/DocumentCore.h"
 #include "mask/MaskedImageView.h"
+#include "platform/DesktopActions.h"
+#include "platform/SavePanel.h"
+#include "platform/SharingServices.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -121,8 +124,18 @@ public:
     // The message shown for the last failure, empty after a success.
     QString lastMessage() const { return lastMessage_; }
 
-    // The product's web page for Help > Website.
+    // The product's web page for Help > Website, and what opens it (the
+    // desktop's URL handler when empty; tests put a recorder here).
     void setWebsite(const QUrl& url) { website_ = url; }
+    void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
+
+    // The save dialog of the last Save, null before the first.
+    SavePanel* savePanel() const { return savePanel_.get(); }
+    // The share positions' providers; tests replace lookups here.
+    SharingServiceRegistry& sharingServiceRegistry() { return shareRegistry_; }
+    std::array<SharingServicePtr, kSharePositionCount> shareServices() const { return shareRegistry_.shareServices(); }
+    // What the last save or share told the user (where the file went), shown in the status bar.
+    QString lastNotice() const { return lastNotice_; }
 
     // The main window's zoom (maximise) request.
     QRectF windowWillUseStandardFrame(QWidget* window, const QRectF& proposed) const;
@@ -159,6 +172,15 @@ public slots:
     void setMaskErasing(bool erasing);
     void clearMask();
     void saveImage(QObject* sender = nullptr);
+    // The save dialog's completion: with 1, writes the viewer's image where
+    // and how the dialog says; any other code does nothing.
+    void savePanelDidEnd(int returnCode);
+    // The writing itself, for a destination and options chosen elsewhere.
+    // Failures and lost metadata are shown; the result is returned as well.
+    SaveResult savePanelDidEnd(int returnCode, const QString& path, const ImageSaveOptions& options);
+    void doShare(QObject* sender);
+    // Returns where the menu went on the screen.
+    QPoint popupShareMenu(QObject* sender = nullptr);
     void openWebsite(QObject* sender = nullptr);
 
     // Calls the action the sender's "action" property names.
@@ -181,8 +203,6 @@ signals:
     void enableSelectChanged(bool enable);
     // Something the user must hear about: a refused file, a failed job.
     void messageRaised(const QString& text);
-    // Save was asked for; the saving piece of the application answers it.
-    void saveRequested();
     // The last step of launch; the promotion panel hooks in here.
     void didFinishLaunching();
 
@@ -204,6 +224,8 @@ private:
     static void process(const std::shared_ptr<Shared>& shared, SketchPara para, const Gate& gate);
 
     void raiseMessage(const QString& text);
+    void showNotice(const QString& text);
+    void labelShareMenu();
     void showJobFailure(const QString& text);
     void refreshTitle();
     void placeInResultArea();
@@ -219,6 +241,10 @@ private:
     bool enableSelect_ = false;
     QString lastMessage_;
     QUrl website_;
+    UrlOpener urlOpener_;
+    std::unique_ptr<SavePanel> savePanel_;
+    SharingServiceRegistry shareRegistry_;
+    QString lastNotice_;
     int cacheJobs_ = 0;
     int renderJobs_ = 0;
 };

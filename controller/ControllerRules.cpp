@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/SaveShareRules.h"
+
 namespace strakel {
 
 Command commandNamed(const QString& name)
@@ -35,9 +37,7 @@ MenuItemState validateMenuItem(Command command, int tag, const CommandState& sta
 {
     switch (command) {
     case Command::DoShare:
-        if (tag < 0 || tag >= 6)
-            return {true, {}};
-        return {state.viewerHasImage && state.shareServiceAvailable && state.shareServiceAvailable(tag), {}};
+        return {shareItemEnabled(tag, state.viewerHasImage, state.shareServiceAvailable), {}};
     case Command::DidChangeBrightness:
         return {tag == 0 ? state.sigmar < kBrightnessUpperBound : state.sigmar > kBrightnessLowerBound, {}};
     case Command::DidChangeFrame:
