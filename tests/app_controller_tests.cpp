@@ -1,9 +1,13 @@
 // The application's controller and window: the job scheduler, the settings
-// and their controls, the result display, validation and the window rules.
+// and their controls, the result display, validation, the window rules,
+// saving and sharing.
+
+#include <sys/resource.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdlib>
 #include <mutex>
 #include <new>
@@ -18,8 +22,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QMovie>
 #include <QSlider>
@@ -688,6 +695,12 @@ TEST(Viewer, ToolModesZoomStepsAndTheSelectionTool)
     EXPECT_EQ(app.viewer.image().size(), QSize(150, 200));
     app.ui.actionCopy->trigger();
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(150, 200)) << "Copy takes what the viewer shows";
+    app.viewer.setSelection(QRect(10, 20, 30, 40));
+    app.ui.actionCopy->trigger();
+    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(30, 40)) << "a selection is what the user meant";
+    app.viewer.setSelection(QRect());
+    app.ui.actionCopy->trigger();
+    EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(150, 200));
 }
 
 TEST(Display, AResultLargerThanTheViewIsFittedAndASmallOneKeepsTheZoom)
@@ -867,4 +880,263 @@ TEST(Stress, RandomCommandsInterleavedWithJobs)
         EXPECT_EQ(app.viewer.sourceImage().size(), app.rasterSize());
         EXPECT_FALSE(app.showsProgress());
     }
+}
+
+// ------------------------------------------------------------ save and share
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A share provider that records what it was handed and answers as told.
+class RecordingService : public SharingService {
+public:
+    explicit RecordingService(ShareResult answer) : answer_(std::move(answer)) {}
+    QString title() const override { return "Recording"; }
+    bool canPerformWithItems(const QList<QImage>&) const override { return true; }
+    ShareResult performWithItems(const QList<QImage>& items) override
+    {
+        received.append(items);
+        return answer_;
+    }
+    QList<QImage> received;
+
+private:
+    ShareResult answer_;
+};
+
+} // namespace
+
+TEST(Saving, ThePanelProposesTheSourceAndWritesTheViewersImage)
+{
+    App app;
+    Controller& c = app.controller;
+    c.saveImage();
+    EXPECT_EQ(c.savePanel(), nullptr) << "nothing to save before a result";
+
+    QTemporaryDir dir;
+    const QString photo = dir.filePath("photo.jpg");
+    ASSERT_TRUE(QImageWriter(photo, "jpeg").write(solid(64, 40)));
+    ASSERT_TRUE(c.openImageURL(photo));
+    app.settle();
+    c.saveImage();
+    ASSERT_NE(c.savePanel(), nullptr);
+    QFileDialog* dialog = c.savePanel()->dialog();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(dialog->parentWidget(), &app.window);
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "photo.jpg");
+    EXPECT_EQ(c.savePanel()->saveOptions()->imageUTType(), "jpeg");
+
+    // Through the dialog: Save writes the viewer's image, named for the format.
+    dialog->selectFile(dir.filePath("through-dialog"));
+    static_cast<QDialog*>(dialog)->accept();
+    const QString written = dir.filePath("through-dialog.jpg");
+    EXPECT_EQ(QImageReader(written).format(), "jpeg");
+    EXPECT_EQ(QImageReader(written).size(), QSize(64, 40));
+    EXPECT_TRUE(c.lastMessage().isEmpty()) << c.lastMessage().toStdString();
+    EXPECT_TRUE(c.lastNotice().contains("through-dialog.jpg")) << c.lastNotice().toStdString();
+
+    // Another format chosen in the options; any code but 1 writes nothing.
+    ImageSaveOptions options(c.core().imageProperties(), c.core().imageUTType());
+    options.setImageUTType("png");
+    EXPECT_FALSE(c.savePanelDidEnd(0, dir.filePath("cancelled.png"), options));
+    EXPECT_FALSE(QFile::exists(dir.filePath("cancelled.png")));
+    ASSERT_TRUE(c.savePanelDidEnd(1, dir.filePath("drawing.png"), options));
+    EXPECT_EQ(QImageReader(dir.filePath("drawing.png")).format(), "png");
+    EXPECT_EQ(QImage(dir.filePath("drawing.png")).size(), app.viewer.image().size());
+
+    // A pasted image has no name; the last file's type stays on offer.
+    QApplication::clipboard()->setImage(solid(21, 12));
+    c.pasteImage();
+    app.settle();
+    c.saveImage();
+    ASSERT_NE(c.savePanel(), nullptr);
+    EXPECT_NE(c.savePanel()->dialog(), dialog) << "every Save gets a fresh panel";
+    name = c.savePanel()->dialog()->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "Untitled");
+    EXPECT_EQ(c.savePanel()->saveOptions()->imageUTType(), "jpeg");
+    c.savePanel()->dialog()->reject();
+}
+
+// A destination that takes no more bytes, as a full disk (file modes would
+// not stop root): the file that was there stays as it was and the user is
+// told why. Stored without compression, the drawing is more than the file
+// layer buffers, so the refusal comes at the first write.
+TEST(Saving, AFailedSaveKeepsTheExistingFileAndSaysWhy)
+{
+    App app;
+    Controller& c = app.controller;
+    ASSERT_TRUE(c.openNSImage(solid(600, 400)));
+    app.settle();
+    QTemporaryDir dir;
+    const QString target = dir.filePath("drawing.png");
+    ASSERT_TRUE(QImageWriter(target, "png").write(solid(5, 5, Qt::red)));
+    const QByteArray before = fileBytes(target);
+    QStringList raised;
+    QObject listener;
+    QObject::connect(&c, &Controller::messageRaised, &listener, [&](const QString& text) { raised << text; });
+
+    ImageSaveOptions options(ImageProperties(), "png");
+    options.setPngCompressionLevel(0);
+    SaveResult result;
+    {
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit previous{};
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limited = previous;
+        limited.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &limited);
+        result = c.savePanelDidEnd(1, target, options);
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    EXPECT_FALSE(result);
+    EXPECT_EQ(fileBytes(target), before);
+    ASSERT_EQ(raised.size(), 1);
+    EXPECT_TRUE(raised.front().contains("drawing.png") && raised.front().contains(result.error))
+        << raised.front().toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"drawing.png"}) << "no partial file is left";
+
+    // A job that emptied the viewer while the dialog was open: reported too.
+    app.viewer.setImage(QImage());
+    EXPECT_FALSE(c.savePanelDidEnd(1, target, options));
+    EXPECT_EQ(raised.size(), 2);
+    EXPECT_EQ(fileBytes(target), before);
+}
+
+TEST(Sharing, ItemsFollowTheImageAndTheProviders)
+{
+    App app;
+    Controller& c = app.controller;
+    SharingServiceRegistry& registry = c.sharingServiceRegistry();
+    for (int position = 0; position < kSharePositionCount; ++position)
+        registry.setLookup(static_cast<ShareServiceName>(position), {});
+    ShareResult saved;
+    saved.ok = true;
+    saved.message = "A copy was saved as /pictures/Drawing.png";
+    auto pictures = std::make_shared<RecordingService>(saved);
+    registry.setLookup(ShareServiceName::AddToPictures, [pictures] { return pictures; });
+    QAction* beyond = menuItem("doShare:", 7, app.ui.shareMenu);
+    app.ui.shareMenu->addAction(beyond);
+
+    // Six items, in their positions, with the providers' labels.
+    QList<QAction*> items;
+    for (QAction* action : app.ui.shareMenu->actions()) {
+        if (action != beyond)
+            items << action;
+    }
+    ASSERT_EQ(items.size(), kSharePositionCount);
+    for (int position = 0; position < kSharePositionCount; ++position) {
+        EXPECT_EQ(items[position]->property("tag").toInt(), position);
+        EXPECT_EQ(items[position]->text(), SharingServiceRegistry::label(static_cast<ShareServiceName>(position)));
+    }
+
+    c.validateActions();
+    EXPECT_FALSE(app.ui.actionShare4->isEnabled()) << "no image yet";
+    EXPECT_TRUE(beyond->isEnabled());
+    EXPECT_FALSE(app.ui.toolShare->isEnabled());
+
+    ASSERT_TRUE(c.openNSImage(solid(70, 50)));
+    app.settle();
+    EXPECT_TRUE(app.ui.actionShare4->isEnabled());
+    EXPECT_FALSE(app.ui.actionShare1->isEnabled()) << "an empty position";
+    EXPECT_TRUE(app.ui.toolShare->isEnabled());
+
+    app.ui.actionShare4->trigger();
+    ASSERT_EQ(pictures->received.size(), 1);
+    EXPECT_EQ(pictures->received.front().size(), QSize(70, 50));
+    EXPECT_EQ(c.lastNotice(), saved.message);
+    EXPECT_TRUE(c.lastMessage().isEmpty());
+
+    beyond->trigger();
+    app.ui.actionShare1->trigger();
+    EXPECT_EQ(pictures->received.size(), 1) << "tag 7 and an empty position do nothing";
+    EXPECT_TRUE(c.lastMessage().isEmpty());
+
+    // A provider that fails says why; one that disappears disables its item.
+    ShareResult refused;
+    refused.message = "the composer did not start";
+    auto mail = std::make_shared<RecordingService>(refused);
+    registry.setLookup(ShareServiceName::ComposeEmail, [mail] { return mail; });
+    c.validateActions();
+    ASSERT_TRUE(app.ui.actionShare2->isEnabled());
+    app.ui.actionShare2->trigger();
+    EXPECT_TRUE(c.lastMessage().contains(refused.message)) << c.lastMessage().toStdString();
+    registry.setLookup(ShareServiceName::AddToPictures, {});
+    c.validateActions();
+    EXPECT_FALSE(app.ui.actionShare4->isEnabled());
+}
+
+// The machine's own Pictures provider: the copy lands in the user's Pictures
+// folder and the user is told where.
+TEST(Sharing, PicturesCopyGoesToTheUsersFolder)
+{
+    App app;
+    Controller& c = app.controller;
+    const QString folder = home().filePath("Pictures");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(c.openNSImage(solid(40, 30)));
+    app.settle();
+    EXPECT_TRUE(app.ui.actionShare4->isEnabled());
+    app.ui.actionShare4->trigger();
+    const QStringList copies = QDir(folder).entryList({"*.png"}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(QImage(folder + "/" + copies.front()).size(), QSize(40, 30));
+    EXPECT_TRUE(c.lastNotice().contains(copies.front())) << c.lastNotice().toStdString();
+    QDir(folder).removeRecursively();
+}
+
+TEST(Sharing, TheMenuOpensUnderTheSendersRightPart)
+{
+    App app;
+    QMenu& menu = *app.ui.shareMenu;
+    auto* button = new QToolButton(app.ui.resultArea);
+    button->setGeometry(0, 0, 80, 30);
+    button->show();
+    EXPECT_EQ(app.controller.popupShareMenu(button), button->mapToGlobal(QPoint(30, 30)));
+    EXPECT_TRUE(menu.isVisible());
+    menu.hide();
+
+    // The toolbar's Share item anchors at its button; a menu item, at the window's content.
+    QWidget* toolButton = app.ui.mainToolBar->widgetForAction(app.ui.toolShare);
+    ASSERT_NE(toolButton, nullptr);
+    EXPECT_EQ(app.controller.popupShareMenu(app.ui.toolShare),
+              toolButton->mapToGlobal(QPoint(toolButton->width() - 50, toolButton->height())));
+    menu.hide();
+    QWidget* content = app.window.centralWidget();
+    EXPECT_EQ(app.controller.popupShareMenu(nullptr),
+              content->mapToGlobal(QPoint(content->width() - 50, content->height())));
+    menu.hide();
+}
+
+TEST(Website, OpensTheProductPageOrSaysWhyNot)
+{
+    App app;
+    Controller& c = app.controller;
+    QList<QUrl> opened;
+    bool opens = true;
+    c.setUrlOpener([&](const QUrl& url) {
+        opened << url;
+        return opens;
+    });
+    c.setWebsite(QUrl("https://strakel.example/"));
+    app.ui.actionWebsite->trigger();
+    EXPECT_EQ(opened, QList<QUrl>{QUrl("https://strakel.example/")});
+    EXPECT_TRUE(c.lastMessage().isEmpty());
+
+    opens = false;
+    c.openWebsite();
+    EXPECT_FALSE(c.lastMessage().isEmpty()) << "a browser that fails is reported";
+    c.setWebsite(QUrl());
+    c.openWebsite();
+    EXPECT_EQ(opened.size(), 2) << "no address, nothing opened";
+    EXPECT_FALSE(c.lastMessage().isEmpty());
 }
