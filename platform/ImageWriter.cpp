@@ -133,7 +133,10 @@ SaveResult saveImageToPath(const QImage& image, const QString& path, const SaveO
     }
 
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a small file would otherwise sit in the device's buffer,
+    // and a full disk at the final flush still let commit() succeed with a
+    // truncated file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failure(QStringLiteral("cannot create the file: %1").arg(file.errorString()));
     if (file.write(encoded) != encoded.size()) {
         // The file layer reports a full disk or a size limit as "Unknown error"; the system says which.

@@ -1,6 +1,9 @@
 // Decoding, metadata and writing of image files.
 
+#include <csignal>
 #include <random>
+
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -409,6 +412,27 @@ TEST_F(ImageFiles, AFailedWriteKeepsTheExistingFileAndSaysWhy)
     EXPECT_TRUE(saveImageToPath(tooWide, file, unknown).error.contains("xyz"));
     EXPECT_TRUE(saveImageToPath(halves(2, 2, Qt::red, Qt::red), path("no/such/folder/x.png"), {}).error.contains("cannot create"));
     EXPECT_EQ(readAll(file), before);
+
+    // A full disk while a small file is written: the writer's buffer must not
+    // hide the failure until a commit that then reports success.
+    const QString small = path("small.png");
+    ASSERT_TRUE(saveImageToPath(halves(64, 64, Qt::red, Qt::blue), small, {}).ok);
+    const QByteArray smallBefore = readAll(small);
+    SaveResult full;
+    {
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit previous{};
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limited = previous;
+        limited.rlim_cur = 64;
+        setrlimit(RLIMIT_FSIZE, &limited);
+        full = saveImageToPath(halves(64, 64, Qt::green, Qt::blue), small, {});
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    EXPECT_FALSE(full.ok);
+    EXPECT_FALSE(full.error.isEmpty());
+    EXPECT_EQ(readAll(small), smallBefore);
 }
 
 TEST_F(ImageFiles, SavingWithoutAnImageLogsAndFails)
