@@ -20,6 +20,8 @@ CC=clang CXX=clang++ cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWith
 cmake --build "$build_dir" -j "$jobs" --target "${targets[@]/#/fuzz_}"
 
 export QT_QPA_PLATFORM=offscreen
+# The decoders' complaints about broken inputs are the expected case here.
+export QT_LOGGING_RULES="qt.gui.imageio=false"
 # Leaks are the sanitizer run's to find (scripts/sanitize.sh); here they
 # would stop the fuzzer at the libraries' exit-time allocations.
 export ASAN_OPTIONS="detect_leaks=0 ${ASAN_OPTIONS:-}"
