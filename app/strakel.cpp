@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QIcon>
+#include <QStyleFactory>
 #include <QTimer>
 
 #include "controller/Controller.h"
@@ -15,12 +16,17 @@
 #include "platform/ResourceLookup.h"
 #include "promotion/PromoSettings.h"
 #include "promotion/PromotionHooks.h"
+#include "skin/SkinStyle.h"
 
 int main(int argc, char* argv[])
 {
     // The promotion panel is a web view, which wants shared GL contexts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // Fusion follows the palette and style sheet the skin sets; the
+    // desktop's own style would draw its colours over the panels.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    strakel::applySkinLook(app);
     QCoreApplication::setOrganizationName(QStringLiteral("Strakel"));
     QCoreApplication::setApplicationName(QStringLiteral("Strakel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(STRAKEL_VERSION));

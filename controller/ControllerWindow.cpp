@@ -15,18 +15,36 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 
 #include "controller/Controller.h"
+#include "skin/JSTexturalView.h"
 #include "ui_MainWindow.h"
 
 namespace strakel {
 
 ControllerWindow::ControllerWindow(Controller* controller, QWidget* parent)
-    : QMainWindow(parent)
+    : JSTexturalWindow(parent)
     , ui_(std::make_unique<Ui::MainWindow>())
     , controller_(controller)
 {
     ui_->setupUi(this);
+    // The band behind menu bar and toolbar. No main view: the central
+    // widget's layout already sizes it, full screen or not.
+    setTitleView(new ImageToolbarView);
+    JSTexturalWindow::awakeFromNib();
+
+    // The bar under the picture repeats the view commands at hand.
+    const std::pair<QToolButton*, QAction*> footButtons[] = {
+        {ui_->footZoomOut, ui_->toolZoomOut}, {ui_->footZoomIn, ui_->toolZoomIn},
+        {ui_->footFit, ui_->toolZoomToFit},   {ui_->footActualSize, ui_->actionActualSize},
+        {ui_->footRotate, ui_->toolRotate},
+    };
+    for (const auto& [button, action] : footButtons)
+        button->setDefaultAction(action);
+    // The well's dark skin shows around the viewer, not a frame of its own.
+    ui_->imageView->setFrameShape(QFrame::NoFrame);
+    ui_->imageView->setStyleSheet(QStringLiteral("background: transparent;"));
 
     Controller::Outlets outlets;
     outlets.window = this;
@@ -203,7 +221,7 @@ void ControllerWindow::closeEvent(QCloseEvent* event)
 // drawing, not for the whole screen.
 void ControllerWindow::changeEvent(QEvent* event)
 {
-    QMainWindow::changeEvent(event);
+    JSTexturalWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || zooming_)
         return;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);

@@ -2,8 +2,9 @@
 
 #include <memory>
 
-#include <QMainWindow>
 #include <QPointer>
+
+#include "skin/JSTexturalWindow.h"
 
 class QMessageBox;
 
@@ -15,11 +16,13 @@ namespace strakel {
 
 class Controller;
 
-// The main window built from resources/MainWindow.ui. It hands its outlets
+// The main window built from resources/MainWindow.ui, dressed in the skin:
+// a title strip behind the menu bar and toolbar, skinned panels placed by
+// class name in the layout. It hands its outlets
 // to the controller, runs awakeFromNib right after setupUi, binds the
 // parameter controls to the controller's settings both ways, sends every
 // action to the controller, and forwards drops, close and maximise requests.
-class ControllerWindow : public QMainWindow {
+class ControllerWindow : public JSTexturalWindow {
     Q_OBJECT
 public:
     explicit ControllerWindow(Controller* controller, QWidget* parent = nullptr);
