@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -55,12 +56,21 @@ QString typedFileName(QFileDialog* panel)
 }
 
 // selectFile leaves a focused name field alone, so the field is set directly.
+// The file list's selection goes first: the dialog saves to a selected file
+// rather than the typed name, and with the source photo selected, a new
+// extension would still have written over the photo.
 void setTypedFileName(QFileDialog* panel, const QString& name)
 {
-    if (QLineEdit* field = fileNameField(panel))
-        field->setText(name);
-    else
+    QLineEdit* field = fileNameField(panel);
+    if (!field) {
         panel->selectFile(name);
+        return;
+    }
+    for (auto* view : panel->findChildren<QAbstractItemView*>()) {
+        if (view->selectionModel())
+            view->selectionModel()->clearSelection();
+    }
+    field->setText(name);
 }
 
 // A slider with its value shown beside it.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "platform/DesktopActions.h"
 #include "platform/ImageDecoder.h"
@@ -296,6 +298,31 @@ TEST_F(Saving, PanelProposesTheNameAndFollowsTheFormat)
     EXPECT_EQ(untitled.saveOptions()->imageUTType(), "png");
     EXPECT_EQ(untitled.dialog()->defaultSuffix(), "png");
     EXPECT_EQ(QDir(untitled.dialog()->directory()).canonicalPath(), QDir(pictures()).canonicalPath());
+}
+
+TEST_F(Saving, AnotherFormatNeverSavesOverTheSourcePhoto)
+{
+    // The source sits in the folder the dialog opens, so its file list
+    // selects it; choosing PNG must move the save to photo.png.
+    const QString source = path("photo.jpg");
+    ASSERT_TRUE(opaqueDrawing().save(source, "JPEG"));
+    SavePanel panel(nullptr, source, "jpeg", ImageProperties());
+    std::optional<int> code;
+    panel.beginSheetModal([&](int returnCode) { code = returnCode; });
+    auto* list = panel.dialog()->findChild<QAbstractItemView*>("listView");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->selectionModel()->hasSelection(); }, 5000))
+        << "the dialog selects the source in its list";
+
+    auto* formatBox = panel.dialog()->findChild<QComboBox*>("formatBox");
+    ASSERT_NE(formatBox, nullptr);
+    formatBox->setFocus();
+    formatBox->setCurrentIndex(formatBox->findData(QByteArray("png")));
+    // Without the question "replace photo.jpg?", which would block the test.
+    panel.dialog()->setOption(QFileDialog::DontConfirmOverwrite);
+    static_cast<QDialog*>(panel.dialog())->accept();
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(panel.selectedPath(), path("photo.png"));
 }
 
 TEST_F(Saving, PanelCompletesWithOneOnlyForSave)
