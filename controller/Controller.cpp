@@ -30,6 +30,7 @@
 #include "mask/MaskedImageView.h"
 #include "platform/Log.h"
 #include "platform/ResourceLookup.h"
+#include "skin/JSImage.h"
 
 namespace strakel {
 
@@ -110,7 +111,7 @@ QIcon resourceIcon(const QString& name)
     static QHash<QString, QIcon> cache;
     auto it = cache.find(name);
     if (it == cache.end()) {
-        const auto path = pathForResource(name.toStdString(), "png");
+        const auto path = skinImagePath(name); // the skin's art, 2x beside 1x
         it = cache.insert(name, path.empty() ? QIcon() : QIcon(QString::fromStdString(path.string())));
     }
     return *it;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Draws the application's placeholder interface images into resources/ (needs
-# ImageMagick): the progress animation "loadinghm" (a ring of pencil-grey dots
-# going round) and the selection tool's toolbar images. The skin will replace them.
+# Draws the application's progress animation "loadinghm" into resources/ (needs
+# ImageMagick): a ring of pencil-grey dots going round. The selection tool's
+# toolbar images are part of the skin's art (tools/skinart).
 set -euo pipefail
 out=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/resources}
 tmp=$(mktemp -d)
@@ -21,9 +21,3 @@ for ((f = 0; f < frames; f++)); do
     convert -size 96x96 xc:none "${args[@]}" "$tmp/frame-$(printf %02d "$f").png"
 done
 convert -delay 8 -loop 0 -dispose background "$tmp"/frame-*.png "$out/loadinghm.gif"
-
-# Selection tool: a dashed rectangle, drawn plain and on a dark disc when on.
-convert -size 32x32 xc:none -fill none -stroke 'rgb(60,60,60)' -strokewidth 2 \
-    -draw "stroke-dasharray 4 3 rectangle 7,9 25,23" "$out/flat_select.png"
-convert -size 32x32 xc:none -fill 'rgb(70,70,70)' -draw "roundrectangle 1,1 30,30 6,6" \
-    -fill none -stroke white -strokewidth 2 -draw "stroke-dasharray 4 3 rectangle 7,9 25,23" "$out/flat_select_on.png"
