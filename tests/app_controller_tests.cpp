@@ -2,12 +2,9 @@
 // and their controls, the result display, validation, the window rules,
 // saving and sharing.
 
-#include <sys/resource.h>
-
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <csignal>
 #include <cstdlib>
 #include <mutex>
 #include <new>
@@ -39,6 +36,7 @@
 #include "controller/ControllerRules.h"
 #include "controller/ControllerWindow.h"
 #include "mask/MaskedImageView.h"
+#include "support/FileSizeLimit.h"
 #include "support/FixtureResources.h"
 #include "ui_MainWindow.h"
 
@@ -988,15 +986,8 @@ TEST(Saving, AFailedSaveKeepsTheExistingFileAndSaysWhy)
     options.setPngCompressionLevel(0);
     SaveResult result;
     {
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit previous{};
-        getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit limited = previous;
-        limited.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &limited);
+        const strakel::test::FileSizeLimit full(4096);
         result = c.savePanelDidEnd(1, target, options);
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
     }
     EXPECT_FALSE(result);
     EXPECT_EQ(fileBytes(target), before);

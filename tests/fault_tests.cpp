@@ -2,12 +2,9 @@
 // resource folder, and memory over many opens during cache steps.
 
 #include <atomic>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <thread>
-
-#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -20,10 +17,13 @@
 
 #include "controller/DocumentCore.h"
 #include "platform/ImageWriter.h"
+#include "support/FileSizeLimit.h"
 #include "support/FixtureResources.h"
 
 using namespace strakel;
 using strakel::test::FixtureResources;
+
+using strakel::test::FileSizeLimit;
 
 namespace {
 
@@ -42,29 +42,6 @@ QByteArray readAll(const QString& file)
     f.open(QIODevice::ReadOnly);
     return f.readAll();
 }
-
-// While it lives, files cannot grow past `bytes` (as on a full disk): writes
-// beyond fail with EFBIG instead of raising SIGXFSZ. Child processes inherit both.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limited = previous_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int);
-};
 
 // Counts the pixel buffers OpenCV allocates and frees: every raster and every
 // engine texture and frame passes through here.

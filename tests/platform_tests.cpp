@@ -1,9 +1,6 @@
 // Decoding, metadata and writing of image files.
 
-#include <csignal>
 #include <random>
-
-#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +21,7 @@
 #include "platform/ImageDecoder.h"
 #include "platform/ImageWriter.h"
 #include "support/CraftedFiles.h"
+#include "support/FileSizeLimit.h"
 
 using namespace strakel;
 using namespace strakel::test;
@@ -420,15 +418,8 @@ TEST_F(ImageFiles, AFailedWriteKeepsTheExistingFileAndSaysWhy)
     const QByteArray smallBefore = readAll(small);
     SaveResult full;
     {
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit previous{};
-        getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit limited = previous;
-        limited.rlim_cur = 64;
-        setrlimit(RLIMIT_FSIZE, &limited);
+        const strakel::test::FileSizeLimit limit(64);
         full = saveImageToPath(halves(64, 64, Qt::green, Qt::blue), small, {});
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
     }
     EXPECT_FALSE(full.ok);
     EXPECT_FALSE(full.error.isEmpty());
