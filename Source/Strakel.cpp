@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -9,6 +10,7 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "platform/PixelMemory.h"
 #include "Source/ResourceCache.h"
 #include "platform/Log.h"
 #include "platform/ResourceLookup.h"
@@ -106,26 +108,54 @@ const std::array<std::array<uint8_t, 256>, 256>& saturationTable()
     return table;
 }
 
-// Decodes (or takes from the cache) one resource and fits it to the working
-// size with area interpolation; textures come out B,G,R, frames grey.
-bool loadResource(const PencilResource& resource, cv::Size size, cv::Mat& out)
+// Decodes (or takes from the cache) one resource and fits it with area
+// interpolation into out, which holds the working size and the slot's type:
+// textures B,G,R, frames grey. out's memory is kept (it lies in the engine's block).
+bool loadResource(const PencilResource& resource, cv::Mat& out)
 {
     const auto path = pathForResource(resource.name, resource.type);
     if (path.empty())
         return false;
-    const bool colour = resource.colour;
-    const cv::Mat decoded = decodeResourceFile(path, colour);
+    const cv::Mat decoded = decodeResourceFile(path, resource.colour);
     if (decoded.empty())
         return false;
-    cv::Mat fitted(size, decoded.type());
-    cv::resize(decoded, fitted, size, 0, 0, cv::INTER_AREA);
-    if (colour && fitted.channels() == 1) {
-        cv::Mat bgr(size, CV_8UC3);
-        cv::cvtColor(fitted, bgr, cv::COLOR_GRAY2BGR);
-        fitted = bgr;
+    const uchar* const kept = out.data;
+    if (decoded.channels() == out.channels()) {
+        cv::resize(decoded, out, out.size(), 0, 0, cv::INTER_AREA);
+    } else {
+        // A grey texture file: fit it grey, then widen (same bytes as fitting its colour decode).
+        cv::Mat grey;
+        cv::resize(decoded, grey, out.size(), 0, 0, cv::INTER_AREA);
+        cv::cvtColor(grey, out, cv::COLOR_GRAY2BGR);
     }
-    out = fitted;
+    CV_Assert(out.data == kept);
     return true;
+}
+
+// The 41 fitted matrices of an engine share one block: one allocation, mapped
+// in huge pages, instead of 41 separately faulted ones.
+void allocateFittedResources(PencilEngine& engine, cv::Size size)
+{
+    const std::size_t plane = static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
+    const std::size_t total = plane * (3 * kLevels * kVariants + 9);
+    auto slot = [&](int i) -> cv::Mat& {
+        return i < kLevels * kVariants ? engine.texture[i / kVariants][i % kVariants]
+                                       : engine.frame[i - kLevels * kVariants];
+    };
+    auto type = [](int i) { return i < kLevels * kVariants ? CV_8UC3 : CV_8UC1; };
+    if (total > static_cast<std::size_t>(INT_MAX)) {
+        for (int i = 0; i < kPencilResourceCount; ++i)
+            slot(i) = allocateLarge(size.height, size.width, type(i));
+        return;
+    }
+    const cv::Mat block = allocateLarge(1, static_cast<int>(total), CV_8UC1);
+    std::size_t offset = 0;
+    for (int i = 0; i < kPencilResourceCount; ++i) {
+        const std::size_t bytes = plane * CV_MAT_CN(type(i));
+        slot(i) = block.colRange(static_cast<int>(offset), static_cast<int>(offset + bytes))
+                      .reshape(CV_MAT_CN(type(i)), size.height);
+        offset += bytes;
+    }
 }
 
 } // namespace
@@ -143,14 +173,13 @@ PencilEngine* createPencilEngine(const cv::Mat& source)
 
     // Decoding dominates creation: the 41 files are decoded (or taken from the
     // cache) and fitted in parallel.
-    const cv::Size size(source.cols, source.rows);
+    allocateFittedResources(*engine, cv::Size(source.cols, source.rows));
     std::array<std::atomic<bool>, kPencilResourceCount> loaded{};
     cv::parallel_for_(cv::Range(0, kPencilResourceCount), [&](const cv::Range& range) {
         for (int i = range.start; i < range.end; ++i) {
-            const PencilResource resource = pencilResource(i);
             cv::Mat& slot = i < kLevels * kVariants ? engine->texture[i / kVariants][i % kVariants]
                                                      : engine->frame[i - kLevels * kVariants];
-            loaded[i] = loadResource(resource, size, slot);
+            loaded[i] = loadResource(pencilResource(i), slot);
         }
     });
 

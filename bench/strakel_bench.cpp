@@ -28,6 +28,7 @@
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
 
+#include "platform/PixelMemory.h"
 #include "Source/ResourceCache.h"
 #include "Source/Strakel.h"
 #include "controller/DocumentCore.h"
@@ -257,6 +258,7 @@ int main(int argc, char** argv)
     const double sequential = medianMs(3, [&] { sequentialDecodeAndResize(small); });
     const double cold = medianMs(3, [&] {
         clearDecodedResourceFiles();
+        releaseRecycledBuffers(); // no memory kept from the previous run either
         PencilEnginePtr engine(createPencilEngine(sizeOnly));
     });
     const double warm = medianMs(5, [&] { PencilEnginePtr engine(createPencilEngine(sizeOnly)); });

@@ -1,5 +1,6 @@
 #include "platform/ImageDecoder.h"
 
+#include <climits>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -12,6 +13,8 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "platform/PixelMemory.h"
+
 namespace strakel {
 
 namespace {
@@ -20,6 +23,27 @@ namespace {
 // photo needs. The cap above is the real guard; this is the net beneath it
 // for decoders that do not report a size up front: the cap at 64 bits per pixel.
 constexpr int kAllocationLimitMB = static_cast<int>(kMaxSourcePixels * 8 / (1024 * 1024));
+
+// An image of the size and format the decoder will deliver, for it to decode
+// into: Qt's JPEG and PNG readers reuse a target that already matches instead
+// of allocating their own. Its memory faults in huge pages, which on virtual
+// machines costs a fraction of faulting a large photo in 4 KiB pages. Null
+// (the reader allocates as usual) for small images or an unknown format.
+QImage decodeTarget(QSize size, QImage::Format format)
+{
+    if (!size.isValid() || size.isEmpty() || format == QImage::Format_Invalid)
+        return {};
+    const qsizetype bytesPerLine = (qsizetype(size.width()) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
+    if (bytesPerLine > INT_MAX || bytesPerLine * size.height() < qsizetype(2) << 20)
+        return {};
+    try {
+        auto* memory = new cv::Mat(allocateLarge(size.height(), static_cast<int>(bytesPerLine), CV_8UC1));
+        return QImage(memory->data, size.width(), size.height(), bytesPerLine, format,
+                      [](void* m) { delete static_cast<cv::Mat*>(m); }, memory);
+    } catch (const std::exception&) {
+        return {}; // the reader tries on its own and reports what it finds
+    }
+}
 
 // What a JPEG or PNG file's own structure says: the size its header
 // declares (when the decoder would not tell) and whether the data is whole.
@@ -261,7 +285,9 @@ DecodedImage decodeImageFile(const QString& path, int64_t maxPixels)
         return result;
     }
 
-    QImage image = reader.read();
+    QImage image = decodeTarget(size, reader.imageFormat());
+    if (!reader.read(&image))
+        image = QImage();
     if (image.isNull()) {
         result.error = QStringLiteral("cannot be decoded: %1").arg(reader.errorString());
         return result;

@@ -237,16 +237,22 @@ TEST(Engine, FittedResourcesMatchPlainDecodingAndFollowRewrittenFiles)
     };
     cv::imwrite(texturePath(2, 1), randomImage(301, 257, CV_8UC1, 11), {cv::IMWRITE_JPEG_QUALITY, 90});
     cv::imwrite(texturePath(6, 3), randomImage(64, 99, CV_8UC3, 12), {cv::IMWRITE_JPEG_QUALITY, 90});
+    cv::imwrite((fixture.dir() / "frame 3.png").string(), randomImage(80, 70, CV_8UC1, 13));
 
-    for (const cv::Size size : {cv::Size(203, 151), cv::Size(97, 310)}) {
+    // Small sizes and one whose 41 matrices share a block of several huge pages.
+    for (const cv::Size size : {cv::Size(203, 151), cv::Size(97, 310), cv::Size(1024, 683)}) {
         auto engine = makeEngine(size.height, size.width);
         ASSERT_TRUE(engine);
-        for (auto [level, variant] : {std::pair{2, 1}, std::pair{6, 3}}) {
+        for (int i = 0; i < kPencilResourceCount; ++i) {
+            const PencilResource r = pencilResource(i);
+            const std::string path = (fixture.dir() / (r.name + "." + r.type)).string();
             cv::Mat expected;
-            cv::resize(cv::imread(texturePath(level, variant), cv::IMREAD_COLOR), expected, size, 0, 0, cv::INTER_AREA);
-            EXPECT_EQ(engine->texture[level][variant].type(), CV_8UC3);
-            EXPECT_EQ(cv::norm(engine->texture[level][variant], expected, cv::NORM_INF), 0.0)
-                << "texture " << level << "-" << variant << " at " << size;
+            cv::resize(cv::imread(path, r.colour ? cv::IMREAD_COLOR : cv::IMREAD_GRAYSCALE), expected, size, 0, 0,
+                       cv::INTER_AREA);
+            const cv::Mat& fitted = i < 32 ? engine->texture[i / 4][i % 4] : engine->frame[i - 32];
+            EXPECT_EQ(fitted.type(), r.colour ? CV_8UC3 : CV_8UC1);
+            EXPECT_TRUE(fitted.isContinuous());
+            EXPECT_EQ(cv::norm(fitted, expected, cv::NORM_INF), 0.0) << r.name << " at " << size;
         }
     }
 

@@ -15,6 +15,7 @@
 
 #include <opencv2/core/mat.hpp>
 
+#include "platform/PixelMemory.h"
 #include "controller/DocumentCore.h"
 #include "platform/ImageWriter.h"
 #include "support/FileSizeLimit.h"
@@ -220,13 +221,17 @@ TEST(MemoryFaults, OpeningWhileACacheStepRunsReturnsToTheBaseline)
     round(0);
     const long buffers = counting.liveBuffers();
     const long long bytes = counting.liveBytes();
+    const std::size_t engineBytes = largeBufferBytesInUse(); // the engine's fitted resources
+    EXPECT_GT(engineBytes, 0u);
     for (int i = 1; i < 50; ++i)
         round(i);
     EXPECT_EQ(counting.liveBuffers(), buffers);
     EXPECT_EQ(counting.liveBytes(), bytes);
+    EXPECT_EQ(largeBufferBytesInUse(), engineBytes);
     EXPECT_NE(core.pencil(), nullptr);
 
     core.releaseWorkingSet();
-    EXPECT_LE(counting.liveBuffers(), buffers - 6 - 41) << "the rasters and the engine's 41 matrices are released";
+    EXPECT_LE(counting.liveBuffers(), buffers - 6) << "the rasters are released";
+    EXPECT_EQ(largeBufferBytesInUse(), 0u) << "the engine's block is released";
     cv::Mat::setDefaultAllocator(nullptr);
 }

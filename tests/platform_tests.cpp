@@ -1,5 +1,7 @@
 // Decoding, metadata and writing of image files.
 
+#include <cstdint>
+#include <cstring>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 #pragma GCC diagnostic pop
 
 #include "platform/ImageDecoder.h"
+#include "platform/PixelMemory.h"
 #include "platform/ImageWriter.h"
 #include "support/CraftedFiles.h"
 #include "support/FileSizeLimit.h"
@@ -112,6 +115,46 @@ TEST_F(ImageFiles, EveryInputKindOpensInTheWorkingLayout)
         const QRgb expected = qPremultiply(c.expected);
         // Memory order R, G, B, A, premultiplied.
         EXPECT_TRUE(near(qRgba(p[0], p[1], p[2], p[3]), expected, 3));
+    }
+}
+
+// Large photos are decoded into memory of our own; the pixels are the reader's.
+TEST_F(ImageFiles, LargePhotosDecodeToTheReadersPixels)
+{
+    QImage photo(1800, 1200, QImage::Format_ARGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x)
+            row[x] = qRgba((x * 7) & 255, (y * 3) & 255, (x ^ y) & 255, (x + y) & 255);
+    }
+    const struct {
+        QString file;
+        bool inPlace; // the decoder's raster becomes the working one, without a conversion copy
+    } cases[] = {
+        {save("colour.jpg", photo.convertToFormat(QImage::Format_RGB32), "jpeg", 90), true},
+        {save("grey.jpg", photo.convertToFormat(QImage::Format_Grayscale8), "jpeg", 90), false},
+        {save("alpha.png", photo, "png"), false}, // premultiplied by Qt into a raster of its own
+        {save("opaque.png", photo.convertToFormat(QImage::Format_RGB888), "png"), true},
+    };
+    for (const auto& [file, inPlace] : cases) {
+        SCOPED_TRACE(file.toStdString());
+        const DecodedImage decoded = decodeImageFile(file);
+        ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
+        const QImage expected = QImage(file).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        ASSERT_EQ(decoded.image.size(), expected.size());
+        EXPECT_EQ(decoded.image.format(), expected.format());
+        bool same = true;
+        for (int y = 0; y < expected.height() && same; ++y)
+            same = std::memcmp(decoded.image.constScanLine(y), expected.constScanLine(y), 4 * size_t(expected.width())) == 0;
+        EXPECT_TRUE(same);
+        if (inPlace) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(decoded.image.constBits()) % (std::uintptr_t(2) << 20), 0u)
+                << "decoded straight into huge-page memory";
+        }
+        QImage copy = decoded.image; // shared, then written: a copy, the decoded image unchanged
+        copy.setPixel(50, 40, expected.pixel(50, 40) ^ 0xff);
+        EXPECT_EQ(decoded.image.pixel(50, 40), expected.pixel(50, 40));
+        EXPECT_NE(copy.pixel(50, 40), expected.pixel(50, 40));
     }
 }
 
@@ -447,4 +490,46 @@ TEST(WorkingFormat, LeavesTheCallersImageAlone)
     ASSERT_EQ(converted.format(), QImage::Format_RGBA8888_Premultiplied);
     const uchar* p = converted.constScanLine(3) + 12;
     EXPECT_EQ(qRgba(p[0], p[1], p[2], p[3]), qRgba(200, 100, 50, 255));
+}
+
+TEST(PixelMemory, LargeBuffersAreHugePageAlignedAndSmallOnesAreOrdinary)
+{
+    releaseRecycledBuffers();
+    const auto hugeAligned = [](const cv::Mat& m) { return reinterpret_cast<std::uintptr_t>(m.data) % (2u << 20) == 0; };
+    cv::Mat large = allocateLarge(1000, 1000, CV_8UC3);
+    EXPECT_TRUE(large.isContinuous());
+    EXPECT_TRUE(hugeAligned(large));
+    EXPECT_EQ(large.u->currAllocator, largeBufferAllocator());
+    large.setTo(cv::Scalar(1, 2, 3)); // every byte is writable
+    EXPECT_EQ(large.at<cv::Vec3b>(999, 999), cv::Vec3b(1, 2, 3));
+    EXPECT_EQ(cv::sum(large)[2], 3.0 * 1000 * 1000);
+
+    const cv::Mat small = allocateLarge(10, 10, CV_8UC1);
+    EXPECT_NE(small.u->currAllocator, largeBufferAllocator());
+    cv::Mat copied = large.clone(); // copies use OpenCV's own allocator again
+    EXPECT_NE(copied.u->currAllocator, largeBufferAllocator());
+}
+
+TEST(PixelMemory, FreedBlocksAreReusedForSimilarSizesOnly)
+{
+    releaseRecycledBuffers();
+    cv::Mat a = allocateLarge(1000, 1000, CV_8UC3); // 3 MB in a 4 MiB block
+    const uchar* first = a.data;
+    a.release();
+    EXPECT_EQ(recycledBufferBytes(), std::size_t(4) << 20);
+    cv::Mat b = allocateLarge(900, 1000, CV_8UC3); // similar size: the same block
+    EXPECT_EQ(b.data, first);
+    EXPECT_EQ(recycledBufferBytes(), 0u);
+
+    cv::Mat big = allocateLarge(4000, 1000, CV_8UC3); // 12 MB
+    big.release();
+    cv::Mat c = allocateLarge(700, 1000, CV_8UC3); // would waste most of the 12 MiB block
+    EXPECT_EQ(recycledBufferBytes(), std::size_t(12) << 20);
+
+    // Only the two newest freed blocks are kept.
+    b.release();
+    c.release();
+    EXPECT_EQ(recycledBufferBytes(), std::size_t(8) << 20);
+    releaseRecycledBuffers();
+    EXPECT_EQ(recycledBufferBytes(), 0u);
 }

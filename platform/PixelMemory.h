@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+
+#include <opencv2/core.hpp>
+
+namespace strakel {
+
+// Memory for large, long-lived pixel buffers (an engine's fitted resources).
+//
+// Touching fresh memory costs a page fault per 4 KiB page, and on virtual
+// machines that fault costs more than decoding the pixels written into it.
+// Blocks of 2 MiB and more are therefore mapped 2 MiB-aligned and advised as
+// transparent huge pages (one fault per 2 MiB where the kernel allows it), and
+// the most recently freed blocks are kept for reuse, so that rebuilding at a
+// similar size touches no new memory. Smaller buffers go to OpenCV's default
+// allocator. Thread-safe.
+cv::MatAllocator* largeBufferAllocator();
+
+// A continuous rows x cols matrix of type from largeBufferAllocator().
+// rows, cols: > 0.
+cv::Mat allocateLarge(int rows, int cols, int type);
+
+// Unmaps the blocks kept for reuse.
+void releaseRecycledBuffers();
+
+// Bytes currently kept for reuse, and bytes held by live matrices (tests).
+std::size_t recycledBufferBytes();
+std::size_t largeBufferBytesInUse();
+
+} // namespace strakel
