@@ -18,8 +18,10 @@ struct DecodedFile {
     std::shared_future<cv::Mat> image;
 };
 
-std::mutex decodedMutex;
-std::unordered_map<std::string, DecodedFile> decodedFiles;
+// Never destroyed: a job still decoding while the process exits must not
+// find the cache torn down by static destructors.
+std::mutex& decodedMutex = *new std::mutex;
+std::unordered_map<std::string, DecodedFile>& decodedFiles = *new std::unordered_map<std::string, DecodedFile>;
 
 cv::Mat decode(const std::filesystem::path& path, bool colour)
 {

@@ -9,8 +9,10 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QStyleFactory>
+#include <QThreadPool>
 #include <QTimer>
 
+#include "Source/ResourceCache.h"
 #include "controller/Controller.h"
 #include "controller/ControllerWindow.h"
 #include "platform/ResourceLookup.h"
@@ -23,6 +25,10 @@ int main(int argc, char* argv[])
     // The promotion panel is a web view, which wants shared GL contexts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // The first drawing needs the 41 resource files decoded: start on that
+    // while the window is being built. The application waits for the global
+    // pool when it ends.
+    QThreadPool::globalInstance()->start([] { strakel::preloadPencilResources(); });
     // Fusion follows the palette and style sheet the skin sets; the
     // desktop's own style would draw its colours over the panels.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
