@@ -5,9 +5,12 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -16,6 +19,7 @@
 #include "skin/JSTexturalSkin.h"
 #include "skin/JSTexturalView.h"
 #include "skin/JSTexturalWindow.h"
+#include "skin/SkinStyle.h"
 #include "skin/WindowGeometry.h"
 #include "ui_skin_layout.h"
 
@@ -625,4 +629,42 @@ TEST(SkinArt, EveryImageTheViewsAskForIsCommittedAt1xAnd2x)
         for (int x = 0; x < two.width(); ++x)
             ASSERT_EQ(two.pixel(x, row), two.pixel(x, row + 1)) << name << " row at x " << x;
     }
+}
+
+// Unavailable commands look unavailable: lighter text in menus, tool and push buttons.
+TEST(SkinLook, DisabledControlsAreDrawnLighter)
+{
+    auto* app = qApp;
+    const QPalette palette = app->palette();
+    const QString sheet = app->styleSheet();
+    applySkinLook(*static_cast<QApplication*>(app));
+
+    const QPalette skinned = QApplication::palette();
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        EXPECT_GT(skinned.color(QPalette::Disabled, role).lightness(),
+                  skinned.color(QPalette::Active, role).lightness() + 60)
+            << "role " << role;
+    }
+
+    // The darkest pixel of a rendered label: the text's colour.
+    const auto darkest = [](QWidget& w) {
+        w.resize(w.sizeHint());
+        const QImage shot = w.grab().toImage();
+        int lowest = 255;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                lowest = std::min(lowest, qGray(shot.pixel(x, y)));
+        return lowest;
+    };
+    QToolButton tool;
+    tool.setText(QStringLiteral("Save"));
+    QPushButton push(QStringLiteral("Save"));
+    for (QWidget* w : {static_cast<QWidget*>(&tool), static_cast<QWidget*>(&push)}) {
+        const int enabled = darkest(*w);
+        w->setEnabled(false);
+        EXPECT_GT(darkest(*w), enabled + 60) << w->metaObject()->className();
+    }
+
+    app->setStyleSheet(sheet);
+    QApplication::setPalette(palette);
 }
