@@ -10,9 +10,9 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "platform/PixelMemory.h"
 #include "Source/ResourceCache.h"
 #include "platform/Log.h"
+#include "platform/PixelMemory.h"
 #include "platform/ResourceLookup.h"
 
 // Assertions stay on in every build type: the engine runs on background jobs
@@ -132,28 +132,30 @@ bool loadResource(const PencilResource& resource, cv::Mat& out)
     return true;
 }
 
+// Resource i's matrix in the engine (the order of pencilResource).
+cv::Mat& fittedSlot(PencilEngine& engine, int i)
+{
+    return i < kLevels * kVariants ? engine.texture[i / kVariants][i % kVariants] : engine.frame[i - kLevels * kVariants];
+}
+
 // The 41 fitted matrices of an engine share one block: one allocation, mapped
 // in huge pages, instead of 41 separately faulted ones.
 void allocateFittedResources(PencilEngine& engine, cv::Size size)
 {
     const std::size_t plane = static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
     const std::size_t total = plane * (3 * kLevels * kVariants + 9);
-    auto slot = [&](int i) -> cv::Mat& {
-        return i < kLevels * kVariants ? engine.texture[i / kVariants][i % kVariants]
-                                       : engine.frame[i - kLevels * kVariants];
-    };
-    auto type = [](int i) { return i < kLevels * kVariants ? CV_8UC3 : CV_8UC1; };
+    auto channels = [](int i) { return i < kLevels * kVariants ? 3 : 1; };
     if (total > static_cast<std::size_t>(INT_MAX)) {
         for (int i = 0; i < kPencilResourceCount; ++i)
-            slot(i) = allocateLarge(size.height, size.width, type(i));
+            fittedSlot(engine, i) = allocateLarge(size.height, size.width, CV_8UC(channels(i)));
         return;
     }
     const cv::Mat block = allocateLarge(1, static_cast<int>(total), CV_8UC1);
     std::size_t offset = 0;
     for (int i = 0; i < kPencilResourceCount; ++i) {
-        const std::size_t bytes = plane * CV_MAT_CN(type(i));
-        slot(i) = block.colRange(static_cast<int>(offset), static_cast<int>(offset + bytes))
-                      .reshape(CV_MAT_CN(type(i)), size.height);
+        const std::size_t bytes = plane * channels(i);
+        fittedSlot(engine, i) = block.colRange(static_cast<int>(offset), static_cast<int>(offset + bytes))
+                                    .reshape(channels(i), size.height);
         offset += bytes;
     }
 }
@@ -176,11 +178,8 @@ PencilEngine* createPencilEngine(const cv::Mat& source)
     allocateFittedResources(*engine, cv::Size(source.cols, source.rows));
     std::array<std::atomic<bool>, kPencilResourceCount> loaded{};
     cv::parallel_for_(cv::Range(0, kPencilResourceCount), [&](const cv::Range& range) {
-        for (int i = range.start; i < range.end; ++i) {
-            cv::Mat& slot = i < kLevels * kVariants ? engine->texture[i / kVariants][i % kVariants]
-                                                     : engine->frame[i - kLevels * kVariants];
-            loaded[i] = loadResource(pencilResource(i), slot);
-        }
+        for (int i = range.start; i < range.end; ++i)
+            loaded[i] = loadResource(pencilResource(i), fittedSlot(*engine, i));
     });
 
     int missing = 0;
