@@ -38,6 +38,7 @@
 #include "mask/MaskedImageView.h"
 #include "support/FileSizeLimit.h"
 #include "support/FixtureResources.h"
+#include "support/TestApplication.h"
 #include "ui_MainWindow.h"
 
 using namespace strakel;
@@ -56,14 +57,9 @@ QTemporaryDir& home()
 }
 
 [[maybe_unused]] const bool qtReady = [] {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("HOME", home().path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home().path() + "/config").toLocal8Bit());
-    static int argc = 1;
-    static char name[] = "app_controller_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
+    strakel::test::makeTestApplication("app_controller_tests").release();
     return true;
 }();
 

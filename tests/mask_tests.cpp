@@ -14,6 +14,7 @@
 
 #include "mask/MaskEditor.h"
 #include "mask/MaskedImageView.h"
+#include "support/TestApplication.h"
 
 using strakel::ImageViewer;
 using strakel::MaskedImageView;
@@ -25,12 +26,7 @@ namespace {
 // Widgets need one application for the whole run; it is never destroyed,
 // so no widget outlives it.
 [[maybe_unused]] const bool qtReady = [] {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "mask_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
+    strakel::test::makeTestApplication("mask_tests").release();
     return true;
 }();
 

@@ -30,6 +30,7 @@
 #include "promotion/PromoSettings.h"
 #include "promotion/PromoWindowController.h"
 #include "promotion/PromotionHooks.h"
+#include "support/TestApplication.h"
 
 using strakel::AdManager;
 using strakel::PromoSettings;
@@ -51,14 +52,9 @@ public:
         qputenv("XDG_DATA_HOME", home + "/data");
         qputenv("XDG_CACHE_HOME", home + "/cache");
         qunsetenv(PromoSettings::kServerEnv);
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
         if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        static int argc = 1;
-        static char name[] = "promotion_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
+        app_ = strakel::test::makeTestApplication("promotion_tests");
     }
     void TearDown() override
     {

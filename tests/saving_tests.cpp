@@ -29,6 +29,7 @@
 #include "platform/SavePanel.h"
 #include "platform/SaveShareRules.h"
 #include "platform/SharingServices.h"
+#include "support/TestApplication.h"
 
 // Readable failures: text instead of the bytes of Qt's string classes.
 QT_BEGIN_NAMESPACE
@@ -47,12 +48,7 @@ using namespace strakel;
 namespace {
 
 [[maybe_unused]] const bool qtReady = [] {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "saving_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
+    strakel::test::makeTestApplication("saving_tests").release();
     return true;
 }();
 

@@ -21,6 +21,7 @@
 #include "skin/JSTexturalWindow.h"
 #include "skin/SkinStyle.h"
 #include "skin/WindowGeometry.h"
+#include "support/TestApplication.h"
 #include "ui_skin_layout.h"
 
 using namespace strakel;
@@ -33,15 +34,10 @@ class SkinEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
         dir_ = std::make_unique<QTemporaryDir>();
         QDir(dir_->path()).mkpath(QStringLiteral("skin"));
         qputenv("STRAKEL_RESOURCES", dir_->path().toLocal8Bit());
-        static int argc = 1;
-        static char name[] = "skin_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
+        app_ = strakel::test::makeTestApplication("skin_tests");
     }
     void TearDown() override
     {

@@ -18,6 +18,7 @@
 #include "viewer/ImageViewer.h"
 #include "viewer/OverlayLayer.h"
 #include "viewer/ViewportModel.h"
+#include "support/TestApplication.h"
 
 using strakel::FixedIKImageView;
 using strakel::ImageViewer;
@@ -33,12 +34,7 @@ class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "viewer_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
+        app_ = strakel::test::makeTestApplication("viewer_tests");
     }
     void TearDown() override { app_.reset(); }
 
