@@ -25,10 +25,6 @@ int main(int argc, char* argv[])
     // The promotion panel is a web view, which wants shared GL contexts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    // The first drawing needs the 41 resource files decoded: start on that
-    // while the window is being built. The application waits for the global
-    // pool when it ends.
-    QThreadPool::globalInstance()->start([] { strakel::preloadPencilResources(); });
     // Fusion follows the palette and style sheet the skin sets; the
     // desktop's own style would draw its colours over the panels.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -49,6 +45,11 @@ int main(int argc, char* argv[])
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("photos to open; the first one is opened"),
                                  QStringLiteral("[FILE...]"));
     parser.process(app);
+    // The first drawing needs the 41 resource files decoded: start on that
+    // while the window is being built. The application waits for the global
+    // pool when it ends; --help and --version exit() above without waiting,
+    // so a decode started before them could abort the process.
+    QThreadPool::globalInstance()->start([] { strakel::preloadPencilResources(); });
 
     strakel::Controller controller;
     controller.setWebsite(strakel::PromoSettings::productWebsite());
