@@ -4,6 +4,7 @@
 #   scripts/setup.sh test             build and run every test
 #   scripts/setup.sh build            only install and build
 #   scripts/setup.sh bench            build and run the benchmarks
+#   scripts/setup.sh package          build the Debian package strakel_<version>_amd64.deb in build/
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -20,6 +21,8 @@ packages=(
     libgtest-dev libgmock-dev
     clang libclang-rt-14-dev
     xdg-utils desktop-file-utils appstream
+    adwaita-icon-theme
+    dpkg-dev file help2man lintian
 )
 
 install_missing() {
@@ -52,6 +55,9 @@ case "$mode" in
     bench)
         "$build_dir/bin/strakel-bench" "$@"
         ;;
+    package)
+        (cd "$build_dir" && cpack -G DEB)
+        ;;
     run)
         # The application, with the bundled sample open unless a photo is named.
         if [ $# -eq 0 ]; then
@@ -60,7 +66,7 @@ case "$mode" in
         exec "$build_dir/bin/strakel" "$@"
         ;;
     *)
-        echo "usage: $0 run [PHOTO] | test | build | bench" >&2
+        echo "usage: $0 run [PHOTO] | test | build | bench | package" >&2
         exit 2
         ;;
 esac

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree, checks what it holds and
+# declares, unpacks it and draws a photo with the unpacked strakel-render.
+#   package_test.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build_dir=$1
+source_dir=$2
+
+for tool in cpack dpkg-deb dpkg-shlibdeps help2man; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log"; fail "cpack failed"; }
+deb=$(ls "$work"/out/strakel_*_amd64.deb 2>/dev/null | head -n1)
+[ -n "$deb" ] || fail "no strakel_<version>_amd64.deb in $(ls "$work/out")"
+
+contents=$(dpkg-deb -c "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }')
+for f in ./usr/bin/strakel ./usr/bin/strakel-render \
+         ./usr/share/strakel/0-0-0.jpg ./usr/share/strakel/7-0-3.jpg "./usr/share/strakel/frame 8.png" \
+         ./usr/share/strakel/samples/astronaut.png \
+         ./usr/share/applications/app.strakel.Strakel.desktop \
+         ./usr/share/metainfo/app.strakel.Strakel.metainfo.xml \
+         ./usr/share/icons/hicolor/scalable/apps/app.strakel.Strakel.svg \
+         ./usr/share/man/man1/strakel.1.gz ./usr/share/man/man1/strakel-render.1.gz \
+         ./usr/share/doc/strakel/copyright ./usr/share/doc/strakel/changelog.gz; do
+    grep -qxF "$f" <<<"$contents" || fail "the package lacks $f"
+done
+# Layouts are compiled into the program; nothing of the build tree leaks in.
+! grep -qE '\.ui$|/build/|CMake' <<<"$contents" || fail "the package holds build files"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for lib in libopencv-imgproc libqt6widgets6 libqt6webenginewidgets6 libexiv2 qt6-image-formats-plugins; do
+    grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib"
+done
+[ "$(dpkg-deb -f "$deb" Architecture)" = amd64 ] || fail "architecture is not amd64"
+
+# The unpacked tree works where it lands: resources found beside bin/.
+dpkg-deb -x "$deb" "$work/root"
+env -i PATH=/usr/bin:/bin HOME="$work" "$work/root/usr/bin/strakel-render" --seed 3 \
+    -o "$work/drawing.png" "$source_dir/resources/samples/coffee.png" ||
+    fail "the unpacked strakel-render did not draw"
+[ -s "$work/drawing.png" ] || fail "no drawing written"
+file "$work/drawing.png" | grep -q "PNG image data" || fail "the drawing is not a PNG"
+env -i PATH=/usr/bin:/bin "$work/root/usr/bin/strakel-render" --version | grep -q "$(dpkg-deb -f "$deb" Version)" ||
+    fail "strakel-render --version does not match the package version"
+
+if command -v lintian >/dev/null; then
+    # Errors fail the test; warnings are shown.
+    lintian --no-tag-display-limit "$deb" | tee "$work/lintian.log" || true
+    ! grep -q '^E:' "$work/lintian.log" || fail "lintian reports errors"
+fi
+echo "ok: $(basename "$deb")"
