@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -23,7 +23,9 @@
 #include <QString>
 
 #include "Source/ResourceCache.h"
+#include "app/RenderRules.h"
 #include "controller/DocumentCore.h"
+#include "platform/DrawingRanges.h"
 #include "platform/ImageWriter.h"
 
 namespace {
@@ -31,32 +33,36 @@ namespace {
 using strakel::DocumentCore;
 
 constexpr const char* kName = "strakel-render";
-// The engine keeps 41 texture and frame images at the working size, so a
-// drawing costs about 130 bytes per pixel: size 30 (3072 pixels on the longer
-// side) takes about 1 GB.
-constexpr int kMaxSize = 30;
 
 const char* const kUsage =
     "Usage: strakel-render [options] INPUT... (-o OUTPUT | --out-dir DIR)\n"
-    "Turns photographs into graphite pencil drawings.\n"
+    "Turns photographs into graphite pencil drawings. An INPUT folder stands for\n"
+    "the image files directly inside it, in name order.\n"
     "\n"
     "  -o, --output FILE     write the drawing of the one INPUT to FILE\n"
-    "  --out-dir DIR         write each drawing to DIR, named after its input\n"
-    "  --brightness F        lighter (> 0) or darker (< 0) drawing; default 0\n"
-    "  --size N              size in tenths of the photo capped at 1024 pixels,\n"
-    "                        1 to 30; default 10\n"
+    "  --out-dir DIR         write each drawing to DIR, named after its photo; a\n"
+    "                        name already taken gets a number (home-2.png)\n"
+    "  --recursive           take the photos in an INPUT folder's subfolders too\n"
+    "  --brightness F        lighter (up to 1.5) or darker (down to -0.5);\n"
+    "                        default 0\n"
+    "  --size N              drawing size: 10 = the photo's size, at most 1024\n"
+    "                        pixels wide or high; 1 to 30; default 10\n"
     "  --frame N             paper frame: 1 fixed, 2 random (default), other none\n"
     "  --color               take the photo's colours\n"
     "  --transparent         make the white paper transparent\n"
     "  --seed N              seed for the random hatching and frame choice, so\n"
     "                        the same seed gives the same drawing\n"
     "  --format F            png, jpeg, tiff or webp; default from the OUTPUT\n"
-    "                        name, else png\n"
+    "                        name, else png; an OUTPUT name of another image\n"
+    "                        format is an error\n"
     "  --quality Q           0 to 100, for jpeg and webp (100: lossless webp)\n"
     "  --jobs N              files drawn in parallel; default: number of cores\n"
+    "  -q, --quiet           no progress line and no summary line\n"
     "  -h, --help            show this help and exit\n"
     "  --version             show the version and exit\n"
     "\n"
+    "After several photos a summary line says how many were drawn, where, in\n"
+    "what time, and how many failed or were given a numbered name.\n"
     "Exit status: 0 when every input was drawn, 1 when any failed, 2 on a\n"
     "usage error.\n";
 
@@ -64,6 +70,7 @@ struct Options {
     std::vector<QString> inputs;
     QString output;
     QString outDir;
+    bool recursive = false;
     double brightness = 0.0;
     int size = DocumentCore::kDefaultSizePos;
     int frame = DocumentCore::kDefaultFrameType;
@@ -73,6 +80,7 @@ struct Options {
     QByteArray format;
     int quality = -1;
     int jobs = 0;
+    bool quiet = false;
 };
 
 struct UsageError {
@@ -95,12 +103,13 @@ long long parseInteger(const std::string& option, const std::string& text, long 
     return value;
 }
 
-double parseNumber(const std::string& option, const std::string& text)
+double parseNumber(const std::string& option, const std::string& text, double low, double high)
 {
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(value))
-        usageError(option + " needs a number, not \"" + text + "\"");
+    if (text.empty() || *end != '\0' || !std::isfinite(value) || value < low || value > high)
+        usageError(option + " needs a number from " + QString::number(low).toStdString() + " to " +
+                   QString::number(high).toStdString() + ", not \"" + text + "\"");
     return value;
 }
 
@@ -152,10 +161,12 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
             options.output = QFile::decodeName(value().c_str());
         else if (arg == "--out-dir")
             options.outDir = QFile::decodeName(value().c_str());
+        else if (arg == "--recursive")
+            options.recursive = flag();
         else if (arg == "--brightness")
-            options.brightness = parseNumber(arg, value());
+            options.brightness = parseNumber(arg, value(), strakel::kMinBrightness, strakel::kMaxBrightness);
         else if (arg == "--size")
-            options.size = static_cast<int>(parseInteger(arg, value(), 1, kMaxSize));
+            options.size = static_cast<int>(parseInteger(arg, value(), strakel::kMinSizePos, strakel::kMaxSizePos));
         else if (arg == "--frame")
             options.frame = static_cast<int>(parseInteger(arg, value(), std::numeric_limits<int>::min(),
                                                           std::numeric_limits<int>::max()));
@@ -165,15 +176,14 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
             options.transparent = flag();
         else if (arg == "--seed")
             options.seed = static_cast<unsigned>(parseInteger(arg, value(), 0, std::numeric_limits<unsigned>::max()));
-        else if (arg == "--format") {
-            const std::string name = value();
-            options.format = strakel::outputFormatName(QByteArray::fromStdString(name));
-            if (options.format.isEmpty())
-                usageError("--format must be png, jpeg, tiff or webp, not \"" + name + "\"");
-        } else if (arg == "--quality")
+        else if (arg == "--format")
+            options.format = QByteArray::fromStdString(value());
+        else if (arg == "--quality")
             options.quality = static_cast<int>(parseInteger(arg, value(), 0, 100));
         else if (arg == "--jobs")
             options.jobs = static_cast<int>(parseInteger(arg, value(), 1, 256));
+        else if (arg == "-q" || arg == "--quiet")
+            options.quiet = flag();
         else
             usageError("unknown option " + arg);
     }
@@ -185,12 +195,13 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
     if (!options.output.isEmpty() && options.inputs.size() > 1)
         usageError("-o names one output file, but " + std::to_string(options.inputs.size()) +
                    " inputs were given; use --out-dir");
-    if (options.format.isEmpty()) {
-        if (!options.output.isEmpty())
-            options.format = strakel::outputFormatName(QFileInfo(options.output).suffix().toLatin1());
-        if (options.format.isEmpty())
-            options.format = "png";
-    }
+    if (!options.output.isEmpty() && QFileInfo(options.inputs.front()).isDir())
+        usageError("-o names one output file, but " + QFile::encodeName(options.inputs.front()).toStdString() +
+                   " is a folder; use --out-dir");
+    const strakel::render::FormatChoice format = strakel::render::outputFormat(options.format, options.output);
+    if (!format.error.isEmpty())
+        usageError(format.error.toLocal8Bit().toStdString());
+    options.format = format.format;
     return options;
 }
 
@@ -200,45 +211,53 @@ QString extensionFor(const QByteArray& format)
 }
 
 // Serialises the lines on stderr; keeps one progress line at the bottom when
-// stderr is a terminal.
+// stderr is a terminal, unless quiet.
 class Reporter {
 public:
-    explicit Reporter(size_t total) : total_(total), terminal_(isatty(STDERR_FILENO) == 1)
+    Reporter(size_t total, bool quiet) : total_(total), quiet_(quiet), progress_(!quiet && isatty(STDERR_FILENO) == 1)
     {
         drawProgress();
     }
 
-    void failed(const QString& input, const QString& reason)
+    void failed(const QString& input, const QString& reason) { print(input, reason); }
+    void warned(const QString& input, const QString& text) { print(input, "warning: " + text); }
+    void noted(const QString& input, const QString& text)
     {
-        std::lock_guard lock(mutex_);
-        clearProgress();
-        std::fprintf(stderr, "%s: %s: %s\n", kName, QFile::encodeName(input).constData(), reason.toLocal8Bit().constData());
-        drawProgress();
+        if (!quiet_)
+            print(input, text);
     }
-    void warned(const QString& input, const QString& text) { failed(input, "warning: " + text); }
     void finished()
     {
         std::lock_guard lock(mutex_);
         ++done_;
         drawProgress();
     }
-    void close()
+    // The progress line gives way to the summary, when there is one.
+    void close(const QString& summary)
     {
         std::lock_guard lock(mutex_);
-        if (terminal_)
-            std::fputs("\n", stderr);
+        clearProgress();
+        if (!quiet_ && !summary.isEmpty())
+            std::fprintf(stderr, "%s: %s\n", kName, summary.toLocal8Bit().constData());
         std::fflush(stderr);
     }
 
 private:
+    void print(const QString& input, const QString& text)
+    {
+        std::lock_guard lock(mutex_);
+        clearProgress();
+        std::fprintf(stderr, "%s: %s: %s\n", kName, QFile::encodeName(input).constData(), text.toLocal8Bit().constData());
+        drawProgress();
+    }
     void clearProgress()
     {
-        if (terminal_)
+        if (progress_)
             std::fputs("\r\033[K", stderr);
     }
     void drawProgress()
     {
-        if (terminal_)
+        if (progress_)
             std::fprintf(stderr, "\r%s: %zu of %zu done", kName, done_, total_);
         std::fflush(stderr);
     }
@@ -246,16 +265,11 @@ private:
     std::mutex mutex_;
     size_t total_;
     size_t done_ = 0;
-    bool terminal_;
+    bool quiet_;
+    bool progress_;
 };
 
-struct Job {
-    QString input;
-    QString output;
-    QString refusal; // set when the job must not run
-};
-
-bool render(const Options& options, const Job& job, Reporter& reporter)
+bool render(const Options& options, const strakel::render::Planned& job, Reporter& reporter)
 {
     if (!job.refusal.isEmpty()) {
         reporter.failed(job.input, job.refusal);
@@ -298,40 +312,11 @@ bool render(const Options& options, const Job& job, Reporter& reporter)
     return true;
 }
 
-std::vector<Job> planJobs(const Options& options)
-{
-    // No drawing may replace any of the photos, or another input's drawing.
-    std::map<QString, QString> photos; // canonical path -> input as given
-    for (const QString& input : options.inputs) {
-        if (const QString canonical = QFileInfo(input).canonicalFilePath(); !canonical.isEmpty())
-            photos.emplace(canonical, input);
-    }
-    std::vector<Job> jobs;
-    std::map<QString, QString> claimed; // output file -> input that writes it
-    for (const QString& input : options.inputs) {
-        Job job{input, options.output, {}};
-        if (!options.outDir.isEmpty())
-            job.output = QDir(options.outDir).filePath(QFileInfo(input).completeBaseName() + '.' +
-                                                       extensionFor(options.format));
-        const QFileInfo target(job.output);
-        const QString canonical = target.canonicalFilePath();
-        if (auto photo = photos.find(canonical); !canonical.isEmpty() && photo != photos.end())
-            job.refusal = photo->second == input
-                ? QStringLiteral("the drawing would replace the photo itself at %1").arg(job.output)
-                : QStringLiteral("its drawing %1 would replace the photo %2").arg(job.output, photo->second);
-        else if (auto it = claimed.find(target.absoluteFilePath()); it != claimed.end())
-            job.refusal = QStringLiteral("its drawing %1 would replace the drawing of %2").arg(job.output, it->second);
-        else
-            claimed.emplace(target.absoluteFilePath(), input);
-        jobs.push_back(job);
-    }
-    return jobs;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const auto started = std::chrono::steady_clock::now();
     Options options;
     try {
         bool exitEarly = false;
@@ -352,7 +337,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const std::vector<Job> jobs = planJobs(options);
+    const std::vector<strakel::render::Planned> jobs = strakel::render::planOutputs(
+        strakel::render::photosOf(options.inputs, options.recursive, options.outDir), options.output,
+        options.outDir, extensionFor(options.format));
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const size_t workers = std::min<size_t>(jobs.size(), options.jobs > 0 ? options.jobs : cores);
 
@@ -360,13 +347,21 @@ int main(int argc, char** argv)
     // decodes here; the first engine then only fits them to its size.
     std::thread preload(strakel::preloadPencilResources);
 
-    Reporter reporter(jobs.size());
+    Reporter reporter(jobs.size(), options.quiet);
+    size_t renamed = 0;
+    for (const auto& job : jobs) {
+        if (!job.clash.isEmpty()) {
+            ++renamed;
+            reporter.noted(job.input, QStringLiteral("drawn as %1: the plain name is taken by the drawing of %2")
+                                          .arg(job.output, job.clash));
+        }
+    }
     std::atomic<size_t> next{0};
-    std::atomic<bool> allOk{true};
+    std::atomic<size_t> failed{0};
     auto work = [&] {
         for (size_t i = next++; i < jobs.size(); i = next++) {
             if (!render(options, jobs[i], reporter))
-                allOk = false;
+                ++failed;
             reporter.finished();
         }
     };
@@ -377,6 +372,13 @@ int main(int argc, char** argv)
     for (auto& thread : threads)
         thread.join();
     preload.join();
-    reporter.close();
-    return allOk ? 0 : 1;
+
+    // A summary whenever more than one photo was meant, on a terminal or not.
+    const bool folderGiven =
+        std::any_of(options.inputs.begin(), options.inputs.end(), [](const QString& input) { return QFileInfo(input).isDir(); });
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    reporter.close(jobs.size() > 1 || folderGiven
+                       ? strakel::render::summaryLine(jobs.size() - failed, failed, renamed, seconds, options.outDir)
+                       : QString());
+    return failed == 0 ? 0 : 1;
 }

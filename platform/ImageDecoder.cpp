@@ -185,6 +185,12 @@ QString sizeText(const QSize& size)
 
 } // namespace
 
+bool isImageExtension(const QString& suffix)
+{
+    static const QStringList known = {"png", "jpg", "jpeg", "jpe", "tif", "tiff", "webp", "gif", "bmp"};
+    return known.contains(suffix, Qt::CaseInsensitive);
+}
+
 QImage toWorkingFormat(QImage image)
 {
     if (image.isNull())

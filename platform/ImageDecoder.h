@@ -36,6 +36,10 @@ struct DecodedImage {
 // Never throws.
 DecodedImage decodeImageFile(const QString& path, int64_t maxPixels = kMaxSourcePixels);
 
+// Whether a file name extension (without the dot, any case) names an image
+// format the decoder opens: png, jpg, jpeg, jpe, tif, tiff, webp, gif, bmp.
+bool isImageExtension(const QString& suffix);
+
 // Brings any image into the layout the working rasters read: sRGB colours,
 // QImage::Format_RGBA8888_Premultiplied. A null image stays null; so does
 // the result when memory runs out. Converts in place when `image` is not shared.

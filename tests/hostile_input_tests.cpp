@@ -70,10 +70,12 @@ TEST_F(HostileImages, StrakelRenderDrawsEveryPhotoAndNamesEachRefusal)
     ASSERT_EQ(process.exitStatus(), QProcess::NormalExit) << "strakel-render crashed";
     EXPECT_EQ(process.exitCode(), 1);
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
-    // One line per refusal; warnings (a broken profile) come on lines of their
-    // own, and the decoding libraries add theirs.
+    // One line per refusal and a summary; warnings (a broken profile) come on
+    // lines of their own, and the decoding libraries add theirs.
     QStringList lines = err.split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^strakel-render: "));
     lines.removeIf([](const QString& line) { return line.contains(": warning: "); });
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.takeLast().endsWith(QStringLiteral(" s; %1 failed").arg(refusals))) << "no summary last";
     EXPECT_EQ(lines.size(), refusals) << err.toStdString();
 
     for (const auto& c : table) {

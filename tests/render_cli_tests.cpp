@@ -1,4 +1,4 @@
-// strakel-render, run as a user would run it.
+// strakel-render, run as a user would run it, and its naming rules.
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,11 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "app/RenderRules.h"
+#include "platform/DrawingRanges.h"
 #include "platform/ImageDecoder.h"
 #include "support/FixtureResources.h"
 
@@ -15,6 +18,15 @@ using namespace strakel;
 using strakel::test::FixtureResources;
 
 namespace {
+
+// Empty files are enough where only names and paths count.
+void touch(const QDir& root, const QString& relative)
+{
+    const QString path = root.filePath(relative);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+}
 
 struct Outcome {
     int status = -1;
@@ -67,13 +79,23 @@ int lineCount(const QString& s)
     return static_cast<int>(s.split('\n', Qt::SkipEmptyParts).size());
 }
 
+// The closing line after several photos: "13 drawings in DIR, 1.8 s; 1 failed".
+bool endsWithSummary(const QString& err, const QString& counts, const QString& rest = {})
+{
+    return QRegularExpression("strakel-render: " + QRegularExpression::escape(counts) + ", \\d+\\.\\d s" +
+                              QRegularExpression::escape(rest) + "\n$")
+        .match(err)
+        .hasMatch();
+}
+
 } // namespace
 
 TEST_F(RenderCommand, DrawsEveryInputAtItsWorkingSize)
 {
     const Outcome r = run({"--color", "--out-dir", "out", sample("astronaut.png"), photo("wide.jpg", {2000, 1000})});
     ASSERT_EQ(r.status, 0) << text(r);
-    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    EXPECT_EQ(lineCount(r.err), 1) << r.err.toStdString();
+    EXPECT_TRUE(endsWithSummary(r.err, "2 drawings in out")) << r.err.toStdString();
 
     const DecodedImage astronaut = decodeImageFile(dir.filePath("out/astronaut.png"));
     ASSERT_TRUE(astronaut.ok()) << astronaut.error.toStdString();
@@ -96,8 +118,8 @@ TEST_F(RenderCommand, OutputFormatSizeAndBackgroundFollowTheOptions)
     } cases[] = {
         {{}, "a.jpg", "jpeg", {800, 600}, false},
         {{"--format", "tiff"}, "b.out", "tiff", {800, 600}, false},
-        {{"--size", "5"}, "c.webp", "webp", {400, 300}, false},
-        {{"--transparent", "--frame", "1"}, "d.png", "png", {800, 600}, true},
+        {{"--size", "5", "--brightness", "-0.5"}, "c.webp", "webp", {400, 300}, false},
+        {{"--transparent", "--frame", "1", "--brightness", "1.5"}, "d.png", "png", {800, 600}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.output);
@@ -152,7 +174,8 @@ TEST_F(RenderCommand, FailedInputsAreNamedAndTheRestIsDrawn)
 
     const Outcome r = run({"--out-dir", "out", dir.filePath("letter.jpg"), good, dir.filePath("missing.png"), dir.filePath("empty.png")});
     EXPECT_EQ(r.status, 1) << text(r);
-    EXPECT_EQ(lineCount(r.err), 3) << r.err.toStdString();
+    EXPECT_EQ(lineCount(r.err), 4) << r.err.toStdString();
+    EXPECT_TRUE(endsWithSummary(r.err, "1 drawing in out", "; 3 failed")) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(dir.filePath("letter.jpg") + ": is not an image file")) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(dir.filePath("missing.png") + ": cannot be read")) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(dir.filePath("empty.png") + ": is empty")) << r.err.toStdString();
@@ -160,7 +183,7 @@ TEST_F(RenderCommand, FailedInputsAreNamedAndTheRestIsDrawn)
     EXPECT_FALSE(QFile::exists(dir.filePath("out/letter.png")));
 }
 
-TEST_F(RenderCommand, NeverWritesOverItsInputOrOneDrawingOverAnother)
+TEST_F(RenderCommand, NeverWritesOverItsInputAndNumbersClashingDrawings)
 {
     const QString input = photo("same.png", {40, 30});
     const QByteArray before = bytes(input);
@@ -178,8 +201,44 @@ TEST_F(RenderCommand, NeverWritesOverItsInputOrOneDrawingOverAnother)
     QDir(dir.path()).mkdir("c");
     const QString other = photo("c/same.png", {40, 30});
     const Outcome r = run({"--out-dir", "out", twin, other});
-    EXPECT_EQ(r.status, 1) << text(r);
-    EXPECT_TRUE(r.err.contains("would replace the drawing of " + twin)) << r.err.toStdString();
+    EXPECT_EQ(r.status, 0) << text(r);
+    EXPECT_TRUE(r.err.startsWith("strakel-render: " + other + ": drawn as out/same-2.png: the plain name is taken by "
+                                 "the drawing of " + twin + "\n"))
+        << r.err.toStdString();
+    EXPECT_TRUE(endsWithSummary(r.err, "2 drawings in out", "; 1 renamed")) << r.err.toStdString();
+    EXPECT_TRUE(decodeImageFile(dir.filePath("out/same.png")).ok());
+    EXPECT_TRUE(decodeImageFile(dir.filePath("out/same-2.png")).ok());
+}
+
+TEST_F(RenderCommand, AFolderIsDrawnPhotoByPhoto)
+{
+    QDir(dir.path()).mkpath("album/trip");
+    photo("album/b.png", {48, 32});
+    photo("album/a.jpg", {48, 32});
+    photo("album/trip/a.png", {32, 48});
+    QFile notes(dir.filePath("album/notes.txt"));
+    notes.open(QIODevice::WriteOnly);
+    notes.close();
+
+    const Outcome flat = run({"--out-dir", "flat", "album"});
+    EXPECT_EQ(flat.status, 0) << text(flat);
+    EXPECT_EQ(lineCount(flat.err), 1) << flat.err.toStdString();
+    EXPECT_TRUE(endsWithSummary(flat.err, "2 drawings in flat")) << flat.err.toStdString();
+    EXPECT_EQ(QDir(dir.filePath("flat")).entryList(QDir::Files), QStringList({"a.png", "b.png"}));
+
+    // The subfolder's a.png comes after the folder's own a.jpg, so it is the one renamed.
+    const Outcome deep = run({"--recursive", "--out-dir", "deep", "album"});
+    EXPECT_EQ(deep.status, 0) << text(deep);
+    EXPECT_TRUE(deep.err.contains("album/trip/a.png: drawn as deep/a-2.png")) << deep.err.toStdString();
+    EXPECT_TRUE(endsWithSummary(deep.err, "3 drawings in deep", "; 1 renamed")) << deep.err.toStdString();
+    const DecodedImage portrait = decodeImageFile(dir.filePath("deep/a-2.png"));
+    ASSERT_TRUE(portrait.ok());
+    EXPECT_EQ(portrait.image.size(), QSize(32, 48));
+
+    const Outcome quiet = run({"--quiet", "--recursive", "--out-dir", "quiet", "album"});
+    EXPECT_EQ(quiet.status, 0) << text(quiet);
+    EXPECT_TRUE(quiet.err.isEmpty()) << quiet.err.toStdString();
+    EXPECT_EQ(QDir(dir.filePath("quiet")).entryList(QDir::Files).size(), 3);
 }
 
 TEST_F(RenderCommand, UsageErrorsExitWithTwoAndSayWhat)
@@ -199,6 +258,11 @@ TEST_F(RenderCommand, UsageErrorsExitWithTwoAndSayWhat)
         {{"--quality", "101", input, "-o", "a.png"}, "--quality"},
         {{"--format", "bmp", input, "-o", "a.png"}, "--format must be png, jpeg, tiff or webp"},
         {{"--brightness", "nan", input, "-o", "a.png"}, "--brightness needs a number"},
+        {{"--brightness", "1.6", input, "-o", "a.png"}, "--brightness needs a number from -0.5 to 1.5, not \"1.6\""},
+        {{"--brightness=-0.51", input, "-o", "a.png"}, "--brightness needs a number from -0.5 to 1.5"},
+        {{"--format", "png", input, "-o", "a.jpg"}, "--format png conflicts with the output name a.jpg, which names JPEG"},
+        {{input, "-o", "a.gif"}, "cannot write GIF files such as a.gif"},
+        {{dir.path(), "-o", "a.png"}, "is a folder; use --out-dir"},
         {{"--jobs", "0", input, "-o", "a.png"}, "--jobs"},
         {{input, "-o"}, "-o needs a value"},
         {{"--color=yes", input, "-o", "a.png"}, "--color takes no value"},
@@ -210,11 +274,16 @@ TEST_F(RenderCommand, UsageErrorsExitWithTwoAndSayWhat)
         EXPECT_TRUE(r.err.contains(QLatin1String(c.message))) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains("--help")) << r.err.toStdString();
     }
-    EXPECT_FALSE(QFile::exists(dir.filePath("a.png")));
+    for (const char* name : {"a.png", "a.jpg", "a.gif"})
+        EXPECT_FALSE(QFile::exists(dir.filePath(name))) << name;
 
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.startsWith("Usage: strakel-render")) << help.out.toStdString();
+    // The help states the ranges the options are checked against.
+    EXPECT_TRUE(help.out.contains(QStringLiteral("; %1 to %2; default 10").arg(kMinSizePos).arg(kMaxSizePos)));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("(up to %1)").arg(kMaxBrightness)));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("(down to %1)").arg(kMinBrightness)));
     const Outcome version = run({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.startsWith("strakel-render ")) << version.out.toStdString();
@@ -229,4 +298,114 @@ TEST_F(RenderCommand, MissingResourcesFailEachInputWithTheReason)
     EXPECT_EQ(r.status, 1) << text(r);
     EXPECT_TRUE(r.err.contains("in.png: the hatching textures and paper frames could not be loaded from " + empty.path()))
         << r.err.toStdString();
+}
+
+// ------------------------------------------------------------------ rules
+
+// A file's name and its content agree: --format and the -o name never contradict each other.
+TEST(RenderRules, OutputFormatAgreesWithTheOutputName)
+{
+    struct Case {
+        const char* requested;
+        const char* output;
+        const char* format; // empty: a usage error
+        const char* error;  // part of the message
+    } cases[] = {
+        {"", "", "png", ""},            // --out-dir: the default
+        {"jpg", "", "jpeg", ""},        // --out-dir: --format alone decides
+        {"", "x.JPG", "jpeg", ""},      // from the name, any case
+        {"", "x.tif", "tiff", ""},
+        {"jpeg", "x.jpg", "jpeg", ""},  // two spellings of one format
+        {"TIFF", "x.tiff", "tiff", ""},
+        {"", "x.out", "png", ""},       // a name of no image format: --format, else PNG
+        {"webp", "x.out", "webp", ""},
+        {"tiff", "drawing", "tiff", ""},
+        {"png", "x.jpg", "", "--format png conflicts with the output name x.jpg, which names JPEG"},
+        {"jpeg", "dir/x.webp", "", "--format jpeg conflicts with the output name dir/x.webp, which names WEBP"},
+        {"", "x.gif", "", "cannot write GIF files such as x.gif"},
+        {"png", "x.bmp", "", "--format png conflicts with the output name x.bmp, which names BMP"},
+        {"bmp", "x.png", "", "--format must be png, jpeg, tiff or webp, not \"bmp\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.requested) + " " + c.output);
+        const render::FormatChoice choice = render::outputFormat(c.requested, c.output);
+        EXPECT_EQ(choice.format, QByteArray(c.format));
+        EXPECT_TRUE(choice.error.contains(QLatin1String(c.error))) << choice.error.toStdString();
+        EXPECT_EQ(choice.error.isEmpty(), *c.format != '\0');
+    }
+}
+
+TEST(RenderRules, AFolderStandsForItsImageFilesInNameOrder)
+{
+    QTemporaryDir tmp;
+    const QDir root(tmp.path());
+    for (const char* name : {"photos/b.png", "photos/A.jpg", "photos/notes.txt", "photos/.hidden.png", "photos/c.TIFF",
+                             "photos/sub/x.png", "photos/sub/deeper/y.webp", "photos/out/old-drawing.png",
+                             "photos/empty/readme", "lone.gif"})
+        touch(root, name);
+    ASSERT_TRUE(QFile::link(root.filePath("photos/sub"), root.filePath("photos/loop")));
+
+    auto photos = [&](const QStringList& names, bool recursive) {
+        std::vector<QString> inputs;
+        for (const QString& name : names)
+            inputs.push_back(root.filePath(name));
+        QStringList found;
+        for (const render::Source& source : render::photosOf(inputs, recursive, root.filePath("photos/out")))
+            found << root.relativeFilePath(source.path) + (source.refusal.isEmpty() ? "" : " refused: " + source.refusal);
+        return found;
+    };
+    EXPECT_EQ(photos({"photos"}, false), QStringList({"photos/A.jpg", "photos/b.png", "photos/c.TIFF"}));
+    // Subfolders after the folder's own photos; never the output folder, never through a link.
+    EXPECT_EQ(photos({"photos", "lone.gif", "missing.jpg"}, true),
+              QStringList({"photos/A.jpg", "photos/b.png", "photos/c.TIFF", "photos/sub/x.png",
+                           "photos/sub/deeper/y.webp", "lone.gif", "missing.jpg"}));
+    EXPECT_EQ(photos({"photos/empty"}, false),
+              QStringList({"photos/empty refused: the folder holds no image files (--recursive also takes those of "
+                           "its subfolders)"}));
+    EXPECT_EQ(photos({"photos/empty"}, true),
+              QStringList({"photos/empty refused: the folder and its subfolders hold no image files"}));
+}
+
+// Drawings whose names clash get numbered names; none replaces a photo or another drawing.
+TEST(RenderRules, ClashingDrawingNamesGetNumbersAndPhotosAreNeverReplaced)
+{
+    struct Case {
+        QStringList photos;
+        const char* outDir;
+        QStringList outputs; // "drawing" or "drawing < photo with the plain name"; "!" + part of a refusal
+    } cases[] = {
+        {{"a/home.jpg", "b/home.png", "c/home.tif", "d/tree.jpg"}, "out",
+         {"out/home.png", "out/home-2.png < a/home.jpg", "out/home-3.png < a/home.jpg", "out/tree.png"}},
+        // A numbered name that is itself taken, by a photo or by an earlier drawing, is skipped.
+        {{"a/home.jpg", "b/home.jpg", "out/home-2.png"}, "out",
+         {"out/home.png", "out/home-3.png < a/home.jpg", "!the drawing would replace the photo itself at"}},
+        {{"a/home-2.jpg", "a/home.jpg", "b/home.jpg"}, "out",
+         {"out/home-2.png", "out/home.png", "out/home-3.png < a/home.jpg"}},
+        // Drawing into the photos' own folder: a photo is never replaced, nor renamed around.
+        {{"p/same.png", "q/same.jpg"}, "p", {"!the drawing would replace the photo itself", "!would replace the photo"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.photos.join(' ').toStdString());
+        QTemporaryDir tmp;
+        const QDir root(tmp.path());
+        std::vector<render::Source> sources;
+        for (const QString& photo : c.photos) {
+            touch(root, photo);
+            sources.push_back({root.filePath(photo), {}});
+        }
+        QStringList outputs;
+        for (const render::Planned& p : render::planOutputs(sources, {}, root.filePath(c.outDir), "png")) {
+            if (!p.refusal.isEmpty())
+                outputs << "!" + p.refusal;
+            else
+                outputs << root.relativeFilePath(p.output) + (p.clash.isEmpty() ? "" : " < " + root.relativeFilePath(p.clash));
+        }
+        ASSERT_EQ(outputs.size(), c.outputs.size()) << outputs.join(", ").toStdString();
+        for (qsizetype i = 0; i < outputs.size(); ++i) {
+            if (c.outputs[i].startsWith('!'))
+                EXPECT_TRUE(outputs[i].startsWith('!') && outputs[i].contains(c.outputs[i].mid(1))) << outputs[i].toStdString();
+            else
+                EXPECT_EQ(outputs[i], c.outputs[i]);
+        }
+    }
 }

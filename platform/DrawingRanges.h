@@ -1,0 +1,20 @@
+#pragma once
+
+// The ranges of the drawing settings a user can choose, in one place for the
+// application's controls and strakel-render, so both accept the same values.
+
+namespace strakel {
+
+// Brightness (the controller's sigmar): 0 keeps the photo's tones, > 0
+// lighter, < 0 darker; the tone curve takes brightness × 255 grey levels.
+inline constexpr double kMinBrightness = -0.5;
+inline constexpr double kMaxBrightness = 1.5;
+
+// Size (sizePos) in tenths of the photo capped at 1024 pixels on its longer
+// side: 10 = that size. The engine keeps 41 texture and frame images at the
+// working size, so a drawing costs about 130 bytes per pixel: 30 (3072
+// pixels on the longer side) takes about 1 GB.
+inline constexpr int kMinSizePos = 1;
+inline constexpr int kMaxSizePos = 30;
+
+} // namespace strakel
