@@ -4,6 +4,7 @@
 #include "platform/ResourceLookup.h"
 #include "promotion/PromoDocument.h"
 #include "promotion/PromoSettings.h"
+#include "promotion/WebEngineStartup.h"
 #include "ui_PromoWindowController.h"
 
 #include <QCheckBox>
@@ -123,6 +124,8 @@ PromoWindowController::PromoWindowController(QWidget* parent)
     : QWidget(parent, Qt::Tool)
     , ui_(std::make_unique<Ui::PromoWindowController>())
 {
+    // The layout holds the web view: the engine's mode is chosen before it.
+    promotion::prepareWebEngine();
     ui_->setupUi(this);
     awakeFromNib();
 }

@@ -9,13 +9,9 @@
 #include <QFile>
 #include <QPushButton>
 #include <QSettings>
-#include <QSslCertificate>
 #include <QSslConfiguration>
-#include <QSslKey>
-#include <QSslServer>
 #include <QStandardPaths>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -30,11 +26,16 @@
 #include "promotion/PromoSettings.h"
 #include "promotion/PromoWindowController.h"
 #include "promotion/PromotionHooks.h"
+#include "support/LocalHttpServer.h"
 #include "support/TestApplication.h"
 
 using strakel::AdManager;
 using strakel::PromoSettings;
 using strakel::PromoWindowController;
+using strakel::test::kTlsCertificate;
+using strakel::test::LocalHttpServer;
+using strakel::test::spin;
+using strakel::test::waitUntil;
 using namespace std::chrono_literals;
 
 namespace {
@@ -68,152 +69,6 @@ private:
     std::unique_ptr<QApplication> app_;
 };
 [[maybe_unused]] const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-// A self-signed certificate for 127.0.0.1, valid 2000-2100, for the TLS
-// server of the redirect test; the test trusts it as its own authority.
-const char kTlsKey[] =
-    "-----BEGIN PRIVATE KEY-----\n"
-    "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgbRsn/N0LnWqRU0DB\n"
-    "xMRpKb28GiuRcXfrpGznXaOobo+hRANCAAQfC0EdeYlsXRp11OYoex9pw3N8uwJs\n"
-    "n8dgEn6gJZNCRlk7jLSG6tg6fCri0C17OT6qpYuI3yQFpgA/Vk3JR5B1\n"
-    "-----END PRIVATE KEY-----\n";
-const char kTlsCertificate[] =
-    "-----BEGIN CERTIFICATE-----\n"
-    "MIIBXDCCAQKgAwIBAgIBATAKBggqhkjOPQQDAjAUMRIwEAYDVQQDDAkxMjcuMC4w\n"
-    "LjEwIBcNMDAwMTAxMDAwMDAwWhgPMjEwMDAxMDEwMDAwMDBaMBQxEjAQBgNVBAMM\n"
-    "CTEyNy4wLjAuMTBZMBMGByqGSM49AgEGCCqGSM49AwEHA0IABB8LQR15iWxdGnXU\n"
-    "5ih7H2nDc3y7Amyfx2ASfqAlk0JGWTuMtIbq2Dp8KuLQLXs5Pqqli4jfJAWmAD9W\n"
-    "TclHkHWjQzBBMA8GA1UdEwEB/wQFMAMBAf8wDwYDVR0RBAgwBocEfwAAATAdBgNV\n"
-    "HQ4EFgQU6GSaZsPO92wsi8G6qhxkJ+yUJ1kwCgYIKoZIzj0EAwIDSAAwRQIhAJeE\n"
-    "OKdrTx9o+21AJr7bm/gDeKKVD3O8POs8DTytCiU5AiAF+hZS6OCgByOBnv38ImjJ\n"
-    "hFyXpPzmnO0Azmppg+BEoQ==\n"
-    "-----END CERTIFICATE-----\n";
-
-// Runs the event loop until `done` holds or `timeoutMs` passes. Unlike
-// QTest::qWaitFor it never sleeps between rounds: the web engine relays its
-// work through this thread, and a 10 ms nap per round makes a page load last
-// seconds.
-template <typename Predicate>
-bool waitUntil(Predicate done, int timeoutMs)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    poll.start(5);
-    if (!done())
-        loop.exec();
-    return done();
-}
-
-void spin(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// A small HTTP/1.1 server on 127.0.0.1 serving fixed answers by path. It runs
-// on the test's thread: the fetch's own event loop drives it.
-class LocalHttpServer {
-public:
-    enum class Mode { Normal, NoLength, Trickle };
-    struct Answer {
-        Answer(int status = 200, QByteArray body = {}, Mode mode = Mode::Normal, QByteArray contentType = "text/xml",
-               QByteArray location = {})
-            : status(status), body(std::move(body)), mode(mode), contentType(std::move(contentType)),
-              location(std::move(location)) {}
-        int status;
-        QByteArray body;
-        Mode mode;
-        QByteArray contentType;
-        QByteArray location;
-    };
-
-    enum class Transport { Plain, Tls };
-
-    explicit LocalHttpServer(Transport transport = Transport::Plain)
-    {
-        if (transport == Transport::Tls) {
-            auto tls = std::make_unique<QSslServer>();
-            QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-            configuration.setPrivateKey(QSslKey(QByteArray(kTlsKey), QSsl::Ec));
-            configuration.setLocalCertificate(QSslCertificate(QByteArray(kTlsCertificate)));
-            tls->setSslConfiguration(configuration);
-            server_ = std::move(tls);
-            scheme_ = QStringLiteral("https");
-        } else {
-            server_ = std::make_unique<QTcpServer>();
-        }
-        EXPECT_TRUE(server_->listen(QHostAddress::LocalHost));
-        QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, server_.get(), [this] {
-            while (QTcpSocket* socket = server_->nextPendingConnection())
-                serve(socket);
-        });
-    }
-
-    QString base() const { return QStringLiteral("%1://127.0.0.1:%2").arg(scheme_).arg(server_->serverPort()); }
-    QUrl url(const QString& path) const { return QUrl(base() + path); }
-    void set(const QString& path, Answer answer) { answers_[path] = std::move(answer); }
-    void setXml(const QString& path, const QByteArray& body) { set(path, Answer{200, body}); }
-    void setHtml(const QString& path, const QByteArray& body) { set(path, Answer{200, body, Mode::Normal, "text/html"}); }
-    int hits(const QString& path) const { return hits_.count(path) ? hits_.at(path) : 0; }
-
-private:
-    void serve(QTcpSocket* socket)
-    {
-        auto request = std::make_shared<QByteArray>();
-        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request] {
-            *request += socket->readAll();
-            if (!request->contains("\r\n\r\n") || request->isNull())
-                return;
-            const QList<QByteArray> line = request->left(request->indexOf("\r\n")).split(' ');
-            *request = QByteArray(); // answered; later bytes are ignored
-            const QString path = line.size() > 1 ? QString::fromLatin1(line[1]) : QString();
-            ++hits_[path];
-            const auto found = answers_.find(path);
-            answer(socket, found != answers_.end() ? found->second : Answer{404, "<html><body>none</body></html>"});
-        });
-    }
-
-    static void answer(QTcpSocket* socket, const Answer& a)
-    {
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(a.status) + " Answer\r\nConnection: close\r\n";
-        head += "Content-Type: " + a.contentType + "\r\n";
-        if (!a.location.isEmpty())
-            head += "Location: " + a.location + "\r\n";
-        if (a.mode == Mode::Trickle) {
-            // Promises a body and then sends one byte every 100 ms: never idle
-            // long enough for an inactivity timeout. Gives up after 20 s.
-            socket->write(head + "Content-Length: 100000\r\n\r\n<root>");
-            auto* timer = new QTimer(socket);
-            auto ticks = std::make_shared<int>(0);
-            QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, ticks] {
-                if (++*ticks > 200 || socket->state() != QAbstractSocket::ConnectedState) {
-                    timer->stop();
-                    socket->abort();
-                    return;
-                }
-                socket->write(" ");
-            });
-            timer->start(100);
-            return;
-        }
-        if (a.mode == Mode::Normal)
-            head += "Content-Length: " + QByteArray::number(a.body.size()) + "\r\n";
-        socket->write(head + "\r\n" + a.body);
-        socket->disconnectFromHost();
-    }
-
-    std::unique_ptr<QTcpServer> server_;
-    QString scheme_ = QStringLiteral("http");
-    std::map<QString, Answer> answers_;
-    std::map<QString, int> hits_;
-};
 
 // A port on which nothing listens.
 QString deadServerBase()
@@ -406,7 +261,7 @@ TEST_F(PromoConfig, FailuresFallBackToTheBundledPage)
         EXPECT_FALSE(manager->showsPopupAd());
         EXPECT_FALSE(manager->shouldShowAd());
         EXPECT_EQ(manager->applistUrl(), c.configApplist ? server.url("/apps") : PromoSettings::moreAppsPage());
-        EXPECT_TRUE(manager->promoWindowController());
+        EXPECT_FALSE(manager->promoWindowController()) << "no panel, and no web engine, before an ad is shown";
     }
 
     // The error page's body was fetched and read, not dropped for its status.
@@ -755,8 +610,10 @@ TEST_F(PromoPanel, OnlyWebPagesAndBundledPagesAreShown)
 
     const auto manager = AdManager::create(options());
     ASSERT_TRUE(manager);
-    ASSERT_TRUE(showAndWait(*manager->promoWindowController(), manager->adUrls()[0], {500, 313}));
-    EXPECT_EQ(manager->promoWindowController()->windowTitle(), "Strakel — pencil drawings from your photos");
+    manager->showAd();
+    ASSERT_TRUE(manager->promoWindowController());
+    EXPECT_TRUE(waitUntil([&] { return manager->promoWindowController()->windowTitle()
+                                       == "Strakel — pencil drawings from your photos"; }, 10000));
 }
 
 TEST_F(PromoPanel, IndexMinusOneShowsAnAdChosenAtRandom)
@@ -767,17 +624,16 @@ TEST_F(PromoPanel, IndexMinusOneShowsAnAdChosenAtRandom)
     const auto manager = AdManager::create(options());
     ASSERT_TRUE(manager);
     ASSERT_EQ(manager->adIndex(), -1);
-    QWebEnginePage* page = manager->promoWindowController()->webView()->page();
     std::set<QString> shown;
     ::srandom(7);
     for (int i = 0; i < 12; ++i) {
+        manager->showAd();
+        QWebEnginePage* page = manager->promoWindowController()->webView()->page();
         bool loaded = false;
         const auto connection = QObject::connect(page, &QWebEnginePage::loadFinished, [&](bool ok) { loaded = ok; });
-        manager->showAd();
         ASSERT_TRUE(waitUntil([&] { return loaded; }, 10000));
         QObject::disconnect(connection);
         shown.insert(page->url().path());
-        fprintf(stderr, "T %lld %s\n", (long long)QDateTime::currentMSecsSinceEpoch() % 100000, qPrintable(page->url().path()));
     }
     EXPECT_GE(shown.size(), 2u);
     for (const QString& path : shown)
@@ -802,9 +658,10 @@ TEST_F(PromoPanel, TheCheckBoxPersistsAndOnlyStopsAutomaticShowing)
     {
         const auto manager = AdManager::create(options());
         ASSERT_TRUE(manager);
-        PromoWindowController* panel = manager->promoWindowController();
         EXPECT_TRUE(manager->shouldShowAd());
         manager->requestAnAdWithType(0);
+        PromoWindowController* panel = manager->promoWindowController();
+        ASSERT_TRUE(panel);
         EXPECT_TRUE(panel->isVisible());
         EXPECT_FALSE(panel->disableCheckBox()->isChecked());
         panel->disableCheckBox()->click();
@@ -817,12 +674,13 @@ TEST_F(PromoPanel, TheCheckBoxPersistsAndOnlyStopsAutomaticShowing)
 
     const auto relaunched = AdManager::create(options());
     ASSERT_TRUE(relaunched);
-    PromoWindowController* panel = relaunched->promoWindowController();
     EXPECT_TRUE(relaunched->showsPopupAd());
     EXPECT_FALSE(relaunched->shouldShowAd());
     relaunched->requestAnAdWithType(0);
-    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(relaunched->promoWindowController()) << "nothing shown, so no panel was made";
     relaunched->showAd();
+    PromoWindowController* panel = relaunched->promoWindowController();
+    ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_TRUE(panel->disableCheckBox()->isChecked());
 
@@ -853,6 +711,7 @@ TEST_F(PromoPanel, HooksShowThePanelAfterASecondAndOnRequest)
     EXPECT_GE(clock.elapsed(), 950);
     AdManager* shared = AdManager::sharedAdManager();
     ASSERT_TRUE(shared);
+    ASSERT_TRUE(shared->promoWindowController());
     EXPECT_TRUE(shared->promoWindowController()->isVisible());
     EXPECT_TRUE(waitUntil([&] { return server.hits("/a1") == 1; }, 10000));
 
