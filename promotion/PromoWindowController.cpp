@@ -59,36 +59,38 @@ private:
 
 } // namespace
 
-// The panel's page: lets through only the ad's own load and what the ad embeds,
-// and sends every other navigation outside.
+// The panel's page: lets through only the ad's own load, the HTTP redirects of
+// that load, and what the ad embeds; every other navigation goes outside.
+// Each ad gets a page of its own, so the page's first document is the ad's:
+// redirects from the server come before it exists, and anything after it
+// (a script setting location, even while the page still loads, a refresh)
+// is the page's own doing.
 class PromoPage : public QWebEnginePage {
 public:
     PromoPage(QWebEngineProfile* profile, PromoWindowController* panel)
         : QWebEnginePage(profile, panel), panel_(panel)
     {
-        connect(this, &QWebEnginePage::loadFinished, this, [this] { ownLoadRunning_ = false; });
+        connect(this, &QWebEnginePage::urlChanged, this, [this](const QUrl& url) {
+            if (state_ == OwnLoad::Running && !url.isEmpty())
+                state_ = OwnLoad::Shown;
+        });
     }
 
     // The next main-frame load started by the application is the ad's own.
-    void expectOwnLoad()
-    {
-        ownLoadPending_ = true;
-        ownLoadRunning_ = false;
-    }
+    void expectOwnLoad() { state_ = OwnLoad::Expected; }
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
     {
         if (isMainFrame) {
-            if (ownLoadPending_ && type == NavigationTypeTyped) {
-                ownLoadPending_ = false;
-                ownLoadRunning_ = true;
+            if (state_ == OwnLoad::Expected && type == NavigationTypeTyped) {
+                state_ = OwnLoad::Running;
                 ownLoadUrl_ = url;
                 return true;
             }
             // The server may redirect the ad's own load, but never to a
             // weaker scheme.
-            if (ownLoadRunning_ && type == NavigationTypeRedirect && promo::isWebUrl(url)
+            if (state_ == OwnLoad::Running && type == NavigationTypeRedirect && promo::isWebUrl(url)
                 && !(ownLoadUrl_.scheme() == QLatin1String("https") && url.scheme() == QLatin1String("http"))) {
                 ownLoadUrl_ = url;
                 return true;
@@ -107,9 +109,12 @@ protected:
     }
 
 private:
+    // None: no load asked for; Expected: asked for, not started; Running:
+    // started, its document not there yet; Shown: the ad's document is there.
+    enum class OwnLoad { None, Expected, Running, Shown };
+
     PromoWindowController* panel_;
-    bool ownLoadPending_ = false;
-    bool ownLoadRunning_ = false;
+    OwnLoad state_ = OwnLoad::None;
     QUrl ownLoadUrl_;
 };
 
@@ -132,8 +137,9 @@ PromoWindowController::PromoWindowController(QWidget* parent)
 
 PromoWindowController::~PromoWindowController()
 {
-    // A page must go before its profile.
-    delete page_;
+    // Pages must go before their profile, those waiting for deletion too.
+    const QList<QWebEnginePage*> pages = findChildren<QWebEnginePage*>(Qt::FindDirectChildrenOnly);
+    qDeleteAll(pages);
     page_ = nullptr;
 }
 
@@ -141,10 +147,7 @@ void PromoWindowController::awakeFromNib()
 {
     // Off the record: ads leave no cookies or cache behind.
     profile_ = new QWebEngineProfile(this);
-    page_ = new PromoPage(profile_, this);
-    page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    ui_->webView->setPage(page_);
-    connect(page_, &QWebEnginePage::titleChanged, this, &QWidget::setWindowTitle);
+    replacePage();
     connect(ui_->disableCheckBox, &QCheckBox::clicked, this, &PromoWindowController::didClickDisableCheckBox);
     connect(ui_->moreAppsButton, &QPushButton::clicked, this, &PromoWindowController::openMoreApp);
 
@@ -193,8 +196,20 @@ void PromoWindowController::showAd(const QUrl& url, const QSizeF& adSize)
     ui_->disableCheckBox->setChecked(isAutoShownDisabled());
 }
 
+void PromoWindowController::replacePage()
+{
+    PromoPage* old = page_;
+    page_ = new PromoPage(profile_, this);
+    page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    connect(page_, &QWebEnginePage::titleChanged, this, &QWidget::setWindowTitle);
+    ui_->webView->setPage(page_);
+    if (old)
+        old->deleteLater();
+}
+
 void PromoWindowController::loadOwnPage(const QUrl& url)
 {
+    replacePage();
     page_->expectOwnLoad();
     page_->load(url);
 }
@@ -272,9 +287,9 @@ void PromoWindowController::openMoreApp()
 
 void PromoWindowController::closeEvent(QCloseEvent* event)
 {
-    // The page stops with the panel: no sound or script runs on unseen.
+    // The page goes with the panel: no sound or script runs on unseen.
     resize_->stop();
-    loadOwnPage(QUrl(QStringLiteral("about:blank")));
+    replacePage();
     QWidget::closeEvent(event);
 }
 

@@ -24,7 +24,8 @@ class PromoPage;
 // The promotion panel: a floating window with a web view that shows one ad
 // page at the ad's own size, a check box that switches automatic showing off
 // and a button for the more-apps page. The page never navigates away: every
-// navigation after its own load is refused and handed to the system.
+// navigation but its own load and that load's HTTP redirects is refused and
+// handed to the system.
 class PromoWindowController : public QWidget {
     Q_OBJECT
 public:
@@ -70,6 +71,8 @@ protected:
 
 private:
     void awakeFromNib();
+    // Puts a new, empty page into the web view; the old one is deleted.
+    void replacePage();
     void loadOwnPage(const QUrl& url);
     void animateTo(const QRect& frame);
 

@@ -467,11 +467,11 @@ protected:
     // Shows `path` from the test server and waits until it has loaded.
     static bool showAndWait(PromoWindowController& panel, const QUrl& url, QSizeF size)
     {
-        bool loaded = false;
-        const auto connection = QObject::connect(panel.webView()->page(), &QWebEnginePage::loadFinished,
-                                                 [&](bool ok) { loaded = ok; });
+        // Each ad gets its own page; its load starts once the loop runs.
         panel.showAd(url, size);
         QWebEnginePage* page = panel.webView()->page();
+        bool loaded = false;
+        const auto connection = QObject::connect(page, &QWebEnginePage::loadFinished, [&](bool ok) { loaded = ok; });
         const bool done = waitUntil([&] { return loaded && page->url() == url; }, 15000);
         QObject::disconnect(connection);
         return done;
@@ -583,6 +583,42 @@ TEST_F(PromoPanel, NavigationsLeaveThePanelAndStoreLinksLoseTheirQuery)
     EXPECT_EQ(page->url(), ad);
     EXPECT_EQ(evaluate(page, "marker").toString(), "still here");
     EXPECT_EQ(server.hits("/ad"), 1);
+}
+
+TEST_F(PromoPanel, AScriptMovingThePageWhileItLoadsGoesOutside)
+{
+    // The script runs while the page is still being parsed, before its load
+    // has finished; only the server's redirects belong to the ad's own load.
+    const QByteArray b = server.base().toUtf8();
+    server.setHtml("/early", "<html><head><title>early</title><script>location.href = '" + b
+                                 + "/elsewhere?from=script';</script></head><body>ad</body></html>");
+    server.setHtml("/refresh", "<html><head><title>refresh</title><meta http-equiv=refresh content='0;url=" + b
+                                   + "/elsewhere?from=refresh'></head><body>ad</body></html>");
+    server.set("/moved", {302, "", LocalHttpServer::Mode::Normal, "text/plain", server.url("/early").toEncoded()});
+    server.setHtml("/elsewhere", "<title>elsewhere</title>");
+    struct Case {
+        const char* start;
+        const char* shown;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {"/early", "/early", "/elsewhere?from=script"},
+        {"/early", "/early", "/elsewhere?from=script"}, // the address already shown, again
+        {"/moved", "/early", "/elsewhere?from=script"},
+        {"/refresh", "/refresh", "/elsewhere?from=refresh"},
+    };
+    UrlRecorder recorder;
+    PromoWindowController panel;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        recorder.opened.clear();
+        panel.showAd(server.url(c.start), {500, 313});
+        ASSERT_TRUE(waitUntil([&] { return !recorder.opened.isEmpty(); }, 10000));
+        spin(300);
+        EXPECT_EQ(recorder.opened, (QList<QUrl>{server.url(c.opened)}));
+        EXPECT_EQ(panel.webView()->page()->url(), server.url(c.shown));
+    }
+    EXPECT_EQ(server.hits("/elsewhere"), 0) << "the panel never loads where the page sent it";
 }
 
 TEST_F(PromoPanel, OnlyWebPagesAndBundledPagesAreShown)
