@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QSettings>
+#include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -23,6 +24,7 @@
 #include <memory>
 
 #include "promotion/AdManager.h"
+#include "promotion/PromoDocument.h"
 #include "promotion/PromoSettings.h"
 #include "promotion/PromoWindowController.h"
 #include "promotion/PromotionHooks.h"
@@ -234,6 +236,7 @@ TEST_F(PromoConfig, FailuresFallBackToTheBundledPage)
     const Case cases[] = {
         {"error page without root", {404, "<html><body><h1>Not Found</h1></body></html>"}, false},
         {"not XML", {200, "Service unavailable"}, false},
+        {"two roots", {200, config("", "<applist>" + b + "/apps</applist>") + "<root/>"}, false},
         {"no popad", {200, config("", "<applist>" + b + "/apps</applist>")}, true},
         {"ad list server down",
          {200, config("<popad enable=\"1\">" + dead + "/ads.xml</popad>", "<applist>" + b + "/apps</applist>")}, true},
@@ -363,6 +366,46 @@ TEST_F(PromoConfig, WithoutAdsOrBundledPageCreationFails)
     qunsetenv("STRAKEL_RESOURCES");
     ASSERT_TRUE(manager);
     EXPECT_EQ(manager->adUrls().size(), 3);
+}
+
+TEST(PromoDocument, OnlyWellFormedXmlIsRead)
+{
+    struct Case {
+        const char* what;
+        QByteArray data;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"two top-level elements", "<root/><root/>", false},
+        {"text before the root", "ads<root/>", false},
+        {"text after the root", "<root/>ads", false},
+        {"a bare ampersand", "<root>fish & chips</root>", false},
+        {"an undefined entity", "<root>&nbsp;</root>", false},
+        {"a repeated attribute", "<root><popad enable=\"1\" enable=\"0\"/></root>", false},
+        {"a '<' in an attribute", "<root a=\"1<2\"/>", false},
+        {"a control character", "<root>\x01</root>", false},
+        {"']]>' in text", "<root>]]></root>", false},
+        {"'--' in a comment", "<root><!-- a -- b --></root>", false},
+        {"a declaration after the start", " <?xml version=\"1.0\"?><root/>", false},
+        {"an unclosed element", "<root><popad>", false},
+        {"crossed elements", "<root><a><b></a></b></root>", false},
+        {"nothing", "", false},
+        {"an empty root", "<root/>", true},
+        {"everything XML allows",
+         "\xef\xbb\xbf<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- before --><?pi data?>\n"
+         "<root a='1' b=\"2\">x &amp; y &#38;&#x26; &lt;&gt;&quot;&apos; caf\xc3\xa9"
+         "<![CDATA[ & < ]]><?pi?><!-- inside --></root>\n<!-- after -->\n", true},
+        {"UTF-16 with its byte order mark", QByteArray("\xff\xfe<\0r\0/\0>\0", 10), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pugi::xml_document doc;
+        QString error;
+        EXPECT_EQ(strakel::promo::parseDocument(doc, c.data, &error), c.accepted) << error.toStdString();
+        if (!c.accepted) {
+            EXPECT_TRUE(error.startsWith("not well-formed")) << error.toStdString();
+        }
+    }
 }
 
 TEST_F(PromoConfig, HostileDocumentsAreRefusedQuicklyAndNothingChanges)
