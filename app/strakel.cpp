@@ -58,7 +58,7 @@ int main(int argc, char* argv[])
     parser.process(app);
 
     strakel::Controller controller;
-    controller.setWebsite(strakel::PromoSettings::productWebsite());
+    controller.setWebsite(strakel::PromoSettings::helpPage());
     strakel::ControllerWindow window(&controller);
 
     // One line when the first drawing reaches the viewer (with STRAKEL_TIMING

@@ -10,8 +10,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QPropertyAnimation>
@@ -36,11 +35,7 @@ void logPanel(const QString& message)
 // The bundled pages are the only local files the panel shows.
 bool isBundledPage(const QUrl& url)
 {
-    if (!url.isLocalFile())
-        return false;
-    const QString dir = QFileInfo(QString::fromStdString(resourceDirectory().string())).canonicalFilePath();
-    const QString file = QFileInfo(url.toLocalFile()).canonicalFilePath();
-    return !dir.isEmpty() && !file.isEmpty() && file.startsWith(dir + QLatin1Char('/'));
+    return url.isLocalFile() && isResourceFile(QFile::encodeName(url.toLocalFile()).toStdString());
 }
 
 // A page asked for by the ad (target="_blank", window.open): never shown, its
@@ -148,6 +143,7 @@ void PromoWindowController::awakeFromNib()
     // Off the record: ads leave no cookies or cache behind.
     profile_ = new QWebEngineProfile(this);
     replacePage();
+    setApplistUrl(applistUrl_);
     connect(ui_->disableCheckBox, &QCheckBox::clicked, this, &PromoWindowController::didClickDisableCheckBox);
     connect(ui_->moreAppsButton, &QPushButton::clicked, this, &PromoWindowController::openMoreApp);
 
@@ -245,8 +241,10 @@ QUrl PromoWindowController::externalUrlFor(const QUrl& url, const QString& store
     if (!promo::isWebUrl(url))
         return {};
     if (!storeHost.isEmpty() && url.host() == storeHost) {
+        // The store's page itself, over https: nothing on this desktop
+        // handles a store scheme, the browser shows the page.
         QUrl store;
-        store.setScheme(QLatin1String(kStoreScheme));
+        store.setScheme(QStringLiteral("https"));
         store.setHost(url.host());
         store.setPath(url.path());
         return store;
@@ -264,6 +262,12 @@ void PromoWindowController::openOutside(const QUrl& url)
     }
     if (!QDesktopServices::openUrl(target))
         logPanel(QStringLiteral("the system could not open %1").arg(target.toDisplayString()));
+}
+
+void PromoWindowController::setApplistUrl(const QUrl& url)
+{
+    applistUrl_ = url;
+    ui_->moreAppsButton->setEnabled(promo::isWebUrl(url));
 }
 
 bool PromoWindowController::isAutoShownDisabled() const

@@ -29,8 +29,6 @@ class PromoPage;
 class PromoWindowController : public QWidget {
     Q_OBJECT
 public:
-    static constexpr const char* kStoreScheme = "macappstore";
-
     explicit PromoWindowController(QWidget* parent = nullptr);
     ~PromoWindowController() override;
 
@@ -46,8 +44,8 @@ public:
     static QSizeF windowSizeFor(const QSizeF& panel, const QSizeF& webView, const QSizeF& adSize);
 
     // What the system is asked to open for a navigation to `url`: store links
-    // become store-scheme addresses with only host and path; empty when the
-    // address may not leave the application (anything but http and https).
+    // become the store page's https address (host and path only); empty when
+    // the address may not leave the application (anything but http and https).
     static QUrl externalUrlFor(const QUrl& url, const QString& storeHost);
 
     // Hands an address to the system the way a refused navigation is:
@@ -60,7 +58,8 @@ public:
     QCheckBox* disableCheckBox() const;
     QPushButton* moreAppsButton() const;
     const QUrl& applistUrl() const { return applistUrl_; }
-    void setApplistUrl(const QUrl& url) { applistUrl_ = url; }
+    // The more-apps page; More Apps… is enabled only for a web address.
+    void setApplistUrl(const QUrl& url);
 
 public slots:
     void didClickDisableCheckBox();

@@ -550,6 +550,77 @@ TEST_F(PromoPanel, WindowSizeFollowsTheAdByTruncatedDifferences)
         EXPECT_EQ(PromoWindowController::windowSizeFor(c.panel, c.view, c.ad), c.expected);
 }
 
+TEST(PromoAddresses, StoreLinksOpenAsTheStoresHttpsPage)
+{
+    const struct {
+        const char* link;
+        const char* storeHost;
+        const char* opened; // empty: not handed on
+    } cases[] = {
+        {"http://store.example/app/strakel/id42?mt=12#top", "store.example", "https://store.example/app/strakel/id42"},
+        {"https://user@store.example:8443/app", "store.example", "https://store.example/app"},
+        {"https://STORE.example/app", "store.example", "https://store.example/app"}, // hosts compare as URLs hold them
+        {"https://elsewhere.example/page?q=1#f", "store.example", "https://elsewhere.example/page?q=1#f"},
+        {"http://store.example/app?mt=12", "", "http://store.example/app?mt=12"}, // no store host set
+        {"file:///etc/passwd", "store.example", ""},
+        {"mailto:someone@store.example", "store.example", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        EXPECT_EQ(PromoWindowController::externalUrlFor(QUrl(c.link), c.storeHost), QUrl(c.opened));
+    }
+}
+
+TEST_F(Promotion, NoAddressIsBuiltInAndEachCanBeSet)
+{
+    // Nothing set: no server, no more-apps page, no store host, and Help opens
+    // the user guide installed with the program.
+    EXPECT_TRUE(PromoSettings::serverBase().isEmpty());
+    EXPECT_TRUE(PromoSettings::moreAppsPage().isEmpty());
+    EXPECT_TRUE(PromoSettings::storeHost().isEmpty());
+    EXPECT_TRUE(PromoSettings::productWebsite().isEmpty());
+    const QUrl guide = PromoSettings::helpPage();
+    EXPECT_TRUE(guide.isLocalFile() && guide.path().endsWith("/help/index.html")) << guide.toString().toStdString();
+    EXPECT_TRUE(QFile::exists(guide.toLocalFile()));
+
+    // A distributor's settings, and the environment over them.
+    QSettings settings(QStringLiteral("Strakel"), QStringLiteral("Strakel"));
+    settings.setValue(PromoSettings::kServerBaseKey, "https://promo.example");
+    settings.setValue(PromoSettings::kMoreAppsPageKey, "https://promo.example/apps");
+    settings.setValue(PromoSettings::kStoreHostKey, "store.example");
+    settings.setValue(PromoSettings::kProductWebsiteKey, "https://strakel.example/");
+    settings.sync();
+    EXPECT_EQ(PromoSettings::serverBase(), "https://promo.example");
+    EXPECT_EQ(PromoSettings::moreAppsPage(), QUrl("https://promo.example/apps"));
+    EXPECT_EQ(PromoSettings::storeHost(), "store.example");
+    EXPECT_EQ(PromoSettings::helpPage(), QUrl("https://strakel.example/"));
+    qputenv(PromoSettings::kMoreAppsPageEnv, "https://test.example/apps");
+    qputenv(PromoSettings::kStoreHostEnv, "store.test.example");
+    qputenv(PromoSettings::kProductWebsiteEnv, "https://test.example/");
+    EXPECT_EQ(PromoSettings::moreAppsPage(), QUrl("https://test.example/apps"));
+    EXPECT_EQ(PromoSettings::storeHost(), "store.test.example");
+    EXPECT_EQ(PromoSettings::helpPage(), QUrl("https://test.example/"));
+    for (const char* name : {PromoSettings::kMoreAppsPageEnv, PromoSettings::kStoreHostEnv, PromoSettings::kProductWebsiteEnv})
+        qunsetenv(name);
+}
+
+TEST_F(Promotion, MoreAppsIsDisabledWithoutAWebAddress)
+{
+    // No configuration names a page and no setting does.
+    const auto manager = AdManager::create(options());
+    ASSERT_TRUE(manager);
+    manager->showAd();
+    ASSERT_TRUE(manager->promoWindowController());
+    EXPECT_FALSE(manager->promoWindowController()->moreAppsButton()->isEnabled());
+
+    PromoWindowController panel;
+    EXPECT_FALSE(panel.moreAppsButton()->isEnabled());
+    panel.setApplistUrl(QUrl("https://promo.example/apps"));
+    EXPECT_TRUE(panel.moreAppsButton()->isEnabled());
+    panel.setApplistUrl(QUrl("file:///etc/passwd"));
+    EXPECT_FALSE(panel.moreAppsButton()->isEnabled());
+}
+
 TEST_F(PromoPanel, ShowingAnAdResizesThePanelAboutItsCentre)
 {
     server.setHtml("/ad", "<html><head><title>Ad</title></head><body>ad</body></html>");
@@ -604,7 +675,7 @@ TEST_F(PromoPanel, NavigationsLeaveThePanelAndStoreLinksLoseTheirQuery)
 
     evaluate(page, "document.getElementById('store').click()");
     ASSERT_TRUE(waitUntil([&] { return recorder.opened.size() == 1; }, 5000));
-    EXPECT_EQ(recorder.opened[0], QUrl("macappstore://store.example/app/strakel/id42"));
+    EXPECT_EQ(recorder.opened[0], QUrl("https://store.example/app/strakel/id42"));
 
     evaluate(page, "document.getElementById('other').click()");
     ASSERT_TRUE(waitUntil([&] { return recorder.opened.size() == 2; }, 5000));
