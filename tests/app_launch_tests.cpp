@@ -99,6 +99,11 @@ protected:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("STRAKEL_TIMING"), QStringLiteral("1"));
+        // A sanitizer build's settings (scripts/sanitize.sh) reach the program too.
+        for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"}) {
+            if (qEnvironmentVariableIsSet(name))
+                env.insert(QLatin1String(name), qEnvironmentVariable(name));
+        }
         for (const auto& [name, value] : extra)
             env.insert(name, value);
         ASSERT_FALSE(env.contains(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX")));
@@ -157,7 +162,10 @@ TEST_F(Launch, AShownPanelRunsTheWebEngineWhoeverStartsTheProgram)
     server.setXml(QStringLiteral("/ads.xml"), "<adlist><ad width=\"300\" height=\"250\">" + b + "/ad</ad></adlist>");
     server.setHtml(QStringLiteral("/ad"), "<html><head><title>ad</title></head><body>ad</body></html>");
 
-    start({{QStringLiteral("STRAKEL_PROMO_SERVER"), server.base()}});
+    // Under AddressSanitizer the engine's own size mismatch when a page goes
+    // is let pass, as in the promotion tests (support/WebEngineAsan.cpp).
+    start({{QStringLiteral("STRAKEL_PROMO_SERVER"), server.base()},
+           {QStringLiteral("ASAN_OPTIONS"), qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(" new_delete_type_mismatch=0")}});
     ASSERT_TRUE(waitForDrawing()) << report();
     ASSERT_TRUE(waitUntil([&] { return server.hits(QStringLiteral("/ad")) > 0 || !running(); }, 60000)) << report();
     EXPECT_TRUE(keepsRunningUntil(clock.elapsed() + 3000)) << report();
