@@ -2,10 +2,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 #include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QIcon>
 #include <QStyleFactory>
@@ -15,6 +18,8 @@
 #include "Source/ResourceCache.h"
 #include "controller/Controller.h"
 #include "controller/ControllerWindow.h"
+#include "mask/MaskedImageView.h"
+#include "platform/Log.h"
 #include "platform/ResourceLookup.h"
 #include "promotion/PromoSettings.h"
 #include "promotion/PromotionHooks.h"
@@ -24,6 +29,8 @@ int main(int argc, char* argv[])
 {
     // The promotion panel is a web view, which wants shared GL contexts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QElapsedTimer sinceLaunch;
+    sinceLaunch.start();
     QApplication app(argc, argv);
     // Fusion follows the palette and style sheet the skin sets; the
     // desktop's own style would draw its colours over the panels.
@@ -52,8 +59,22 @@ int main(int argc, char* argv[])
     QThreadPool::globalInstance()->start([] { strakel::preloadPencilResources(); });
 
     strakel::Controller controller;
-    controller.setWebsite(strakel::PromoSettings::productWebsite());
+    controller.setWebsite(strakel::PromoSettings::helpPage());
     strakel::ControllerWindow window(&controller);
+
+    // One line when the first drawing reaches the viewer (with STRAKEL_TIMING
+    // set): what start-up checks, by people and by the launch tests, wait for.
+    if (qEnvironmentVariableIsSet("STRAKEL_TIMING")) {
+        if (strakel::MaskedImageView* viewer = controller.outlets().imageView) {
+            auto shown = std::make_shared<QMetaObject::Connection>();
+            *shown = QObject::connect(viewer, &strakel::ImageViewer::imageChanged, viewer, [viewer, shown, &sinceLaunch] {
+                if (viewer->sourceImage().isNull())
+                    return;
+                strakel::logLine("*** timing: first drawing shown " + std::to_string(sinceLaunch.elapsed()) + " ms after launch");
+                QObject::disconnect(*shown);
+            });
+        }
+    }
 
     QAction* promo = strakel::promotion::createPromoAction(&window);
     promo->setProperty("action", QStringLiteral("openPromoPanel:"));

@@ -1,7 +1,10 @@
 #include "platform/DesktopActions.h"
 
+#include "platform/ResourceLookup.h"
+
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QWidget>
@@ -46,7 +49,9 @@ QString openWebsite(const QUrl& url, const UrlOpener& opener)
     if (url.isEmpty() || !url.isValid())
         return QStringLiteral("no web page address is set");
     const QString scheme = url.scheme().toLower();
-    if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty())
+    const bool web = (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+    const bool guide = url.isLocalFile() && isResourceFile(QFile::encodeName(url.toLocalFile()).toStdString());
+    if (!web && !guide)
         return QStringLiteral("%1 is not a web address").arg(url.toDisplayString());
     const bool opened = opener ? opener(url) : QDesktopServices::openUrl(url);
     if (!opened)

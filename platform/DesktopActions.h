@@ -32,7 +32,8 @@ QPoint popUpShareMenu(QMenu* menu, QWidget* anchor);
 // false, with the clipboard unchanged, for a null image.
 bool copyImageToClipboard(const QImage& image, QClipboard* clipboard = nullptr);
 
-// Opens a web page in the user's browser. Only http and https addresses are
+// Opens a web page in the user's browser. Only http and https addresses, and
+// files among the resources (the user guide installed with the program), are
 // opened. Returns why nothing was opened, empty on success. `opener` stands
 // in for the desktop's URL handler (QDesktopServices::openUrl when empty).
 using UrlOpener = std::function<bool(const QUrl&)>;

@@ -1,5 +1,7 @@
 #include "platform/ResourceLookup.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <system_error>
 #include <unistd.h>
@@ -55,6 +57,22 @@ fs::path pathForResource(const std::string& name, const std::string& type)
     fs::path file = dir / (type.empty() ? name : name + "." + type);
     std::error_code ec;
     return fs::is_regular_file(file, ec) ? file : fs::path();
+}
+
+bool isResourceFile(const fs::path& file)
+{
+    std::error_code ec;
+    const fs::path dir = resourceDirectory();
+    if (dir.empty() || file.empty())
+        return false;
+    const fs::path realDir = fs::canonical(dir, ec);
+    if (ec)
+        return false;
+    const fs::path real = fs::canonical(file, ec);
+    if (ec || !fs::is_regular_file(real, ec))
+        return false;
+    const auto [inDir, inFile] = std::mismatch(realDir.begin(), realDir.end(), real.begin(), real.end());
+    return inDir == realDir.end() && inFile != real.end();
 }
 
 } // namespace strakel

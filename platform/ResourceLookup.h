@@ -14,4 +14,8 @@ std::filesystem::path resourceDirectory();
 // when the resource folder holds no such file.
 std::filesystem::path pathForResource(const std::string& name, const std::string& type);
 
+// Whether `file` is a regular file inside the resource folder, links resolved
+// on both sides: the pages shipped with the program, as opposed to any file.
+bool isResourceFile(const std::filesystem::path& file);
+
 } // namespace strakel

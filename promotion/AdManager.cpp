@@ -103,10 +103,18 @@ bool AdManager::initialise()
     }
     if (applistUrl_.isEmpty())
         applistUrl_ = PromoSettings::moreAppsPage();
-
-    promoWindowController_ = std::make_unique<PromoWindowController>();
-    promoWindowController_->setApplistUrl(applistUrl_);
     return true;
+}
+
+PromoWindowController* AdManager::panel()
+{
+    // Made on first showing: the web engine behind it costs helper processes
+    // and memory that a launch without a shown ad should not pay.
+    if (!promoWindowController_) {
+        promoWindowController_ = std::make_unique<PromoWindowController>();
+        promoWindowController_->setApplistUrl(applistUrl_);
+    }
+    return promoWindowController_.get();
 }
 
 std::optional<QByteArray> AdManager::fetchDataWithURL(const QUrl& url, FetchResponse* response, QString* error)
@@ -295,12 +303,12 @@ qsizetype AdManager::chooseIndex() const
 
 void AdManager::showAd()
 {
-    if (adUrls_.isEmpty() || !promoWindowController_)
+    if (adUrls_.isEmpty())
         return;
     const qsizetype index = chooseIndex();
     if (index < 0 || index >= adUrls_.size())
         return;
-    promoWindowController_->showAd(adUrls_.at(index), adSizes_.at(index));
+    panel()->showAd(adUrls_.at(index), adSizes_.at(index));
 }
 
 void AdManager::requestAnAdWithType(int /*type*/)

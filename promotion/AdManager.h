@@ -33,7 +33,8 @@ struct AdManagerOptions {
 
 // Decides what the promotion panel shows and whether it may appear by itself.
 // Created once per process; creation fetches the server's configuration and ad
-// list synchronously, falls back to the bundled page, and loads the panel.
+// list synchronously and falls back to the bundled page. The panel, and with
+// it the web engine, is made when an ad is first shown.
 class AdManager {
 public:
     using Options = AdManagerOptions;
@@ -55,7 +56,7 @@ public:
     // still runs; the next sharedAdManager creates a new one.
     static void releaseShared();
 
-    // Runs the whole creation: configuration, fallback page, panel. Null when
+    // Runs the whole creation: configuration, fallback page. Null when
     // there is neither an ad from the server nor the bundled page.
     static std::unique_ptr<AdManager> create(const Options& options);
     static std::unique_ptr<AdManager> create() { return create(Options{}); }
@@ -87,6 +88,7 @@ public:
     qint64 adFreq() const { return adFreq_; }
     const QList<QUrl>& adUrls() const { return adUrls_; }
     const QList<QSizeF>& adSizes() const { return adSizes_; }
+    // The panel; null until the first ad is shown.
     PromoWindowController* promoWindowController() const { return promoWindowController_.get(); }
     const QUrl& applistUrl() const { return applistUrl_; }
 
@@ -96,6 +98,8 @@ public:
 
 private:
     bool initialise();
+    // The panel, made on first use.
+    PromoWindowController* panel();
     // Fetches and parses one document, saying why when it is refused.
     bool readDocument(const QUrl& url, pugi::xml_document& doc, const char* what);
     // The index within the list of ads that showAd would use now.

@@ -1,5 +1,7 @@
 #include "promotion/PromoDocument.h"
 
+#include <QXmlStreamReader>
+
 #include <limits>
 
 namespace strakel::promo {
@@ -27,6 +29,22 @@ bool isLineBreak(QChar c)
     return (u >= 0x0A && u <= 0x0D) || u == 0x85 || u == 0x2028 || u == 0x2029;
 }
 
+// Why `data` is not well-formed XML, or an empty string when it is. pugixml
+// reads much that is not XML (several top-level elements, text outside the
+// root, a bare '&', undefined entities, repeated attributes), so Qt's stream
+// reader, which checks well-formedness and walks without recursion, vets the
+// bytes first.
+QString wellFormednessError(const QByteArray& data)
+{
+    QXmlStreamReader reader(data);
+    while (!reader.atEnd())
+        reader.readNext();
+    if (!reader.hasError())
+        return {};
+    return QStringLiteral("line %1, column %2: %3")
+        .arg(reader.lineNumber()).arg(reader.columnNumber()).arg(reader.errorString());
+}
+
 } // namespace
 
 bool parseDocument(pugi::xml_document& doc, const QByteArray& data, QString* error)
@@ -41,6 +59,8 @@ bool parseDocument(pugi::xml_document& doc, const QByteArray& data, QString* err
                         .arg(data.size()).arg(kMaxDocumentBytes));
     if (data.contains("<!DOCTYPE") || data.contains("<!doctype"))
         return fail(QStringLiteral("document declares a document type"));
+    if (const QString why = wellFormednessError(data); !why.isEmpty())
+        return fail(QStringLiteral("not well-formed XML at %1").arg(why));
     const pugi::xml_parse_result result = doc.load_buffer(data.constData(), size_t(data.size()));
     if (!result)
         return fail(QStringLiteral("not well-formed XML at byte %1: %2")

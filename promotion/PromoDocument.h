@@ -12,9 +12,10 @@ namespace strakel::promo {
 // Documents larger than this are refused before and after the transfer.
 inline constexpr qsizetype kMaxDocumentBytes = 1024 * 1024;
 
-// Parses `data` into `doc`. Refuses oversized documents and any document
-// type declaration (the only way to smuggle entities in), so what is parsed
-// is plain elements, attributes and text. On failure `error` says why.
+// Parses `data` into `doc`. Refuses oversized documents, any document type
+// declaration (the only way to smuggle entities in) and anything that is not
+// well-formed XML, so what is parsed is plain elements, attributes and text
+// under one root. On failure `error` says why.
 bool parseDocument(pugi::xml_document& doc, const QByteArray& data, QString* error);
 
 // The first node that `path` selects from the document node, or a null node.

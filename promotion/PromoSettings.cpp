@@ -1,5 +1,7 @@
 #include "promotion/PromoSettings.h"
 
+#include "platform/ResourceLookup.h"
+
 #include <QSettings>
 
 namespace strakel {
@@ -11,33 +13,42 @@ QSettings store()
     return QSettings(QStringLiteral("Strakel"), QStringLiteral("Strakel"));
 }
 
-QString stringSetting(const char* key, const QString& fallback)
+// The environment variable when it is set, else the stored value, else empty.
+QString address(const char* key, const char* environment)
 {
-    return store().value(QLatin1String(key), fallback).toString();
+    if (qEnvironmentVariableIsSet(environment))
+        return qEnvironmentVariable(environment);
+    return store().value(QLatin1String(key)).toString();
 }
 
 } // namespace
 
 QString PromoSettings::serverBase()
 {
-    if (qEnvironmentVariableIsSet(kServerEnv))
-        return qEnvironmentVariable(kServerEnv);
-    return stringSetting(kServerBaseKey, QString());
+    return address(kServerBaseKey, kServerEnv);
 }
 
 QUrl PromoSettings::moreAppsPage()
 {
-    return QUrl(stringSetting(kMoreAppsPageKey, QStringLiteral("https://strakel.app/apps/")));
+    return QUrl(address(kMoreAppsPageKey, kMoreAppsPageEnv));
 }
 
 QString PromoSettings::storeHost()
 {
-    return stringSetting(kStoreHostKey, QStringLiteral("store.strakel.app"));
+    return address(kStoreHostKey, kStoreHostEnv);
 }
 
 QUrl PromoSettings::productWebsite()
 {
-    return QUrl(stringSetting(kProductWebsiteKey, QStringLiteral("https://strakel.app/")));
+    return QUrl(address(kProductWebsiteKey, kProductWebsiteEnv));
+}
+
+QUrl PromoSettings::helpPage()
+{
+    if (const QUrl website = productWebsite(); !website.isEmpty())
+        return website;
+    const std::filesystem::path guide = pathForResource("help/index", "html");
+    return guide.empty() ? QUrl() : QUrl::fromLocalFile(QString::fromStdString(guide.string()));
 }
 
 bool PromoSettings::autoShowDisabled()

@@ -4,13 +4,13 @@
 #include "platform/ResourceLookup.h"
 #include "promotion/PromoDocument.h"
 #include "promotion/PromoSettings.h"
+#include "promotion/WebEngineStartup.h"
 #include "ui_PromoWindowController.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QPropertyAnimation>
@@ -35,11 +35,7 @@ void logPanel(const QString& message)
 // The bundled pages are the only local files the panel shows.
 bool isBundledPage(const QUrl& url)
 {
-    if (!url.isLocalFile())
-        return false;
-    const QString dir = QFileInfo(QString::fromStdString(resourceDirectory().string())).canonicalFilePath();
-    const QString file = QFileInfo(url.toLocalFile()).canonicalFilePath();
-    return !dir.isEmpty() && !file.isEmpty() && file.startsWith(dir + QLatin1Char('/'));
+    return url.isLocalFile() && isResourceFile(QFile::encodeName(url.toLocalFile()).toStdString());
 }
 
 // A page asked for by the ad (target="_blank", window.open): never shown, its
@@ -58,36 +54,38 @@ private:
 
 } // namespace
 
-// The panel's page: lets through only the ad's own load and what the ad embeds,
-// and sends every other navigation outside.
+// The panel's page: lets through only the ad's own load, the HTTP redirects of
+// that load, and what the ad embeds; every other navigation goes outside.
+// Each ad gets a page of its own, so the page's first document is the ad's:
+// redirects from the server come before it exists, and anything after it
+// (a script setting location, even while the page still loads, a refresh)
+// is the page's own doing.
 class PromoPage : public QWebEnginePage {
 public:
     PromoPage(QWebEngineProfile* profile, PromoWindowController* panel)
         : QWebEnginePage(profile, panel), panel_(panel)
     {
-        connect(this, &QWebEnginePage::loadFinished, this, [this] { ownLoadRunning_ = false; });
+        connect(this, &QWebEnginePage::urlChanged, this, [this](const QUrl& url) {
+            if (state_ == OwnLoad::Running && !url.isEmpty())
+                state_ = OwnLoad::Shown;
+        });
     }
 
     // The next main-frame load started by the application is the ad's own.
-    void expectOwnLoad()
-    {
-        ownLoadPending_ = true;
-        ownLoadRunning_ = false;
-    }
+    void expectOwnLoad() { state_ = OwnLoad::Expected; }
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
     {
         if (isMainFrame) {
-            if (ownLoadPending_ && type == NavigationTypeTyped) {
-                ownLoadPending_ = false;
-                ownLoadRunning_ = true;
+            if (state_ == OwnLoad::Expected && type == NavigationTypeTyped) {
+                state_ = OwnLoad::Running;
                 ownLoadUrl_ = url;
                 return true;
             }
             // The server may redirect the ad's own load, but never to a
             // weaker scheme.
-            if (ownLoadRunning_ && type == NavigationTypeRedirect && promo::isWebUrl(url)
+            if (state_ == OwnLoad::Running && type == NavigationTypeRedirect && promo::isWebUrl(url)
                 && !(ownLoadUrl_.scheme() == QLatin1String("https") && url.scheme() == QLatin1String("http"))) {
                 ownLoadUrl_ = url;
                 return true;
@@ -106,9 +104,12 @@ protected:
     }
 
 private:
+    // None: no load asked for; Expected: asked for, not started; Running:
+    // started, its document not there yet; Shown: the ad's document is there.
+    enum class OwnLoad { None, Expected, Running, Shown };
+
     PromoWindowController* panel_;
-    bool ownLoadPending_ = false;
-    bool ownLoadRunning_ = false;
+    OwnLoad state_ = OwnLoad::None;
     QUrl ownLoadUrl_;
 };
 
@@ -123,14 +124,17 @@ PromoWindowController::PromoWindowController(QWidget* parent)
     : QWidget(parent, Qt::Tool)
     , ui_(std::make_unique<Ui::PromoWindowController>())
 {
+    // The layout holds the web view: the engine's mode is chosen before it.
+    promotion::prepareWebEngine();
     ui_->setupUi(this);
     awakeFromNib();
 }
 
 PromoWindowController::~PromoWindowController()
 {
-    // A page must go before its profile.
-    delete page_;
+    // Pages must go before their profile, those waiting for deletion too.
+    const QList<QWebEnginePage*> pages = findChildren<QWebEnginePage*>(Qt::FindDirectChildrenOnly);
+    qDeleteAll(pages);
     page_ = nullptr;
 }
 
@@ -138,10 +142,8 @@ void PromoWindowController::awakeFromNib()
 {
     // Off the record: ads leave no cookies or cache behind.
     profile_ = new QWebEngineProfile(this);
-    page_ = new PromoPage(profile_, this);
-    page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    ui_->webView->setPage(page_);
-    connect(page_, &QWebEnginePage::titleChanged, this, &QWidget::setWindowTitle);
+    replacePage();
+    setApplistUrl(applistUrl_);
     connect(ui_->disableCheckBox, &QCheckBox::clicked, this, &PromoWindowController::didClickDisableCheckBox);
     connect(ui_->moreAppsButton, &QPushButton::clicked, this, &PromoWindowController::openMoreApp);
 
@@ -190,8 +192,20 @@ void PromoWindowController::showAd(const QUrl& url, const QSizeF& adSize)
     ui_->disableCheckBox->setChecked(isAutoShownDisabled());
 }
 
+void PromoWindowController::replacePage()
+{
+    PromoPage* old = page_;
+    page_ = new PromoPage(profile_, this);
+    page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    connect(page_, &QWebEnginePage::titleChanged, this, &QWidget::setWindowTitle);
+    ui_->webView->setPage(page_);
+    if (old)
+        old->deleteLater();
+}
+
 void PromoWindowController::loadOwnPage(const QUrl& url)
 {
+    replacePage();
     page_->expectOwnLoad();
     page_->load(url);
 }
@@ -227,8 +241,10 @@ QUrl PromoWindowController::externalUrlFor(const QUrl& url, const QString& store
     if (!promo::isWebUrl(url))
         return {};
     if (!storeHost.isEmpty() && url.host() == storeHost) {
+        // The store's page itself, over https: nothing on this desktop
+        // handles a store scheme, the browser shows the page.
         QUrl store;
-        store.setScheme(QLatin1String(kStoreScheme));
+        store.setScheme(QStringLiteral("https"));
         store.setHost(url.host());
         store.setPath(url.path());
         return store;
@@ -246,6 +262,12 @@ void PromoWindowController::openOutside(const QUrl& url)
     }
     if (!QDesktopServices::openUrl(target))
         logPanel(QStringLiteral("the system could not open %1").arg(target.toDisplayString()));
+}
+
+void PromoWindowController::setApplistUrl(const QUrl& url)
+{
+    applistUrl_ = url;
+    ui_->moreAppsButton->setEnabled(promo::isWebUrl(url));
 }
 
 bool PromoWindowController::isAutoShownDisabled() const
@@ -269,9 +291,9 @@ void PromoWindowController::openMoreApp()
 
 void PromoWindowController::closeEvent(QCloseEvent* event)
 {
-    // The page stops with the panel: no sound or script runs on unseen.
+    // The page goes with the panel: no sound or script runs on unseen.
     resize_->stop();
-    loadOwnPage(QUrl(QStringLiteral("about:blank")));
+    replacePage();
     QWidget::closeEvent(event);
 }
 

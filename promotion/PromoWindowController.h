@@ -24,12 +24,11 @@ class PromoPage;
 // The promotion panel: a floating window with a web view that shows one ad
 // page at the ad's own size, a check box that switches automatic showing off
 // and a button for the more-apps page. The page never navigates away: every
-// navigation after its own load is refused and handed to the system.
+// navigation but its own load and that load's HTTP redirects is refused and
+// handed to the system.
 class PromoWindowController : public QWidget {
     Q_OBJECT
 public:
-    static constexpr const char* kStoreScheme = "macappstore";
-
     explicit PromoWindowController(QWidget* parent = nullptr);
     ~PromoWindowController() override;
 
@@ -45,8 +44,8 @@ public:
     static QSizeF windowSizeFor(const QSizeF& panel, const QSizeF& webView, const QSizeF& adSize);
 
     // What the system is asked to open for a navigation to `url`: store links
-    // become store-scheme addresses with only host and path; empty when the
-    // address may not leave the application (anything but http and https).
+    // become the store page's https address (host and path only); empty when
+    // the address may not leave the application (anything but http and https).
     static QUrl externalUrlFor(const QUrl& url, const QString& storeHost);
 
     // Hands an address to the system the way a refused navigation is:
@@ -59,7 +58,8 @@ public:
     QCheckBox* disableCheckBox() const;
     QPushButton* moreAppsButton() const;
     const QUrl& applistUrl() const { return applistUrl_; }
-    void setApplistUrl(const QUrl& url) { applistUrl_ = url; }
+    // The more-apps page; More Apps… is enabled only for a web address.
+    void setApplistUrl(const QUrl& url);
 
 public slots:
     void didClickDisableCheckBox();
@@ -70,6 +70,8 @@ protected:
 
 private:
     void awakeFromNib();
+    // Puts a new, empty page into the web view; the old one is deleted.
+    void replacePage();
     void loadOwnPage(const QUrl& url);
     void animateTo(const QRect& frame);
 

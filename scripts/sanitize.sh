@@ -13,7 +13,7 @@ cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DSTRAKEL_SANITIZE=add
 targets=$(sed -n 's/^strakel_add_test(\([A-Za-z0-9_]*\).*/\1/p' "$here/tests/CMakeLists.txt")
 cmake --build "$build_dir" -j "$jobs" --target $targets
 
-export QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1
+export QT_QPA_PLATFORM=offscreen
 # LeakSanitizer stays on; what the libraries we do not build keep at exit is
 # listed in lsan.supp. print_suppressions=0 keeps the log to real reports.
 export ASAN_OPTIONS="detect_leaks=1 abort_on_error=0 strict_string_checks=1 detect_stack_use_after_return=1 ${ASAN_OPTIONS:-}"

@@ -49,7 +49,7 @@ build
 case "$mode" in
     build) ;;
     test)
-        export QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1
+        export QT_QPA_PLATFORM=offscreen
         ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
         ;;
     bench)

@@ -11,11 +11,8 @@
 #include <QSettings>
 #include <QSslCertificate>
 #include <QSslConfiguration>
-#include <QSslKey>
-#include <QSslServer>
 #include <QStandardPaths>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -27,14 +24,20 @@
 #include <memory>
 
 #include "promotion/AdManager.h"
+#include "promotion/PromoDocument.h"
 #include "promotion/PromoSettings.h"
 #include "promotion/PromoWindowController.h"
 #include "promotion/PromotionHooks.h"
+#include "support/LocalHttpServer.h"
 #include "support/TestApplication.h"
 
 using strakel::AdManager;
 using strakel::PromoSettings;
 using strakel::PromoWindowController;
+using strakel::test::kTlsCertificate;
+using strakel::test::LocalHttpServer;
+using strakel::test::spin;
+using strakel::test::waitUntil;
 using namespace std::chrono_literals;
 
 namespace {
@@ -68,152 +71,6 @@ private:
     std::unique_ptr<QApplication> app_;
 };
 [[maybe_unused]] const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-// A self-signed certificate for 127.0.0.1, valid 2000-2100, for the TLS
-// server of the redirect test; the test trusts it as its own authority.
-const char kTlsKey[] =
-    "-----BEGIN PRIVATE KEY-----\n"
-    "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgbRsn/N0LnWqRU0DB\n"
-    "xMRpKb28GiuRcXfrpGznXaOobo+hRANCAAQfC0EdeYlsXRp11OYoex9pw3N8uwJs\n"
-    "n8dgEn6gJZNCRlk7jLSG6tg6fCri0C17OT6qpYuI3yQFpgA/Vk3JR5B1\n"
-    "-----END PRIVATE KEY-----\n";
-const char kTlsCertificate[] =
-    "-----BEGIN CERTIFICATE-----\n"
-    "MIIBXDCCAQKgAwIBAgIBATAKBggqhkjOPQQDAjAUMRIwEAYDVQQDDAkxMjcuMC4w\n"
-    "LjEwIBcNMDAwMTAxMDAwMDAwWhgPMjEwMDAxMDEwMDAwMDBaMBQxEjAQBgNVBAMM\n"
-    "CTEyNy4wLjAuMTBZMBMGByqGSM49AgEGCCqGSM49AwEHA0IABB8LQR15iWxdGnXU\n"
-    "5ih7H2nDc3y7Amyfx2ASfqAlk0JGWTuMtIbq2Dp8KuLQLXs5Pqqli4jfJAWmAD9W\n"
-    "TclHkHWjQzBBMA8GA1UdEwEB/wQFMAMBAf8wDwYDVR0RBAgwBocEfwAAATAdBgNV\n"
-    "HQ4EFgQU6GSaZsPO92wsi8G6qhxkJ+yUJ1kwCgYIKoZIzj0EAwIDSAAwRQIhAJeE\n"
-    "OKdrTx9o+21AJr7bm/gDeKKVD3O8POs8DTytCiU5AiAF+hZS6OCgByOBnv38ImjJ\n"
-    "hFyXpPzmnO0Azmppg+BEoQ==\n"
-    "-----END CERTIFICATE-----\n";
-
-// Runs the event loop until `done` holds or `timeoutMs` passes. Unlike
-// QTest::qWaitFor it never sleeps between rounds: the web engine relays its
-// work through this thread, and a 10 ms nap per round makes a page load last
-// seconds.
-template <typename Predicate>
-bool waitUntil(Predicate done, int timeoutMs)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    poll.start(5);
-    if (!done())
-        loop.exec();
-    return done();
-}
-
-void spin(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// A small HTTP/1.1 server on 127.0.0.1 serving fixed answers by path. It runs
-// on the test's thread: the fetch's own event loop drives it.
-class LocalHttpServer {
-public:
-    enum class Mode { Normal, NoLength, Trickle };
-    struct Answer {
-        Answer(int status = 200, QByteArray body = {}, Mode mode = Mode::Normal, QByteArray contentType = "text/xml",
-               QByteArray location = {})
-            : status(status), body(std::move(body)), mode(mode), contentType(std::move(contentType)),
-              location(std::move(location)) {}
-        int status;
-        QByteArray body;
-        Mode mode;
-        QByteArray contentType;
-        QByteArray location;
-    };
-
-    enum class Transport { Plain, Tls };
-
-    explicit LocalHttpServer(Transport transport = Transport::Plain)
-    {
-        if (transport == Transport::Tls) {
-            auto tls = std::make_unique<QSslServer>();
-            QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-            configuration.setPrivateKey(QSslKey(QByteArray(kTlsKey), QSsl::Ec));
-            configuration.setLocalCertificate(QSslCertificate(QByteArray(kTlsCertificate)));
-            tls->setSslConfiguration(configuration);
-            server_ = std::move(tls);
-            scheme_ = QStringLiteral("https");
-        } else {
-            server_ = std::make_unique<QTcpServer>();
-        }
-        EXPECT_TRUE(server_->listen(QHostAddress::LocalHost));
-        QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, server_.get(), [this] {
-            while (QTcpSocket* socket = server_->nextPendingConnection())
-                serve(socket);
-        });
-    }
-
-    QString base() const { return QStringLiteral("%1://127.0.0.1:%2").arg(scheme_).arg(server_->serverPort()); }
-    QUrl url(const QString& path) const { return QUrl(base() + path); }
-    void set(const QString& path, Answer answer) { answers_[path] = std::move(answer); }
-    void setXml(const QString& path, const QByteArray& body) { set(path, Answer{200, body}); }
-    void setHtml(const QString& path, const QByteArray& body) { set(path, Answer{200, body, Mode::Normal, "text/html"}); }
-    int hits(const QString& path) const { return hits_.count(path) ? hits_.at(path) : 0; }
-
-private:
-    void serve(QTcpSocket* socket)
-    {
-        auto request = std::make_shared<QByteArray>();
-        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request] {
-            *request += socket->readAll();
-            if (!request->contains("\r\n\r\n") || request->isNull())
-                return;
-            const QList<QByteArray> line = request->left(request->indexOf("\r\n")).split(' ');
-            *request = QByteArray(); // answered; later bytes are ignored
-            const QString path = line.size() > 1 ? QString::fromLatin1(line[1]) : QString();
-            ++hits_[path];
-            const auto found = answers_.find(path);
-            answer(socket, found != answers_.end() ? found->second : Answer{404, "<html><body>none</body></html>"});
-        });
-    }
-
-    static void answer(QTcpSocket* socket, const Answer& a)
-    {
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(a.status) + " Answer\r\nConnection: close\r\n";
-        head += "Content-Type: " + a.contentType + "\r\n";
-        if (!a.location.isEmpty())
-            head += "Location: " + a.location + "\r\n";
-        if (a.mode == Mode::Trickle) {
-            // Promises a body and then sends one byte every 100 ms: never idle
-            // long enough for an inactivity timeout. Gives up after 20 s.
-            socket->write(head + "Content-Length: 100000\r\n\r\n<root>");
-            auto* timer = new QTimer(socket);
-            auto ticks = std::make_shared<int>(0);
-            QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, ticks] {
-                if (++*ticks > 200 || socket->state() != QAbstractSocket::ConnectedState) {
-                    timer->stop();
-                    socket->abort();
-                    return;
-                }
-                socket->write(" ");
-            });
-            timer->start(100);
-            return;
-        }
-        if (a.mode == Mode::Normal)
-            head += "Content-Length: " + QByteArray::number(a.body.size()) + "\r\n";
-        socket->write(head + "\r\n" + a.body);
-        socket->disconnectFromHost();
-    }
-
-    std::unique_ptr<QTcpServer> server_;
-    QString scheme_ = QStringLiteral("http");
-    std::map<QString, Answer> answers_;
-    std::map<QString, int> hits_;
-};
 
 // A port on which nothing listens.
 QString deadServerBase()
@@ -379,6 +236,7 @@ TEST_F(PromoConfig, FailuresFallBackToTheBundledPage)
     const Case cases[] = {
         {"error page without root", {404, "<html><body><h1>Not Found</h1></body></html>"}, false},
         {"not XML", {200, "Service unavailable"}, false},
+        {"two roots", {200, config("", "<applist>" + b + "/apps</applist>") + "<root/>"}, false},
         {"no popad", {200, config("", "<applist>" + b + "/apps</applist>")}, true},
         {"ad list server down",
          {200, config("<popad enable=\"1\">" + dead + "/ads.xml</popad>", "<applist>" + b + "/apps</applist>")}, true},
@@ -406,7 +264,7 @@ TEST_F(PromoConfig, FailuresFallBackToTheBundledPage)
         EXPECT_FALSE(manager->showsPopupAd());
         EXPECT_FALSE(manager->shouldShowAd());
         EXPECT_EQ(manager->applistUrl(), c.configApplist ? server.url("/apps") : PromoSettings::moreAppsPage());
-        EXPECT_TRUE(manager->promoWindowController());
+        EXPECT_FALSE(manager->promoWindowController()) << "no panel, and no web engine, before an ad is shown";
     }
 
     // The error page's body was fetched and read, not dropped for its status.
@@ -508,6 +366,46 @@ TEST_F(PromoConfig, WithoutAdsOrBundledPageCreationFails)
     qunsetenv("STRAKEL_RESOURCES");
     ASSERT_TRUE(manager);
     EXPECT_EQ(manager->adUrls().size(), 3);
+}
+
+TEST(PromoDocument, OnlyWellFormedXmlIsRead)
+{
+    struct Case {
+        const char* what;
+        QByteArray data;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"two top-level elements", "<root/><root/>", false},
+        {"text before the root", "ads<root/>", false},
+        {"text after the root", "<root/>ads", false},
+        {"a bare ampersand", "<root>fish & chips</root>", false},
+        {"an undefined entity", "<root>&nbsp;</root>", false},
+        {"a repeated attribute", "<root><popad enable=\"1\" enable=\"0\"/></root>", false},
+        {"a '<' in an attribute", "<root a=\"1<2\"/>", false},
+        {"a control character", "<root>\x01</root>", false},
+        {"']]>' in text", "<root>]]></root>", false},
+        {"'--' in a comment", "<root><!-- a -- b --></root>", false},
+        {"a declaration after the start", " <?xml version=\"1.0\"?><root/>", false},
+        {"an unclosed element", "<root><popad>", false},
+        {"crossed elements", "<root><a><b></a></b></root>", false},
+        {"nothing", "", false},
+        {"an empty root", "<root/>", true},
+        {"everything XML allows",
+         "\xef\xbb\xbf<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- before --><?pi data?>\n"
+         "<root a='1' b=\"2\">x &amp; y &#38;&#x26; &lt;&gt;&quot;&apos; caf\xc3\xa9"
+         "<![CDATA[ & < ]]><?pi?><!-- inside --></root>\n<!-- after -->\n", true},
+        {"UTF-16 with its byte order mark", QByteArray("\xff\xfe<\0r\0/\0>\0", 10), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pugi::xml_document doc;
+        QString error;
+        EXPECT_EQ(strakel::promo::parseDocument(doc, c.data, &error), c.accepted) << error.toStdString();
+        if (!c.accepted) {
+            EXPECT_TRUE(error.startsWith("not well-formed")) << error.toStdString();
+        }
+    }
 }
 
 TEST_F(PromoConfig, HostileDocumentsAreRefusedQuicklyAndNothingChanges)
@@ -612,11 +510,11 @@ protected:
     // Shows `path` from the test server and waits until it has loaded.
     static bool showAndWait(PromoWindowController& panel, const QUrl& url, QSizeF size)
     {
-        bool loaded = false;
-        const auto connection = QObject::connect(panel.webView()->page(), &QWebEnginePage::loadFinished,
-                                                 [&](bool ok) { loaded = ok; });
+        // Each ad gets its own page; its load starts once the loop runs.
         panel.showAd(url, size);
         QWebEnginePage* page = panel.webView()->page();
+        bool loaded = false;
+        const auto connection = QObject::connect(page, &QWebEnginePage::loadFinished, [&](bool ok) { loaded = ok; });
         const bool done = waitUntil([&] { return loaded && page->url() == url; }, 15000);
         QObject::disconnect(connection);
         return done;
@@ -650,6 +548,77 @@ TEST_F(PromoPanel, WindowSizeFollowsTheAdByTruncatedDifferences)
     };
     for (const Case& c : cases)
         EXPECT_EQ(PromoWindowController::windowSizeFor(c.panel, c.view, c.ad), c.expected);
+}
+
+TEST(PromoAddresses, StoreLinksOpenAsTheStoresHttpsPage)
+{
+    const struct {
+        const char* link;
+        const char* storeHost;
+        const char* opened; // empty: not handed on
+    } cases[] = {
+        {"http://store.example/app/strakel/id42?mt=12#top", "store.example", "https://store.example/app/strakel/id42"},
+        {"https://user@store.example:8443/app", "store.example", "https://store.example/app"},
+        {"https://STORE.example/app", "store.example", "https://store.example/app"}, // hosts compare as URLs hold them
+        {"https://elsewhere.example/page?q=1#f", "store.example", "https://elsewhere.example/page?q=1#f"},
+        {"http://store.example/app?mt=12", "", "http://store.example/app?mt=12"}, // no store host set
+        {"file:///etc/passwd", "store.example", ""},
+        {"mailto:someone@store.example", "store.example", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        EXPECT_EQ(PromoWindowController::externalUrlFor(QUrl(c.link), c.storeHost), QUrl(c.opened));
+    }
+}
+
+TEST_F(Promotion, NoAddressIsBuiltInAndEachCanBeSet)
+{
+    // Nothing set: no server, no more-apps page, no store host, and Help opens
+    // the user guide installed with the program.
+    EXPECT_TRUE(PromoSettings::serverBase().isEmpty());
+    EXPECT_TRUE(PromoSettings::moreAppsPage().isEmpty());
+    EXPECT_TRUE(PromoSettings::storeHost().isEmpty());
+    EXPECT_TRUE(PromoSettings::productWebsite().isEmpty());
+    const QUrl guide = PromoSettings::helpPage();
+    EXPECT_TRUE(guide.isLocalFile() && guide.path().endsWith("/help/index.html")) << guide.toString().toStdString();
+    EXPECT_TRUE(QFile::exists(guide.toLocalFile()));
+
+    // A distributor's settings, and the environment over them.
+    QSettings settings(QStringLiteral("Strakel"), QStringLiteral("Strakel"));
+    settings.setValue(PromoSettings::kServerBaseKey, "https://promo.example");
+    settings.setValue(PromoSettings::kMoreAppsPageKey, "https://promo.example/apps");
+    settings.setValue(PromoSettings::kStoreHostKey, "store.example");
+    settings.setValue(PromoSettings::kProductWebsiteKey, "https://strakel.example/");
+    settings.sync();
+    EXPECT_EQ(PromoSettings::serverBase(), "https://promo.example");
+    EXPECT_EQ(PromoSettings::moreAppsPage(), QUrl("https://promo.example/apps"));
+    EXPECT_EQ(PromoSettings::storeHost(), "store.example");
+    EXPECT_EQ(PromoSettings::helpPage(), QUrl("https://strakel.example/"));
+    qputenv(PromoSettings::kMoreAppsPageEnv, "https://test.example/apps");
+    qputenv(PromoSettings::kStoreHostEnv, "store.test.example");
+    qputenv(PromoSettings::kProductWebsiteEnv, "https://test.example/");
+    EXPECT_EQ(PromoSettings::moreAppsPage(), QUrl("https://test.example/apps"));
+    EXPECT_EQ(PromoSettings::storeHost(), "store.test.example");
+    EXPECT_EQ(PromoSettings::helpPage(), QUrl("https://test.example/"));
+    for (const char* name : {PromoSettings::kMoreAppsPageEnv, PromoSettings::kStoreHostEnv, PromoSettings::kProductWebsiteEnv})
+        qunsetenv(name);
+}
+
+TEST_F(Promotion, MoreAppsIsDisabledWithoutAWebAddress)
+{
+    // No configuration names a page and no setting does.
+    const auto manager = AdManager::create(options());
+    ASSERT_TRUE(manager);
+    manager->showAd();
+    ASSERT_TRUE(manager->promoWindowController());
+    EXPECT_FALSE(manager->promoWindowController()->moreAppsButton()->isEnabled());
+
+    PromoWindowController panel;
+    EXPECT_FALSE(panel.moreAppsButton()->isEnabled());
+    panel.setApplistUrl(QUrl("https://promo.example/apps"));
+    EXPECT_TRUE(panel.moreAppsButton()->isEnabled());
+    panel.setApplistUrl(QUrl("file:///etc/passwd"));
+    EXPECT_FALSE(panel.moreAppsButton()->isEnabled());
 }
 
 TEST_F(PromoPanel, ShowingAnAdResizesThePanelAboutItsCentre)
@@ -706,7 +675,7 @@ TEST_F(PromoPanel, NavigationsLeaveThePanelAndStoreLinksLoseTheirQuery)
 
     evaluate(page, "document.getElementById('store').click()");
     ASSERT_TRUE(waitUntil([&] { return recorder.opened.size() == 1; }, 5000));
-    EXPECT_EQ(recorder.opened[0], QUrl("macappstore://store.example/app/strakel/id42"));
+    EXPECT_EQ(recorder.opened[0], QUrl("https://store.example/app/strakel/id42"));
 
     evaluate(page, "document.getElementById('other').click()");
     ASSERT_TRUE(waitUntil([&] { return recorder.opened.size() == 2; }, 5000));
@@ -728,6 +697,42 @@ TEST_F(PromoPanel, NavigationsLeaveThePanelAndStoreLinksLoseTheirQuery)
     EXPECT_EQ(page->url(), ad);
     EXPECT_EQ(evaluate(page, "marker").toString(), "still here");
     EXPECT_EQ(server.hits("/ad"), 1);
+}
+
+TEST_F(PromoPanel, AScriptMovingThePageWhileItLoadsGoesOutside)
+{
+    // The script runs while the page is still being parsed, before its load
+    // has finished; only the server's redirects belong to the ad's own load.
+    const QByteArray b = server.base().toUtf8();
+    server.setHtml("/early", "<html><head><title>early</title><script>location.href = '" + b
+                                 + "/elsewhere?from=script';</script></head><body>ad</body></html>");
+    server.setHtml("/refresh", "<html><head><title>refresh</title><meta http-equiv=refresh content='0;url=" + b
+                                   + "/elsewhere?from=refresh'></head><body>ad</body></html>");
+    server.set("/moved", {302, "", LocalHttpServer::Mode::Normal, "text/plain", server.url("/early").toEncoded()});
+    server.setHtml("/elsewhere", "<title>elsewhere</title>");
+    struct Case {
+        const char* start;
+        const char* shown;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {"/early", "/early", "/elsewhere?from=script"},
+        {"/early", "/early", "/elsewhere?from=script"}, // the address already shown, again
+        {"/moved", "/early", "/elsewhere?from=script"},
+        {"/refresh", "/refresh", "/elsewhere?from=refresh"},
+    };
+    UrlRecorder recorder;
+    PromoWindowController panel;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        recorder.opened.clear();
+        panel.showAd(server.url(c.start), {500, 313});
+        ASSERT_TRUE(waitUntil([&] { return !recorder.opened.isEmpty(); }, 10000));
+        spin(300);
+        EXPECT_EQ(recorder.opened, (QList<QUrl>{server.url(c.opened)}));
+        EXPECT_EQ(panel.webView()->page()->url(), server.url(c.shown));
+    }
+    EXPECT_EQ(server.hits("/elsewhere"), 0) << "the panel never loads where the page sent it";
 }
 
 TEST_F(PromoPanel, OnlyWebPagesAndBundledPagesAreShown)
@@ -755,8 +760,10 @@ TEST_F(PromoPanel, OnlyWebPagesAndBundledPagesAreShown)
 
     const auto manager = AdManager::create(options());
     ASSERT_TRUE(manager);
-    ASSERT_TRUE(showAndWait(*manager->promoWindowController(), manager->adUrls()[0], {500, 313}));
-    EXPECT_EQ(manager->promoWindowController()->windowTitle(), "Strakel — pencil drawings from your photos");
+    manager->showAd();
+    ASSERT_TRUE(manager->promoWindowController());
+    EXPECT_TRUE(waitUntil([&] { return manager->promoWindowController()->windowTitle()
+                                       == "Strakel — pencil drawings from your photos"; }, 10000));
 }
 
 TEST_F(PromoPanel, IndexMinusOneShowsAnAdChosenAtRandom)
@@ -767,17 +774,16 @@ TEST_F(PromoPanel, IndexMinusOneShowsAnAdChosenAtRandom)
     const auto manager = AdManager::create(options());
     ASSERT_TRUE(manager);
     ASSERT_EQ(manager->adIndex(), -1);
-    QWebEnginePage* page = manager->promoWindowController()->webView()->page();
     std::set<QString> shown;
     ::srandom(7);
     for (int i = 0; i < 12; ++i) {
+        manager->showAd();
+        QWebEnginePage* page = manager->promoWindowController()->webView()->page();
         bool loaded = false;
         const auto connection = QObject::connect(page, &QWebEnginePage::loadFinished, [&](bool ok) { loaded = ok; });
-        manager->showAd();
         ASSERT_TRUE(waitUntil([&] { return loaded; }, 10000));
         QObject::disconnect(connection);
         shown.insert(page->url().path());
-        fprintf(stderr, "T %lld %s\n", (long long)QDateTime::currentMSecsSinceEpoch() % 100000, qPrintable(page->url().path()));
     }
     EXPECT_GE(shown.size(), 2u);
     for (const QString& path : shown)
@@ -802,9 +808,10 @@ TEST_F(PromoPanel, TheCheckBoxPersistsAndOnlyStopsAutomaticShowing)
     {
         const auto manager = AdManager::create(options());
         ASSERT_TRUE(manager);
-        PromoWindowController* panel = manager->promoWindowController();
         EXPECT_TRUE(manager->shouldShowAd());
         manager->requestAnAdWithType(0);
+        PromoWindowController* panel = manager->promoWindowController();
+        ASSERT_TRUE(panel);
         EXPECT_TRUE(panel->isVisible());
         EXPECT_FALSE(panel->disableCheckBox()->isChecked());
         panel->disableCheckBox()->click();
@@ -817,12 +824,13 @@ TEST_F(PromoPanel, TheCheckBoxPersistsAndOnlyStopsAutomaticShowing)
 
     const auto relaunched = AdManager::create(options());
     ASSERT_TRUE(relaunched);
-    PromoWindowController* panel = relaunched->promoWindowController();
     EXPECT_TRUE(relaunched->showsPopupAd());
     EXPECT_FALSE(relaunched->shouldShowAd());
     relaunched->requestAnAdWithType(0);
-    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(relaunched->promoWindowController()) << "nothing shown, so no panel was made";
     relaunched->showAd();
+    PromoWindowController* panel = relaunched->promoWindowController();
+    ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_TRUE(panel->disableCheckBox()->isChecked());
 
@@ -853,6 +861,7 @@ TEST_F(PromoPanel, HooksShowThePanelAfterASecondAndOnRequest)
     EXPECT_GE(clock.elapsed(), 950);
     AdManager* shared = AdManager::sharedAdManager();
     ASSERT_TRUE(shared);
+    ASSERT_TRUE(shared->promoWindowController());
     EXPECT_TRUE(shared->promoWindowController()->isVisible());
     EXPECT_TRUE(waitUntil([&] { return server.hits("/a1") == 1; }, 10000));
 

@@ -26,6 +26,7 @@
 
 #include "platform/DesktopActions.h"
 #include "platform/ImageDecoder.h"
+#include "platform/ResourceLookup.h"
 #include "platform/SavePanel.h"
 #include "platform/SaveShareRules.h"
 #include "platform/SharingServices.h"
@@ -662,6 +663,8 @@ TEST(Website, OpensOnlyWebAddresses)
         {"javascript:alert(1)", false},
         {"strakel.example", false}, // no scheme
         {"https://", false},
+        {QUrl::fromLocalFile(QString::fromStdString(pathForResource("help/index", "html").string())).toString(), true},
+        {QUrl::fromLocalFile(QString::fromStdString(resourceDirectory().string()) + "/help/../../CMakeLists.txt").toString(), false},
     };
     for (const auto& c : cases) {
         QList<QUrl> opened;

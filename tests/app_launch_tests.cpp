@@ -1,0 +1,177 @@
+// The application as users start it: the real strakel executable with a photo,
+// in a clean environment that does not switch the web engine's sandbox off.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <map>
+
+#include <unistd.h>
+
+#include "support/LocalHttpServer.h"
+#include "support/TestApplication.h"
+
+using strakel::test::LocalHttpServer;
+using strakel::test::waitUntil;
+
+namespace {
+
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { app_ = strakel::test::makeTestApplication("app_launch_tests"); }
+    void TearDown() override { app_.reset(); }
+
+private:
+    std::unique_ptr<QApplication> app_;
+};
+[[maybe_unused]] const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+// The program names of every process below `root` (children, grandchildren...).
+QStringList descendantPrograms(qint64 root)
+{
+    std::map<qint64, qint64> parentOf;
+    std::map<qint64, QString> programOf;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& entry : entries) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        if (!isPid)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold spaces, so read after its ')'.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1)
+            parentOf[pid] = fields[1].toLongLong();
+        programOf[pid] = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid))).fileName();
+    }
+    QStringList programs;
+    for (const auto& [pid, parent] : parentOf) {
+        for (qint64 p = parent; p > 1 && parentOf.count(p); p = parentOf[p]) {
+            if (p == root) {
+                programs << programOf[pid];
+                break;
+            }
+        }
+    }
+    return programs;
+}
+
+int webEngineProcessesBelow(qint64 root)
+{
+    return int(descendantPrograms(root).filter(QStringLiteral("QtWebEngineProcess")).size());
+}
+
+class Launch : public ::testing::Test {
+protected:
+    ~Launch() override
+    {
+        if (app.state() != QProcess::NotRunning) {
+            app.terminate();
+            if (!app.waitForFinished(10000))
+                app.kill();
+            app.waitForFinished(5000);
+        }
+    }
+
+    // Starts strakel on the sample photo with only what a desktop session
+    // would give it, plus `extra`; stderr collects in `log`.
+    void start(const std::map<QString, QString>& extra = {})
+    {
+        ASSERT_TRUE(home.isValid());
+        QDir(home.path()).mkpath(QStringLiteral("runtime"));
+        QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcessEnvironment env; // empty: nothing inherited from the test run
+        env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH", QStringLiteral("/usr/bin:/bin")));
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("STRAKEL_TIMING"), QStringLiteral("1"));
+        // A sanitizer build's settings (scripts/sanitize.sh) reach the program too.
+        for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"}) {
+            if (qEnvironmentVariableIsSet(name))
+                env.insert(QLatin1String(name), qEnvironmentVariable(name));
+        }
+        for (const auto& [name, value] : extra)
+            env.insert(name, value);
+        ASSERT_FALSE(env.contains(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX")));
+        app.setProcessEnvironment(env);
+        QObject::connect(&app, &QProcess::readyReadStandardError, &app, [this] { log += app.readAllStandardError(); });
+        clock.start();
+        app.start(QStringLiteral(STRAKEL_APP), {QStringLiteral(STRAKEL_SOURCE_DIR "/resources/samples/astronaut.png")});
+        ASSERT_TRUE(app.waitForStarted(10000));
+    }
+
+    bool running() const { return app.state() == QProcess::Running; }
+
+    // Waits for the first drawing on screen; false when the program ended first.
+    bool waitForDrawing()
+    {
+        waitUntil([&] { return log.contains("first drawing shown") || !running(); }, 90000);
+        return running() && log.contains("first drawing shown");
+    }
+
+    // Lets the program run until `ms` after its launch; false when it ended.
+    bool keepsRunningUntil(qint64 ms)
+    {
+        waitUntil([&] { return !running(); }, int(qMax<qint64>(0, ms - clock.elapsed())));
+        return running();
+    }
+
+    std::string report() const
+    {
+        return "exit status " + std::to_string(app.exitCode()) + ", log:\n" + log.toStdString();
+    }
+
+    QTemporaryDir home;
+    QProcess app;
+    QByteArray log;
+    QElapsedTimer clock;
+};
+
+TEST_F(Launch, WithoutAShownPanelNoWebEngineStarts)
+{
+    // No promotion server is configured: the automatic request one second
+    // after launch finds nothing to show.
+    start();
+    ASSERT_TRUE(waitForDrawing()) << report();
+    EXPECT_TRUE(keepsRunningUntil(5000)) << report();
+    EXPECT_EQ(webEngineProcessesBelow(app.processId()), 0) << descendantPrograms(app.processId()).join(' ').toStdString();
+    EXPECT_FALSE(log.contains("sandbox")) << report();
+}
+
+TEST_F(Launch, AShownPanelRunsTheWebEngineWhoeverStartsTheProgram)
+{
+    // A server whose configuration shows an ad by itself.
+    LocalHttpServer server;
+    const QByteArray b = server.base().toUtf8();
+    server.setXml(QStringLiteral("/products/strakel2/config.txt"),
+                  "<root><popad enable=\"1\">" + b + "/ads.xml</popad></root>");
+    server.setXml(QStringLiteral("/ads.xml"), "<adlist><ad width=\"300\" height=\"250\">" + b + "/ad</ad></adlist>");
+    server.setHtml(QStringLiteral("/ad"), "<html><head><title>ad</title></head><body>ad</body></html>");
+
+    // Under AddressSanitizer the engine's own size mismatch when a page goes
+    // is let pass, as in the promotion tests (support/WebEngineAsan.cpp).
+    start({{QStringLiteral("STRAKEL_PROMO_SERVER"), server.base()},
+           {QStringLiteral("ASAN_OPTIONS"), qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(" new_delete_type_mismatch=0")}});
+    ASSERT_TRUE(waitForDrawing()) << report();
+    ASSERT_TRUE(waitUntil([&] { return server.hits(QStringLiteral("/ad")) > 0 || !running(); }, 60000)) << report();
+    EXPECT_TRUE(keepsRunningUntil(clock.elapsed() + 3000)) << report();
+    EXPECT_GT(webEngineProcessesBelow(app.processId()), 0);
+    // As root the program itself switched the sandbox off, and said so once.
+    EXPECT_EQ(log.count("starts without its sandbox"), ::getuid() == 0 ? 1 : 0) << report();
+}
+
+} // namespace
