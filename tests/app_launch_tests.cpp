@@ -82,11 +82,9 @@ protected:
         }
     }
 
-    // Starts strakel on the sample photo with only what a desktop session
-    // would give it, plus `extra`; stderr collects in `log`.
-    void start(const std::map<QString, QString>& extra = {})
+    // Only what a desktop session would give the program, plus `extra`.
+    QProcessEnvironment cleanEnvironment(const std::map<QString, QString>& extra = {})
     {
-        ASSERT_TRUE(home.isValid());
         QDir(home.path()).mkpath(QStringLiteral("runtime"));
         QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -106,6 +104,14 @@ protected:
         }
         for (const auto& [name, value] : extra)
             env.insert(name, value);
+        return env;
+    }
+
+    // Starts strakel on the sample photo; stderr collects in `log`.
+    void start(const std::map<QString, QString>& extra = {})
+    {
+        ASSERT_TRUE(home.isValid());
+        const QProcessEnvironment env = cleanEnvironment(extra);
         ASSERT_FALSE(env.contains(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX")));
         app.setProcessEnvironment(env);
         QObject::connect(&app, &QProcess::readyReadStandardError, &app, [this] { log += app.readAllStandardError(); });
@@ -175,3 +181,22 @@ TEST_F(Launch, AShownPanelRunsTheWebEngineWhoeverStartsTheProgram)
 }
 
 } // namespace
+
+TEST_F(Launch, HelpAndVersionExitCleanlyEveryTime)
+{
+    // Both leave from the command-line parser while start-up work could
+    // already be running; the fault was a race, so try it several times.
+    ASSERT_TRUE(home.isValid());
+    for (int i = 0; i < 8; ++i) {
+        for (const QString option : {QStringLiteral("--help"), QStringLiteral("--version")}) {
+            QProcess run;
+            run.setProcessEnvironment(cleanEnvironment());
+            run.start(QStringLiteral(STRAKEL_APP), {option});
+            ASSERT_TRUE(run.waitForFinished(60000));
+            const QByteArray out = run.readAllStandardOutput();
+            EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << option.toStdString() << ": " << run.readAllStandardError().toStdString();
+            EXPECT_EQ(run.exitCode(), 0) << option.toStdString();
+            EXPECT_TRUE(out.contains(option == QStringLiteral("--help") ? "Usage:" : "Strakel " STRAKEL_VERSION_TEXT)) << out.toStdString();
+        }
+    }
+}
