@@ -310,9 +310,11 @@ TEST(Renderer, ToneSelectsLevelAndEveryPixelIsOpaqueRgb)
         {{255, 255, 255, 255}, 0.0f, 0}, // paper
         {{0, 0, 0, 255}, 0.0f, 7},
         {{0, 0, 0, 0}, 0.0f, 7},         // transparent reads as black
-        {{255, 0, 0, 255}, 0.0f, 7},     // red: grey 29
-        {{0, 0, 255, 255}, 0.0f, 7},     // blue: grey 76
+        {{255, 0, 0, 255}, 0.0f, 7},     // red: grey 76
+        {{0, 0, 255, 255}, 0.0f, 7},     // blue: grey 29
         {{0, 255, 0, 255}, 0.0f, 5},     // green: grey 150
+        {{200, 120, 60, 255}, 0.0f, 5},  // warm: grey 137 (111, level 6, with red and blue exchanged)
+        {{60, 120, 200, 255}, 0.0f, 6},  // cool: grey 111
         {{200, 200, 200, 128}, 0.0f, 4},
         {{200, 200, 200, 255}, 0.2f, 0}, // brightened to 250
     };
@@ -408,20 +410,34 @@ TEST(Renderer, MatchesAStraightforwardRenderOnRandomPhotos)
         SketchPara para{};
         para.adj_brightness = 0.2f;
         setSketchPara(engine.get(), para);
-        const cv::Mat source = randomImage(size.height, size.width, CV_8UC4, 21);
+        const cv::Mat colour = randomImage(size.height, size.width, CV_8UC4, 21);
+        cv::Mat colour24, greyPhoto;
+        cv::cvtColor(colour, colour24, cv::COLOR_RGBA2RGB);
+        cv::cvtColor(randomImage(size.height, size.width, CV_8UC1, 22), greyPhoto, cv::COLOR_GRAY2RGBA);
 
-        const auto draws = peekRandom(5, 8);
-        cv::Mat out(size, CV_8UC4);
-        tovraStrakel(engine.get(), source, out);
+        // The luma of R,G,B[,A] photos; a grey photo gives the same tones with
+        // red and blue exchanged, so it draws exactly as it did with them exchanged.
+        struct Case { const char* name; cv::Mat source; cv::ColorConversionCodes reference; };
+        const Case cases[] = {
+            {"R,G,B,A", colour, cv::COLOR_RGBA2GRAY},
+            {"R,G,B", colour24, cv::COLOR_RGB2GRAY},
+            {"grey", greyPhoto, cv::COLOR_BGRA2GRAY},
+        };
+        for (const Case& c : cases) {
+            const auto draws = peekRandom(5, 8);
+            cv::Mat out(size, CV_8UC4);
+            tovraStrakel(engine.get(), c.source, out);
 
-        cv::Mat grey;
-        cv::cvtColor(source, grey, cv::COLOR_BGR2GRAY);
-        adjustBrightnessContrast(grey, 51, 0, 255);
-        for (int r = 0; r < size.height; ++r) {
-            for (int c = 0; c < size.width; ++c) {
-                const int level = engine->toneLevel[grey.at<uint8_t>(r, c)];
-                const cv::Vec3b t = engine->texture[level][draws[level] % 4].at<cv::Vec3b>(r, c);
-                ASSERT_EQ(out.at<cv::Vec4b>(r, c), cv::Vec4b(t[2], t[1], t[0], 255)) << r << "," << c;
+            cv::Mat grey;
+            cv::cvtColor(c.source, grey, c.reference);
+            adjustBrightnessContrast(grey, 51, 0, 255);
+            for (int r = 0; r < size.height; ++r) {
+                for (int col = 0; col < size.width; ++col) {
+                    const int level = engine->toneLevel[grey.at<uint8_t>(r, col)];
+                    const cv::Vec3b t = engine->texture[level][draws[level] % 4].at<cv::Vec3b>(r, col);
+                    ASSERT_EQ(out.at<cv::Vec4b>(r, col), cv::Vec4b(t[2], t[1], t[0], 255))
+                        << c.name << " " << r << "," << col;
+                }
             }
         }
     }
@@ -652,3 +668,4 @@ TEST(Alpha, FillAlphaTouchesOnlyChannelThreeInsideTheRaster)
         }
     }
 }
+
