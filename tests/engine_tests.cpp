@@ -11,6 +11,7 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "Source/Outline.h"
 #include "Source/ResourceCache.h"
 #include "Source/Strakel.h"
 #include "support/FixtureResources.h"
@@ -669,3 +670,94 @@ TEST(Alpha, FillAlphaTouchesOnlyChannelThreeInsideTheRaster)
     }
 }
 
+// --- Outline layer ---------------------------------------------------------
+
+namespace {
+
+// A photo of two flat halves, dark on the left, light on the right.
+cv::Mat twoTones(int rows, int cols, int dark, int light)
+{
+    cv::Mat photo(rows, cols, CV_8UC3, cv::Scalar::all(dark));
+    photo.colRange(cols / 2, cols).setTo(cv::Scalar::all(light));
+    return photo;
+}
+
+} // namespace
+
+TEST(Outline, StrokesRunAlongEdgesInGraphiteGreyAndFlatAreasStayBlank)
+{
+    const cv::Mat photo = twoTones(64, 96, 60, 200);
+    cv::Mat outline(photo.size(), CV_8UC1);
+    computeOutline(photo, outline);
+
+    // Flat areas, dark or light, get no stroke: the hatching gives their tone.
+    EXPECT_EQ(cv::countNonZero(outline.colRange(0, 36) != 255), 0);
+    EXPECT_EQ(cv::countNonZero(outline.colRange(60, 96) != 255), 0);
+    // A stroke on the dark side of the edge, all along it, grey rather than black.
+    for (int r = 8; r < 56; ++r) {
+        double darkest = 255;
+        cv::minMaxLoc(outline.row(r).colRange(42, 48), &darkest);
+        ASSERT_LT(darkest, 180) << "row " << r;
+        ASSERT_GT(darkest, 40) << "row " << r;
+    }
+    // The layer depends on the photo only: alpha and a second run change nothing.
+    cv::Mat rgba, again(photo.size(), CV_8UC1);
+    cv::cvtColor(photo, rgba, cv::COLOR_RGB2RGBA);
+    computeOutline(rgba, again);
+    EXPECT_EQ(cv::norm(outline, again, cv::NORM_INF), 0);
+}
+
+TEST(Outline, FollowsADiagonalEdge)
+{
+    cv::Mat photo(80, 80, CV_8UC3, cv::Scalar::all(220));
+    for (int r = 0; r < 80; ++r)
+        photo.row(r).colRange(0, std::min(80, r + 1)).setTo(cv::Scalar::all(40)); // dark below the diagonal
+    cv::Mat outline(photo.size(), CV_8UC1);
+    computeOutline(photo, outline);
+    for (int r = 12; r < 68; ++r) {
+        double darkest = 255;
+        cv::Point at;
+        cv::minMaxLoc(outline.row(r), &darkest, nullptr, &at);
+        EXPECT_LT(darkest, 180) << "row " << r;
+        EXPECT_LE(std::abs(at.x - r), 3) << "row " << r; // on the edge, not beside it
+    }
+    EXPECT_EQ(outline.at<uint8_t>(70, 10), 255);
+    EXPECT_EQ(outline.at<uint8_t>(10, 70), 255);
+}
+
+TEST(Outline, ApplyMultipliesTheLayerInAtTheAmount)
+{
+    const cv::Mat layer = randomImage(9, 13, CV_8UC1, 3);
+    for (const int cn : {3, 4}) {
+        const cv::Mat drawing = randomImage(9, 13, CV_8UC(cn), 4);
+        for (const int amount : {0, 1, 50, 100}) {
+            cv::Mat out = drawing.clone();
+            applyOutline(out, layer, amount);
+            for (int r = 0; r < out.rows; ++r) {
+                for (int c = 0; c < out.cols; ++c) {
+                    const int o = layer.at<uint8_t>(r, c);
+                    const int factor = 255 - ((255 - o) * amount + 50) / 100;
+                    for (int k = 0; k < cn; ++k) {
+                        const int d = drawing.ptr<uint8_t>(r, c)[k];
+                        const int expected = k == 3 ? d : (d * factor + 127) / 255;
+                        ASSERT_EQ(out.ptr<uint8_t>(r, c)[k], expected)
+                            << cn << " channels, amount " << amount << " at " << r << "," << c << "," << k;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(Outline, RejectsMismatchedRastersAndAmountsOutOfRange)
+{
+    cv::Mat photo(8, 8, CV_8UC3, cv::Scalar::all(128)), drawing(8, 8, CV_8UC4), layer(8, 8, CV_8UC1);
+    cv::Mat small(7, 8, CV_8UC1), grey(8, 8, CV_8UC1);
+    EXPECT_THROW(computeOutline(photo, small), cv::Exception);
+    EXPECT_THROW(computeOutline(grey, layer), cv::Exception);
+    EXPECT_THROW(applyOutline(drawing, small, 50), cv::Exception);
+    EXPECT_THROW(applyOutline(drawing, layer, -1), cv::Exception);
+    const std::string message = assertionMessage([&] { applyOutline(drawing, layer, 101); });
+    EXPECT_NE(message.find("amount"), std::string::npos) << message;
+    EXPECT_NE(message.find("Source/Outline"), std::string::npos) << message;
+}
