@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include <opencv2/imgproc.hpp>
+
+#include "platform/PixelMemory.h"
 
 #define OUTLINE_ASSERT(cond)                                                             \
     do {                                                                                 \
@@ -25,50 +28,54 @@ constexpr float kSurroundRatio = 4.0f; // wide: the stroke fades away from the e
 constexpr float kTau = 0.985f;        // below 1: flat areas stay white, whatever their tone
 constexpr double kStrongShare = 0.95; // the quantile of line responses taken as strong
 constexpr float kFaintest = 0.01f;    // a floor, so sensor noise on a flat photo draws no strokes
+constexpr float kInvisible = 0.002f;  // a darkness that rounds to paper
 constexpr float kFlowSigma = 2.0f;    // smoothing along the edges
 constexpr float kGrainSigma = 4.0f;   // length of the grain's streaks
 constexpr float kMaxDarkness = 0.8f;  // graphite grey, never black ink
 constexpr float kGrainDepth = 0.35f;  // share of the darkness the grain varies
 constexpr unsigned kGrainSeed = 0x5eed;
 
-// One step of a line integral along the edge tangents, nearest sample.
-struct Flow {
-    const cv::Mat& tx;
-    const cv::Mat& ty;
+// A walk along the edge tangents from one pixel, one way, nearest sample,
+// keeping the tangent's sign continuous; continued step by step.
+struct FlowWalk {
+    const float* tx;
+    const float* ty;
+    int cols, rows;
+    float x, y, dx, dy;
+    bool inside = true;
 
-    // Weighted mean of field along the flow through (r, c), walked both ways
-    // for steps; the tangent's sign is kept continuous.
-    float integrate(const cv::Mat& field, int r, int c, int steps, const float* weight) const
+    FlowWalk(const cv::Mat& tangentX, const cv::Mat& tangentY, int r, int c, float way)
+        : tx(tangentX.ptr<float>()), ty(tangentY.ptr<float>()), cols(tangentX.cols), rows(tangentX.rows),
+          x(static_cast<float>(c)), y(static_cast<float>(r)), dx(way * tx[r * cols + c]), dy(way * ty[r * cols + c])
     {
-        float sum = field.at<float>(r, c), total = 1.0f;
-        for (int way = -1; way <= 1; way += 2) {
-            float x = static_cast<float>(c), y = static_cast<float>(r);
-            float dx = way * tx.at<float>(r, c), dy = way * ty.at<float>(r, c);
-            for (int k = 1; k <= steps; ++k) {
-                x += dx;
-                y += dy;
-                const int ix = static_cast<int>(std::lround(x)), iy = static_cast<int>(std::lround(y));
-                if (ix < 0 || iy < 0 || ix >= field.cols || iy >= field.rows)
-                    break;
-                float nx = tx.at<float>(iy, ix), ny = ty.at<float>(iy, ix);
-                if (nx * dx + ny * dy < 0) {
-                    nx = -nx;
-                    ny = -ny;
-                }
-                dx = nx;
-                dy = ny;
-                sum += weight[k] * field.at<float>(iy, ix);
-                total += weight[k];
-            }
+    }
+
+    // The index of the next pixel on the path, or -1 past the border.
+    int next()
+    {
+        if (!inside)
+            return -1;
+        x += dx;
+        y += dy;
+        if (x < -0.5f || y < -0.5f || x >= static_cast<float>(cols) - 0.5f || y >= static_cast<float>(rows) - 0.5f) {
+            inside = false;
+            return -1;
         }
-        return sum / total;
+        const int i = static_cast<int>(y + 0.5f) * cols + static_cast<int>(x + 0.5f);
+        const float nx = tx[i], ny = ty[i];
+        const float sign = nx * dx + ny * dy < 0 ? -1.0f : 1.0f;
+        dx = sign * nx;
+        dy = sign * ny;
+        return i;
     }
 };
 
-std::array<float, 32> gaussianWeights(float sigma, int steps)
+constexpr int kMaxSteps = 32;
+
+std::array<float, kMaxSteps + 1> gaussianWeights(float sigma, int steps)
 {
-    std::array<float, 32> w{};
-    for (int k = 0; k <= steps && k < 32; ++k)
+    std::array<float, kMaxSteps + 1> w{};
+    for (int k = 0; k <= steps; ++k)
         w[k] = std::exp(-0.5f * static_cast<float>(k * k) / (sigma * sigma));
     return w;
 }
@@ -81,77 +88,145 @@ void computeOutline(const cv::Mat& photo, cv::Mat& outline)
     OUTLINE_ASSERT(outline.type() == CV_8UC1 && outline.rows == photo.rows && outline.cols == photo.cols);
 
     const float scale = std::max(1.0f, static_cast<float>(std::max(photo.rows, photo.cols)) / 1024.0f);
-    cv::Mat grey8, grey;
+
+    // The float planes share one block: fresh memory costs more to fault in
+    // than the filters cost to run, and one block is mapped in huge pages
+    // (and reused by the next layer of a similar size).
+    const int rows = photo.rows, cols = photo.cols;
+    const cv::Mat block = allocateLarge(10 * rows, cols, CV_32F);
+    // Headers of their own (not submatrices), so the filters treat each
+    // plane's border as a border instead of reading the neighbouring plane.
+    auto plane = [&](int first, int count = 1) {
+        return cv::Mat(rows, cols, CV_32FC(count), const_cast<uchar*>(block.ptr(first * rows)));
+    };
+    cv::Mat grey = plane(0), gx = plane(1), gy = plane(2), tensor = plane(3, 3), tx = plane(6), ty = plane(7),
+            noise = plane(8), nearest = plane(9);
+
+    cv::Mat grey8;
     cv::cvtColor(photo, grey8, photo.channels() == 4 ? cv::COLOR_RGBA2GRAY : cv::COLOR_RGB2GRAY);
     grey8.convertTo(grey, CV_32F, 1.0 / 255.0);
 
-    // Edge tangents: the minor eigenvector of the smoothed structure tensor.
-    cv::Mat gx, gy, jxx, jxy, jyy;
+    // Edge directions: the structure tensor (gx^2, gx gy, gy^2), smoothed.
     cv::Sobel(grey, gx, CV_32F, 1, 0, 3);
     cv::Sobel(grey, gy, CV_32F, 0, 1, 3);
-    cv::multiply(gx, gx, jxx);
-    cv::multiply(gx, gy, jxy);
-    cv::multiply(gy, gy, jyy);
-    const double tensorSigma = kTensorSigma * scale;
-    cv::GaussianBlur(jxx, jxx, {0, 0}, tensorSigma);
-    cv::GaussianBlur(jxy, jxy, {0, 0}, tensorSigma);
-    cv::GaussianBlur(jyy, jyy, {0, 0}, tensorSigma);
+    cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& range) {
+        for (int r = range.start; r < range.end; ++r) {
+            const float* x = gx.ptr<float>(r);
+            const float* y = gy.ptr<float>(r);
+            float* t = tensor.ptr<float>(r);
+            for (int c = 0; c < cols; ++c, t += 3) {
+                t[0] = x[c] * x[c];
+                t[1] = x[c] * y[c];
+                t[2] = y[c] * y[c];
+            }
+        }
+    });
+    cv::GaussianBlur(tensor, tensor, {0, 0}, kTensorSigma * scale);
 
-    // Difference of Gaussians: negative on the dark side of an edge.
-    cv::Mat centre, surround;
-    cv::GaussianBlur(grey, centre, {0, 0}, kEdgeSigma * scale);
+    // Difference of Gaussians (in the gradients' planes, free now): negative
+    // on the dark side of an edge.
+    cv::Mat dog = gx, surround = gy;
+    cv::GaussianBlur(grey, dog, {0, 0}, kEdgeSigma * scale);
     cv::GaussianBlur(grey, surround, {0, 0}, kEdgeSigma * kSurroundRatio * scale);
-    cv::Mat dog = centre - kTau * surround;
+    cv::scaleAdd(surround, -kTau, dog, dog);
+
     // Lines as dense as the photo's own contrast asks for: a response as
     // strong as the photo's strongest twentieth reaches three quarters of the
-    // full darkness, so a hazy landscape gets its contours as a crisp one does.
-    cv::Mat response = cv::max(-dog, 0.0f);
-    std::vector<float> values(response.begin<float>(), response.end<float>());
+    // full darkness, so a hazy landscape gets its contours as a crisp one
+    // does. Every fourth pixel is sample enough for the quantile.
+    std::vector<float> values;
+    values.reserve(dog.total() / 4 + 1);
+    for (auto it = dog.begin<float>(); it < dog.end<float>(); it += 4)
+        values.push_back(std::max(-*it, 0.0f));
     const auto nth = values.begin() + static_cast<std::ptrdiff_t>(kStrongShare * static_cast<double>(values.size() - 1));
     std::nth_element(values.begin(), nth, values.end());
     const float lineScale = std::max(*nth, kFaintest);
-    values = {};
 
-    cv::Mat tx(grey.size(), CV_32F), ty(grey.size(), CV_32F);
+    // Tangents: across the tensor's major eigenvector (the gradient direction).
     cv::parallel_for_(cv::Range(0, grey.rows), [&](const cv::Range& rows) {
         for (int r = rows.start; r < rows.end; ++r) {
-            const float* a = jxx.ptr<float>(r);
-            const float* b = jxy.ptr<float>(r);
-            const float* d = jyy.ptr<float>(r);
+            const float* t = tensor.ptr<float>(r);
             float* x = tx.ptr<float>(r);
             float* y = ty.ptr<float>(r);
-            for (int c = 0; c < grey.cols; ++c) {
-                // Gradient direction 0.5 atan2(2b, a - d); the tangent is across it.
-                const float angle = 0.5f * std::atan2(2.0f * b[c], a[c] - d[c]);
-                x[c] = -std::sin(angle);
-                y[c] = std::cos(angle);
+            for (int c = 0; c < grey.cols; ++c, t += 3) {
+                const float a = t[0], b = t[1], d = t[2];
+                const float major = 0.5f * (a + d) + std::sqrt(0.25f * (a - d) * (a - d) + b * b);
+                float u = a >= d ? major - d : b, v = a >= d ? b : major - a;
+                const float length = std::sqrt(u * u + v * v);
+                if (length > 1e-12f) {
+                    u /= length;
+                    v /= length;
+                } else {
+                    u = 1.0f; // flat: any direction will do
+                    v = 0.0f;
+                }
+                x[c] = -v;
+                y[c] = u;
             }
         }
     });
 
     // The grain: fixed noise, so the layer depends only on the photo.
-    cv::Mat noise(grey.size(), CV_32F);
     cv::RNG rng(kGrainSeed);
     rng.fill(noise, cv::RNG::UNIFORM, 0.0f, 1.0f);
 
     const float flowSigma = kFlowSigma * scale, grainSigma = kGrainSigma * scale;
-    const int flowSteps = std::min(31, static_cast<int>(std::ceil(2.0f * flowSigma)));
-    const int grainSteps = std::min(31, static_cast<int>(std::ceil(2.0f * grainSigma)));
+    const int flowSteps = std::min(kMaxSteps, static_cast<int>(std::ceil(2.0f * flowSigma)));
+    const int grainSteps = std::min(kMaxSteps, std::max(flowSteps, static_cast<int>(std::ceil(2.0f * grainSigma))));
     const auto flowWeight = gaussianWeights(flowSigma, flowSteps);
     const auto grainWeight = gaussianWeights(grainSigma, grainSteps);
-    const Flow flow{tx, ty};
+    // Where the lines are positive all around, so is their mean along any
+    // path: those pixels (most of a photo) skip the walk.
+    cv::erode(dog, nearest, cv::getStructuringElement(cv::MORPH_RECT, {2 * flowSteps + 1, 2 * flowSteps + 1}));
+    const float* lines = dog.ptr<float>();
+    const float* grainField = noise.ptr<float>();
     cv::parallel_for_(cv::Range(0, grey.rows), [&](const cv::Range& rows) {
+        int path[2][kMaxSteps + 1];
+        int length[2];
         for (int r = rows.start; r < rows.end; ++r) {
             uint8_t* out = outline.ptr<uint8_t>(r);
+            const float* lowest = nearest.ptr<float>(r);
             for (int c = 0; c < grey.cols; ++c) {
-                const float line = flow.integrate(dog, r, c, flowSteps, flowWeight.data());
-                if (line >= 0.0f) {
+                if (lowest[c] >= 0.0f) {
                     out[c] = 255;
                     continue;
                 }
+                // The lines smoothed along the flow through the pixel...
+                const int here = r * grey.cols + c;
+                FlowWalk walk[2] = {FlowWalk(tx, ty, r, c, -1.0f), FlowWalk(tx, ty, r, c, 1.0f)};
+                float line = lines[here], total = 1.0f;
+                for (int way = 0; way < 2; ++way) {
+                    length[way] = 0;
+                    for (int k = 1; k <= flowSteps; ++k) {
+                        const int i = walk[way].next();
+                        if (i < 0)
+                            break;
+                        path[way][length[way]++] = i;
+                        line += flowWeight[k] * lines[i];
+                        total += flowWeight[k];
+                    }
+                }
+                line /= total;
+                if (line >= -kInvisible * lineScale) {
+                    out[c] = 255;
+                    continue;
+                }
+                // ...and, where there is one, its grain: the noise averaged
+                // over a longer stretch of the same path, streaks along the edge.
+                float grain = grainField[here], grainTotal = 1.0f;
+                for (int way = 0; way < 2; ++way) {
+                    for (int k = 1; k <= grainSteps; ++k) {
+                        const int i = k <= length[way] ? path[way][k - 1] : (k == length[way] + 1 ? walk[way].next() : -1);
+                        if (i < 0)
+                            break;
+                        if (k > length[way])
+                            path[way][length[way]++] = i;
+                        grain += grainWeight[k] * grainField[i];
+                        grainTotal += grainWeight[k];
+                    }
+                }
+                grain /= grainTotal;
                 float darkness = std::tanh(-line / lineScale);
-                // Streaks along the edge: the noise averaged over a long stretch of the flow.
-                const float grain = flow.integrate(noise, r, c, grainSteps, grainWeight.data());
                 darkness *= 1.0f - kGrainDepth + kGrainDepth * 2.0f * grain;
                 const float value = 255.0f * (1.0f - kMaxDarkness * std::min(1.0f, darkness));
                 out[c] = static_cast<uint8_t>(std::clamp(static_cast<int>(value + 0.5f), 0, 255));
