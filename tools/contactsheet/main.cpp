@@ -194,7 +194,7 @@ bool sampleSheet(const fs::path& photoPath, const fs::path& out)
 // peers' drawings at the same size, each cell fitted into kCompareCell.
 bool compareSheet(const std::vector<fs::path>& photos, const fs::path& file)
 {
-    constexpr int kCompareCell = 300;
+    constexpr int kCompareCell = 240;
     const bool gmic = strakel::quality::gmicInstalled();
     std::vector<cv::Mat> cells;
     for (const fs::path& path : photos) {
