@@ -270,10 +270,9 @@ void tovraStrakel(PencilEngine* engine, const cv::Mat& source, cv::Mat& output)
     STRAKEL_ASSERT(output.depth() == CV_8U && output.channels() >= 3);
     STRAKEL_ASSERT(source.rows == output.rows && source.cols == output.cols);
 
-    // Channel 0 is taken as blue although the source is R,G,B: the drawing's
-    // tone bands were tuned to this weighting.
+    // The source is R,G,B[,A]: the luma weights go on the channels they belong to.
     cv::Mat grey;
-    cv::cvtColor(source, grey, cv::COLOR_BGR2GRAY);
+    cv::cvtColor(source, grey, source.channels() == 4 ? cv::COLOR_RGBA2GRAY : cv::COLOR_RGB2GRAY);
     adjustBrightnessContrast(grey, static_cast<int>(engine->para.adj_brightness * 255.0f), 0, 255);
 
     const int cn = output.channels();

@@ -50,6 +50,8 @@ const char* const kUsage =
     "  --frame N             paper frame: 1 fixed, 2 random (default), other none\n"
     "  --color               take the photo's colours\n"
     "  --transparent         make the white paper transparent\n"
+    "  --outline N           strength of the contour strokes, 0 (none) to\n"
+    "                        100; default 80\n"
     "  --seed N              seed for the random hatching and frame choice, so\n"
     "                        the same seed gives the same drawing\n"
     "  --format F            png, jpeg, tiff or webp; default from the OUTPUT\n"
@@ -76,6 +78,7 @@ struct Options {
     int frame = DocumentCore::kDefaultFrameType;
     bool color = false;
     bool transparent = false;
+    int outline = DocumentCore::kDefaultOutline;
     std::optional<unsigned> seed;
     QByteArray format;
     int quality = -1;
@@ -174,6 +177,8 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
             options.color = flag();
         else if (arg == "--transparent")
             options.transparent = flag();
+        else if (arg == "--outline")
+            options.outline = static_cast<int>(parseInteger(arg, value(), 0, 100));
         else if (arg == "--seed")
             options.seed = static_cast<unsigned>(parseInteger(arg, value(), 0, std::numeric_limits<unsigned>::max()));
         else if (arg == "--format")
@@ -280,6 +285,7 @@ bool render(const Options& options, const strakel::render::Planned& job, Reporte
     core.setFrameType(options.frame);
     core.setColor(options.color);
     core.setTransparent(options.transparent);
+    core.setOutline(options.outline);
     bool ok = core.setSizePos(options.size) && core.openImageURL(job.input);
     for (const QString& warning : core.openWarnings())
         reporter.warned(job.input, warning);

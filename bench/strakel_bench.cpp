@@ -29,6 +29,7 @@
 #include <opencv2/photo.hpp>
 
 #include "platform/PixelMemory.h"
+#include "Source/Outline.h"
 #include "Source/ResourceCache.h"
 #include "Source/Strakel.h"
 #include "controller/DocumentCore.h"
@@ -213,7 +214,7 @@ int main(int argc, char** argv)
 
     // Engine steps at both working sizes.
     struct Steps {
-        double tight = 0, grey = 0, colour = 0, renderJob = 0, compose = 0, pencil = 0;
+        double tight = 0, grey = 0, colour = 0, renderJob = 0, outlinedJob = 0, compose = 0, pencil = 0, outline = 0;
     };
     auto measureSteps = [](cv::Size size, bool peer) {
         Steps s;
@@ -229,6 +230,13 @@ int main(int argc, char** argv)
         s.colour = medianMs(runs, [&] { colorStrakel(photo, sketch, colour); });
         s.renderJob = medianMs(runs, [&] {
             tovraStrakel(engine.get(), source, sketch);
+            colorStrakel(photo, sketch, colour);
+        });
+        cv::Mat outline(size, CV_8UC1);
+        s.outline = medianMs(peer ? 5 : 3, [&] { computeOutline(photo, outline); });
+        s.outlinedJob = medianMs(runs, [&] {
+            tovraStrakel(engine.get(), source, sketch);
+            applyOutline(sketch, outline, DocumentCore::kDefaultOutline);
             colorStrakel(photo, sketch, colour);
         });
         s.compose = medianMs(runs, [&] {
@@ -249,6 +257,8 @@ int main(int argc, char** argv)
     row("grey render (tovraStrakel)", a.grey, b.grey);
     row("colour sketch (colorStrakel)", a.colour, b.colour);
     row("render job (grey + colour)", a.renderJob, b.renderJob);
+    row("render job with outlines", a.outlinedJob, b.outlinedJob);
+    row("outline layer (computeOutline)", a.outline, b.outline);
     row("frame + transparent background", a.compose, b.compose);
     row("OpenCV pencilSketch (peer)", a.pencil);
 
@@ -286,7 +296,7 @@ int main(int argc, char** argv)
     const double cacheLarge = medianMs(3, [&] { core.createBuffersWithImage(photo, 20); });
     const double renderLarge = medianMs(5, [&] { core.renderDrawings(core.sketchPara()); });
     std::printf("\n  %-46s %10s %12s\n", "document job", "1024x768", "2048x1536");
-    row("cache job (rasters + engine, files decoded)", cacheSmall, cacheLarge);
+    row("cache job (rasters, outlines, engine; decoded)", cacheSmall, cacheLarge);
     row("render job", renderSmall, renderLarge);
     row("size change 9 -> 10 tenths (files decoded)", sizeChange);
 
@@ -299,6 +309,8 @@ int main(int argc, char** argv)
     std::printf("\nratios\n");
     ratio("grey render / tight loop", a.grey / a.tight, "x", "<=", 1.3);
     ratio("pencilSketch / render job", a.pencil / a.renderJob, "x", ">=", 35);
+    ratio("render job with / without outlines", a.outlinedJob / a.renderJob, "x", "<=", 1.25);
+    ratio("outline layer / pencilSketch", a.outline / a.pencil, "x", "<=", 0.25);
     ratio("engine creation cold / sequential", cold / sequential, "x", "<=", 0.6);
     ratio("size change, files decoded before", sizeChange, "ms", "<=", 150);
     ratio("render job, grey + colour", a.renderJob, "ms", "<=", 5);

@@ -164,7 +164,8 @@ QString DocumentCore::resText() const
 
 void DocumentCore::releaseBuffers()
 {
-    for (cv::Mat* raster : {&_sourceImage, &_sourceImage24, &_sketchImage, &_colorSketch, &_framedImage, &_scrImage32})
+    for (cv::Mat* raster :
+         {&_sourceImage, &_sourceImage24, &_sketchImage, &_colorSketch, &_framedImage, &_scrImage32, &_outlineLayer})
         raster->release();
     _rendered = false;
     _composed = false;
@@ -192,6 +193,8 @@ bool DocumentCore::createBuffersWithImage(const QImage& image, int sizePos)
         cv::Mat sketch = cv::Mat::zeros(source.rows, source.cols, CV_8UC4);
         cv::Mat framed = cv::Mat::zeros(source.rows, source.cols, CV_8UC4);
         cv::Mat colour = cv::Mat::zeros(source.rows, source.cols, CV_8UC4);
+        cv::Mat outline(source.rows, source.cols, CV_8UC1);
+        computeOutline(source24, outline);
 
         releaseBuffers();
         _scrImage32 = scr;
@@ -200,6 +203,7 @@ bool DocumentCore::createBuffersWithImage(const QImage& image, int sizePos)
         _sketchImage = sketch;
         _framedImage = framed;
         _colorSketch = colour;
+        _outlineLayer = outline;
     } catch (const cv::Exception& e) {
         return fail(QStringLiteral("cannot prepare the %1 x %2 working image: %3")
                         .arg(cells.width())
@@ -256,6 +260,7 @@ bool DocumentCore::renderDrawings(const SketchPara& para)
     try {
         setSketchPara(_pencil.get(), para);
         tovraStrakel(_pencil.get(), _sourceImage, _sketchImage);
+        applyOutline(_sketchImage, _outlineLayer, outline());
         colorStrakel(_sourceImage24, _sketchImage, _colorSketch);
     } catch (const cv::Exception& e) {
         return fail(QStringLiteral("drawing failed: %1").arg(QString::fromStdString(e.msg)));
@@ -318,6 +323,14 @@ QImage DocumentCore::createImageFromMat(const cv::Mat& raster)
     for (int r = 0; r < raster.rows; ++r)
         std::memcpy(image.scanLine(r), raster.ptr(r), static_cast<size_t>(raster.cols) * 4);
     return image;
+}
+
+bool DocumentCore::setOutline(int percent)
+{
+    if (percent < 0 || percent > 100)
+        return fail(QStringLiteral("the outline strength must be 0 to 100 percent, not %1").arg(percent));
+    _outline.store(percent, std::memory_order_relaxed);
+    return true;
 }
 
 void DocumentCore::setSigmar(double sigmar)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 
 #include <QByteArray>
@@ -10,6 +11,7 @@
 
 #include <opencv2/core.hpp>
 
+#include "Source/Outline.h"
 #include "Source/Strakel.h"
 #include "platform/ImageProperties.h"
 
@@ -32,6 +34,7 @@ class DocumentCore {
 public:
     static constexpr int kDefaultSizePos = 10;
     static constexpr int kDefaultFrameType = 2;
+    static constexpr int kDefaultOutline = kDefaultOutlineAmount;
 
     DocumentCore();
     ~DocumentCore();
@@ -63,12 +66,14 @@ public:
     static QString sizeLabel(const QSizeF& workingSize);
     QString resText() const;
 
-    // Cache step: rebuilds the six rasters from `image` at the given size
-    // factor, then the engine (didUpdateCache).
+    // Cache step: rebuilds the six rasters and the outline layer from `image`
+    // at the given size factor, then the engine (didUpdateCache).
     bool createBuffersWithImage(const QImage& image, int sizePos);
     // Replaces the engine by one made for the current rasters.
     bool didUpdateCache();
-    // Render step: the grey drawing, then the coloured one, with `para`.
+    // Render step: the grey drawing with the outline layer multiplied in at
+    // the outline setting read when the step starts, then the coloured one,
+    // with `para`.
     bool renderDrawings(const SketchPara& para);
     // Display refresh composition: level 0 frames the drawing and makes the
     // output raster, level 1 only remakes the output raster, other levels
@@ -92,6 +97,10 @@ public:
     void setColor(bool color) { _color = color; }
     bool transparent() const { return _transparent; }
     void setTransparent(bool transparent) { _transparent = transparent; }
+    // Outline strokes, 0..100 percent; refused (false, kept) outside. Atomic:
+    // the owner may set it while a render job runs.
+    int outline() const { return _outline.load(std::memory_order_relaxed); }
+    bool setOutline(int percent);
 
     // Working state, read by the owner while no step runs.
     bool hasBuffers() const { return !_sourceImage.empty(); }
@@ -101,6 +110,7 @@ public:
     const cv::Mat& colorSketchRaster() const { return _colorSketch; }
     const cv::Mat& framedRaster() const { return _framedImage; }
     const cv::Mat& outputRaster() const { return _scrImage32; }
+    const cv::Mat& outlineRaster() const { return _outlineLayer; }
     PencilEngine* pencil() const { return _pencil.get(); }
     bool hasRendered() const { return _rendered; }
 
@@ -135,6 +145,7 @@ private:
     cv::Mat _colorSketch;   // CV_8UC4 coloured drawing
     cv::Mat _framedImage;   // CV_8UC4 drawing in its frame
     cv::Mat _scrImage32;    // CV_8UC4 output with its final alpha
+    cv::Mat _outlineLayer;  // CV_8UC1 contour strokes of the source, 255 = none
     PencilEnginePtr _pencil;
     bool _rendered = false;
     bool _composed = false;
@@ -144,6 +155,7 @@ private:
     int _frameType = kDefaultFrameType;
     bool _color = false;
     bool _transparent = false;
+    std::atomic<int> _outline{kDefaultOutline};
 
     mutable std::mutex _errorMutex;
     QString _lastError;

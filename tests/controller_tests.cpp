@@ -1,6 +1,7 @@
 // The document core: working size, rasters, engine, render and composition.
 
 #include <cstdlib>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -313,4 +314,49 @@ TEST(Settings, BrightnessReachesTheParameterRecordInSinglePrecision)
     core.setSigmar(0.6000000000000001);
     EXPECT_EQ(core.sketchPara().adj_brightness, 0.6f);
     EXPECT_EQ(core.sketchPara().frame_type, 0);
+}
+
+// The outline layer comes from the cache job and only darkens the render job's
+// drawings; at 0 they are byte for byte what the engine alone draws.
+TEST(Settings, OutlineZeroDrawsTheEngineBytesAndOtherAmountsOnlyDarkenEdges)
+{
+    QImage photo = solid(48, 32, QColor(200, 190, 180));
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 24; x < 48; ++x)
+            photo.setPixelColor(x, y, QColor(50, 60, 70));
+    }
+    RenderedDocument doc(photo);
+    ASSERT_EQ(doc.core.outlineRaster().size(), doc.core.sourceRaster().size());
+    EXPECT_EQ(doc.core.outline(), DocumentCore::kDefaultOutline);
+    EXPECT_FALSE(doc.core.setOutline(101));
+    EXPECT_FALSE(doc.core.setOutline(-1));
+    EXPECT_EQ(doc.core.outline(), DocumentCore::kDefaultOutline);
+
+    auto draw = [&](int outline) {
+        EXPECT_TRUE(doc.core.setOutline(outline));
+        std::lock_guard lock(DocumentCore::randomGeneratorMutex());
+        srandom(7);
+        EXPECT_TRUE(doc.core.renderDrawings(doc.core.sketchPara()));
+        return std::pair(doc.core.sketchRaster().clone(), doc.core.colorSketchRaster().clone());
+    };
+    cv::Mat engineOnly(doc.core.sourceRaster().size(), CV_8UC4), colourOnly(engineOnly.size(), CV_8UC4);
+    {
+        std::lock_guard lock(DocumentCore::randomGeneratorMutex());
+        srandom(7);
+        tovraStrakel(doc.core.pencil(), doc.core.sourceRaster(), engineOnly);
+        colorStrakel(doc.core.sourceRaster24(), engineOnly, colourOnly);
+    }
+    const auto [grey0, colour0] = draw(0);
+    EXPECT_TRUE(sameBytes(grey0, engineOnly));
+    EXPECT_TRUE(sameBytes(colour0, colourOnly));
+
+    const auto [grey, colour] = draw(100);
+    cv::Mat darker = grey <= grey0, changed = grey != grey0;
+    EXPECT_EQ(cv::countNonZero(darker.reshape(1)), static_cast<int>(grey.total() * 4));
+    cv::Mat changedPixels;
+    cv::cvtColor(changed, changedPixels, cv::COLOR_RGBA2GRAY);
+    EXPECT_GT(cv::countNonZero(changedPixels.colRange(20, 26)), 0);
+    EXPECT_EQ(cv::countNonZero(changedPixels.colRange(0, 14)), 0); // flat: the hatching alone
+    EXPECT_EQ(cv::countNonZero(changedPixels.colRange(34, 48)), 0);
+    EXPECT_FALSE(sameBytes(colour, colour0)); // the colour drawing carries the strokes
 }

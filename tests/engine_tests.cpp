@@ -11,6 +11,7 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "Source/Outline.h"
 #include "Source/ResourceCache.h"
 #include "Source/Strakel.h"
 #include "support/FixtureResources.h"
@@ -310,9 +311,11 @@ TEST(Renderer, ToneSelectsLevelAndEveryPixelIsOpaqueRgb)
         {{255, 255, 255, 255}, 0.0f, 0}, // paper
         {{0, 0, 0, 255}, 0.0f, 7},
         {{0, 0, 0, 0}, 0.0f, 7},         // transparent reads as black
-        {{255, 0, 0, 255}, 0.0f, 7},     // red: grey 29
-        {{0, 0, 255, 255}, 0.0f, 7},     // blue: grey 76
+        {{255, 0, 0, 255}, 0.0f, 7},     // red: grey 76
+        {{0, 0, 255, 255}, 0.0f, 7},     // blue: grey 29
         {{0, 255, 0, 255}, 0.0f, 5},     // green: grey 150
+        {{200, 120, 60, 255}, 0.0f, 5},  // warm: grey 137 (111, level 6, with red and blue exchanged)
+        {{60, 120, 200, 255}, 0.0f, 6},  // cool: grey 111
         {{200, 200, 200, 128}, 0.0f, 4},
         {{200, 200, 200, 255}, 0.2f, 0}, // brightened to 250
     };
@@ -408,20 +411,34 @@ TEST(Renderer, MatchesAStraightforwardRenderOnRandomPhotos)
         SketchPara para{};
         para.adj_brightness = 0.2f;
         setSketchPara(engine.get(), para);
-        const cv::Mat source = randomImage(size.height, size.width, CV_8UC4, 21);
+        const cv::Mat colour = randomImage(size.height, size.width, CV_8UC4, 21);
+        cv::Mat colour24, greyPhoto;
+        cv::cvtColor(colour, colour24, cv::COLOR_RGBA2RGB);
+        cv::cvtColor(randomImage(size.height, size.width, CV_8UC1, 22), greyPhoto, cv::COLOR_GRAY2RGBA);
 
-        const auto draws = peekRandom(5, 8);
-        cv::Mat out(size, CV_8UC4);
-        tovraStrakel(engine.get(), source, out);
+        // The luma of R,G,B[,A] photos; a grey photo gives the same tones with
+        // red and blue exchanged, so it draws exactly as it did with them exchanged.
+        struct Case { const char* name; cv::Mat source; cv::ColorConversionCodes reference; };
+        const Case cases[] = {
+            {"R,G,B,A", colour, cv::COLOR_RGBA2GRAY},
+            {"R,G,B", colour24, cv::COLOR_RGB2GRAY},
+            {"grey", greyPhoto, cv::COLOR_BGRA2GRAY},
+        };
+        for (const Case& c : cases) {
+            const auto draws = peekRandom(5, 8);
+            cv::Mat out(size, CV_8UC4);
+            tovraStrakel(engine.get(), c.source, out);
 
-        cv::Mat grey;
-        cv::cvtColor(source, grey, cv::COLOR_BGR2GRAY);
-        adjustBrightnessContrast(grey, 51, 0, 255);
-        for (int r = 0; r < size.height; ++r) {
-            for (int c = 0; c < size.width; ++c) {
-                const int level = engine->toneLevel[grey.at<uint8_t>(r, c)];
-                const cv::Vec3b t = engine->texture[level][draws[level] % 4].at<cv::Vec3b>(r, c);
-                ASSERT_EQ(out.at<cv::Vec4b>(r, c), cv::Vec4b(t[2], t[1], t[0], 255)) << r << "," << c;
+            cv::Mat grey;
+            cv::cvtColor(c.source, grey, c.reference);
+            adjustBrightnessContrast(grey, 51, 0, 255);
+            for (int r = 0; r < size.height; ++r) {
+                for (int col = 0; col < size.width; ++col) {
+                    const int level = engine->toneLevel[grey.at<uint8_t>(r, col)];
+                    const cv::Vec3b t = engine->texture[level][draws[level] % 4].at<cv::Vec3b>(r, col);
+                    ASSERT_EQ(out.at<cv::Vec4b>(r, col), cv::Vec4b(t[2], t[1], t[0], 255))
+                        << c.name << " " << r << "," << col;
+                }
             }
         }
     }
@@ -651,4 +668,96 @@ TEST(Alpha, FillAlphaTouchesOnlyChannelThreeInsideTheRaster)
             ASSERT_EQ(canvas.at<cv::Vec4b>(r, c), expected);
         }
     }
+}
+
+// --- Outline layer ---------------------------------------------------------
+
+namespace {
+
+// A photo of two flat halves, dark on the left, light on the right.
+cv::Mat twoTones(int rows, int cols, int dark, int light)
+{
+    cv::Mat photo(rows, cols, CV_8UC3, cv::Scalar::all(dark));
+    photo.colRange(cols / 2, cols).setTo(cv::Scalar::all(light));
+    return photo;
+}
+
+} // namespace
+
+TEST(Outline, StrokesRunAlongEdgesInGraphiteGreyAndFlatAreasStayBlank)
+{
+    const cv::Mat photo = twoTones(64, 96, 60, 200);
+    cv::Mat outline(photo.size(), CV_8UC1);
+    computeOutline(photo, outline);
+
+    // Flat areas, dark or light, get no stroke: the hatching gives their tone.
+    EXPECT_EQ(cv::countNonZero(outline.colRange(0, 36) != 255), 0);
+    EXPECT_EQ(cv::countNonZero(outline.colRange(60, 96) != 255), 0);
+    // A stroke on the dark side of the edge, all along it, grey rather than black.
+    for (int r = 8; r < 56; ++r) {
+        double darkest = 255;
+        cv::minMaxLoc(outline.row(r).colRange(42, 48), &darkest);
+        ASSERT_LT(darkest, 180) << "row " << r;
+        ASSERT_GT(darkest, 40) << "row " << r;
+    }
+    // The layer depends on the photo only: alpha and a second run change nothing.
+    cv::Mat rgba, again(photo.size(), CV_8UC1);
+    cv::cvtColor(photo, rgba, cv::COLOR_RGB2RGBA);
+    computeOutline(rgba, again);
+    EXPECT_EQ(cv::norm(outline, again, cv::NORM_INF), 0);
+}
+
+TEST(Outline, FollowsADiagonalEdge)
+{
+    cv::Mat photo(80, 80, CV_8UC3, cv::Scalar::all(220));
+    for (int r = 0; r < 80; ++r)
+        photo.row(r).colRange(0, std::min(80, r + 1)).setTo(cv::Scalar::all(40)); // dark below the diagonal
+    cv::Mat outline(photo.size(), CV_8UC1);
+    computeOutline(photo, outline);
+    for (int r = 12; r < 68; ++r) {
+        double darkest = 255;
+        cv::Point at;
+        cv::minMaxLoc(outline.row(r), &darkest, nullptr, &at);
+        EXPECT_LT(darkest, 180) << "row " << r;
+        EXPECT_LE(std::abs(at.x - r), 3) << "row " << r; // on the edge, not beside it
+    }
+    EXPECT_EQ(outline.at<uint8_t>(70, 10), 255);
+    EXPECT_EQ(outline.at<uint8_t>(10, 70), 255);
+}
+
+TEST(Outline, ApplyMultipliesTheLayerInAtTheAmount)
+{
+    const cv::Mat layer = randomImage(9, 13, CV_8UC1, 3);
+    for (const int cn : {3, 4}) {
+        const cv::Mat drawing = randomImage(9, 13, CV_8UC(cn), 4);
+        for (const int amount : {0, 1, 50, 100}) {
+            cv::Mat out = drawing.clone();
+            applyOutline(out, layer, amount);
+            for (int r = 0; r < out.rows; ++r) {
+                for (int c = 0; c < out.cols; ++c) {
+                    const int o = layer.at<uint8_t>(r, c);
+                    const int factor = 255 - ((255 - o) * amount + 50) / 100;
+                    for (int k = 0; k < cn; ++k) {
+                        const int d = drawing.ptr<uint8_t>(r, c)[k];
+                        const int expected = k == 3 ? d : (d * factor + 127) / 255;
+                        ASSERT_EQ(out.ptr<uint8_t>(r, c)[k], expected)
+                            << cn << " channels, amount " << amount << " at " << r << "," << c << "," << k;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(Outline, RejectsMismatchedRastersAndAmountsOutOfRange)
+{
+    cv::Mat photo(8, 8, CV_8UC3, cv::Scalar::all(128)), drawing(8, 8, CV_8UC4), layer(8, 8, CV_8UC1);
+    cv::Mat small(7, 8, CV_8UC1), grey(8, 8, CV_8UC1);
+    EXPECT_THROW(computeOutline(photo, small), cv::Exception);
+    EXPECT_THROW(computeOutline(grey, layer), cv::Exception);
+    EXPECT_THROW(applyOutline(drawing, small, 50), cv::Exception);
+    EXPECT_THROW(applyOutline(drawing, layer, -1), cv::Exception);
+    const std::string message = assertionMessage([&] { applyOutline(drawing, layer, 101); });
+    EXPECT_NE(message.find("amount"), std::string::npos) << message;
+    EXPECT_NE(message.find("Source/Outline"), std::string::npos) << message;
 }

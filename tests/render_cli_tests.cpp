@@ -264,6 +264,8 @@ TEST_F(RenderCommand, UsageErrorsExitWithTwoAndSayWhat)
         {{input, "-o", "a.gif"}, "cannot write GIF files such as a.gif"},
         {{dir.path(), "-o", "a.png"}, "is a folder; use --out-dir"},
         {{"--jobs", "0", input, "-o", "a.png"}, "--jobs"},
+        {{"--outline", "101", input, "-o", "a.png"}, "--outline needs a whole number from 0 to 100"},
+        {{"--outline", "-1", input, "-o", "a.png"}, "--outline needs a whole number from 0 to 100"},
         {{input, "-o"}, "-o needs a value"},
         {{"--color=yes", input, "-o", "a.png"}, "--color takes no value"},
     };
@@ -287,6 +289,20 @@ TEST_F(RenderCommand, UsageErrorsExitWithTwoAndSayWhat)
     const Outcome version = run({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.startsWith("strakel-render ")) << version.out.toStdString();
+}
+
+TEST_F(RenderCommand, OutlineStrengthReachesTheDrawing)
+{
+    auto draw = [&](const char* outline, const QString& output) {
+        const Outcome r = run({"--seed", "5", "--frame", "0", "--size", "2", "--outline", outline, "-o", output,
+                               sample("astronaut.png")});
+        EXPECT_EQ(r.status, 0) << text(r);
+        return bytes(dir.filePath(output));
+    };
+    const QByteArray none = draw("0", "none.png");
+    EXPECT_FALSE(none.isEmpty());
+    EXPECT_NE(draw("100", "full.png"), none);
+    EXPECT_EQ(draw("0", "again.png"), none);
 }
 
 TEST_F(RenderCommand, MissingResourcesFailEachInputWithTheReason)

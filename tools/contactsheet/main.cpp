@@ -4,6 +4,9 @@
 //   frames.png      the nine frame masks
 //   ramp.png        a grey ramp drawn by the engine: how the levels meet
 //   sample-NAME.png photo, grey and colour drawing, unframed and framed
+//   outlines.png    with --compare: per photo, the photo, our drawing without
+//                   and with outlines, G'MIC's pencilbw (when installed) and
+//                   OpenCV's pencilSketch
 // The engine finds the resources as the application does (STRAKEL_RESOURCES or
 // the resources folder beside the executable).
 
@@ -16,7 +19,9 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "Source/Outline.h"
 #include "Source/Strakel.h"
+#include "quality/QualityMetrics.h"
 #include "platform/ResourceLookup.h"
 
 namespace {
@@ -66,6 +71,28 @@ cv::Mat wrapCrop(const cv::Mat& texture, int side)
     cv::Mat tiled;
     cv::repeat(texture, 2, 2, tiled);
     return tiled(cv::Rect(texture.cols - side / 2, texture.rows - side / 2, side, side)).clone();
+}
+
+cv::Mat bgrOf(const cv::Mat& rgba)
+{
+    cv::Mat out;
+    cv::cvtColor(rgba, out, cv::COLOR_RGBA2BGR);
+    return out;
+}
+
+// The photo at the application's working size: B,G,R and the engine's R,G,B,A.
+bool workingPhoto(const fs::path& photoPath, cv::Mat& photo, cv::Mat& source)
+{
+    photo = cv::imread(photoPath.string(), cv::IMREAD_COLOR);
+    if (photo.empty()) {
+        std::fprintf(stderr, "cannot read %s\n", photoPath.c_str());
+        return false;
+    }
+    const double scale = std::min(1.0, static_cast<double>(kMaxSide) / std::max(photo.cols, photo.rows));
+    if (scale < 1.0)
+        cv::resize(photo, photo, {}, scale, scale, cv::INTER_AREA);
+    cv::cvtColor(photo, source, cv::COLOR_BGR2RGBA);
+    return true;
 }
 
 bool save(const fs::path& path, const cv::Mat& image)
@@ -130,26 +157,21 @@ strakel::PencilEnginePtr makeEngine(const cv::Mat& source)
     return engine;
 }
 
-// The application's render path for one photo.
+// The application's render path for one photo (outlines at the default amount).
 bool sampleSheet(const fs::path& photoPath, const fs::path& out)
 {
-    cv::Mat photo = cv::imread(photoPath.string(), cv::IMREAD_COLOR);
-    if (photo.empty()) {
-        std::fprintf(stderr, "cannot read %s\n", photoPath.c_str());
+    cv::Mat photo, source, rgb;
+    if (!workingPhoto(photoPath, photo, source))
         return false;
-    }
-    const double scale = std::min(1.0, static_cast<double>(kMaxSide) / std::max(photo.cols, photo.rows));
-    if (scale < 1.0)
-        cv::resize(photo, photo, {}, scale, scale, cv::INTER_AREA);
-    cv::Mat source, rgb;
-    cv::cvtColor(photo, source, cv::COLOR_BGR2RGBA);
     cv::cvtColor(source, rgb, cv::COLOR_RGBA2RGB);
 
     const strakel::PencilEnginePtr engine = makeEngine(source);
     if (!engine)
         return false;
-    cv::Mat grey(source.size(), CV_8UC4), colour(source.size(), CV_8UC4);
+    cv::Mat grey(source.size(), CV_8UC4), colour(source.size(), CV_8UC4), outline(source.size(), CV_8UC1);
+    strakel::computeOutline(rgb, outline);
     strakel::tovraStrakel(engine.get(), source, grey);
+    strakel::applyOutline(grey, outline, strakel::kDefaultOutlineAmount);
     strakel::colorStrakel(rgb, grey, colour);
 
     auto framed = [&](const cv::Mat& drawing, int type) {
@@ -157,20 +179,62 @@ bool sampleSheet(const fs::path& photoPath, const fs::path& out)
         strakel::applyFrame(engine.get(), drawing, result, type);
         return result;
     };
-    auto bgr = [](const cv::Mat& rgba) {
-        cv::Mat out;
-        cv::cvtColor(rgba, out, cv::COLOR_RGBA2BGR);
-        return out;
-    };
     const std::vector<cv::Mat> cells = {
         labelled(photo, "photo"),
-        labelled(bgr(grey), "grey"),
-        labelled(bgr(colour), "colour"),
-        labelled(bgr(framed(grey, 1)), "grey, fixed frame"),
-        labelled(bgr(framed(colour, 1)), "colour, fixed frame"),
-        labelled(bgr(framed(grey, 2)), "grey, random frame"),
+        labelled(bgrOf(grey), "grey"),
+        labelled(bgrOf(colour), "colour"),
+        labelled(bgrOf(framed(grey, 1)), "grey, fixed frame"),
+        labelled(bgrOf(framed(colour, 1)), "colour, fixed frame"),
+        labelled(bgrOf(framed(grey, 2)), "grey, random frame"),
     };
     return save(out / ("sample-" + photoPath.stem().string() + ".png"), grid(cells, 3));
+}
+
+// One row per photo: the photo, our drawing without and with outlines and the
+// peers' drawings at the same size, each cell fitted into kCompareCell.
+bool compareSheet(const std::vector<fs::path>& photos, const fs::path& file)
+{
+    constexpr int kCompareCell = 240;
+    const bool gmic = strakel::quality::gmicInstalled();
+    std::vector<cv::Mat> cells;
+    for (const fs::path& path : photos) {
+        cv::Mat photo, source, rgb;
+        if (!workingPhoto(path, photo, source))
+            return false;
+        cv::cvtColor(source, rgb, cv::COLOR_RGBA2RGB);
+        const strakel::PencilEnginePtr engine = makeEngine(source);
+        if (!engine)
+            return false;
+        cv::Mat plain(source.size(), CV_8UC4), outline(source.size(), CV_8UC1);
+        strakel::computeOutline(rgb, outline);
+        strakel::tovraStrakel(engine.get(), source, plain);
+        cv::Mat outlined = plain.clone();
+        strakel::applyOutline(outlined, outline, strakel::kDefaultOutlineAmount);
+
+        std::string error;
+        cv::Mat theirs = gmic ? strakel::quality::gmicPencil(photo, error) : cv::Mat();
+        if (theirs.empty()) {
+            theirs = cv::Mat(photo.size(), CV_8UC3, kBackground);
+            error = gmic ? error : "gmic not installed";
+        }
+        const std::vector<std::pair<cv::Mat, std::string>> row = {
+            {photo, path.stem().string()},
+            {bgrOf(plain), "hatching"},
+            {bgrOf(outlined), "with outlines"},
+            {theirs, error.empty() ? "G'MIC pencilbw" : error},
+            {strakel::quality::opencvPencil(photo), "OpenCV pencilSketch"},
+        };
+        const double scale = std::min(static_cast<double>(kCompareCell) / photo.cols,
+                                      static_cast<double>(kCompareCell) / photo.rows);
+        for (const auto& [image, label] : row) {
+            cv::Mat fitted(kCompareCell, kCompareCell, CV_8UC3, kBackground), small;
+            cv::resize(image, small, {}, scale, scale, cv::INTER_AREA);
+            small.copyTo(fitted(cv::Rect((kCompareCell - small.cols) / 2, (kCompareCell - small.rows) / 2,
+                                         small.cols, small.rows)));
+            cells.push_back(labelled(fitted, label));
+        }
+    }
+    return save(file, grid(cells, 5));
 }
 
 // A left-to-right ramp from black to white, drawn as the application draws a
@@ -208,8 +272,13 @@ bool rampSheet(const fs::path& out)
 
 int main(int argc, char** argv)
 {
+    if (argc >= 3 && std::string(argv[1]) == "--compare") {
+        std::vector<fs::path> photos(argv + 3, argv + argc);
+        return !photos.empty() && compareSheet(photos, argv[2]) ? 0 : 2;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: strakel-contactsheet OUTPUT_DIR PHOTO...\n");
+        std::fprintf(stderr, "usage: strakel-contactsheet OUTPUT_DIR PHOTO...\n"
+                             "       strakel-contactsheet --compare OUTPUT.png PHOTO...\n");
         return 2;
     }
     const fs::path out = argv[1];

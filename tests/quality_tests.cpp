@@ -1,0 +1,53 @@
+// The fidelity measures of strakel-quality: what counts as the same tone and
+// as the same contour.
+
+#include <gtest/gtest.h>
+
+#include <opencv2/imgproc.hpp>
+
+#include "quality/QualityMetrics.h"
+
+using namespace strakel::quality;
+
+namespace {
+
+// A light photo with a dark disc whose centre is shifted by dx pixels.
+cv::Mat disc(int dx, int grey = 40)
+{
+    cv::Mat image(120, 160, CV_8UC3, cv::Scalar::all(220));
+    cv::circle(image, {80 + dx, 60}, 35, cv::Scalar::all(grey), cv::FILLED, cv::LINE_AA);
+    cv::rectangle(image, {10, 10}, {40, 30}, cv::Scalar(30, 90, 160), cv::FILLED);
+    return image;
+}
+
+} // namespace
+
+TEST(QualityMetrics, ContoursCountWithinThreePixels)
+{
+    struct Case { int dx; bool same; };
+    for (const Case c : {Case{0, true}, Case{2, true}, Case{8, false}}) {
+        const ContourFidelity contour = contourFidelity(disc(0), disc(c.dx));
+        if (c.same)
+            EXPECT_GT(contour.f1, 0.95) << "shift " << c.dx;
+        else
+            EXPECT_LT(contour.f1, 0.75) << "shift " << c.dx;
+        EXPECT_NEAR(contour.f1, 2 * contour.precision * contour.recall / (contour.precision + contour.recall), 1e-9);
+    }
+}
+
+TEST(QualityMetrics, ToneFollowsTheGreyLevelsAndCompositesAlphaOverWhite)
+{
+    const cv::Mat photo = disc(0);
+    const ToneFidelity same = toneFidelity(photo, photo);
+    EXPECT_NEAR(same.r, 1.0, 1e-9);
+    EXPECT_NEAR(same.mae, 0.0, 1e-9);
+
+    // Brighter by 20 everywhere: perfectly correlated, 20 levels off.
+    const ToneFidelity lighter = toneFidelity(photo, photo + cv::Scalar::all(20));
+    EXPECT_NEAR(lighter.r, 1.0, 1e-6);
+    EXPECT_NEAR(lighter.mae, 20.0, 0.5);
+
+    // Fully transparent is white paper; the photo may be larger than the drawing.
+    cv::Mat clear(60, 80, CV_8UC4, cv::Scalar(0, 0, 0, 0));
+    EXPECT_NEAR(toneFidelity(cv::Mat(120, 160, CV_8UC3, cv::Scalar::all(255)), clear).mae, 0.0, 1e-9);
+}

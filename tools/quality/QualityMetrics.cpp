@@ -1,0 +1,166 @@
+#include "quality/QualityMetrics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/photo.hpp>
+
+extern char** environ;
+
+namespace strakel::quality {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+cv::Mat toGrey(const cv::Mat& image)
+{
+    CV_Assert(!image.empty() && image.depth() == CV_8U && (image.channels() == 3 || image.channels() == 4));
+    cv::Mat bgr = image;
+    if (image.channels() == 4) {
+        // Over white paper: what a viewer shows of a transparent drawing.
+        std::vector<cv::Mat> planes;
+        cv::split(image, planes);
+        cv::Mat alpha, inverse;
+        planes[3].convertTo(alpha, CV_32F, 1.0 / 255);
+        inverse = 1.0 - alpha;
+        for (int k = 0; k < 3; ++k) {
+            cv::Mat c;
+            planes[k].convertTo(c, CV_32F);
+            c = c.mul(alpha) + 255.0 * inverse;
+            c.convertTo(planes[k], CV_8U);
+        }
+        planes.resize(3);
+        cv::merge(planes, bgr);
+    }
+    cv::Mat grey;
+    cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
+    return grey;
+}
+
+cv::Mat greyAtSizeOf(const cv::Mat& photo, const cv::Mat& drawing)
+{
+    cv::Mat grey = toGrey(photo);
+    if (grey.size() != drawing.size())
+        cv::resize(grey, grey, drawing.size(), 0, 0, cv::INTER_AREA);
+    return grey;
+}
+
+} // namespace
+
+ToneFidelity toneFidelity(const cv::Mat& photo, const cv::Mat& drawing)
+{
+    cv::Mat a, b;
+    greyAtSizeOf(photo, drawing).convertTo(a, CV_64F);
+    toGrey(drawing).convertTo(b, CV_64F);
+    cv::GaussianBlur(a, a, {0, 0}, 4.0);
+    cv::GaussianBlur(b, b, {0, 0}, 4.0);
+    cv::Scalar meanA, sdA, meanB, sdB;
+    cv::meanStdDev(a, meanA, sdA);
+    cv::meanStdDev(b, meanB, sdB);
+    ToneFidelity tone;
+    const double covariance = cv::mean((a - meanA[0]).mul(b - meanB[0]))[0];
+    tone.r = sdA[0] > 0 && sdB[0] > 0 ? covariance / (sdA[0] * sdB[0]) : 0.0;
+    tone.mae = cv::mean(cv::abs(a - b))[0];
+    return tone;
+}
+
+cv::Mat contourEdges(const cv::Mat& grey, double sigma)
+{
+    CV_Assert(grey.type() == CV_8UC1 && sigma > 0);
+    cv::Mat blurred, dx, dy, magnitude;
+    cv::GaussianBlur(grey, blurred, {0, 0}, sigma);
+    cv::Sobel(blurred, dx, CV_32F, 1, 0, 3);
+    cv::Sobel(blurred, dy, CV_32F, 0, 1, 3);
+    cv::magnitude(dx, dy, magnitude);
+    std::vector<float> values(magnitude.begin<float>(), magnitude.end<float>());
+    const auto nth = values.begin() + static_cast<std::ptrdiff_t>(0.9 * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), nth, values.end());
+    const double hi = std::max(1.0, static_cast<double>(*nth));
+    cv::Mat edges;
+    cv::Canny(blurred, edges, 0.5 * hi, hi, 3, true);
+    return edges;
+}
+
+ContourFidelity contourFidelity(const cv::Mat& photo, const cv::Mat& drawing)
+{
+    const cv::Mat photoEdges = contourEdges(greyAtSizeOf(photo, drawing), 1.5);
+    const cv::Mat drawingEdges = contourEdges(toGrey(drawing), 2.5);
+    const cv::Mat near = cv::getStructuringElement(cv::MORPH_ELLIPSE, {7, 7});
+    cv::Mat photoNear, drawingNear;
+    cv::dilate(photoEdges, photoNear, near);
+    cv::dilate(drawingEdges, drawingNear, near);
+    auto share = [](const cv::Mat& edges, const cv::Mat& otherNear) {
+        const int total = cv::countNonZero(edges);
+        return total == 0 ? 0.0 : static_cast<double>(cv::countNonZero(edges & otherNear)) / total;
+    };
+    ContourFidelity contour;
+    contour.recall = share(photoEdges, drawingNear);
+    contour.precision = share(drawingEdges, photoNear);
+    const double sum = contour.precision + contour.recall;
+    contour.f1 = sum > 0 ? 2 * contour.precision * contour.recall / sum : 0.0;
+    return contour;
+}
+
+bool gmicInstalled()
+{
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        const size_t end = std::min(dirs.find(':', start), dirs.size());
+        if (end > start && access((dirs.substr(start, end - start) + "/gmic").c_str(), X_OK) == 0)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+cv::Mat gmicPencil(const cv::Mat& bgr, std::string& error)
+{
+    const fs::path work = fs::temp_directory_path() / ("strakel-gmic-" + std::to_string(getpid()));
+    std::error_code ec;
+    fs::create_directories(work, ec);
+    const std::string in = (work / "in.png").string(), out = (work / "out.png").string();
+    cv::Mat result;
+    if (!cv::imwrite(in, bgr)) {
+        error = "cannot write " + in;
+    } else {
+        std::vector<std::string> args = {"gmic", "-v", "-1", in, "-fx_pencilbw", "0.3,60,0,0,0,0", "-o", out};
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        int status = -1;
+        if (posix_spawnp(&pid, "gmic", nullptr, nullptr, argv.data(), environ) != 0 || waitpid(pid, &status, 0) < 0)
+            error = "cannot run gmic";
+        else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            error = "gmic failed";
+        else if (result = cv::imread(out, cv::IMREAD_COLOR); result.empty())
+            error = "gmic wrote no readable image";
+        else if (result.size() != bgr.size())
+            cv::resize(result, result, bgr.size(), 0, 0, cv::INTER_AREA);
+    }
+    fs::remove_all(work, ec);
+    return result;
+}
+
+cv::Mat opencvPencil(const cv::Mat& bgr)
+{
+    cv::Mat grey, colour, out;
+    cv::pencilSketch(bgr, grey, colour);
+    cv::cvtColor(grey, out, cv::COLOR_GRAY2BGR);
+    return out;
+}
+
+} // namespace strakel::quality

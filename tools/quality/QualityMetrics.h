@@ -1,0 +1,48 @@
+#pragma once
+
+// How faithful a drawing is to its photo, and the drawings of the tools a
+// user would otherwise reach for. Qt-free; used by strakel-quality and the
+// contact sheets.
+
+#include <string>
+
+#include <opencv2/core.hpp>
+
+namespace strakel::quality {
+
+// Pearson r and mean absolute difference of the grey tones, both images to
+// grey (B,G,R weights), the photo area-resized to the drawing, both blurred
+// with sigma 4 so that hatching counts by its tone, not its strokes.
+struct ToneFidelity {
+    double r = 0;
+    double mae = 0;
+};
+
+// Canny edges of the photo (blurred sigma 1.5) against those of the drawing
+// (blurred sigma 2.5), each with its own 90th-percentile gradient as the
+// upper threshold; an edge pixel counts when one of the other image's lies
+// within 3 pixels.
+struct ContourFidelity {
+    double precision = 0;
+    double recall = 0;
+    double f1 = 0;
+};
+
+// photo: CV_8UC3 B,G,R of any size; drawing: CV_8UC3 B,G,R or CV_8UC4
+// B,G,R,A (composited over white first), non-empty.
+ToneFidelity toneFidelity(const cv::Mat& photo, const cv::Mat& drawing);
+ContourFidelity contourFidelity(const cv::Mat& photo, const cv::Mat& drawing);
+
+// The edge map the contour fidelity compares: CV_8UC1, 255 on edges.
+// grey: CV_8UC1; sigma > 0.
+cv::Mat contourEdges(const cv::Mat& grey, double sigma);
+
+// G'MIC's pencilbw filter on a B,G,R image (the command-line program, when
+// installed): B,G,R at the image's size, or empty with the reason in error.
+bool gmicInstalled();
+cv::Mat gmicPencil(const cv::Mat& bgr, std::string& error);
+
+// OpenCV's pencilSketch, grey result as B,G,R.
+cv::Mat opencvPencil(const cv::Mat& bgr);
+
+} // namespace strakel::quality
