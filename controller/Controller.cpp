@@ -731,13 +731,14 @@ SaveResult Controller::savePanelDidEnd(int returnCode, const QString& path, cons
     // and emptied it, which the writer reports as "no image".
     const QImage image = outlets_.imageView ? outlets_.imageView->image() : QImage();
     const SaveResult result = writeSavedImage(image, path, options);
-    const QString name = QFileInfo(path).fileName();
+    const QString written = saveTargetFor(path, options.imageUTType()).path; // the name agrees with the format
+    const QString name = QFileInfo(written).fileName();
     if (!result)
         raiseMessage(tr("The drawing could not be saved as “%1”: %2.").arg(name, result.error));
     else if (!result.warning.isEmpty())
         raiseMessage(tr("The drawing was saved as “%1”, but %2.").arg(name, result.warning));
     else
-        showNotice(tr("Saved as %1.").arg(QDir::toNativeSeparators(path)));
+        showNotice(tr("Saved as %1.").arg(QDir::toNativeSeparators(written)));
     return result;
 }
 
