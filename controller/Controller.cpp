@@ -597,8 +597,11 @@ void Controller::updateResultImageFromLevel(int level)
     if (!viewer)
         return;
     viewer->setImage(image, &core.imageProperties());
-    const QWidget* resultView = outlets_.resultView ? outlets_.resultView : viewer;
-    if (image.width() > resultView->width() || image.height() > resultView->height())
+    // The viewer's own area, not the result view around it (which also holds
+    // the foot bar and margins): a drawing larger than what the viewer can
+    // show at 100 % would get scroll bars.
+    const QRect area = viewer->contentsRect();
+    if (image.width() > area.width() || image.height() > area.height())
         viewer->zoomImageToFit();
     viewer->viewport()->update();
 }
@@ -620,6 +623,7 @@ void Controller::didChangeParameter(QObject*)
 {
     shared_->core.setSigmar(sigmar()); // adj_brightness follows sigmar in single precision
     doInpaint(nullptr);
+    validateActions(); // the slider may have moved to an end of the menu steps
 }
 
 void Controller::didChangeBrightness(QObject* sender)
@@ -627,13 +631,22 @@ void Controller::didChangeBrightness(QObject* sender)
     if (isMenuItem(sender))
         setSigmar(steppedBrightness(sigmar(), tagOf(sender)));
     didChangeParameter(sender);
-    validateActions();
+}
+
+// After a failed job the photo stays but its rasters are gone: every change
+// of a drawing setting tries again (doInpaint rebuilds them first).
+void Controller::retryAfterFailure()
+{
+    const Shared& s = *shared_;
+    if (!s.core.sourceImage().isNull() && !s.core.hasBuffers() && !s.processLock.load(std::memory_order_acquire))
+        doInpaint(nullptr);
 }
 
 void Controller::didChangeFrame(QObject* sender)
 {
     if (isMenuItem(sender))
         setFrameType(tagOf(sender));
+    retryAfterFailure();
     updateResultImageFromLevel(0);
     validateActions();
 }
@@ -642,6 +655,7 @@ void Controller::enableColor(QObject* sender)
 {
     if (isMenuItem(sender))
         setColor(!color());
+    retryAfterFailure();
     updateResultImageFromLevel(0);
     validateActions();
 }
@@ -650,6 +664,7 @@ void Controller::didChangeBackground(QObject* sender)
 {
     if (isMenuItem(sender))
         setTransparent(!transparent());
+    retryAfterFailure();
     updateResultImageFromLevel(1);
     validateActions();
 }

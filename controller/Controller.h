@@ -227,6 +227,7 @@ private:
     void showNotice(const QString& text);
     void labelShareMenu();
     void showJobFailure(const QString& text);
+    void retryAfterFailure();
     void refreshTitle();
     void placeInResultArea();
     bool eventFilter(QObject* watched, QEvent* event) override;

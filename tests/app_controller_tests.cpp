@@ -2,6 +2,7 @@
 // and their controls, the result display, validation, the window rules,
 // saving and sharing.
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -335,7 +336,30 @@ TEST(Settings, BrightnessStepsAccumulateAndTheirItemsDisableAtTheBounds)
     // Before any photo the render waits.
     EXPECT_TRUE(app.controller.processRequest());
     EXPECT_EQ(app.jobs(Kind::Render), 0);
-    EXPECT_EQ(app.ui.brightnessSlider->value(), -5) << "the slider stops at its end";
+    EXPECT_EQ(app.ui.brightnessSlider->value(), app.ui.brightnessSlider->minimum()) << "the slider shows the menu's end";
+}
+
+// The slider and the menu steps share one range: from any slider position
+// the steps stop at the slider's ends, before a photo as after.
+TEST(Settings, TheSliderAndTheMenuStepsShareOneBrightnessRange)
+{
+    App app;
+    QSlider* slider = app.ui.brightnessSlider;
+    const double top = slider->maximum() / 10.0;
+    const double bottom = slider->minimum() / 10.0;
+    for (int start = slider->minimum(); start <= slider->maximum(); ++start) {
+        SCOPED_TRACE(start);
+        slider->setValue(start);
+        for (int i = 0; i < 20; ++i)
+            app.ui.actionLighter->trigger(); // as Ctrl+L does; a disabled item does nothing
+        EXPECT_LE(app.controller.sigmar(), top + 1e-9);
+        EXPECT_GE(app.controller.sigmar(), top - 0.1 - 1e-9) << "the steps reach the slider's end";
+        slider->setValue(start);
+        for (int i = 0; i < 20; ++i)
+            app.ui.actionDarker->trigger();
+        EXPECT_GE(app.controller.sigmar(), bottom - 1e-9);
+        EXPECT_LE(app.controller.sigmar(), bottom + 0.1 + 1e-9);
+    }
 }
 
 TEST(Settings, ControlsAndPropertiesMoveEachOther)
@@ -643,6 +667,38 @@ TEST(Failures, AFailedJobClearsTheLockShowsWhyAndLeavesNothingHalfBuilt)
     }
 }
 
+// After a failed render the rasters are gone; any change of a drawing
+// setting, not only brightness and size, draws the photo again.
+TEST(Failures, EveryChangeOfADrawingSettingTriesAgain)
+{
+    const struct {
+        const char* name;
+        std::function<void(App&)> change;
+    } changes[] = {
+        {"lighter", [](App& app) { app.ui.actionLighter->trigger(); }},
+        {"brightness slider", [](App& app) { app.ui.brightnessSlider->setValue(3); }},
+        {"size", [](App& app) { app.ui.sizeSlider->setValue(9); }},
+        {"frame", [](App& app) { app.ui.actionFrameNone->trigger(); }},
+        {"colour", [](App& app) { app.ui.colorCheck->toggle(); }},
+        {"background", [](App& app) { app.ui.actionTransparent->trigger(); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        App app;
+        app.gate->failWith(Kind::Render, [] { throw std::bad_alloc(); });
+        ASSERT_TRUE(app.controller.openNSImage(solid(30, 20)));
+        app.settle();
+        ASSERT_TRUE(app.ui.messageView->isVisibleTo(app.ui.resultArea));
+        ASSERT_FALSE(app.controller.core().hasBuffers());
+
+        app.gate->failWith(Kind::Render, {});
+        change.change(app);
+        app.settle();
+        EXPECT_FALSE(app.viewer.sourceImage().isNull());
+        EXPECT_FALSE(app.ui.messageView->isVisibleTo(app.ui.resultArea));
+    }
+}
+
 // ------------------------------------------------------------- viewer commands
 
 TEST(Viewer, ToolModesZoomStepsAndTheSelectionTool)
@@ -710,6 +766,27 @@ TEST(Display, AResultLargerThanTheViewIsFittedAndASmallOneKeepsTheZoom)
     app.viewer.setZoomFactor(2.0);
     c.didChangeFrame(app.ui.actionFrameFixed);
     EXPECT_DOUBLE_EQ(app.viewer.zoomFactor(), 2.0);
+}
+
+// The fit rule compares the drawing with what the viewer itself can show,
+// not with the result view around it, which also holds the foot bar.
+TEST(Display, ADrawingLargerThanTheViewerIsFittedEvenWhenTheResultViewIsLarger)
+{
+    App app;
+    Controller& c = app.controller;
+    ASSERT_TRUE(c.openNSImage(solid(40, 30)));
+    app.settle();
+    const QSize viewer = app.viewer.contentsRect().size();
+    const QSize resultView = app.ui.resultView->size();
+    ASSERT_GT(resultView.height(), viewer.height() + 4);
+    const QSize drawing(viewer.width() - 10, (viewer.height() + resultView.height()) / 2);
+    ASSERT_LE(std::max(drawing.width(), drawing.height()), 1024);
+
+    app.viewer.setZoomFactor(1.0);
+    ASSERT_TRUE(c.openNSImage(solid(drawing.width(), drawing.height())));
+    app.settle();
+    ASSERT_EQ(app.viewer.sourceImage().size(), drawing);
+    EXPECT_LT(app.viewer.zoomFactor(), 1.0) << "fitted, not shown at 100 % with scroll bars";
 }
 
 // ---------------------------------------------------------------- intake
