@@ -16,12 +16,14 @@
 #include "controller/Controller.h"
 #include "controller/ControllerWindow.h"
 #include "platform/ResourceLookup.h"
+#include "platform/TimingLog.h"
 #include "promotion/PromoSettings.h"
 #include "promotion/PromotionHooks.h"
 #include "skin/SkinStyle.h"
 
 int main(int argc, char* argv[])
 {
+    strakel::timing::markLaunch();
     // The promotion panel is a web view, which wants shared GL contexts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
@@ -65,6 +67,7 @@ int main(int argc, char* argv[])
     });
 
     window.show();
+    strakel::timing::mark("window shown");
     controller.applicationDidFinishLaunching();
     const QStringList files = parser.positionalArguments();
     if (!files.isEmpty())

@@ -30,6 +30,7 @@
 #include "mask/MaskedImageView.h"
 #include "platform/Log.h"
 #include "platform/ResourceLookup.h"
+#include "platform/TimingLog.h"
 #include "skin/JSImage.h"
 
 namespace strakel {
@@ -135,10 +136,14 @@ void Controller::setOutlets(const Outlets& outlets)
 {
     if (outlets_.resultArea)
         outlets_.resultArea->removeEventFilter(this);
+    if (outlets_.imageView)
+        outlets_.imageView->viewport()->removeEventFilter(this);
     outlets_ = outlets;
     guideView_ = outlets.guideView;
     if (outlets_.resultArea)
         outlets_.resultArea->installEventFilter(this);
+    if (outlets_.imageView)
+        outlets_.imageView->viewport()->installEventFilter(this); // when a drawing reaches the screen
 }
 
 // ---------------------------------------------------------------- life cycle
@@ -314,6 +319,7 @@ bool Controller::openImageURL(const QString& path)
         raiseMessage(tr("“%1” cannot be opened: %2.").arg(QFileInfo(path).fileName(), core.lastError()));
         return false;
     }
+    timing::mark("photo decoded");
     for (const QString& warning : core.openWarnings())
         logLine(("*** openImageURL - " + path + ": " + warning).toStdString());
     refreshTitle();
@@ -425,6 +431,8 @@ void Controller::doSchedule(QObject*)
         didCompleteProcess(nullptr);
         if (!s.cacheError.isEmpty())
             showJobFailure(jobFailureText(JobKind::Cache, s.cacheError));
+        else
+            timing::mark("engine ready");
         s.cacheSignal.store(false, std::memory_order_release);
     }
     if (!s.processLock.load(std::memory_order_acquire) && s.cacheRequest.load(std::memory_order_acquire)
@@ -492,6 +500,7 @@ bool Controller::willStartProcess(bool isCache)
 {
     if (!isCache && !shared_->core.hasBuffers())
         return false;
+    drawingToShow_ = false;
     setEnableSelect(false);
     if (outlets_.imageView)
         outlets_.imageView->setImage(QImage());
@@ -574,10 +583,26 @@ void Controller::placeInResultArea()
         outlets_.resultView->setGeometry(area->rect());
 }
 
+// A change of a drawing setting: the timing log measures from the first
+// change the next drawing answers.
+void Controller::noteChangeRequest()
+{
+    if (!changeRequested_)
+        changeRequested_ = timing::Clock::now();
+}
+
 bool Controller::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == outlets_.resultArea && event->type() == QEvent::Resize)
         placeInResultArea();
+    if (drawingToShow_ && event->type() == QEvent::Paint && outlets_.imageView
+        && watched == outlets_.imageView->viewport()) {
+        drawingToShow_ = false;
+        timing::mark("first drawing shown");
+        if (changeRequested_)
+            timing::markSince("change -> drawing shown", *changeRequested_);
+        changeRequested_.reset();
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -604,6 +629,7 @@ void Controller::updateResultImageFromLevel(int level)
     if (image.width() > area.width() || image.height() > area.height())
         viewer->zoomImageToFit();
     viewer->viewport()->update();
+    drawingToShow_ = core.hasRendered();
 }
 
 bool Controller::viewerHasImage() const
@@ -615,12 +641,14 @@ bool Controller::viewerHasImage() const
 
 void Controller::didChangeSize(QObject*)
 {
+    noteChangeRequest();
     if (!shared_->core.sourceImage().isNull())
         didChangeSourceImage();
 }
 
 void Controller::didChangeParameter(QObject*)
 {
+    noteChangeRequest();
     shared_->core.setSigmar(sigmar()); // adj_brightness follows sigmar in single precision
     doInpaint(nullptr);
     validateActions(); // the slider may have moved to an end of the menu steps
@@ -646,6 +674,7 @@ void Controller::didChangeFrame(QObject* sender)
 {
     if (isMenuItem(sender))
         setFrameType(tagOf(sender));
+    noteChangeRequest();
     retryAfterFailure();
     updateResultImageFromLevel(0);
     validateActions();
@@ -655,6 +684,7 @@ void Controller::enableColor(QObject* sender)
 {
     if (isMenuItem(sender))
         setColor(!color());
+    noteChangeRequest();
     retryAfterFailure();
     updateResultImageFromLevel(0);
     validateActions();
@@ -664,6 +694,7 @@ void Controller::didChangeBackground(QObject* sender)
 {
     if (isMenuItem(sender))
         setTransparent(!transparent());
+    noteChangeRequest();
     retryAfterFailure();
     updateResultImageFromLevel(1);
     validateActions();

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QImage>
 #include <QObject>
@@ -17,6 +18,7 @@
 #include "platform/DesktopActions.h"
 #include "platform/SavePanel.h"
 #include "platform/SharingServices.h"
+#include "platform/TimingLog.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -228,6 +230,7 @@ private:
     void labelShareMenu();
     void showJobFailure(const QString& text);
     void retryAfterFailure();
+    void noteChangeRequest();
     void refreshTitle();
     void placeInResultArea();
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -248,6 +251,9 @@ private:
     QString lastNotice_;
     int cacheJobs_ = 0;
     int renderJobs_ = 0;
+    // For the timing log: a rendered drawing waits for its first paint.
+    bool drawingToShow_ = false;
+    std::optional<timing::Clock::time_point> changeRequested_;
 };
 
 } // namespace strakel
