@@ -80,7 +80,11 @@ bool DocumentCore::acceptSource(const QImage& image, const QString& name)
 
 bool DocumentCore::openImageURL(const QString& path)
 {
-    DecodedImage decoded = decodeImageFile(path);
+    return openDecodedImage(path, decodeImageFile(path));
+}
+
+bool DocumentCore::openDecodedImage(const QString& path, DecodedImage decoded)
+{
     if (!decoded.ok())
         return fail(decoded.error);
     if (!acceptSource(decoded.image, path))

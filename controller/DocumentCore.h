@@ -12,6 +12,7 @@
 
 #include "Source/Strakel.h"
 #include "controller/DrawingSettings.h"
+#include "platform/ImageDecoder.h"
 #include "platform/ImageProperties.h"
 
 namespace strakel {
@@ -42,6 +43,8 @@ public:
     // Source intake. A source whose working size would have no pixels at the
     // current size factor is refused and the previous source stays.
     bool openImageURL(const QString& path);
+    // The same for a file decoded elsewhere (decodeImageFile of `path`).
+    bool openDecodedImage(const QString& path, DecodedImage decoded);
     bool openNSImage(const QImage& image); // in-memory: no metadata, type kept, name "Untitled"
 
     const QImage& sourceImage() const { return _cgSourceImage; }
