@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include <QAction>
 #include <QApplication>
@@ -10,18 +11,20 @@
 #include <QIcon>
 #include <QStyleFactory>
 #include <QThreadPool>
-#include <QTimer>
 
 #include "Source/ResourceCache.h"
 #include "controller/Controller.h"
 #include "controller/ControllerWindow.h"
+#include "platform/ImageDecoder.h"
 #include "platform/ResourceLookup.h"
+#include "platform/TimingLog.h"
 #include "promotion/PromoSettings.h"
 #include "promotion/PromotionHooks.h"
 #include "skin/SkinStyle.h"
 
 int main(int argc, char* argv[])
 {
+    strakel::timing::markLaunch();
     // The promotion panel is a web view, which wants shared GL contexts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
@@ -52,6 +55,22 @@ int main(int argc, char* argv[])
     QThreadPool::globalInstance()->start([] { strakel::preloadPencilResources(); });
 
     strakel::Controller controller;
+    // The photo named on the command line decodes while the window is built;
+    // the controller opens it as soon as it is there.
+    const QStringList files = parser.positionalArguments();
+    std::thread decoding;
+    if (!files.isEmpty()) {
+        decoding = std::thread([&controller, path = files.first()] {
+            strakel::DecodedImage decoded = strakel::decodeImageFile(path);
+            QMetaObject::invokeMethod(
+                &controller,
+                [&controller, path, decoded = std::move(decoded)]() mutable {
+                    controller.openDecodedImage(path, std::move(decoded));
+                },
+                Qt::QueuedConnection);
+        });
+    }
+
     controller.setWebsite(strakel::PromoSettings::productWebsite());
     strakel::ControllerWindow window(&controller);
 
@@ -66,11 +85,11 @@ int main(int argc, char* argv[])
     });
 
     window.show();
+    strakel::timing::mark("window shown");
     controller.applicationDidFinishLaunching();
-    const QStringList files = parser.positionalArguments();
-    if (!files.isEmpty())
-        QTimer::singleShot(0, &controller, [&controller, path = files.first()] { controller.openImageURL(path); });
     const int status = app.exec();
+    if (decoding.joinable())
+        decoding.join(); // before the controller it posts to goes
     // A job still running is not waited for; ending here, without the
     // destructors, keeps it from drawing into libraries being torn down.
     if (controller.processLock()) {

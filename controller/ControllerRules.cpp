@@ -39,7 +39,7 @@ MenuItemState validateMenuItem(Command command, int tag, const CommandState& sta
     case Command::DoShare:
         return {shareItemEnabled(tag, state.viewerHasImage, state.shareServiceAvailable), {}};
     case Command::DidChangeBrightness:
-        return {tag == 0 ? state.sigmar < kBrightnessUpperBound : state.sigmar > kBrightnessLowerBound, {}};
+        return {brightnessStepEnabled(state.sigmar, tag), {}};
     case Command::DidChangeFrame:
         return {true, tag == state.frameType};
     case Command::DidChangeBackground:
@@ -68,11 +68,6 @@ ToolbarItemState validateToolbarItem(Command command, const CommandState& state)
     default:
         return {state.viewerHasImage, {}};
     }
-}
-
-double steppedBrightness(double sigmar, int tag)
-{
-    return tag == 0 ? sigmar + kBrightnessStep : sigmar - kBrightnessStep;
 }
 
 ZoomStep zoomStepForIndex(int index)

@@ -13,6 +13,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include "controller/DrawingSettings.h" // the brightness steps
+
 namespace strakel {
 
 // The commands menus, toolbar items and controls send to the controller,
@@ -64,11 +66,6 @@ struct ToolbarItemState {
 };
 ToolbarItemState validateToolbarItem(Command command, const CommandState& state);
 
-// Brightness menu steps: tag 0 lighter, any other tag darker, in double precision.
-constexpr double kBrightnessStep = 0.2;
-constexpr double kBrightnessUpperBound = 1.5;
-constexpr double kBrightnessLowerBound = -0.5;
-double steppedBrightness(double sigmar, int tag);
 
 // The zoom commands by index: 0 out, 1 in, 2 actual size, 3 fit.
 enum class ZoomStep { Out, In, ActualSize, Fit, None };

@@ -77,14 +77,19 @@ void ControllerWindow::bindControls()
     Ui::MainWindow& ui = *ui_;
     Controller* c = controller_;
 
+    // The slider counts tenths over the one brightness range.
+    constexpr auto range = DrawingSettings::kBrightnessRange;
+    constexpr double ticks = DrawingSettings::kBrightnessSliderTicks;
+    ui.brightnessSlider->setRange(static_cast<int>(std::lround(range.minimum * ticks)),
+                                  static_cast<int>(std::lround(range.maximum * ticks)));
     auto showSigmar = [&ui](double sigmar) {
         const QSignalBlocker block(ui.brightnessSlider);
-        ui.brightnessSlider->setValue(static_cast<int>(std::lround(sigmar * 10)));
+        ui.brightnessSlider->setValue(static_cast<int>(std::lround(sigmar * ticks)));
     };
     showSigmar(c->sigmar());
     connect(c, &Controller::sigmarChanged, this, showSigmar);
     connect(ui.brightnessSlider, &QSlider::valueChanged, this, [c](int value) {
-        c->setSigmar(value / 10.0);
+        c->setSigmar(value / ticks);
         c->didChangeParameter(nullptr);
     });
 

@@ -11,6 +11,8 @@
 #include <opencv2/core.hpp>
 
 #include "Source/Strakel.h"
+#include "controller/DrawingSettings.h"
+#include "platform/ImageDecoder.h"
 #include "platform/ImageProperties.h"
 
 namespace strakel {
@@ -30,8 +32,8 @@ namespace strakel {
 // (rasters are either the complete set or none).
 class DocumentCore {
 public:
-    static constexpr int kDefaultSizePos = 10;
-    static constexpr int kDefaultFrameType = 2;
+    static constexpr int kDefaultSizePos = DrawingSettings::kDefaultSizePos;
+    static constexpr int kDefaultFrameType = DrawingSettings::kDefaultFrameType;
 
     DocumentCore();
     ~DocumentCore();
@@ -41,6 +43,8 @@ public:
     // Source intake. A source whose working size would have no pixels at the
     // current size factor is refused and the previous source stays.
     bool openImageURL(const QString& path);
+    // The same for a file decoded elsewhere (decodeImageFile of `path`).
+    bool openDecodedImage(const QString& path, DecodedImage decoded);
     bool openNSImage(const QImage& image); // in-memory: no metadata, type kept, name "Untitled"
 
     const QImage& sourceImage() const { return _cgSourceImage; }
@@ -52,7 +56,7 @@ public:
 
     // Size factor in tenths. Refused (false) when the current source would get
     // a working size without pixels; the factor then stays as it was.
-    int sizePos() const { return _sizePos; }
+    int sizePos() const { return _settings.sizePos; }
     bool setSizePos(int sizePos);
 
     // The working size, (0, 0) without a source.
@@ -82,16 +86,17 @@ public:
     // Image holding a copy of a CV_8UC4 raster; null for any other type.
     static QImage createImageFromMat(const cv::Mat& raster);
 
-    // Settings.
-    double sigmar() const { return _sigmar; }
+    // Settings (sigmar is the brightness).
+    const DrawingSettings& settings() const { return _settings; }
+    double sigmar() const { return _settings.sigmar; }
     void setSigmar(double sigmar);
     const SketchPara& sketchPara() const { return _sketchPara; }
-    int frameType() const { return _frameType; }
-    void setFrameType(int frameType) { _frameType = frameType; }
-    bool color() const { return _color; }
-    void setColor(bool color) { _color = color; }
-    bool transparent() const { return _transparent; }
-    void setTransparent(bool transparent) { _transparent = transparent; }
+    int frameType() const { return _settings.frameType; }
+    void setFrameType(int frameType) { _settings.frameType = frameType; }
+    bool color() const { return _settings.color; }
+    void setColor(bool color) { _settings.color = color; }
+    bool transparent() const { return _settings.transparent; }
+    void setTransparent(bool transparent) { _settings.transparent = transparent; }
 
     // Working state, read by the owner while no step runs.
     bool hasBuffers() const { return !_sourceImage.empty(); }
@@ -127,7 +132,6 @@ private:
     QByteArray _imageUTType;
     QString _representedFilename;
     QStringList _openWarnings;
-    int _sizePos = kDefaultSizePos;
 
     cv::Mat _sourceImage;   // CV_8UC4 R, G, B, A premultiplied, working size
     cv::Mat _sourceImage24; // CV_8UC3 R, G, B
@@ -139,11 +143,8 @@ private:
     bool _rendered = false;
     bool _composed = false;
 
-    double _sigmar = 0.0;
+    DrawingSettings _settings;
     SketchPara _sketchPara{};
-    int _frameType = kDefaultFrameType;
-    bool _color = false;
-    bool _transparent = false;
 
     mutable std::mutex _errorMutex;
     QString _lastError;

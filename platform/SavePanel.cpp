@@ -112,14 +112,14 @@ ImageProperties ImageSaveOptions::imageProperties() const
     return keepMetadata_ ? sourceProperties_ : ImageProperties();
 }
 
-SaveOptions ImageSaveOptions::writerOptions() const
+SaveOptions ImageSaveOptions::writerOptions(const QByteArray& format) const
 {
     SaveOptions options;
-    options.format = format_;
+    options.format = format;
     options.keepMetadata = keepMetadata_;
-    if (format_ == "jpeg" || format_ == "webp")
-        options.quality = quality();
-    else if (format_ == "png")
+    if (format == "jpeg" || format == "webp")
+        options.quality = qualityFor(format);
+    else if (format == "png")
         options.quality = pngQualityForLevel(pngLevel_);
     return options;
 }
@@ -235,6 +235,14 @@ void ImageSaveOptions::addSaveOptionsAccessoryViewToSavePanel(QFileDialog* panel
     };
     follow();
     connect(this, &ImageSaveOptions::changed, panel, follow);
+    // The name the user types wins over the chooser when it names a format.
+    if (QLineEdit* field = fileNameField(panel)) {
+        connect(field, &QLineEdit::textEdited, this, [this](const QString& typed) {
+            const QByteArray format = saveTargetFor(typed, format_).format;
+            if (format != format_)
+                setImageUTType(format);
+        });
+    }
 }
 
 // ---- panel
@@ -266,7 +274,9 @@ void SavePanel::beginSheetModal(std::function<void(int returnCode)> completion)
 {
     connect(
         dialog_, &QDialog::finished, this,
-        [completion = std::move(completion)](int result) {
+        [this, completion = std::move(completion)](int result) {
+            if (result == QDialog::Accepted)
+                options_->setImageUTType(saveTargetFor(dialogPath(), options_->imageUTType()).format);
             if (completion)
                 completion(result == QDialog::Accepted ? 1 : 0);
         },
@@ -274,12 +284,18 @@ void SavePanel::beginSheetModal(std::function<void(int returnCode)> completion)
     dialog_->open();
 }
 
-QString SavePanel::selectedPath() const
+QString SavePanel::dialogPath() const
 {
     if (!dialog_ || dialog_->result() != QDialog::Accepted)
         return {};
     const QStringList files = dialog_->selectedFiles();
     return files.isEmpty() ? QString() : files.front();
+}
+
+QString SavePanel::selectedPath() const
+{
+    const QString path = dialogPath();
+    return path.isEmpty() ? path : saveTargetFor(path, options_->imageUTType()).path;
 }
 
 // ---- writing
@@ -291,7 +307,14 @@ SaveResult writeSavedImage(const QImage& image, const QString& path, const Image
         result.error = QStringLiteral("no file was chosen");
         return result;
     }
-    return saveImageToPath(image, path, options.writerOptions(), options.imageProperties());
+    const SaveTarget target = saveTargetFor(path, options.imageUTType());
+    if (!image.isNull() && target.path != path && QFileInfo::exists(target.path)) {
+        SaveResult result;
+        result.error = QStringLiteral("“%1” already exists; choose Save again to decide whether to replace it")
+                           .arg(QFileInfo(target.path).fileName());
+        return result;
+    }
+    return saveImageToPath(image, target.path, options.writerOptions(target.format), options.imageProperties());
 }
 
 } // namespace strakel

@@ -35,11 +35,13 @@ public:
     // The metadata the file gets: the source's, or none when the user
     // switched it off.
     ImageProperties imageProperties() const;
-    // Everything the writer needs besides the metadata.
-    SaveOptions writerOptions() const;
+    // Everything the writer needs besides the metadata, for the chosen
+    // format or for another one (its own quality).
+    SaveOptions writerOptions() const { return writerOptions(format_); }
+    SaveOptions writerOptions(const QByteArray& format) const;
 
     bool hasMetadata() const { return !sourceProperties_.isEmpty(); }
-    int quality() const { return format_ == "webp" ? webpQuality_ : jpegQuality_; }
+    int quality() const { return qualityFor(format_); }
     int pngCompressionLevel() const { return pngLevel_; }
     bool keepMetadata() const { return keepMetadata_; }
 
@@ -55,13 +57,16 @@ public:
     // Puts a chooser under the file dialog's own controls (the dialog is
     // switched to Qt's own, since a desktop dialog takes no extra widgets)
     // and keeps the file name's extension and the default suffix in step
-    // with the chosen format.
+    // with the chosen format; a typed extension of another writable format
+    // selects that format.
     void addSaveOptionsAccessoryViewToSavePanel(QFileDialog* panel);
 
 signals:
     void changed();
 
 private:
+    int qualityFor(const QByteArray& format) const { return format == "webp" ? webpQuality_ : jpegQuality_; }
+
     ImageProperties sourceProperties_;
     QByteArray format_;
     int jpegQuality_ = kDefaultQuality;
@@ -86,16 +91,22 @@ public:
     // Shows the dialog window-modal; `completion` runs on the main thread
     // with 1 when the user chose Save and 0 otherwise.
     void beginSheetModal(std::function<void(int returnCode)> completion);
-    // The chosen destination; empty before the user chose one.
+    // The chosen destination as it will be written (`saveTargetFor`): the
+    // chooser holds its format once the dialog is accepted. Empty before the
+    // user chose one.
     QString selectedPath() const;
 
 private:
+    QString dialogPath() const; // as the dialog gives it
+
     QPointer<QFileDialog> dialog_;
     ImageSaveOptions* options_ = nullptr;
 };
 
-// Writes the saved image: `image` (the viewer's, with its alpha) to `path`
-// in the chosen format with the chosen options and metadata, replacing an
+// Writes the saved image: `image` (the viewer's, with its alpha) to where
+// `saveTargetFor` puts `path`, in the format that agrees with the name, with
+// the chosen options and metadata. A name it corrects never replaces a file
+// the user was not asked about. Replaces an
 // existing file only by a complete new one. A null image logs
 // "*** saveImageToPath - no image" and writes nothing; every failure comes
 // back with its reason for the user.

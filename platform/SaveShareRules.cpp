@@ -64,6 +64,21 @@ QString fileNameForFormat(const QString& fileName, const QByteArray& format)
     return fileName + QLatin1Char('.') + extension;
 }
 
+SaveTarget saveTargetFor(const QString& path, const QByteArray& chosenFormat)
+{
+    const QFileInfo file(path);
+    const QString name = file.fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QByteArray typed = dot > 0 ? outputFormatName(name.mid(dot + 1).toLatin1()) : QByteArray();
+    if (!typed.isEmpty())
+        return {path, typed};
+    const QByteArray chosen = outputFormatName(chosenFormat);
+    const QString renamed = fileNameForFormat(name, chosen);
+    if (renamed == name)
+        return {path, chosen};
+    return {path.left(path.size() - name.size()) + renamed, chosen};
+}
+
 int pngQualityForLevel(int level)
 {
     // The PNG writer turns quality q into zlib level (100 - q) * 9 / 91.

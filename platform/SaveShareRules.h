@@ -44,6 +44,16 @@ QString preferredExtension(const QByteArray& format);
 // completes it when the user accepts.
 QString fileNameForFormat(const QString& fileName, const QByteArray& format);
 
+// Where a save writes and in which format, so that the file's name and its
+// content always agree: a typed extension that names a writable format wins
+// (the chooser follows it); any other extension gets the chosen format's
+// (`fileNameForFormat`). A name without extension keeps it and the chosen format.
+struct SaveTarget {
+    QString path;
+    QByteArray format;
+};
+SaveTarget saveTargetFor(const QString& path, const QByteArray& chosenFormat);
+
 // PNG compression level 0 (none) .. 9 (smallest) as the writer's quality.
 int pngQualityForLevel(int level);
 

@@ -2,6 +2,7 @@
 // and their controls, the result display, validation, the window rules,
 // saving and sharing.
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QImageWriter>
@@ -69,6 +71,19 @@ bool waitUntil(Predicate done)
 {
     for (int i = 0; i < 600000 && !done(); ++i)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
+    return done();
+}
+
+// Runs the event loop until something shows; the limit only keeps a broken build from hanging.
+template <typename Predicate>
+bool processUntil(Predicate done, int limitMs = 20000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < limitMs) {
+        QApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     return done();
 }
 
@@ -335,7 +350,30 @@ TEST(Settings, BrightnessStepsAccumulateAndTheirItemsDisableAtTheBounds)
     // Before any photo the render waits.
     EXPECT_TRUE(app.controller.processRequest());
     EXPECT_EQ(app.jobs(Kind::Render), 0);
-    EXPECT_EQ(app.ui.brightnessSlider->value(), -5) << "the slider stops at its end";
+    EXPECT_EQ(app.ui.brightnessSlider->value(), app.ui.brightnessSlider->minimum()) << "the slider shows the menu's end";
+}
+
+// The slider and the menu steps share one range: from any slider position
+// the steps stop at the slider's ends, before a photo as after.
+TEST(Settings, TheSliderAndTheMenuStepsShareOneBrightnessRange)
+{
+    App app;
+    QSlider* slider = app.ui.brightnessSlider;
+    const double top = slider->maximum() / 10.0;
+    const double bottom = slider->minimum() / 10.0;
+    for (int start = slider->minimum(); start <= slider->maximum(); ++start) {
+        SCOPED_TRACE(start);
+        slider->setValue(start);
+        for (int i = 0; i < 20; ++i)
+            app.ui.actionLighter->trigger(); // as Ctrl+L does; a disabled item does nothing
+        EXPECT_LE(app.controller.sigmar(), top + 1e-9);
+        EXPECT_GE(app.controller.sigmar(), top - 0.1 - 1e-9) << "the steps reach the slider's end";
+        slider->setValue(start);
+        for (int i = 0; i < 20; ++i)
+            app.ui.actionDarker->trigger();
+        EXPECT_GE(app.controller.sigmar(), bottom - 1e-9);
+        EXPECT_LE(app.controller.sigmar(), bottom + 0.1 + 1e-9);
+    }
 }
 
 TEST(Settings, ControlsAndPropertiesMoveEachOther)
@@ -438,7 +476,8 @@ TEST(Scheduler, AnOpenRunsTheCacheJobAtOnceThenOneRender)
     EXPECT_TRUE(c.processLock());
     EXPECT_TRUE(c.processRequest()) << "the render waits for the cache job";
     EXPECT_FALSE(c.cacheRequest());
-    EXPECT_TRUE(app.showsProgress());
+    EXPECT_FALSE(app.showsProgress()) << "not for a job that may end at once";
+    EXPECT_TRUE(processUntil([&] { return app.showsProgress(); })) << "but for one that takes a while";
     ASSERT_TRUE(app.progressImage);
     ASSERT_NE(app.ui.progressImageView->movie(), nullptr);
     EXPECT_EQ(app.ui.progressImageView->movie()->state(), QMovie::Running);
@@ -453,8 +492,8 @@ TEST(Scheduler, AnOpenRunsTheCacheJobAtOnceThenOneRender)
     EXPECT_EQ(app.jobs(Kind::Cache), 1);
     EXPECT_EQ(app.jobs(Kind::Render), 1);
     EXPECT_TRUE(c.processLock());
-    EXPECT_TRUE(app.viewer.sourceImage().isNull()) << "the blank drawing never stays on screen";
-    EXPECT_TRUE(app.showsProgress());
+    EXPECT_TRUE(app.viewer.sourceImage().isNull()) << "the blank drawing never reaches the screen";
+    EXPECT_TRUE(app.showsProgress()) << "the animation goes on from one job to the next";
 
     app.gate->hold(Kind::Render, false);
     app.tick();
@@ -512,8 +551,8 @@ TEST(Scheduler, ASecondOpenDuringARenderRebuildsForTheNewPhoto)
     app.tick(); // the old render's completion, then the new cache job in the same pass
     EXPECT_EQ(app.jobs(Kind::Cache), 2);
     EXPECT_TRUE(c.processLock());
-    EXPECT_TRUE(app.viewer.sourceImage().isNull());
-    EXPECT_TRUE(app.showsProgress());
+    EXPECT_EQ(app.viewer.sourceImage().size(), QSize(100, 80)) << "the last drawing stays until the new one";
+    EXPECT_TRUE(processUntil([&] { return app.showsProgress(); }));
 
     app.gate->hold(Kind::Cache, false);
     app.settle();
@@ -540,6 +579,82 @@ TEST(Scheduler, ABrightnessChangeBeforeAnyOpenWaitsForTheFirstPhoto)
     EXPECT_EQ(app.viewer.sourceImage().size(), QSize(50, 50));
 }
 
+// A finished job shows at once, not at the next timer pass: here there is
+// no timer at all.
+TEST(Scheduler, AFinishedJobIsShownWithoutWaitingForTheTimer)
+{
+    App app;
+    Controller& c = app.controller;
+    ASSERT_EQ(c.checkTimer(), nullptr);
+    ASSERT_TRUE(c.openNSImage(solid(64, 48)));
+    EXPECT_TRUE(processUntil([&] { return !app.viewer.sourceImage().isNull(); }));
+    EXPECT_EQ(app.jobs(Kind::Cache), 1);
+    EXPECT_EQ(app.jobs(Kind::Render), 1);
+
+    c.didChangeBrightness(app.ui.actionLighter);
+    EXPECT_TRUE(processUntil([&] { return app.jobs(Kind::Render) == 2 && !c.processLock() && !c.processSignal(); }));
+    EXPECT_FLOAT_EQ(c.core().sketchPara().adj_brightness, 0.2f);
+}
+
+// The last drawing stays on screen while a render runs; the animation comes
+// over it only when the render takes a while, and the viewer is never empty
+// in between.
+TEST(Display, ABrightnessChangeKeepsTheLastDrawingUntilTheNewOne)
+{
+    App app;
+    Controller& c = app.controller;
+    ASSERT_TRUE(c.openNSImage(solid(64, 48)));
+    app.settle();
+    const qint64 first = app.viewer.sourceImage().cacheKey();
+    ASSERT_FALSE(app.viewer.sourceImage().isNull());
+
+    app.gate->hold(Kind::Render, true);
+    c.didChangeBrightness(app.ui.actionLighter);
+    ASSERT_TRUE(waitUntil([&] { return app.gate->waitingAt(Kind::Render); }));
+    EXPECT_EQ(app.viewer.sourceImage().cacheKey(), first);
+    EXPECT_TRUE(app.ui.resultView->isVisibleTo(app.ui.resultArea));
+    EXPECT_FALSE(app.showsProgress());
+    bool emptied = false;
+    EXPECT_TRUE(processUntil([&] {
+        emptied = emptied || app.viewer.sourceImage().isNull();
+        return app.showsProgress();
+    }));
+    app.gate->hold(Kind::Render, false);
+    EXPECT_TRUE(processUntil([&] {
+        emptied = emptied || app.viewer.sourceImage().isNull();
+        return app.viewer.sourceImage().cacheKey() != first;
+    }));
+    EXPECT_FALSE(emptied) << "no empty viewer between two drawings";
+    EXPECT_FALSE(app.showsProgress());
+}
+
+// Dragging the brightness slider redraws as it goes; values that arrive
+// while a render runs collapse into one render of the latest.
+TEST(Scheduler, ASliderDragRedrawsAsItGoesAndOnlyTheLatestValueWaits)
+{
+    App app;
+    Controller& c = app.controller;
+    QSlider* slider = app.ui.brightnessSlider;
+    ASSERT_TRUE(c.openNSImage(solid(64, 48)));
+    app.settle();
+    ASSERT_EQ(app.jobs(Kind::Render), 1);
+
+    app.gate->hold(Kind::Render, true);
+    slider->setSliderDown(true);
+    slider->setSliderPosition(2);
+    EXPECT_DOUBLE_EQ(c.sigmar(), 0.2) << "the drag itself changes the brightness";
+    ASSERT_TRUE(waitUntil([&] { return app.gate->waitingAt(Kind::Render); }));
+    for (int position = 3; position <= 8; ++position)
+        slider->setSliderPosition(position);
+    EXPECT_EQ(app.jobs(Kind::Render), 2) << "one render runs; the others wait as one request";
+    app.gate->hold(Kind::Render, false);
+    EXPECT_TRUE(processUntil([&] { return app.jobs(Kind::Render) == 3 && !c.processLock() && !c.processSignal(); }));
+    slider->setSliderDown(false);
+    app.settle();
+    EXPECT_EQ(app.jobs(Kind::Render), 3);
+    EXPECT_FLOAT_EQ(c.core().sketchPara().adj_brightness, 0.8f);
+}
+
 // Frame, colour and background changes wait for the job and then show.
 TEST(Scheduler, DisplayChangesDuringAJobShowAtItsCompletion)
 {
@@ -550,10 +665,11 @@ TEST(Scheduler, DisplayChangesDuringAJobShowAtItsCompletion)
     app.gate->hold(Kind::Render, true);
     c.didChangeBrightness(app.ui.actionLighter);
     ASSERT_TRUE(waitUntil([&] { return app.gate->waitingAt(Kind::Render); }));
+    const qint64 before = app.viewer.sourceImage().cacheKey();
     c.didChangeFrame(app.ui.actionFrameNone);
     c.didChangeBackground(app.ui.actionTransparent);
     c.enableColor(app.ui.actionColor);
-    EXPECT_TRUE(app.viewer.sourceImage().isNull()) << "nothing is shown while the job runs";
+    EXPECT_EQ(app.viewer.sourceImage().cacheKey(), before) << "the drawing stays as it was while the job runs";
     app.gate->hold(Kind::Render, false);
     app.tick();
     EXPECT_EQ(c.jobsStarted(Kind::Render), 2);
@@ -643,6 +759,38 @@ TEST(Failures, AFailedJobClearsTheLockShowsWhyAndLeavesNothingHalfBuilt)
     }
 }
 
+// After a failed render the rasters are gone; any change of a drawing
+// setting, not only brightness and size, draws the photo again.
+TEST(Failures, EveryChangeOfADrawingSettingTriesAgain)
+{
+    const struct {
+        const char* name;
+        std::function<void(App&)> change;
+    } changes[] = {
+        {"lighter", [](App& app) { app.ui.actionLighter->trigger(); }},
+        {"brightness slider", [](App& app) { app.ui.brightnessSlider->setValue(3); }},
+        {"size", [](App& app) { app.ui.sizeSlider->setValue(9); }},
+        {"frame", [](App& app) { app.ui.actionFrameNone->trigger(); }},
+        {"colour", [](App& app) { app.ui.colorCheck->toggle(); }},
+        {"background", [](App& app) { app.ui.actionTransparent->trigger(); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        App app;
+        app.gate->failWith(Kind::Render, [] { throw std::bad_alloc(); });
+        ASSERT_TRUE(app.controller.openNSImage(solid(30, 20)));
+        app.settle();
+        ASSERT_TRUE(app.ui.messageView->isVisibleTo(app.ui.resultArea));
+        ASSERT_FALSE(app.controller.core().hasBuffers());
+
+        app.gate->failWith(Kind::Render, {});
+        change.change(app);
+        app.settle();
+        EXPECT_FALSE(app.viewer.sourceImage().isNull());
+        EXPECT_FALSE(app.ui.messageView->isVisibleTo(app.ui.resultArea));
+    }
+}
+
 // ------------------------------------------------------------- viewer commands
 
 TEST(Viewer, ToolModesZoomStepsAndTheSelectionTool)
@@ -710,6 +858,27 @@ TEST(Display, AResultLargerThanTheViewIsFittedAndASmallOneKeepsTheZoom)
     app.viewer.setZoomFactor(2.0);
     c.didChangeFrame(app.ui.actionFrameFixed);
     EXPECT_DOUBLE_EQ(app.viewer.zoomFactor(), 2.0);
+}
+
+// The fit rule compares the drawing with what the viewer itself can show,
+// not with the result view around it, which also holds the foot bar.
+TEST(Display, ADrawingLargerThanTheViewerIsFittedEvenWhenTheResultViewIsLarger)
+{
+    App app;
+    Controller& c = app.controller;
+    ASSERT_TRUE(c.openNSImage(solid(40, 30)));
+    app.settle();
+    const QSize viewer = app.viewer.contentsRect().size();
+    const QSize resultView = app.ui.resultView->size();
+    ASSERT_GT(resultView.height(), viewer.height() + 4);
+    const QSize drawing(viewer.width() - 10, (viewer.height() + resultView.height()) / 2);
+    ASSERT_LE(std::max(drawing.width(), drawing.height()), 1024);
+
+    app.viewer.setZoomFactor(1.0);
+    ASSERT_TRUE(c.openNSImage(solid(drawing.width(), drawing.height())));
+    app.settle();
+    ASSERT_EQ(app.viewer.sourceImage().size(), drawing);
+    EXPECT_LT(app.viewer.zoomFactor(), 1.0) << "fitted, not shown at 100 % with scroll bars";
 }
 
 // ---------------------------------------------------------------- intake

@@ -410,18 +410,26 @@ TEST(Renderer, MatchesAStraightforwardRenderOnRandomPhotos)
         setSketchPara(engine.get(), para);
         const cv::Mat source = randomImage(size.height, size.width, CV_8UC4, 21);
 
-        const auto draws = peekRandom(5, 8);
-        cv::Mat out(size, CV_8UC4);
-        tovraStrakel(engine.get(), source, out);
-
         cv::Mat grey;
         cv::cvtColor(source, grey, cv::COLOR_BGR2GRAY);
         adjustBrightnessContrast(grey, 51, 0, 255);
-        for (int r = 0; r < size.height; ++r) {
-            for (int c = 0; c < size.width; ++c) {
-                const int level = engine->toneLevel[grey.at<uint8_t>(r, c)];
-                const cv::Vec3b t = engine->texture[level][draws[level] % 4].at<cv::Vec3b>(r, c);
-                ASSERT_EQ(out.at<cv::Vec4b>(r, c), cv::Vec4b(t[2], t[1], t[0], 255)) << r << "," << c;
+        // Every output byte is written, whatever was there: channels past
+        // blue become opaque white.
+        for (int channels : {4, 3, 5}) {
+            SCOPED_TRACE(channels);
+            const auto draws = peekRandom(5, 8);
+            cv::Mat out(size, CV_8UC(channels));
+            out.reshape(1).setTo(7);
+            tovraStrakel(engine.get(), source, out);
+            for (int r = 0; r < size.height; ++r) {
+                for (int c = 0; c < size.width; ++c) {
+                    const int level = engine->toneLevel[grey.at<uint8_t>(r, c)];
+                    const cv::Vec3b t = engine->texture[level][draws[level] % 4].at<cv::Vec3b>(r, c);
+                    const uint8_t* got = out.ptr<uint8_t>(r) + c * channels;
+                    ASSERT_EQ(cv::Vec3b(got[0], got[1], got[2]), cv::Vec3b(t[2], t[1], t[0])) << r << "," << c;
+                    for (int k = 3; k < channels; ++k)
+                        ASSERT_EQ(got[k], 255) << r << "," << c << " channel " << k;
+                }
             }
         }
     }

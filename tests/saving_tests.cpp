@@ -203,6 +203,30 @@ TEST(SaveRules, FileNameTakesTheFormatsExtension)
         EXPECT_EQ(fileNameForFormat(c.name, c.format), c.expected) << c.name.toStdString() << " as " << c.format.data();
 }
 
+TEST(SaveRules, TheFileNameAndTheFormatWrittenAlwaysAgree)
+{
+    const struct {
+        QString path;
+        QByteArray chosen;
+        QString written;
+        QByteArray format;
+    } cases[] = {
+        {"/d/drawn.png", "jpeg", "/d/drawn.png", "png"}, // a typed format wins
+        {"/d/drawn.JPG", "png", "/d/drawn.JPG", "jpeg"},
+        {"/d/drawn.tiff", "webp", "/d/drawn.tiff", "tiff"},
+        {"/d/drawn.webp", "webp", "/d/drawn.webp", "webp"},
+        {"/d/anim.gif", "jpeg", "/d/anim.jpg", "jpeg"}, // not writable: the chosen format's name
+        {"/d/my.photo", "png", "/d/my.photo.png", "png"},
+        {"/d.x/drawn", "tiff", "/d.x/drawn", "tiff"}, // no extension, no claim; a dot in the folder is no extension
+        {"/d/.png", "jpeg", "/d/.png", "jpeg"}, // a hidden file named "png": no extension either
+    };
+    for (const auto& c : cases) {
+        const SaveTarget target = saveTargetFor(c.path, c.chosen);
+        EXPECT_EQ(target.path, c.written) << c.path.toStdString() << " as " << c.chosen.data();
+        EXPECT_EQ(target.format, c.format) << c.path.toStdString() << " as " << c.chosen.data();
+    }
+}
+
 TEST(SaveRules, PngCompressionLevelsReachTheEncoder)
 {
     // The PNG writer turns quality q into zlib level (100 - q) * 9 / 91.
@@ -360,6 +384,38 @@ TEST_F(Saving, ChoosingAnotherFormatChangesTheTypeWritten)
     options.setKeepMetadata(false);
     ASSERT_TRUE(writeSavedImage(opaqueDrawing(), path("plain"), options));
     EXPECT_FALSE(ImageProperties::readFromFile(path("plain").toStdString()).value("Exif.Image.Make"));
+}
+
+TEST_F(Saving, ATypedExtensionSelectsTheFormatAndNoFileGetsAnotherFormatsBytes)
+{
+    // The dialog: typing a PNG name while the chooser says JPEG moves the chooser.
+    SavePanel panel(nullptr, path("photo.jpg"), "jpeg", ImageProperties());
+    auto* nameField = panel.dialog()->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(nameField, nullptr);
+    std::optional<int> code;
+    panel.beginSheetModal([&](int returnCode) { code = returnCode; });
+    nameField->clear();
+    QTest::keyClicks(nameField, "drawn.png");
+    EXPECT_EQ(panel.saveOptions()->imageUTType(), "png");
+    EXPECT_EQ(nameField->text(), "drawn.png");
+    static_cast<QDialog*>(panel.dialog())->accept();
+    ASSERT_EQ(code, 1);
+    EXPECT_EQ(panel.selectedPath(), path("drawn.png"));
+
+    // The writer, whatever the chooser says.
+    ImageSaveOptions jpeg(ImageProperties(), "jpeg");
+    ASSERT_TRUE(writeSavedImage(opaqueDrawing(), path("drawn.png"), jpeg));
+    EXPECT_EQ(typeOf(path("drawn.png")), "png");
+    ASSERT_TRUE(writeSavedImage(opaqueDrawing(), path("anim.gif"), jpeg));
+    EXPECT_FALSE(QFile::exists(path("anim.gif")));
+    EXPECT_EQ(typeOf(path("anim.jpg")), "jpeg");
+
+    // A corrected name never replaces a file nobody asked about.
+    const QByteArray before = fileBytes(path("anim.jpg"));
+    const SaveResult again = writeSavedImage(opaqueDrawing(8, 8), path("anim.gif"), jpeg);
+    EXPECT_FALSE(again);
+    EXPECT_TRUE(again.error.contains("anim.jpg")) << again.error.toStdString();
+    EXPECT_EQ(fileBytes(path("anim.jpg")), before);
 }
 
 TEST_F(Saving, TransparentResultSavedAsPngKeepsItsAlpha)
