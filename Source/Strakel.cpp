@@ -382,6 +382,8 @@ void applyFrame(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, i
         mask = &engine->frame[8];
     else if (frameType == 2)
         mask = &engine->frame[random() % 8];
+    else if (frameType >= 3 && frameType <= 10)
+        mask = &engine->frame[frameType - 3]; // one of the random pool, chosen by the user
 
     if (mask == nullptr || mask->empty()) {
         drawing.copyTo(framed);

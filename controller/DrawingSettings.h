@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "platform/DrawingRanges.h"
+
 namespace strakel {
 
 // The settings that shape a drawing, with their defaults and ranges, in one
@@ -11,7 +13,7 @@ namespace strakel {
 // Glossary: `sigmar` is the brightness (lighter above 0, darker below), named
 // as the parameter record's source; `sizePos` is the size in tenths of the
 // photo capped at 1024 pixels; `frameType` 1 is the fixed frame, 2 a random
-// one, any other value none.
+// one, 3..10 one of the eight paper frames by choice, any other value none.
 struct DrawingSettings {
     template <typename T>
     struct Range {
@@ -20,15 +22,17 @@ struct DrawingSettings {
         constexpr bool contains(T value) const { return value >= minimum && value <= maximum; }
     };
 
-    // The brightness slider moves in tenths, the menu in steps of 0.2; the
+    // The ranges are strakel-render's too (platform/DrawingRanges.h). The
+    // brightness slider moves in tenths, the menu in steps of 0.2; the
     // menu's steps from 0 reach −0.6 and 1.6 (in double precision), and so
     // does the slider.
-    static constexpr Range<double> kBrightnessRange{-0.6, 1.6};
+    static constexpr Range<double> kBrightnessRange{kMinBrightness, kMaxBrightness};
     static constexpr double kBrightnessStep = 0.2;
     static constexpr int kBrightnessSliderTicks = 10; // slider positions per unit of brightness
-    static constexpr Range<int> kSizeRange{1, 20};
+    static constexpr Range<int> kSizeRange{kMinSizePos, kMaxSizePos};
     static constexpr int kDefaultSizePos = 10;
     static constexpr int kDefaultFrameType = 2;
+    static constexpr int kLastFrameType = 10;
 
     double sigmar = 0.0;
     int sizePos = kDefaultSizePos;
@@ -49,6 +53,14 @@ struct DrawingSettings {
     };
     static std::span<const Field> fields();
 };
+
+// The frame choices the menu and the panel offer, in order; a choice's index
+// is its frame type (0 none, 1 fixed, 2 random, 3..10 the paper frames).
+struct FrameChoice {
+    int frameType;
+    const char* title;
+};
+std::span<const FrameChoice> frameChoices();
 
 // A brightness menu step: tag 0 lighter, any other tag darker, in double
 // precision, kept within kBrightnessRange (a value within rounding of an

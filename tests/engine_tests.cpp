@@ -538,7 +538,7 @@ TEST(Frames, FrameTypePicksTheMask)
     ASSERT_TRUE(engine);
     const cv::Mat drawing(3, 4, CV_8UC4, cv::Scalar(0, 50, 100, 9));
 
-    for (int type : {0, 3, -1}) {
+    for (int type : {0, 11, -1}) {
         cv::Mat framed(3, 4, CV_8UC4, cv::Scalar::all(1));
         applyFrame(engine.get(), drawing, framed, type);
         EXPECT_EQ(cv::norm(framed, drawing, cv::NORM_INF), 0.0) << "type " << type;
@@ -553,7 +553,11 @@ TEST(Frames, FrameTypePicksTheMask)
         EXPECT_EQ(framed.at<cv::Vec4b>(2, 3), expected) << "type " << type;
     };
     expectFramedBy(1, FixtureResources::frameValue(8));
+    // The paper frames by choice, 3..10, draw nothing from the generator:
+    // the random frames after them still get the first draws.
     const auto draws = peekRandom(99, 2);
+    for (int k = 0; k < 8; ++k)
+        expectFramedBy(3 + k, FixtureResources::frameValue(k));
     expectFramedBy(2, FixtureResources::frameValue(static_cast<int>(draws[0] % 8)));
     expectFramedBy(2, FixtureResources::frameValue(static_cast<int>(draws[1] % 8)));
 }
