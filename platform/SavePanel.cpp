@@ -85,12 +85,17 @@ QWidget* sliderRow(QWidget* parent, QSlider* slider, QLabel* value, const QStrin
     return row;
 }
 
-// The folder the dialog opens in: the source's, else the Pictures folder, else home.
-QString initialFolder(const QString& representedFilename)
+QString& lastFolder()
 {
-    const QFileInfo source(representedFilename);
-    if (source.isAbsolute() && source.absoluteDir().exists())
-        return source.absolutePath();
+    static QString folder;
+    return folder;
+}
+
+// The folder the dialog opens in: the proposal's, else the Pictures folder, else home.
+QString initialFolder(const ProposedSave& proposal)
+{
+    if (!proposal.folder.isEmpty())
+        return proposal.folder;
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!pictures.isEmpty() && QDir(pictures).exists())
         return pictures;
@@ -143,6 +148,14 @@ void ImageSaveOptions::setQuality(int quality)
     emit changed();
 }
 
+void ImageSaveOptions::setTransparentBackground(bool transparent)
+{
+    if (transparent == transparent_)
+        return;
+    transparent_ = transparent;
+    emit changed();
+}
+
 void ImageSaveOptions::setPngCompressionLevel(int level)
 {
     level = std::clamp(level, 0, 9);
@@ -188,7 +201,17 @@ QWidget* ImageSaveOptions::createAccessoryView(QWidget* parent)
     auto* metadataBox = new QCheckBox(tr("Keep the photo's metadata (camera, date, place)"), view);
     metadataBox->setObjectName(QStringLiteral("keepMetadataBox"));
 
-    form->addRow(tr("Format:"), formatBox);
+    // Beside the format: what a format without alpha does to a transparent drawing.
+    auto* alphaNote = new QLabel(view);
+    alphaNote->setObjectName(QStringLiteral("transparencyNote"));
+    alphaNote->setWordWrap(true);
+    auto* formatRow = new QWidget(view);
+    auto* formatLayout = new QHBoxLayout(formatRow);
+    formatLayout->setContentsMargins(0, 0, 0, 0);
+    formatLayout->addWidget(formatBox);
+    formatLayout->addWidget(alphaNote, 1);
+
+    form->addRow(tr("Format:"), formatRow);
     form->addRow(tr("Quality:"), qualityRow);
     form->addRow(tr("Compression:"), compressionRow);
     form->addRow(QString(), metadataBox);
@@ -196,6 +219,9 @@ QWidget* ImageSaveOptions::createAccessoryView(QWidget* parent)
     auto show = [=, this] {
         const QSignalBlocker b1(formatBox), b2(qualitySlider), b3(compressionSlider), b4(metadataBox);
         formatBox->setCurrentIndex(formatBox->findData(format_));
+        const QString note = transparencyNote(format_, transparent_);
+        alphaNote->setText(note);
+        alphaNote->setVisible(!note.isEmpty());
         const bool lossy = format_ == "jpeg" || format_ == "webp";
         form->setRowVisible(qualityRow, lossy);
         form->setRowVisible(compressionRow, format_ == "png");
@@ -248,18 +274,19 @@ void ImageSaveOptions::addSaveOptionsAccessoryViewToSavePanel(QFileDialog* panel
 // ---- panel
 
 SavePanel::SavePanel(QWidget* window, const QString& representedFilename, const QByteArray& sourceType,
-                     const ImageProperties& sourceProperties)
+                     const ImageProperties& sourceProperties, bool transparentBackground)
 {
-    const ProposedSave proposal = proposeSave(representedFilename, sourceType);
+    const ProposedSave proposal = proposeSave(representedFilename, sourceType, lastSaveFolder());
     dialog_ = new QFileDialog(window, tr("Save Drawing"));
     dialog_->setOption(QFileDialog::DontUseNativeDialog, true);
     dialog_->setAcceptMode(QFileDialog::AcceptSave);
     dialog_->setFileMode(QFileDialog::AnyFile);
     dialog_->setNameFilters({tr("Images (*.png *.jpg *.jpeg *.tif *.tiff *.webp)"), tr("All files (*)")});
-    dialog_->setDirectory(initialFolder(representedFilename));
+    dialog_->setDirectory(initialFolder(proposal));
     dialog_->selectFile(proposal.fileName);
 
     options_ = new ImageSaveOptions(sourceProperties, proposal.type, this);
+    options_->setTransparentBackground(transparentBackground);
     options_->addSaveOptionsAccessoryViewToSavePanel(dialog_);
 }
 
@@ -268,6 +295,18 @@ SavePanel::~SavePanel()
     // Later: the panel may go while the dialog is still delivering its result.
     if (dialog_)
         dialog_->deleteLater();
+}
+
+QString SavePanel::lastSaveFolder()
+{
+    return lastFolder();
+}
+
+void SavePanel::rememberSaveFolder(const QString& savedPath)
+{
+    const QFileInfo saved(savedPath);
+    if (saved.isAbsolute())
+        lastFolder() = saved.absolutePath();
 }
 
 void SavePanel::beginSheetModal(std::function<void(int returnCode)> completion)

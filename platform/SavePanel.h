@@ -47,6 +47,10 @@ public:
 
     // A format that cannot be written is ignored.
     void setImageUTType(const QByteArray& format);
+    // Whether the drawing has a transparent background: the chooser then
+    // says beside the format when the format would put it on white.
+    bool transparentBackground() const { return transparent_; }
+    void setTransparentBackground(bool transparent);
     // The quality of the current format when it is JPEG or WebP (0..100; 100 is lossless WebP).
     void setQuality(int quality);
     void setPngCompressionLevel(int level);
@@ -73,17 +77,23 @@ private:
     int webpQuality_ = kDefaultQuality;
     int pngLevel_ = kDefaultPngCompressionLevel;
     bool keepMetadata_ = true;
+    bool transparent_ = false;
 };
 
-// The save dialog: window-modal on `window`, proposing the source's file
-// name (or "Untitled") in the source's folder, with a fresh chooser started
-// from the source's type and metadata.
+// The save dialog: window-modal on `window`, proposing "<photo name>-drawing"
+// (proposeSave) in the last save folder or the photo's, with a fresh chooser
+// started from the source's type and metadata.
 class SavePanel : public QObject {
     Q_OBJECT
 public:
     SavePanel(QWidget* window, const QString& representedFilename, const QByteArray& sourceType,
-              const ImageProperties& sourceProperties);
+              const ImageProperties& sourceProperties, bool transparentBackground = false);
     ~SavePanel() override;
+
+    // The folder of the last successful save, which the next dialog opens
+    // in; kept for the program's run (empty before the first save).
+    static QString lastSaveFolder();
+    static void rememberSaveFolder(const QString& savedPath);
 
     QFileDialog* dialog() const { return dialog_; }
     ImageSaveOptions* saveOptions() const { return options_; }
