@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -15,6 +16,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -103,6 +105,18 @@ Controller::Controller(QObject* parent)
         [this](JobKind kind) { return willStartProcess(kind == JobKind::Cache); },
         [this](JobKind kind, const QString& failure) { jobDidComplete(kind, failure); },
     });
+    // The mail program and the browser start through the desktop's helpers,
+    // which fail after they started when nothing can do the job: the user
+    // hears about it, not only the log.
+    const ProcessLauncher launcher = watchedProcessLauncher(this, [this](const QString& why) {
+        logLine(("*** desktop helper - " + why).toStdString());
+        raiseMessage(tr("That did not work: %1.").arg(why));
+    });
+    shareRegistry_.setLookup(ShareServiceName::ComposeEmail, [launcher] { return findEmailService(launcher); });
+    urlOpener_ = [launcher](const QUrl& url) {
+        const QString helper = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        return helper.isEmpty() ? QDesktopServices::openUrl(url) : launcher(helper, {url.toString()});
+    };
 }
 
 Controller::~Controller()
@@ -116,8 +130,21 @@ void Controller::setOutlets(const Outlets& outlets)
     if (outlets_.imageView)
         outlets_.imageView->viewport()->removeEventFilter(this);
     outlets_ = outlets;
-    if (outlets_.imageView)
+    if (outlets_.imageView) {
         outlets_.imageView->viewport()->installEventFilter(this); // when a drawing reaches the screen
+        // The selection tool is one command: however it was chosen,
+        // enableSelect and its segment say whether it is the viewer's tool.
+        connect(outlets_.imageView, &ImageViewer::toolModeChanged, this, [this](ImageViewer::ToolMode mode) {
+            const bool select = mode == ImageViewer::ToolMode::Select;
+            if (select == enableSelect_)
+                return;
+            enableSelect_ = select;
+            if (outlets_.selectSeg)
+                outlets_.selectSeg->setChecked(select);
+            emit enableSelectChanged(select);
+            validateActions();
+        });
+    }
 }
 
 // ---------------------------------------------------------------- life cycle
@@ -617,7 +644,7 @@ void Controller::saveImage(QObject*)
     const DocumentCore& core = this->core();
     // A fresh panel each time: its options start again from the source.
     savePanel_ = std::make_unique<SavePanel>(outlets_.window, core.representedFilename(), core.imageUTType(),
-                                             core.imageProperties());
+                                             core.imageProperties(), core.transparent());
     savePanel_->beginSheetModal([this](int returnCode) {
         if (returnCode == 1)
             savePanelDidEnd(returnCode);
@@ -647,6 +674,8 @@ SaveResult Controller::savePanelDidEnd(int returnCode, const QString& path, cons
         raiseMessage(tr("The drawing was saved as “%1”, but %2.").arg(name, result.warning));
     else
         showNotice(tr("Saved as %1.").arg(QDir::toNativeSeparators(written)));
+    if (result)
+        SavePanel::rememberSaveFolder(written);
     return result;
 }
 

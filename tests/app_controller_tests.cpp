@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -23,17 +24,23 @@
 #include <QFileDialog>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QMimeData>
 #include <QMovie>
 #include <QSlider>
+#include <QSet>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
+#include "controller/AboutDialog.h"
 #include "controller/Controller.h"
 #include "controller/ControllerRules.h"
 #include "controller/ControllerWindow.h"
@@ -323,7 +330,149 @@ TEST(WindowZoom, FitsTheWindowToTheWholeViewerWithinItsLimits)
     EXPECT_EQ(windowWillUseStandardFrame(other, QRectF(1, 2, 3, 4)), QRectF(1, 2, 3, 4));
 }
 
+// The first start on a small screen: the window with its frame fits the
+// available area (seen: 1180 × 780 on a 1024 × 700 screen).
+TEST(WindowZoom, TheFirstWindowFitsTheAvailableArea)
+{
+    const struct {
+        QSize designed, minimum, decoration;
+        QRect available;
+        QRect geometry;
+        QSize minimumAfter;
+    } cases[] = {
+        {{1180, 780}, {720, 520}, {0, 0}, {0, 0, 1920, 1080}, {370, 150, 1180, 780}, {720, 520}},
+        {{1180, 780}, {720, 520}, {0, 0}, {0, 0, 1024, 700}, {0, 0, 1024, 700}, {720, 520}},
+        {{1180, 780}, {720, 520}, {10, 40}, {0, 32, 1024, 668}, {0, 32, 1014, 628}, {720, 520}},
+        // A screen smaller than the minimum: the minimum gives way.
+        {{1180, 780}, {720, 520}, {0, 30}, {100, 0, 640, 480}, {100, 0, 640, 450}, {640, 450}},
+    };
+    for (const auto& c : cases) {
+        const InitialWindowGeometry placed = initialWindowGeometry(c.designed, c.minimum, c.decoration, c.available);
+        EXPECT_EQ(placed.geometry, c.geometry);
+        EXPECT_EQ(placed.minimumSize, c.minimumAfter);
+        EXPECT_TRUE(c.available.contains(QRect(placed.geometry.topLeft(), placed.geometry.size() + c.decoration)));
+    }
+}
+
+TEST(Window, TextsForBrightnessZoomAndShortcuts)
+{
+    const std::pair<double, const char*> brightness[] = {
+        {0.0, "0.0"}, {0.4, "+0.4"}, {1.5999999999999999, "+1.6"}, {-0.6000000000000001, "\u22120.6"}, {-0.04, "0.0"},
+    };
+    for (const auto& [sigmar, text] : brightness)
+        EXPECT_EQ(brightnessText(sigmar), QString::fromUtf8(text)) << sigmar;
+    EXPECT_EQ(zoomLabelText(0.7071068, false), "71 %");
+    EXPECT_EQ(zoomLabelText(0.25, true), QString::fromUtf8("25 % \u00b7 fit"));
+    EXPECT_EQ(withShortcut("Crop tool", QKeySequence("C")), "Crop tool (C)");
+    EXPECT_EQ(withShortcut("Crop tool", QKeySequence()), "Crop tool");
+}
+
 // --------------------------------------------------------- settings and menus
+
+TEST(Settings, TheFrameMenuNamesEveryPaperFrameAndTheChoiceIsWhatIsSaved)
+{
+    App app;
+    Controller& c = app.controller;
+    QList<QAction*> frames;
+    for (QAction* action : app.ui.menuImage->actions()) {
+        if (action->property("action").toString() == "didChangeFrame:")
+            frames << action;
+    }
+    ASSERT_EQ(frames.size(), 11);
+    EXPECT_EQ(app.ui.frameCombo->count(), 11);
+    EXPECT_EQ(frames[3]->text(), "Ragged Brush");
+    EXPECT_EQ(frames[10]->text(), "Eraser Smudges");
+    ASSERT_NE(frames[0]->actionGroup(), nullptr);
+    EXPECT_TRUE(frames[0]->actionGroup()->isExclusive()) << "radio items";
+
+    ASSERT_TRUE(c.openNSImage(solid(64, 48)));
+    app.settle();
+    frames[5]->trigger();
+    EXPECT_EQ(c.frameType(), 5);
+    EXPECT_EQ(app.ui.frameCombo->currentIndex(), 5);
+    for (int i = 0; i < frames.size(); ++i)
+        EXPECT_EQ(frames[i]->isChecked(), i == 5) << i;
+    const QImage chosen = app.viewer.image().convertToFormat(QImage::Format_ARGB32);
+    c.enableColor(app.ui.actionColor);
+    c.enableColor(app.ui.actionColor); // two refreshes: a chosen frame, unlike a random one, stays
+    EXPECT_EQ(app.viewer.image().convertToFormat(QImage::Format_ARGB32), chosen);
+    app.ui.frameCombo->setCurrentIndex(6);
+    emit app.ui.frameCombo->activated(6);
+    EXPECT_EQ(c.frameType(), 6);
+    EXPECT_NE(app.viewer.image().convertToFormat(QImage::Format_ARGB32), chosen) << "another frame, other pixels";
+
+    frames[5]->trigger();
+    QTemporaryDir dir;
+    ImageSaveOptions png(ImageProperties(), "png");
+    ASSERT_TRUE(c.savePanelDidEnd(1, dir.filePath("framed.png"), png));
+    EXPECT_EQ(QImage(dir.filePath("framed.png")).convertToFormat(QImage::Format_ARGB32), chosen);
+}
+
+TEST(Window, ToolsShortcutsAndHelp)
+{
+    App app;
+    // Every tool of the View menu is on the rail, with its key in the tooltip.
+    const QList<QAction*> tools = {app.ui.actionToolMove, app.ui.actionToolSelect, app.ui.actionToolCrop,
+                                   app.ui.actionToolRotate, app.ui.actionToolAnnotate, app.ui.actionToolMaskBrush};
+    QSet<QString> keys;
+    for (QAction* tool : tools) {
+        SCOPED_TRACE(tool->text().toStdString());
+        ASSERT_EQ(tool->shortcut().count(), 1);
+        keys.insert(tool->shortcut().toString());
+        EXPECT_TRUE(tool->toolTip().endsWith("(" + tool->shortcut().toString() + ")")) << tool->toolTip().toStdString();
+        bool onRail = false;
+        for (auto* button : app.ui.toolRail->findChildren<QToolButton*>())
+            onRail = onRail || button->defaultAction() == tool;
+        EXPECT_TRUE(onRail);
+        EXPECT_TRUE(tool->isCheckable());
+    }
+    EXPECT_EQ(keys.size(), tools.size()) << "one key each";
+    int selectItems = 0;
+    for (QAction* item : app.ui.menuView->actions())
+        selectItems += item->text().contains("Select", Qt::CaseInsensitive);
+    EXPECT_EQ(selectItems, 1) << "one Select command";
+
+    // The crop tool says how to finish it, and only while it is on.
+    ASSERT_TRUE(app.controller.openNSImage(solid(64, 48)));
+    app.settle();
+    app.ui.actionToolCrop->trigger();
+    EXPECT_TRUE(app.ui.actionToolCrop->isChecked());
+    EXPECT_TRUE(app.window.statusBar()->currentMessage().contains("Enter")) << app.window.statusBar()->currentMessage().toStdString();
+    app.ui.actionToolMove->trigger();
+    EXPECT_TRUE(app.window.statusBar()->currentMessage().isEmpty());
+
+    // The zoom in the status bar, Ctrl+= as Ctrl++.
+    auto* zoom = app.window.statusBar()->findChild<QLabel*>("zoomLabel");
+    ASSERT_NE(zoom, nullptr);
+    app.ui.actionActualSize->trigger();
+    EXPECT_EQ(zoom->text(), "100 %");
+    EXPECT_TRUE(app.ui.actionZoomIn->shortcuts().contains(QKeySequence("Ctrl+=")));
+
+    // The shortcut list is made from the menus.
+    const QList<ShortcutRow> rows = shortcutRows(app.window.menuBar());
+    auto row = [&](const QString& command) {
+        for (const ShortcutRow& r : rows)
+            if (r.command == command)
+                return r.shortcut;
+        return QString();
+    };
+    EXPECT_EQ(row(QString::fromUtf8("View \u25b8 Crop Tool")), "C");
+    EXPECT_TRUE(row(QString::fromUtf8("View \u25b8 Zoom In")).contains("Ctrl+=")) << row("View").toStdString();
+    EXPECT_EQ(row(QString::fromUtf8("File \u25b8 Save…")), "Ctrl+S");
+    app.ui.actionShortcuts->trigger();
+    auto* table = app.window.findChild<QTableWidget*>("shortcutsTable");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), rows.size());
+
+    app.ui.actionAbout->trigger();
+    auto* about = app.window.findChild<QLabel*>("aboutText");
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->text().contains(QCoreApplication::applicationVersion()));
+    EXPECT_TRUE(about->text().contains(QString::fromUtf8("Copyright \u00a9 2026 The Strakel developers")));
+    EXPECT_EQ(sampleCredits("# Samples\n\n- a.png - by A, CC0.\n- b.png - public domain.\nText.\n"),
+              QStringList({"a.png - by A, CC0.", "b.png - public domain."}));
+}
+
 
 TEST(Settings, BrightnessStepsAccumulateAndTheirItemsDisableAtTheBounds)
 {
@@ -805,19 +954,25 @@ TEST(Viewer, ToolModesZoomStepsAndTheSelectionTool)
         item.setProperty("tag", tag);
         (c.*action)(&item);
     };
+    // The selection tool is one command: chosen by its tool index, it is
+    // what enableSelect and the select segment show.
     send(&Controller::switchToolMode, 1);
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::Select);
-    EXPECT_FALSE(c.enableSelect());
+    EXPECT_TRUE(c.enableSelect());
+    EXPECT_TRUE(app.ui.selectSeg->isChecked());
     send(&Controller::switchToolMode, 5);
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::MaskBrush);
+    EXPECT_FALSE(c.enableSelect());
+    EXPECT_TRUE(app.ui.actionToolMaskBrush->isChecked()) << "the menu and the rail show the tool";
+    EXPECT_FALSE(app.ui.selectSeg->isChecked());
     send(&Controller::switchToolMode, 9);
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::MaskBrush);
 
-    c.enableSelectTool(app.ui.actionSelectTool);
+    c.enableSelectTool(app.ui.toolSelect);
     EXPECT_TRUE(c.enableSelect());
     EXPECT_TRUE(app.ui.selectSeg->isChecked());
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::Select);
-    EXPECT_TRUE(app.ui.actionSelectTool->isChecked());
+    EXPECT_TRUE(app.ui.actionToolSelect->isChecked());
     // A job start goes back to the move tool.
     c.didChangeBrightness(app.ui.actionLighter);
     EXPECT_FALSE(c.enableSelect());
@@ -1094,7 +1249,7 @@ TEST(Saving, ThePanelProposesTheSourceAndWritesTheViewersImage)
     EXPECT_EQ(dialog->parentWidget(), &app.window);
     auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->text(), "photo.jpg");
+    EXPECT_EQ(name->text(), "photo-drawing.jpg");
     EXPECT_EQ(c.savePanel()->saveOptions()->imageUTType(), "jpeg");
 
     // Through the dialog: Save writes the viewer's image, named for the format.
@@ -1115,17 +1270,26 @@ TEST(Saving, ThePanelProposesTheSourceAndWritesTheViewersImage)
     EXPECT_EQ(QImageReader(dir.filePath("drawing.png")).format(), "png");
     EXPECT_EQ(QImage(dir.filePath("drawing.png")).size(), app.viewer.image().size());
 
-    // A pasted image has no name; the last file's type stays on offer.
+    // A pasted image has no name; the last file's type stays on offer, in
+    // the folder of the last save. Its transparent background would be lost
+    // in JPEG, and the dialog says so.
     QApplication::clipboard()->setImage(solid(21, 12));
     c.pasteImage();
     app.settle();
+    c.setTransparent(true);
     c.saveImage();
     ASSERT_NE(c.savePanel(), nullptr);
     EXPECT_NE(c.savePanel()->dialog(), dialog) << "every Save gets a fresh panel";
     name = c.savePanel()->dialog()->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->text(), "Untitled");
+    EXPECT_EQ(name->text(), "drawing.jpg");
     EXPECT_EQ(c.savePanel()->saveOptions()->imageUTType(), "jpeg");
+    EXPECT_EQ(QDir(c.savePanel()->dialog()->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+    auto* note = c.savePanel()->dialog()->findChild<QLabel*>("transparencyNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isHidden());
+    c.savePanel()->saveOptions()->setImageUTType("png");
+    EXPECT_TRUE(note->isHidden()) << "PNG keeps the transparency";
     c.savePanel()->dialog()->reject();
 }
 
