@@ -108,9 +108,11 @@ Controller::Controller(QObject* parent)
     // The mail program and the browser start through the desktop's helpers,
     // which fail after they started when nothing can do the job: the user
     // hears about it, not only the log.
-    const ProcessLauncher launcher = watchedProcessLauncher(this, [this](const QString& why) {
-        logLine(("*** desktop helper - " + why).toStdString());
-        raiseMessage(tr("That did not work: %1.").arg(why));
+    const ProcessLauncher launcher = watchedProcessLauncher(this, [this](const QString& program, const QString& why) {
+        logLine(("*** " + program + " - " + why).toStdString());
+        raiseMessage(QFileInfo(program).fileName() == QLatin1String("xdg-email")
+                         ? tr("The e-mail could not be started: %1.").arg(why)
+                         : tr("The page could not be opened: %1.").arg(why));
     });
     shareRegistry_.setLookup(ShareServiceName::ComposeEmail, [launcher] { return findEmailService(launcher); });
     urlOpener_ = [launcher](const QUrl& url) {

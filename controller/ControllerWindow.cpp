@@ -129,7 +129,12 @@ void ControllerWindow::buildToolRail()
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
-    cropHint_ = tr("Crop: drag a rectangle over the drawing, then press Enter or double-click inside it.");
+    // A widget of the status bar rather than a message: hovering a menu
+    // clears messages, and the hint must stay while the crop tool is on.
+    cropHint_ = new QLabel(tr("Crop: drag a rectangle over the drawing, then press Enter or double-click inside it."));
+    cropHint_->setObjectName(QStringLiteral("cropHint"));
+    statusBar()->addWidget(cropHint_);
+    cropHint_->hide();
 }
 
 void ControllerWindow::showToolMode()
@@ -140,10 +145,7 @@ void ControllerWindow::showToolMode()
             action->setChecked(true);
     }
     // How to finish a crop stays in view while the crop tool is on.
-    if (mode == ImageViewer::ToolMode::Crop)
-        statusBar()->showMessage(cropHint_);
-    else if (statusBar()->currentMessage() == cropHint_)
-        statusBar()->clearMessage();
+    cropHint_->setVisible(mode == ImageViewer::ToolMode::Crop);
 }
 
 void ControllerWindow::showZoom()

@@ -64,7 +64,7 @@ private:
     QActionGroup* frameGroup_ = nullptr;
     QActionGroup* toolGroup_ = nullptr;
     QLabel* zoomLabel_ = nullptr;
-    QString cropHint_;
+    QLabel* cropHint_ = nullptr;
     bool zooming_ = false;
     bool placed_ = false;
 };

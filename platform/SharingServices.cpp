@@ -69,7 +69,8 @@ QString desktopHelperFailure(const QString& program, int exitStatus)
     }
 }
 
-ProcessLauncher watchedProcessLauncher(QObject* owner, std::function<void(const QString& reason)> failed)
+ProcessLauncher watchedProcessLauncher(QObject* owner,
+                                       std::function<void(const QString& program, const QString& reason)> failed)
 {
     QPointer<QObject> guard(owner);
     return [guard, failed](const QString& program, const QStringList& arguments) {
@@ -79,7 +80,7 @@ ProcessLauncher watchedProcessLauncher(QObject* owner, std::function<void(const 
             const QString why = how == QProcess::CrashExit ? QStringLiteral("%1 stopped unexpectedly").arg(program)
                                                             : desktopHelperFailure(program, code);
             if (!why.isEmpty() && failed)
-                failed(why);
+                failed(program, why);
             process->deleteLater();
         });
         process->start(program, arguments);

@@ -48,11 +48,12 @@ using SharingServicePtr = std::shared_ptr<SharingService>;
 using ProcessLauncher = std::function<bool(const QString& program, const QStringList& arguments)>;
 ProcessLauncher detachedProcessLauncher();
 // A launcher that watches what it starts: false when the program cannot be
-// started, and `failed` (on the main thread, with the reason in plain
-// words) when it ends with a failure status, as the desktop's helpers do
+// started, and `failed` (on the main thread, with the program and the
+// reason in plain words) when it ends with a failure status, as the desktop's helpers do
 // when no program is there to open a page or compose a mail. The processes
 // belong to `owner`.
-ProcessLauncher watchedProcessLauncher(QObject* owner, std::function<void(const QString& reason)> failed);
+ProcessLauncher watchedProcessLauncher(QObject* owner,
+                                       std::function<void(const QString& program, const QString& reason)> failed);
 // Why a desktop helper (xdg-open, xdg-email) failed, from its exit status.
 QString desktopHelperFailure(const QString& program, int exitStatus);
 

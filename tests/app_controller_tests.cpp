@@ -435,11 +435,14 @@ TEST(Window, ToolsShortcutsAndHelp)
     // The crop tool says how to finish it, and only while it is on.
     ASSERT_TRUE(app.controller.openNSImage(solid(64, 48)));
     app.settle();
+    auto* cropHint = app.window.statusBar()->findChild<QLabel*>("cropHint");
+    ASSERT_NE(cropHint, nullptr);
+    EXPECT_TRUE(cropHint->text().contains("Enter") && cropHint->text().contains("double-click"));
     app.ui.actionToolCrop->trigger();
     EXPECT_TRUE(app.ui.actionToolCrop->isChecked());
-    EXPECT_TRUE(app.window.statusBar()->currentMessage().contains("Enter")) << app.window.statusBar()->currentMessage().toStdString();
+    EXPECT_FALSE(cropHint->isHidden());
     app.ui.actionToolMove->trigger();
-    EXPECT_TRUE(app.window.statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(cropHint->isHidden());
 
     // The zoom in the status bar, Ctrl+= as Ctrl++.
     auto* zoom = app.window.statusBar()->findChild<QLabel*>("zoomLabel");

@@ -780,7 +780,10 @@ TEST(DesktopHelpers, AFailureAfterTheStartIsReportedInPlainWords)
 
     QObject owner;
     QStringList failures;
-    const ProcessLauncher launch = watchedProcessLauncher(&owner, [&](const QString& why) { failures << why; });
+    const ProcessLauncher launch = watchedProcessLauncher(&owner, [&](const QString& program, const QString& why) {
+        EXPECT_EQ(program, "/bin/sh");
+        failures << why;
+    });
     ASSERT_TRUE(launch("/bin/sh", {"-c", "exit 3"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !failures.isEmpty(); }, 5000));
     EXPECT_TRUE(failures.front().contains("no program is installed")) << failures.front().toStdString();
