@@ -223,17 +223,17 @@ void releasePencilEngine(PencilEngine* engine)
     delete engine;
 }
 
-void adjustBrightnessContrast(cv::Mat& image, int brightness, int contrast, int threshold)
+// The tone curve as a table; the identity for brightness and contrast 0.
+static void toneCurveTable(uint8_t table[256], int brightness, int contrast, int threshold)
 {
-    STRAKEL_ASSERT(image.depth() == CV_8U && (image.channels() == 1 || image.channels() >= 3));
-    if (brightness == 0 && contrast == 0)
+    if (brightness == 0 && contrast == 0) {
+        for (int i = 0; i < 256; ++i)
+            table[i] = static_cast<uint8_t>(i);
         return;
-
+    }
     const float b = curveFactor(brightness);
     const float g = curveFactor(contrast);
     const int t = threshold & 0xFF;
-
-    uint8_t table[256];
     for (int i = 0; i < 256; ++i) {
         if (contrast >= 255) {
             const int v = clampByte(i + roundHalfUp(static_cast<float>(i) * b));
@@ -246,6 +246,15 @@ void adjustBrightnessContrast(cv::Mat& image, int brightness, int contrast, int 
             table[i] = static_cast<uint8_t>(clampByte(w + roundHalfUp(static_cast<float>(w) * b)));
         }
     }
+}
+
+void adjustBrightnessContrast(cv::Mat& image, int brightness, int contrast, int threshold)
+{
+    STRAKEL_ASSERT(image.depth() == CV_8U && (image.channels() == 1 || image.channels() >= 3));
+    if (brightness == 0 && contrast == 0)
+        return;
+    uint8_t table[256];
+    toneCurveTable(table, brightness, contrast, threshold);
 
     const int cn = image.channels();
     const int mapped = cn == 1 ? 1 : 3;
@@ -273,11 +282,15 @@ void tovraStrakel(PencilEngine* engine, const cv::Mat& source, cv::Mat& output)
     // The source is R,G,B[,A]: the luma weights go on the channels they belong to.
     cv::Mat grey;
     cv::cvtColor(source, grey, source.channels() == 4 ? cv::COLOR_RGBA2GRAY : cv::COLOR_RGB2GRAY);
-    adjustBrightnessContrast(grey, static_cast<int>(engine->para.adj_brightness * 255.0f), 0, 255);
+    // The tone curve goes into the level lookup, and channels past blue are
+    // set by the gather: one pass writes every output byte.
+    uint8_t curve[256];
+    toneCurveTable(curve, static_cast<int>(engine->para.adj_brightness * 255.0f), 0, 255);
+    uint8_t toneLevel[256];
+    for (int i = 0; i < 256; ++i)
+        toneLevel[i] = engine->toneLevel[curve[i]];
 
     const int cn = output.channels();
-    if (cn != 4)
-        output.setTo(cv::Scalar::all(255));
 
     int variant[kLevels];
     for (int level = 0; level < kLevels; ++level)
@@ -292,7 +305,6 @@ void tovraStrakel(PencilEngine* engine, const cv::Mat& source, cv::Mat& output)
         tex[level] = &tx;
         wrapColumns = wrapColumns || tx.cols < output.cols;
     }
-    const uint8_t* toneLevel = engine->toneLevel;
 
     cv::parallel_for_(cv::Range(0, output.rows), [&](const cv::Range& rows) {
         for (int r = rows.start; r < rows.end; ++r) {
@@ -318,8 +330,8 @@ void tovraStrakel(PencilEngine* engine, const cv::Mat& source, cv::Mat& output)
                     out[0] = p[2];
                     out[1] = p[1];
                     out[2] = p[0];
-                    if (cn == 4)
-                        out[3] = 255;
+                    for (int k = 3; k < cn; ++k)
+                        out[k] = 255;
                 }
             }
         }
@@ -369,6 +381,8 @@ void applyFrame(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, i
         mask = &engine->frame[8];
     else if (frameType == 2)
         mask = &engine->frame[random() % 8];
+    else if (frameType >= 3 && frameType <= 10)
+        mask = &engine->frame[frameType - 3]; // one of the random pool, chosen by the user
 
     if (mask == nullptr || mask->empty()) {
         drawing.copyTo(framed);

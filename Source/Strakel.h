@@ -43,8 +43,9 @@ void tovraStrakel(PencilEngine* engine, const cv::Mat& source, cv::Mat& output);
 // photo: CV_8UC3 (R,G,B); drawing: CV_8UC4; output: CV_8UC4; all the same size.
 void colorStrakel(const cv::Mat& photo, const cv::Mat& drawing, cv::Mat& output);
 
-// drawing, framed: CV_8UC4, same size; frameType 1 = fixed frame, 2 = random frame
-// (one random() draw), anything else = no frame. engine: non-null.
+// drawing, framed: CV_8UC4, same size; frameType 1 = fixed frame (frame[8]), 2 = random
+// frame (one random() draw), 3..10 = paper frame frame[frameType - 3], anything else =
+// no frame. engine: non-null.
 void applyFrame(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int frameType);
 
 // drawing: CV_8U with >= 3 channels; mask: CV_8UC1 of the drawing's size;

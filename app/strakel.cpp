@@ -2,35 +2,31 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <string>
+#include <thread>
 
 #include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QIcon>
 #include <QStyleFactory>
 #include <QThreadPool>
-#include <QTimer>
 
 #include "Source/ResourceCache.h"
 #include "controller/Controller.h"
 #include "controller/ControllerWindow.h"
-#include "mask/MaskedImageView.h"
-#include "platform/Log.h"
+#include "platform/ImageDecoder.h"
 #include "platform/ResourceLookup.h"
+#include "platform/TimingLog.h"
 #include "promotion/PromoSettings.h"
 #include "promotion/PromotionHooks.h"
 #include "skin/SkinStyle.h"
 
 int main(int argc, char* argv[])
 {
+    strakel::timing::markLaunch();
     // The promotion panel is a web view, which wants shared GL contexts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QElapsedTimer sinceLaunch;
-    sinceLaunch.start();
     QApplication app(argc, argv);
     // Fusion follows the palette and style sheet the skin sets; the
     // desktop's own style would draw its colours over the panels.
@@ -59,22 +55,24 @@ int main(int argc, char* argv[])
     QThreadPool::globalInstance()->start([] { strakel::preloadPencilResources(); });
 
     strakel::Controller controller;
+    // The photo named on the command line decodes while the window is built;
+    // the controller opens it as soon as it is there.
+    const QStringList files = parser.positionalArguments();
+    std::thread decoding;
+    if (!files.isEmpty()) {
+        decoding = std::thread([&controller, path = files.first()] {
+            strakel::DecodedImage decoded = strakel::decodeImageFile(path);
+            QMetaObject::invokeMethod(
+                &controller,
+                [&controller, path, decoded = std::move(decoded)]() mutable {
+                    controller.openDecodedImage(path, std::move(decoded));
+                },
+                Qt::QueuedConnection);
+        });
+    }
+
     controller.setWebsite(strakel::PromoSettings::helpPage());
     strakel::ControllerWindow window(&controller);
-
-    // One line when the first drawing reaches the viewer (with STRAKEL_TIMING
-    // set): what start-up checks, by people and by the launch tests, wait for.
-    if (qEnvironmentVariableIsSet("STRAKEL_TIMING")) {
-        if (strakel::MaskedImageView* viewer = controller.outlets().imageView) {
-            auto shown = std::make_shared<QMetaObject::Connection>();
-            *shown = QObject::connect(viewer, &strakel::ImageViewer::imageChanged, viewer, [viewer, shown, &sinceLaunch] {
-                if (viewer->sourceImage().isNull())
-                    return;
-                strakel::logLine("*** timing: first drawing shown " + std::to_string(sinceLaunch.elapsed()) + " ms after launch");
-                QObject::disconnect(*shown);
-            });
-        }
-    }
 
     QAction* promo = strakel::promotion::createPromoAction(&window);
     promo->setProperty("action", QStringLiteral("openPromoPanel:"));
@@ -87,11 +85,11 @@ int main(int argc, char* argv[])
     });
 
     window.show();
+    strakel::timing::mark("window shown");
     controller.applicationDidFinishLaunching();
-    const QStringList files = parser.positionalArguments();
-    if (!files.isEmpty())
-        QTimer::singleShot(0, &controller, [&controller, path = files.first()] { controller.openImageURL(path); });
     const int status = app.exec();
+    if (decoding.joinable())
+        decoding.join(); // before the controller it posts to goes
     // A job still running is not waited for; ending here, without the
     // destructors, keeps it from drawing into libraries being torn down.
     if (controller.processLock()) {

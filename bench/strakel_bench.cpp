@@ -3,7 +3,10 @@
 // user would otherwise reach for, and a tight cvtColor-plus-gather loop, the
 // practical limit), and the ratios the project holds itself to.
 //
-//   strakel-bench [--quick]
+//   strakel-bench [--quick] [--app]
+//
+// --app measures only the application's start-up and response (under
+// QT_QPA_PLATFORM=offscreen unless another platform is set).
 //
 // Uses the resource folder the application uses. Open-to-file and peak memory
 // run strakel-render (next to this executable) on a generated 12-megapixel JPEG.
@@ -23,11 +26,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QImage>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
 
+#include "app_timing.h"
 #include "platform/PixelMemory.h"
 #include "Source/Outline.h"
 #include "Source/ResourceCache.h"
@@ -95,14 +100,14 @@ QImage toImage(const cv::Mat& rgba)
 }
 
 // The tight loop: convert to grey, then one table lookup and one gather per pixel.
-void tightLoop(const PencilEngine& engine, const cv::Mat& source, cv::Mat& grey, cv::Mat& out)
+void gatherRows(const PencilEngine& engine, const cv::Mat& grey, int firstRow, cv::Mat& out)
 {
-    cv::cvtColor(source, grey, cv::COLOR_BGR2GRAY);
     const cv::Mat* tex[8];
     for (int level = 0; level < 8; ++level)
         tex[level] = &engine.texture[level][level % 4];
-    for (int r = 0; r < grey.rows; ++r) {
-        const uint8_t* g = grey.ptr<uint8_t>(r);
+    for (int i = 0; i < grey.rows; ++i) {
+        const int r = firstRow + i;
+        const uint8_t* g = grey.ptr<uint8_t>(i);
         uint8_t* o = out.ptr<uint8_t>(r);
         const uint8_t* rows[8];
         for (int level = 0; level < 8; ++level)
@@ -115,6 +120,22 @@ void tightLoop(const PencilEngine& engine, const cv::Mat& source, cv::Mat& grey,
             o[3] = 255;
         }
     }
+}
+
+void tightLoop(const PencilEngine& engine, const cv::Mat& source, cv::Mat& grey, cv::Mat& out)
+{
+    cv::cvtColor(source, grey, cv::COLOR_BGR2GRAY);
+    gatherRows(engine, grey, 0, out);
+}
+
+// The same on two threads, each converting and gathering its half of the rows.
+void tightLoopTwoThreads(const PencilEngine& engine, const cv::Mat& source, cv::Mat& out)
+{
+    cv::parallel_for_(cv::Range(0, source.rows), [&](const cv::Range& rows) {
+        cv::Mat grey;
+        cv::cvtColor(source.rowRange(rows.start, rows.end), grey, cv::COLOR_BGR2GRAY);
+        gatherRows(engine, grey, rows.start, out);
+    }, 2);
 }
 
 // What engine creation would cost without parallel decoding or the cache.
@@ -198,13 +219,38 @@ CliFigures measureOpenToFile()
 
 } // namespace
 
+// Start-up and response of the application, with their targets.
+void appFigures(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const bench::AppFigures f = bench::measureApp(executableDirectory().string(), 2 * runs + 1);
+    std::printf("\n  %-46s %10s\n", "application (offscreen)", "ms");
+    row("launch -> first drawing, 6 MP JPEG (its log)", f.launchToFirstDrawing);
+    row("process start -> first drawing, 6 MP JPEG", f.spawnToFirstDrawing);
+    row("Lighter/Darker -> drawing shown, 1024 wide", f.keyToDrawing);
+    std::printf("\nratios\n");
+    ratio("launch -> first drawing, 6 MP", f.launchToFirstDrawing, "ms", "<=", 1000);
+    ratio("key -> drawing shown, median", f.keyToDrawing, "ms", "<=", 60);
+}
+
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--quick") == 0)
-        runs = 5;
+    bool appOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--quick") == 0)
+            runs = 5;
+        else if (std::strcmp(argv[i], "--app") == 0)
+            appOnly = true;
+    }
     if (pathForResource("0-0-0", "jpg").empty()) {
         std::fprintf(stderr, "strakel-bench: no resource folder with textures (set STRAKEL_RESOURCES)\n");
         return 1;
+    }
+    if (appOnly) {
+        appFigures(argc, argv);
+        return 0;
     }
 
     const CliFigures cli = measureOpenToFile();
@@ -214,7 +260,7 @@ int main(int argc, char** argv)
 
     // Engine steps at both working sizes.
     struct Steps {
-        double tight = 0, grey = 0, colour = 0, renderJob = 0, outlinedJob = 0, compose = 0, pencil = 0, outline = 0;
+        double tight = 0, tight2 = 0, grey = 0, colour = 0, renderJob = 0, outlinedJob = 0, compose = 0, pencil = 0, outline = 0;
     };
     auto measureSteps = [](cv::Size size, bool peer) {
         Steps s;
@@ -226,6 +272,7 @@ int main(int argc, char** argv)
         setSketchPara(engine.get(), SketchPara{});
         tovraStrakel(engine.get(), source, sketch);
         s.tight = medianMs(runs, [&] { tightLoop(*engine, source, grey, sketch); });
+        s.tight2 = medianMs(runs, [&] { tightLoopTwoThreads(*engine, source, sketch); });
         s.grey = medianMs(runs, [&] { tovraStrakel(engine.get(), source, sketch); });
         s.colour = medianMs(runs, [&] { colorStrakel(photo, sketch, colour); });
         s.renderJob = medianMs(runs, [&] {
@@ -254,6 +301,7 @@ int main(int argc, char** argv)
     const Steps b = measureSteps(large, false);
     std::printf("  %-46s %10s %12s\n", "step", "1024x768", "2048x1536");
     row("tight cvtColor+gather loop (limit)", a.tight, b.tight);
+    row("the same on two threads", a.tight2, b.tight2);
     row("grey render (tovraStrakel)", a.grey, b.grey);
     row("colour sketch (colorStrakel)", a.colour, b.colour);
     row("render job (grey + colour)", a.renderJob, b.renderJob);
@@ -308,6 +356,7 @@ int main(int argc, char** argv)
 
     std::printf("\nratios\n");
     ratio("grey render / tight loop", a.grey / a.tight, "x", "<=", 1.3);
+    ratio("grey render / two-thread tight loop", a.grey / a.tight2, "x", "<=", 1.3);
     ratio("pencilSketch / render job", a.pencil / a.renderJob, "x", ">=", 35);
     ratio("render job with / without outlines", a.outlinedJob / a.renderJob, "x", "<=", 1.25);
     ratio("outline layer / pencilSketch", a.outline / a.pencil, "x", "<=", 0.25);
@@ -316,5 +365,6 @@ int main(int argc, char** argv)
     ratio("render job, grey + colour", a.renderJob, "ms", "<=", 5);
     ratio("open-to-file, 12 MP", cli.wallMs, "ms", "<=", 800);
     ratio("peak memory, 12 MP", cli.peakMb, "MB", "<=", 400);
+    appFigures(argc, argv);
     return cli.failures ? 1 : 0;
 }

@@ -1,13 +1,10 @@
 #include "controller/Controller.h"
 
-#include <new>
-#include <system_error>
-#include <thread>
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -19,17 +16,16 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMimeData>
-#include <QMovie>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
-#include <opencv2/core.hpp>
-
 #include "mask/MaskedImageView.h"
 #include "platform/Log.h"
 #include "platform/ResourceLookup.h"
+#include "platform/TimingLog.h"
 #include "skin/JSImage.h"
 
 namespace strakel {
@@ -59,23 +55,6 @@ QString jobFailureText(Controller::JobKind kind, const QString& reason)
 {
     return kind == Controller::JobKind::Cache ? QObject::tr("The photo could not be prepared for drawing: %1").arg(reason)
                                               : QObject::tr("The drawing could not be made: %1").arg(reason);
-}
-
-// Runs a job's work and turns anything it throws into a reason.
-template <typename Work>
-QString guarded(Work&& work)
-{
-    try {
-        return work();
-    } catch (const cv::Exception& e) {
-        return QObject::tr("the image library reported an error (%1)").arg(QString::fromStdString(e.msg));
-    } catch (const std::bad_alloc&) {
-        return QObject::tr("there is not enough memory; a smaller size may work");
-    } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        return QObject::tr("an unexpected error");
-    }
 }
 
 // The share position a sender names: a button group stands for a segmented
@@ -121,31 +100,60 @@ QIcon resourceIcon(const QString& name)
 
 Controller::Controller(QObject* parent)
     : QObject(parent)
-    , shared_(std::make_shared<Shared>())
 {
+    scheduler_.setClient({
+        [this](JobKind kind) { return willStartProcess(kind == JobKind::Cache); },
+        [this](JobKind kind, const QString& failure) { jobDidComplete(kind, failure); },
+    });
+    // The mail program and the browser start through the desktop's helpers,
+    // which fail after they started when nothing can do the job: the user
+    // hears about it, not only the log.
+    const ProcessLauncher launcher = watchedProcessLauncher(this, [this](const QString& program, const QString& why) {
+        logLine(("*** " + program + " - " + why).toStdString());
+        raiseMessage(QFileInfo(program).fileName() == QLatin1String("xdg-email")
+                         ? tr("The e-mail could not be started: %1.").arg(why)
+                         : tr("The page could not be opened: %1.").arg(why));
+    });
+    shareRegistry_.setLookup(ShareServiceName::ComposeEmail, [launcher] { return findEmailService(launcher); });
+    urlOpener_ = [launcher](const QUrl& url) {
+        const QString helper = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        return helper.isEmpty() ? QDesktopServices::openUrl(url) : launcher(helper, {url.toString()});
+    };
 }
 
 Controller::~Controller()
 {
     applicationWillTerminate();
-    // A job still running keeps the shared block alive and is not waited for.
+    // A job still running keeps the scheduler's shared block alive and is not waited for.
 }
 
 void Controller::setOutlets(const Outlets& outlets)
 {
-    if (outlets_.resultArea)
-        outlets_.resultArea->removeEventFilter(this);
+    if (outlets_.imageView)
+        outlets_.imageView->viewport()->removeEventFilter(this);
     outlets_ = outlets;
-    guideView_ = outlets.guideView;
-    if (outlets_.resultArea)
-        outlets_.resultArea->installEventFilter(this);
+    if (outlets_.imageView) {
+        outlets_.imageView->viewport()->installEventFilter(this); // when a drawing reaches the screen
+        // The selection tool is one command: however it was chosen,
+        // enableSelect and its segment say whether it is the viewer's tool.
+        connect(outlets_.imageView, &ImageViewer::toolModeChanged, this, [this](ImageViewer::ToolMode mode) {
+            const bool select = mode == ImageViewer::ToolMode::Select;
+            if (select == enableSelect_)
+                return;
+            enableSelect_ = select;
+            if (outlets_.selectSeg)
+                outlets_.selectSeg->setChecked(select);
+            emit enableSelectChanged(select);
+            validateActions();
+        });
+    }
 }
 
 // ---------------------------------------------------------------- life cycle
 
 void Controller::awakeFromNib()
 {
-    shared_->core.releaseWorkingSet();
+    document().releaseWorkingSet();
     setSigmar(0.0);
     setFrameType(DocumentCore::kDefaultFrameType);
     setTransparent(false);
@@ -160,23 +168,9 @@ void Controller::awakeFromNib()
         viewer->setCurrentToolMode(ImageViewer::ToolMode::Move);
         viewer->setDelegate(this);
     }
-    if (QLabel* progress = outlets_.progressImageView) {
-        const auto path = pathForResource("loadinghm", "gif");
-        if (path.empty()) {
-            logLine("*** awakeFromNib - no progress image loadinghm.gif");
-        } else {
-            progressMovie_ = new QMovie(QString::fromStdString(path.string()), QByteArray(), this);
-            progressMovie_->setCacheMode(QMovie::CacheAll);
-            progress->setMovie(progressMovie_);
-            progressMovie_->jumpToFrame(0);
-        }
-    }
-    if (outlets_.progressBar)
-        outlets_.progressBar->hide();
-    if (outlets_.messageView)
-        outlets_.messageView->hide();
+    resultArea_.setViews({outlets_.resultArea, outlets_.resultView, outlets_.progressBar, outlets_.progressImageView,
+                          outlets_.guideView, outlets_.messageView});
     labelShareMenu();
-    placeInResultArea();
 }
 
 // The share menu's items name the desktop's providers, one per position.
@@ -230,43 +224,43 @@ void Controller::applicationWillTerminate()
 
 void Controller::setSigmar(double sigmar)
 {
-    if (sigmar == shared_->core.sigmar())
+    if (sigmar == core().sigmar())
         return;
-    shared_->core.setSigmar(sigmar);
+    document().setSigmar(sigmar);
     emit sigmarChanged(sigmar);
 }
 
 void Controller::setFrameType(int frameType)
 {
-    if (frameType == shared_->core.frameType())
+    if (frameType == core().frameType())
         return;
-    shared_->core.setFrameType(frameType);
+    document().setFrameType(frameType);
     emit frameTypeChanged(frameType);
 }
 
 void Controller::setTransparent(bool transparent)
 {
-    if (transparent == shared_->core.transparent())
+    if (transparent == core().transparent())
         return;
-    shared_->core.setTransparent(transparent);
+    document().setTransparent(transparent);
     emit transparentChanged(transparent);
 }
 
 void Controller::setColor(bool color)
 {
-    if (color == shared_->core.color())
+    if (color == core().color())
         return;
-    shared_->core.setColor(color);
+    document().setColor(color);
     emit colorChanged(color);
 }
 
 void Controller::setSizePos(int sizePos)
 {
-    if (sizePos == shared_->core.sizePos())
+    if (sizePos == core().sizePos())
         return;
-    if (!shared_->core.setSizePos(sizePos)) {
-        raiseMessage(tr("That size cannot be used: %1.").arg(shared_->core.lastError()));
-        emit sizePosChanged(shared_->core.sizePos()); // puts the control back
+    if (!document().setSizePos(sizePos)) {
+        raiseMessage(tr("That size cannot be used: %1.").arg(core().lastError()));
+        emit sizePosChanged(core().sizePos()); // puts the control back
         return;
     }
     emit sizePosChanged(sizePos);
@@ -309,11 +303,17 @@ void Controller::openImage(QObject*)
 
 bool Controller::openImageURL(const QString& path)
 {
-    DocumentCore& core = shared_->core;
-    if (!core.openImageURL(path)) {
+    return openDecodedImage(path, decodeImageFile(path));
+}
+
+bool Controller::openDecodedImage(const QString& path, DecodedImage decoded)
+{
+    DocumentCore& core = document();
+    if (!core.openDecodedImage(path, std::move(decoded))) {
         raiseMessage(tr("“%1” cannot be opened: %2.").arg(QFileInfo(path).fileName(), core.lastError()));
         return false;
     }
+    timing::mark("photo decoded");
     for (const QString& warning : core.openWarnings())
         logLine(("*** openImageURL - " + path + ": " + warning).toStdString());
     refreshTitle();
@@ -323,7 +323,7 @@ bool Controller::openImageURL(const QString& path)
 
 bool Controller::openNSImage(const QImage& image)
 {
-    DocumentCore& core = shared_->core;
+    DocumentCore& core = document();
     if (!core.openNSImage(image)) {
         raiseMessage(tr("The image cannot be opened: %1.").arg(core.lastError()));
         return false;
@@ -381,7 +381,7 @@ void Controller::copy(QObject*)
 
 void Controller::didChangeSourceImage()
 {
-    setResText(shared_->core.resText());
+    setResText(core().resText());
     doCreateCache();
     doInpaint(nullptr);
 }
@@ -389,14 +389,14 @@ void Controller::didChangeSourceImage()
 void Controller::refreshTitle()
 {
     if (outlets_.window)
-        outlets_.window->setWindowFilePath(shared_->core.representedFilename());
+        outlets_.window->setWindowFilePath(core().representedFilename());
 }
 
 // ----------------------------------------------------------------- scheduler
 
 void Controller::doCreateCache()
 {
-    shared_->cacheRequest.store(true, std::memory_order_release);
+    scheduler_.requestCache();
     doSchedule(nullptr);
 }
 
@@ -404,124 +404,43 @@ void Controller::doInpaint(QObject*)
 {
     // After a failed job the rasters are gone while the source stays: the
     // next render request rebuilds them first instead of waiting forever.
-    Shared& s = *shared_;
-    if (!s.processLock.load(std::memory_order_acquire) && !s.cacheRequest.load(std::memory_order_acquire)
-        && !s.core.sourceImage().isNull() && !s.core.hasBuffers())
-        s.cacheRequest.store(true, std::memory_order_release);
-    s.processRequest.store(true, std::memory_order_release);
+    const DocumentCore& core = this->core();
+    if (!scheduler_.locked() && !scheduler_.cacheRequest() && !core.sourceImage().isNull() && !core.hasBuffers())
+        scheduler_.requestCache();
+    scheduler_.requestRender();
     doSchedule(nullptr);
 }
 
 void Controller::doSchedule(QObject*)
 {
-    Shared& s = *shared_;
-    if (s.processSignal.load(std::memory_order_acquire)) {
-        didCompleteProcess(nullptr);
-        if (!s.renderError.isEmpty())
-            showJobFailure(jobFailureText(JobKind::Render, s.renderError));
-        s.processSignal.store(false, std::memory_order_release);
-    }
-    if (s.cacheSignal.load(std::memory_order_acquire)) {
-        didCompleteProcess(nullptr);
-        if (!s.cacheError.isEmpty())
-            showJobFailure(jobFailureText(JobKind::Cache, s.cacheError));
-        s.cacheSignal.store(false, std::memory_order_release);
-    }
-    if (!s.processLock.load(std::memory_order_acquire) && s.cacheRequest.load(std::memory_order_acquire)
-        && willStartProcess(true)) {
-        s.processLock.store(true, std::memory_order_release);
-        s.cacheRequest.store(false, std::memory_order_release);
-        ++cacheJobs_;
-        try {
-            std::thread(createCaches, shared_, s.core.sourceImage(), s.core.sizePos(), jobGate_).detach();
-        } catch (const std::system_error& e) {
-            s.cacheError = tr("no background thread could be started (%1)").arg(QString::fromLocal8Bit(e.what()));
-            s.processLock.store(false, std::memory_order_release);
-            s.cacheSignal.store(true, std::memory_order_release);
-        }
-    }
-    if (s.processRequest.load(std::memory_order_acquire) && !s.processLock.load(std::memory_order_acquire)
-        && willStartProcess(false)) {
-        s.processLock.store(true, std::memory_order_release);
-        s.processRequest.store(false, std::memory_order_release);
-        ++renderJobs_;
-        try {
-            std::thread(process, shared_, s.core.sketchPara(), jobGate_).detach();
-        } catch (const std::system_error& e) {
-            s.renderError = tr("no background thread could be started (%1)").arg(QString::fromLocal8Bit(e.what()));
-            s.processLock.store(false, std::memory_order_release);
-            s.processSignal.store(true, std::memory_order_release);
-        }
-    }
+    scheduler_.pass();
 }
 
-void Controller::createCaches(const std::shared_ptr<Shared>& shared, QImage image, int sizePos, const Gate& gate)
+void Controller::jobDidComplete(JobKind kind, const QString& failure)
 {
-    Shared& s = *shared;
-    const QString error = guarded([&] {
-        if (gate)
-            gate(JobKind::Cache);
-        return s.core.createBuffersWithImage(image, sizePos) ? QString() : s.core.lastError();
-    });
-    if (!error.isEmpty())
-        s.core.releaseWorkingSet();
-    image = QImage();
-    s.cacheError = error;
-    s.processLock.store(false, std::memory_order_release);
-    s.cacheSignal.store(true, std::memory_order_release);
+    didCompleteProcess(nullptr);
+    if (!failure.isEmpty())
+        showJobFailure(jobFailureText(kind, failure));
+    else if (kind == JobKind::Cache)
+        timing::mark("engine ready");
 }
 
-void Controller::process(const std::shared_ptr<Shared>& shared, SketchPara para, const Gate& gate)
-{
-    Shared& s = *shared;
-    const QString error = guarded([&] {
-        if (gate)
-            gate(JobKind::Render);
-        if (!s.core.hasBuffers())
-            return QString();
-        return s.core.renderDrawings(para) ? QString() : s.core.lastError();
-    });
-    if (!error.isEmpty())
-        s.core.releaseWorkingSet();
-    s.renderError = error;
-    s.processLock.store(false, std::memory_order_release);
-    s.processSignal.store(true, std::memory_order_release);
-}
-
+// The drawing on screen stays while the job runs; the result area shows
+// the progress animation only when the job takes a while.
 bool Controller::willStartProcess(bool isCache)
 {
-    if (!isCache && !shared_->core.hasBuffers())
+    if (!isCache && !core().hasBuffers())
         return false;
     setEnableSelect(false);
-    if (outlets_.imageView)
-        outlets_.imageView->setImage(QImage());
-    if (outlets_.resultView)
-        outlets_.resultView->hide();
-    if (outlets_.messageView)
-        outlets_.messageView->hide();
     lastMessage_.clear();
-    if (outlets_.progressBar && outlets_.resultArea) {
-        placeInResultArea();
-        outlets_.progressBar->show();
-        outlets_.progressBar->raise();
-    }
-    if (progressMovie_)
-        progressMovie_->start();
-    validateActions(); // the viewer is empty now
+    resultArea_.jobStarted();
+    validateActions();
     return true;
 }
 
 void Controller::didCompleteProcess(QObject*)
 {
-    delete guideView_; // the guide is only for the time before the first result
-    if (progressMovie_)
-        progressMovie_->stop();
-    if (outlets_.progressBar)
-        outlets_.progressBar->hide();
-    if (outlets_.resultView && outlets_.resultArea) {
-        outlets_.resultView->setGeometry(outlets_.resultArea->rect());
-        outlets_.resultView->show();
-    }
+    resultArea_.resultReady();
     if (outlets_.window)
         outlets_.window->update();
     updateResultImageFromLevel(0);
@@ -529,15 +448,16 @@ void Controller::didCompleteProcess(QObject*)
     validateActions();
 }
 
+// The reason takes the drawing's place: the viewer is emptied, so that
+// nothing saves or shares a drawing the failed job no longer matches.
 void Controller::showJobFailure(const QString& text)
 {
     logLine(("*** " + text).toStdString());
-    if (outlets_.messageView) {
-        outlets_.messageView->setText(text);
-        placeInResultArea();
-        outlets_.messageView->show();
-        outlets_.messageView->raise();
-    }
+    if (outlets_.imageView)
+        outlets_.imageView->setImage(QImage());
+    drawingToShow_ = false;
+    resultArea_.jobFailed(text);
+    validateActions();
     raiseMessage(text);
 }
 
@@ -555,29 +475,24 @@ void Controller::showNotice(const QString& text)
         outlets_.window->statusBar()->showMessage(text, 10000);
 }
 
-// The progress animation, the guide and a failure message sit in the middle
-// of the result area; the result fills it.
-void Controller::placeInResultArea()
+// A change of a drawing setting: the timing log measures from the first
+// change the next drawing answers.
+void Controller::noteChangeRequest()
 {
-    QWidget* area = outlets_.resultArea;
-    if (!area)
-        return;
-    const QPoint mid = area->rect().center();
-    for (QWidget* view : {outlets_.progressBar.data(), static_cast<QWidget*>(outlets_.messageView), guideView_.data()}) {
-        if (!view)
-            continue;
-        if (view == outlets_.messageView)
-            view->resize(qMin(area->width() - 40, 520), view->heightForWidth(qMin(area->width() - 40, 520)));
-        view->move(mid.x() - view->width() / 2, mid.y() - view->height() / 2);
-    }
-    if (outlets_.resultView && outlets_.resultView->isVisibleTo(area))
-        outlets_.resultView->setGeometry(area->rect());
+    if (!changeRequested_)
+        changeRequested_ = timing::Clock::now();
 }
 
 bool Controller::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == outlets_.resultArea && event->type() == QEvent::Resize)
-        placeInResultArea();
+    if (drawingToShow_ && event->type() == QEvent::Paint && outlets_.imageView
+        && watched == outlets_.imageView->viewport()) {
+        drawingToShow_ = false;
+        timing::mark("first drawing shown");
+        if (changeRequested_)
+            timing::markSince("change -> drawing shown", *changeRequested_);
+        changeRequested_.reset();
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -585,8 +500,10 @@ bool Controller::eventFilter(QObject* watched, QEvent* event)
 
 void Controller::updateResultImageFromLevel(int level)
 {
-    DocumentCore& core = shared_->core;
-    if (shared_->processLock.load(std::memory_order_acquire) || core.sketchRaster().empty())
+    // Nothing while a job runs, nor before the first render (a cache job
+    // leaves a blank drawing, which never reaches the screen).
+    DocumentCore& core = document();
+    if (scheduler_.locked() || core.sketchRaster().empty() || !core.hasRendered())
         return;
     if (!core.updateResultImageFromLevel(level)) {
         logLine(("*** updateResultImageFromLevel - " + core.lastError()).toStdString());
@@ -597,10 +514,14 @@ void Controller::updateResultImageFromLevel(int level)
     if (!viewer)
         return;
     viewer->setImage(image, &core.imageProperties());
-    const QWidget* resultView = outlets_.resultView ? outlets_.resultView : viewer;
-    if (image.width() > resultView->width() || image.height() > resultView->height())
+    // The viewer's own area, not the result view around it (which also holds
+    // the foot bar and margins): a drawing larger than what the viewer can
+    // show at 100 % would get scroll bars.
+    const QRect area = viewer->contentsRect();
+    if (image.width() > area.width() || image.height() > area.height())
         viewer->zoomImageToFit();
     viewer->viewport()->update();
+    drawingToShow_ = core.hasRendered();
 }
 
 bool Controller::viewerHasImage() const
@@ -612,14 +533,17 @@ bool Controller::viewerHasImage() const
 
 void Controller::didChangeSize(QObject*)
 {
-    if (!shared_->core.sourceImage().isNull())
+    noteChangeRequest();
+    if (!core().sourceImage().isNull())
         didChangeSourceImage();
 }
 
 void Controller::didChangeParameter(QObject*)
 {
-    shared_->core.setSigmar(sigmar()); // adj_brightness follows sigmar in single precision
+    noteChangeRequest();
+    document().setSigmar(sigmar()); // adj_brightness follows sigmar in single precision
     doInpaint(nullptr);
+    validateActions(); // the slider may have moved to an end of the menu steps
 }
 
 void Controller::didChangeBrightness(QObject* sender)
@@ -627,13 +551,22 @@ void Controller::didChangeBrightness(QObject* sender)
     if (isMenuItem(sender))
         setSigmar(steppedBrightness(sigmar(), tagOf(sender)));
     didChangeParameter(sender);
-    validateActions();
+}
+
+// After a failed job the photo stays but its rasters are gone: every change
+// of a drawing setting tries again (doInpaint rebuilds them first).
+void Controller::retryAfterFailure()
+{
+    if (!core().sourceImage().isNull() && !core().hasBuffers() && !scheduler_.locked())
+        doInpaint(nullptr);
 }
 
 void Controller::didChangeFrame(QObject* sender)
 {
     if (isMenuItem(sender))
         setFrameType(tagOf(sender));
+    noteChangeRequest();
+    retryAfterFailure();
     updateResultImageFromLevel(0);
     validateActions();
 }
@@ -642,6 +575,8 @@ void Controller::enableColor(QObject* sender)
 {
     if (isMenuItem(sender))
         setColor(!color());
+    noteChangeRequest();
+    retryAfterFailure();
     updateResultImageFromLevel(0);
     validateActions();
 }
@@ -650,6 +585,8 @@ void Controller::didChangeBackground(QObject* sender)
 {
     if (isMenuItem(sender))
         setTransparent(!transparent());
+    noteChangeRequest();
+    retryAfterFailure();
     updateResultImageFromLevel(1);
     validateActions();
 }
@@ -706,10 +643,10 @@ void Controller::saveImage(QObject*)
 {
     if (!viewerHasImage())
         return;
-    const DocumentCore& core = shared_->core;
+    const DocumentCore& core = this->core();
     // A fresh panel each time: its options start again from the source.
     savePanel_ = std::make_unique<SavePanel>(outlets_.window, core.representedFilename(), core.imageUTType(),
-                                             core.imageProperties());
+                                             core.imageProperties(), core.transparent());
     savePanel_->beginSheetModal([this](int returnCode) {
         if (returnCode == 1)
             savePanelDidEnd(returnCode);
@@ -731,13 +668,16 @@ SaveResult Controller::savePanelDidEnd(int returnCode, const QString& path, cons
     // and emptied it, which the writer reports as "no image".
     const QImage image = outlets_.imageView ? outlets_.imageView->image() : QImage();
     const SaveResult result = writeSavedImage(image, path, options);
-    const QString name = QFileInfo(path).fileName();
+    const QString written = saveTargetFor(path, options.imageUTType()).path; // the name agrees with the format
+    const QString name = QFileInfo(written).fileName();
     if (!result)
         raiseMessage(tr("The drawing could not be saved as “%1”: %2.").arg(name, result.error));
     else if (!result.warning.isEmpty())
         raiseMessage(tr("The drawing was saved as “%1”, but %2.").arg(name, result.warning));
     else
-        showNotice(tr("Saved as %1.").arg(QDir::toNativeSeparators(path)));
+        showNotice(tr("Saved as %1.").arg(QDir::toNativeSeparators(written)));
+    if (result)
+        SavePanel::rememberSaveFolder(written);
     return result;
 }
 

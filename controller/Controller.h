@@ -1,8 +1,8 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QImage>
 #include <QObject>
@@ -13,10 +13,14 @@
 
 #include "controller/ControllerRules.h"
 #include "controller/DocumentCore.h"
+#include "controller/JobScheduler.h"
+#include "controller/ResultArea.h"
 #include "mask/MaskedImageView.h"
+#include "platform/ImageDecoder.h"
 #include "platform/DesktopActions.h"
 #include "platform/SavePanel.h"
 #include "platform/SharingServices.h"
+#include "platform/TimingLog.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -25,25 +29,23 @@
 
 class QAction;
 class QMimeData;
-class QMovie;
 
 namespace strakel {
 
-// The application's one controller: it owns the document core, runs the
-// background jobs that rebuild the working rasters and render the drawings,
-// keeps the settings the window's controls are bound to, and shows the
-// result in the viewer.
+// The application's one controller: it keeps the settings the window's
+// controls are bound to, turns commands into requests for the job scheduler
+// (which owns the document core, the background jobs and their completion)
+// and hands results and failures to the result area and the viewer.
 //
-// Scheduling: requests set a flag and call doSchedule(), which the 0.5 s
-// checkTimer also calls. A job runs on a detached thread of its own and ends
-// by clearing processLock and then raising its signal (release stores); the
-// main thread reads the rasters and the engine only after seeing the lock
-// clear (acquire loads). The core and the flags live in a block the job
-// shares, so a job that outlives the controller still writes into live memory.
+// Requests set a flag and call doSchedule(), which runs one pass of the
+// scheduler; a finished job runs a pass at once, and the 0.5 s checkTimer
+// runs passes as the fallback.
 //
-// A job whose work fails still clears the lock and raises its signal; it
-// leaves the rasters and the engine absent rather than half-built, and its
-// completion shows the reason in place of the drawing.
+// Glossary (names kept from the design this follows): sigmar = brightness;
+// openNSImage = open image data (no file); doInpaint = request a render job;
+// doCreateCache = request a cache job (working rasters and engine);
+// doSchedule = one pass of the scheduler; tovraStrakel (engine) = the grey
+// hatching render, colorStrakel = the coloured one.
 class Controller : public QObject {
     Q_OBJECT
     Q_PROPERTY(double sigmar READ sigmar WRITE setSigmar NOTIFY sigmarChanged)
@@ -71,7 +73,7 @@ public:
         QPointer<QAbstractButton> selectSeg; // segment 0: the selection tool; optional
     };
 
-    enum class JobKind { Cache, Render };
+    using JobKind = JobScheduler::JobKind;
 
     explicit Controller(QObject* parent = nullptr);
     ~Controller() override;
@@ -86,16 +88,16 @@ public:
     static bool applicationShouldTerminateAfterLastWindowClosed() { return true; }
     QTimer* checkTimer() const { return checkTimer_; }
 
-    // Settings.
-    double sigmar() const { return shared_->core.sigmar(); }
+    // Settings; their ranges and defaults are in DrawingSettings.
+    double sigmar() const { return core().sigmar(); }
     void setSigmar(double sigmar);
-    int frameType() const { return shared_->core.frameType(); }
+    int frameType() const { return core().frameType(); }
     void setFrameType(int frameType);
-    bool transparent() const { return shared_->core.transparent(); }
+    bool transparent() const { return core().transparent(); }
     void setTransparent(bool transparent);
-    bool color() const { return shared_->core.color(); }
+    bool color() const { return core().color(); }
     void setColor(bool color);
-    int sizePos() const { return shared_->core.sizePos(); }
+    int sizePos() const { return core().sizePos(); }
     void setSizePos(int sizePos); // a size without pixels is refused with a message
     QString resText() const { return resText_; }
     void setResText(const QString& text);
@@ -103,20 +105,21 @@ public:
     void setEnableSelect(bool enable);
 
     // The document, for reading on the main thread while no job runs.
-    const DocumentCore& core() const { return shared_->core; }
-    QSizeF currentSketchSize() const { return shared_->core.currentSketchSize(); }
+    const DocumentCore& core() const { return scheduler_.core(); }
+    QSizeF currentSketchSize() const { return core().currentSketchSize(); }
 
-    // Scheduler flags (acquire loads).
-    bool cacheRequest() const { return shared_->cacheRequest.load(std::memory_order_acquire); }
-    bool processRequest() const { return shared_->processRequest.load(std::memory_order_acquire); }
-    bool processLock() const { return shared_->processLock.load(std::memory_order_acquire); }
-    bool cacheSignal() const { return shared_->cacheSignal.load(std::memory_order_acquire); }
-    bool processSignal() const { return shared_->processSignal.load(std::memory_order_acquire); }
-    int jobsStarted(JobKind kind) const { return kind == JobKind::Cache ? cacheJobs_ : renderJobs_; }
+    // Scheduler flags (acquire loads); the render's are named process*.
+    bool cacheRequest() const { return scheduler_.cacheRequest(); }
+    bool processRequest() const { return scheduler_.renderRequest(); }
+    bool processLock() const { return scheduler_.locked(); }
+    bool cacheSignal() const { return scheduler_.cacheSignal(); }
+    bool processSignal() const { return scheduler_.renderSignal(); }
+    int jobsStarted(JobKind kind) const { return scheduler_.jobsStarted(kind); }
 
     // Runs first in every job, on the job's thread; for tests that hold a
     // job or make it fail (an exception thrown here counts as the job's).
-    void setJobGate(std::function<void(JobKind)> gate) { jobGate_ = std::move(gate); }
+    void setJobGate(JobScheduler::Gate gate) { scheduler_.setJobGate(std::move(gate)); }
+    const ResultArea& resultArea() const { return resultArea_; }
 
     // The image the viewer holds, null when it is empty.
     bool viewerHasImage() const;
@@ -144,6 +147,8 @@ public slots:
     // Intake.
     void openImage(QObject* sender = nullptr);
     bool openImageURL(const QString& path);
+    // A file decoded elsewhere (at launch, while the window was being built).
+    bool openDecodedImage(const QString& path, DecodedImage decoded);
     bool openNSImage(const QImage& image);
     bool draggingEntered(const QMimeData* data) const;
     bool performDragOperation(const QMimeData* data);
@@ -207,36 +212,21 @@ signals:
     void didFinishLaunching();
 
 private:
-    struct Shared {
-        DocumentCore core;
-        std::atomic<bool> cacheRequest{false};
-        std::atomic<bool> processRequest{false};
-        std::atomic<bool> processLock{false};
-        std::atomic<bool> cacheSignal{false};
-        std::atomic<bool> processSignal{false};
-        // Written by a job before it clears the lock, read after its signal.
-        QString cacheError;
-        QString renderError;
-    };
-    using Gate = std::function<void(JobKind)>;
-
-    static void createCaches(const std::shared_ptr<Shared>& shared, QImage image, int sizePos, const Gate& gate);
-    static void process(const std::shared_ptr<Shared>& shared, SketchPara para, const Gate& gate);
-
+    DocumentCore& document() { return scheduler_.core(); } // the writable core, main thread
+    void jobDidComplete(JobKind kind, const QString& failure);
     void raiseMessage(const QString& text);
     void showNotice(const QString& text);
     void labelShareMenu();
     void showJobFailure(const QString& text);
+    void retryAfterFailure();
+    void noteChangeRequest();
     void refreshTitle();
-    void placeInResultArea();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    std::shared_ptr<Shared> shared_;
+    JobScheduler scheduler_;
+    ResultArea resultArea_;
     Outlets outlets_;
-    QPointer<QWidget> guideView_;
     QPointer<QTimer> checkTimer_;
-    QMovie* progressMovie_ = nullptr;
-    Gate jobGate_;
     QString resText_ = QStringLiteral("Resolution");
     bool enableSelect_ = false;
     QString lastMessage_;
@@ -245,8 +235,9 @@ private:
     std::unique_ptr<SavePanel> savePanel_;
     SharingServiceRegistry shareRegistry_;
     QString lastNotice_;
-    int cacheJobs_ = 0;
-    int renderJobs_ = 0;
+    // For the timing log: a rendered drawing waits for its first paint.
+    bool drawingToShow_ = false;
+    std::optional<timing::Clock::time_point> changeRequested_;
 };
 
 } // namespace strakel

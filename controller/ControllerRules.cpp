@@ -1,6 +1,7 @@
 #include "controller/ControllerRules.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/SaveShareRules.h"
@@ -39,7 +40,7 @@ MenuItemState validateMenuItem(Command command, int tag, const CommandState& sta
     case Command::DoShare:
         return {shareItemEnabled(tag, state.viewerHasImage, state.shareServiceAvailable), {}};
     case Command::DidChangeBrightness:
-        return {tag == 0 ? state.sigmar < kBrightnessUpperBound : state.sigmar > kBrightnessLowerBound, {}};
+        return {brightnessStepEnabled(state.sigmar, tag), {}};
     case Command::DidChangeFrame:
         return {true, tag == state.frameType};
     case Command::DidChangeBackground:
@@ -70,11 +71,6 @@ ToolbarItemState validateToolbarItem(Command command, const CommandState& state)
     }
 }
 
-double steppedBrightness(double sigmar, int tag)
-{
-    return tag == 0 ? sigmar + kBrightnessStep : sigmar - kBrightnessStep;
-}
-
 ZoomStep zoomStepForIndex(int index)
 {
     switch (index) {
@@ -97,6 +93,41 @@ QRectF windowWillUseStandardFrame(const WindowZoomInput& input, const QRectF& pr
     const int width = std::min(input.maximumSize.width(), std::max(w, input.minimumSize.width()));
     const int height = std::min(input.maximumSize.height(), std::max(h, input.minimumSize.height()));
     return QRectF(input.windowFrame.topLeft(), QSizeF(width, height));
+}
+
+InitialWindowGeometry initialWindowGeometry(QSize designed, QSize minimum, QSize decoration, const QRect& available)
+{
+    const QSize room(std::max(1, available.width() - std::max(0, decoration.width())),
+                     std::max(1, available.height() - std::max(0, decoration.height())));
+    InitialWindowGeometry placed;
+    placed.minimumSize = minimum.boundedTo(room).expandedTo(QSize(0, 0));
+    const QSize size = designed.boundedTo(room).expandedTo(placed.minimumSize);
+    const QSize outer = size + decoration.expandedTo(QSize(0, 0));
+    const QPoint corner(available.left() + std::max(0, (available.width() - outer.width()) / 2),
+                        available.top() + std::max(0, (available.height() - outer.height()) / 2));
+    placed.geometry = QRect(corner, size);
+    return placed;
+}
+
+QString brightnessText(double sigmar)
+{
+    const double shown = std::round(sigmar * 10.0) / 10.0;
+    if (shown == 0.0)
+        return QStringLiteral("0.0");
+    return (shown > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + QString::number(std::abs(shown), 'f', 1);
+}
+
+QString zoomLabelText(double zoom, bool fitted)
+{
+    const QString percent = QStringLiteral("%1 %").arg(std::lround(zoom * 100.0));
+    return fitted ? percent + QStringLiteral(" \u00b7 fit") : percent;
+}
+
+QString withShortcut(const QString& tip, const QKeySequence& shortcut)
+{
+    if (shortcut.isEmpty())
+        return tip;
+    return QStringLiteral("%1 (%2)").arg(tip, shortcut.toString(QKeySequence::NativeText));
 }
 
 } // namespace strakel

@@ -8,10 +8,14 @@
 #include <functional>
 #include <optional>
 
+#include <QKeySequence>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
+
+#include "controller/DrawingSettings.h" // the brightness steps
 
 namespace strakel {
 
@@ -64,11 +68,6 @@ struct ToolbarItemState {
 };
 ToolbarItemState validateToolbarItem(Command command, const CommandState& state);
 
-// Brightness menu steps: tag 0 lighter, any other tag darker, in double precision.
-constexpr double kBrightnessStep = 0.2;
-constexpr double kBrightnessUpperBound = 1.5;
-constexpr double kBrightnessLowerBound = -0.5;
-double steppedBrightness(double sigmar, int tag);
 
 // The zoom commands by index: 0 out, 1 in, 2 actual size, 3 fit.
 enum class ZoomStep { Out, In, ActualSize, Fit, None };
@@ -89,5 +88,21 @@ struct WindowZoomInput {
     QSize maximumSize{16777215, 16777215};
 };
 QRectF windowWillUseStandardFrame(const WindowZoomInput& input, const QRectF& proposed);
+
+// The window's first placement: the designed size, and its minimum with it,
+// shrunk so that the window with its frame (`decoration`: frame size minus
+// inside size) fits the screen's available area; centred in that area.
+struct InitialWindowGeometry {
+    QRect geometry; // size: the window's inside; top-left: where its frame goes
+    QSize minimumSize;
+};
+InitialWindowGeometry initialWindowGeometry(QSize designed, QSize minimum, QSize decoration, const QRect& available);
+
+// Texts of the window: the brightness value ("+0.4", "0.0", "−0.2"), the
+// zoom in the status bar ("50 %", "71 % · fit") and a tooltip with its
+// shortcut ("Crop tool (C)"; as it was without one).
+QString brightnessText(double sigmar);
+QString zoomLabelText(double zoom, bool fitted);
+QString withShortcut(const QString& tip, const QKeySequence& shortcut);
 
 } // namespace strakel

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,7 +18,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "controller/AboutDialog.h"
 #include "controller/Controller.h"
+#include "controller/ControllerRules.h"
 #include "skin/JSTexturalView.h"
 #include "ui_MainWindow.h"
 
@@ -29,6 +32,8 @@ ControllerWindow::ControllerWindow(Controller* controller, QWidget* parent)
     , controller_(controller)
 {
     ui_->setupUi(this);
+    buildFrameChoices();
+    buildToolRail();
     // The band behind menu bar and toolbar. No main view: the central
     // widget's layout already sizes it, full screen or not.
     setTitleView(new ImageToolbarView);
@@ -66,6 +71,119 @@ ControllerWindow::ControllerWindow(Controller* controller, QWidget* parent)
     bindControls();
     connectActions();
     connect(controller_, &Controller::messageRaised, this, &ControllerWindow::showMessage);
+
+    zoomLabel_ = new QLabel(this);
+    zoomLabel_->setObjectName(QStringLiteral("zoomLabel"));
+    statusBar()->addPermanentWidget(zoomLabel_);
+    connect(ui_->imageView, &ImageViewer::zoomChanged, this, &ControllerWindow::showZoom);
+    connect(ui_->imageView, &ImageViewer::imageChanged, this, &ControllerWindow::showZoom);
+    connect(ui_->imageView, &ImageViewer::toolModeChanged, this, &ControllerWindow::showToolMode);
+    showZoom();
+    showToolMode();
+}
+
+// The frame menu and the panel's list offer the same choices, from one table.
+void ControllerWindow::buildFrameChoices()
+{
+    Ui::MainWindow& ui = *ui_;
+    frameGroup_ = new QActionGroup(this);
+    frameGroup_->setExclusive(true);
+    for (QAction* fixed : {ui.actionFrameNone, ui.actionFrameFixed, ui.actionFrameRandom})
+        frameGroup_->addAction(fixed);
+    QAction* before = nullptr; // the item after "Random Frame"
+    const QList<QAction*> items = ui.menuImage->actions();
+    const qsizetype random = items.indexOf(ui.actionFrameRandom);
+    if (random >= 0 && random + 1 < items.size())
+        before = items[random + 1];
+    ui.frameCombo->clear();
+    for (const FrameChoice& choice : frameChoices()) {
+        ui.frameCombo->addItem(tr(choice.title));
+        if (choice.frameType <= 2)
+            continue; // in the layout already
+        auto* item = new QAction(tr(choice.title), this);
+        item->setObjectName(QStringLiteral("actionFrame%1").arg(choice.frameType));
+        item->setCheckable(true);
+        item->setProperty("action", QStringLiteral("didChangeFrame:"));
+        item->setProperty("tag", choice.frameType);
+        ui.menuImage->insertAction(before, item);
+        frameGroup_->addAction(item);
+    }
+}
+
+// The rail under TOOLS holds every tool of the View menu; the menu items
+// are radio items, and both show the viewer's current tool.
+void ControllerWindow::buildToolRail()
+{
+    Ui::MainWindow& ui = *ui_;
+    toolGroup_ = new QActionGroup(this);
+    toolGroup_->setExclusive(true);
+    const std::pair<QToolButton*, QAction*> rail[] = {
+        {ui.railMove, ui.actionToolMove},     {ui.selectSeg, ui.actionToolSelect},
+        {ui.railCrop, ui.actionToolCrop},     {ui.railRotate, ui.actionToolRotate},
+        {ui.railAnnotate, ui.actionToolAnnotate}, {ui.railMaskBrush, ui.actionToolMaskBrush},
+    };
+    for (const auto& [button, action] : rail) {
+        toolGroup_->addAction(action);
+        action->setToolTip(withShortcut(action->toolTip(), action->shortcut()));
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    // A widget of the status bar rather than a message: hovering a menu
+    // clears messages, and the hint must stay while the crop tool is on.
+    cropHint_ = new QLabel(tr("Crop: drag a rectangle over the drawing, then press Enter or double-click inside it."));
+    cropHint_->setObjectName(QStringLiteral("cropHint"));
+    statusBar()->addWidget(cropHint_);
+    cropHint_->hide();
+}
+
+void ControllerWindow::showToolMode()
+{
+    const auto mode = ui_->imageView->currentToolMode();
+    for (QAction* action : toolGroup_->actions()) {
+        if (action->property("tag").toInt() == static_cast<int>(mode))
+            action->setChecked(true);
+    }
+    // How to finish a crop stays in view while the crop tool is on.
+    cropHint_->setVisible(mode == ImageViewer::ToolMode::Crop);
+}
+
+void ControllerWindow::showZoom()
+{
+    const ImageViewer* viewer = ui_->imageView;
+    if (viewer->sourceImage().isNull()) {
+        zoomLabel_->clear();
+        return;
+    }
+    zoomLabel_->setText(zoomLabelText(viewer->zoomFactor(), viewer->viewportModel().fitMode()));
+}
+
+// At the first start the window fits the screen's available area, frame included.
+void ControllerWindow::fitIntoScreen()
+{
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shown)
+        return;
+    const QSize decoration = frameGeometry().size() - geometry().size();
+    const InitialWindowGeometry placed =
+        initialWindowGeometry(size(), minimumSize(), decoration, shown->availableGeometry());
+    setMinimumSize(placed.minimumSize);
+    resize(placed.geometry.size());
+    move(placed.geometry.topLeft());
+}
+
+void ControllerWindow::showEvent(QShowEvent* event)
+{
+    JSTexturalWindow::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    // Again once the window manager has added its frame.
+    QTimer::singleShot(0, this, [this] {
+        const QScreen* shown = screen();
+        if (shown && !shown->availableGeometry().contains(frameGeometry()))
+            fitIntoScreen();
+    });
 }
 
 ControllerWindow::~ControllerWindow() = default;
@@ -77,14 +195,22 @@ void ControllerWindow::bindControls()
     Ui::MainWindow& ui = *ui_;
     Controller* c = controller_;
 
+    // The sliders' ranges are the settings' ranges (strakel-render's too).
+    ui.sizeSlider->setRange(DrawingSettings::kSizeRange.minimum, DrawingSettings::kSizeRange.maximum);
+    // The slider counts tenths over the one brightness range.
+    constexpr auto range = DrawingSettings::kBrightnessRange;
+    constexpr double ticks = DrawingSettings::kBrightnessSliderTicks;
+    ui.brightnessSlider->setRange(static_cast<int>(std::lround(range.minimum * ticks)),
+                                  static_cast<int>(std::lround(range.maximum * ticks)));
     auto showSigmar = [&ui](double sigmar) {
         const QSignalBlocker block(ui.brightnessSlider);
-        ui.brightnessSlider->setValue(static_cast<int>(std::lround(sigmar * 10)));
+        ui.brightnessSlider->setValue(static_cast<int>(std::lround(sigmar * ticks)));
+        ui.brightnessValue->setText(brightnessText(sigmar));
     };
     showSigmar(c->sigmar());
     connect(c, &Controller::sigmarChanged, this, showSigmar);
     connect(ui.brightnessSlider, &QSlider::valueChanged, this, [c](int value) {
-        c->setSigmar(value / 10.0);
+        c->setSigmar(value / ticks);
         c->didChangeParameter(nullptr);
     });
 
@@ -103,11 +229,19 @@ void ControllerWindow::bindControls()
 
     ui.resolutionLabel->setText(c->resText());
     connect(c, &Controller::resTextChanged, ui.resolutionLabel, &QLabel::setText);
+    // While the size slider is dragged (it draws on release), the label
+    // already shows the size the drawing will have.
+    connect(ui.sizeSlider, &QSlider::sliderMoved, this, [&ui, c](int position) {
+        const QImage& source = c->core().sourceImage();
+        if (!source.isNull())
+            ui.resolutionLabel->setText(DocumentCore::sizeLabel(DocumentCore::currentSketchSize(source.size(), position)));
+    });
+    connect(ui.sizeSlider, &QSlider::sliderReleased, this, [&ui, c] { ui.resolutionLabel->setText(c->resText()); });
 
-    // The combo's rows are the frame types 0, 1 and 2.
+    // The combo's rows are the frame types 0 to 10.
     auto showFrame = [&ui](int frameType) {
         const QSignalBlocker block(ui.frameCombo);
-        ui.frameCombo->setCurrentIndex(frameType >= 0 && frameType <= 2 ? frameType : 0);
+        ui.frameCombo->setCurrentIndex(frameType >= 0 && frameType < ui.frameCombo->count() ? frameType : 0);
     };
     showFrame(c->frameType());
     connect(c, &Controller::frameTypeChanged, this, showFrame);
@@ -133,9 +267,8 @@ void ControllerWindow::bindControls()
     bindCheck(ui.transparentCheck, c->transparent(), &Controller::transparentChanged, &Controller::setTransparent,
               &Controller::didChangeBackground);
 
-    // The select button is the selection tool's segment: the controller
-    // checks it; a click toggles the tool.
-    connect(ui.selectSeg, &QAbstractButton::clicked, this, [c] { c->enableSelectTool(nullptr); });
+    // The select button (the selection tool's segment) shows the Select
+    // Tool command, like the other tools of the rail.
 }
 
 void ControllerWindow::connectActions()
@@ -151,6 +284,10 @@ void ControllerWindow::connectActions()
     connect(ui.actionMaskErase, &QAction::toggled, controller_, &Controller::setMaskErasing);
     connect(ui.actionClearMask, &QAction::triggered, controller_, [this] { controller_->clearMask(); });
     connect(ui.actionZoomWindow, &QAction::triggered, this, &ControllerWindow::zoomWindow);
+    connect(ui.actionAbout, &QAction::triggered, this, [this] { showAboutDialog(this); });
+    connect(ui.actionShortcuts, &QAction::triggered, this, [this] { showShortcutsDialog(this); });
+    // Ctrl+= is Ctrl++ without Shift on most keyboards.
+    ui.actionZoomIn->setShortcuts({QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
     for (QMenu* menu : findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToShow, controller_, &Controller::validateActions);
 }

@@ -6,6 +6,8 @@
 
 #include "skin/JSTexturalWindow.h"
 
+class QActionGroup;
+class QLabel;
 class QMessageBox;
 
 namespace Ui {
@@ -44,15 +46,27 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
+    void showEvent(QShowEvent* event) override;
+
 private:
     void bindControls();
     void connectActions();
+    void buildFrameChoices();
+    void buildToolRail();
+    void showToolMode();
+    void showZoom();
+    void fitIntoScreen();
     void showMessage(const QString& text);
 
     std::unique_ptr<Ui::MainWindow> ui_;
     Controller* controller_;
     QPointer<QMessageBox> messageBox_;
+    QActionGroup* frameGroup_ = nullptr;
+    QActionGroup* toolGroup_ = nullptr;
+    QLabel* zoomLabel_ = nullptr;
+    QLabel* cropHint_ = nullptr;
     bool zooming_ = false;
+    bool placed_ = false;
 };
 
 } // namespace strakel

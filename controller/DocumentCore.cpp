@@ -71,8 +71,8 @@ void DocumentCore::releaseWorkingSet()
 
 bool DocumentCore::acceptSource(const QImage& image, const QString& name)
 {
-    if (rasterSize(currentSketchSize(image.size(), _sizePos)).isEmpty())
-        return fail(tooSmallMessage(image.size(), _sizePos));
+    if (rasterSize(currentSketchSize(image.size(), _settings.sizePos)).isEmpty())
+        return fail(tooSmallMessage(image.size(), _settings.sizePos));
     _cgSourceImage = image;
     _representedFilename = name;
     return true;
@@ -80,7 +80,11 @@ bool DocumentCore::acceptSource(const QImage& image, const QString& name)
 
 bool DocumentCore::openImageURL(const QString& path)
 {
-    DecodedImage decoded = decodeImageFile(path);
+    return openDecodedImage(path, decodeImageFile(path));
+}
+
+bool DocumentCore::openDecodedImage(const QString& path, DecodedImage decoded)
+{
     if (!decoded.ok())
         return fail(decoded.error);
     if (!acceptSource(decoded.image, path))
@@ -111,13 +115,13 @@ bool DocumentCore::setSizePos(int sizePos)
         return fail(QStringLiteral("the size must be positive, not %1").arg(sizePos));
     if (!_cgSourceImage.isNull() && rasterSize(currentSketchSize(_cgSourceImage.size(), sizePos)).isEmpty())
         return fail(tooSmallMessage(_cgSourceImage.size(), sizePos));
-    _sizePos = sizePos;
+    _settings.sizePos = sizePos;
     return true;
 }
 
 QSizeF DocumentCore::currentSketchSize() const
 {
-    return currentSketchSize(_cgSourceImage.size(), _sizePos);
+    return currentSketchSize(_cgSourceImage.size(), _settings.sizePos);
 }
 
 QSizeF DocumentCore::currentSketchSize(const QSize& sourcePixels, int sizePos)
@@ -282,8 +286,8 @@ bool DocumentCore::updateResultImageFromLevel(int level)
     std::lock_guard lock(randomGeneratorMutex());
     try {
         if (level == 0)
-            applyFrame(_pencil.get(), _color ? _colorSketch : _sketchImage, _framedImage, _frameType);
-        if (_transparent) {
+            applyFrame(_pencil.get(), _settings.color ? _colorSketch : _sketchImage, _framedImage, _settings.frameType);
+        if (_settings.transparent) {
             whiteToTransparent(_framedImage, _scrImage32);
             // Un-compositing from white yields straight colour, but the output
             // raster is read as premultiplied: without this, coloured strokes
@@ -335,7 +339,7 @@ bool DocumentCore::setOutline(int percent)
 
 void DocumentCore::setSigmar(double sigmar)
 {
-    _sigmar = sigmar;
+    _settings.sigmar = sigmar;
     _sketchPara.adj_brightness = static_cast<float>(sigmar);
 }
 

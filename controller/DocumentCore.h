@@ -13,6 +13,8 @@
 
 #include "Source/Outline.h"
 #include "Source/Strakel.h"
+#include "controller/DrawingSettings.h"
+#include "platform/ImageDecoder.h"
 #include "platform/ImageProperties.h"
 
 namespace strakel {
@@ -32,8 +34,8 @@ namespace strakel {
 // (rasters are either the complete set or none).
 class DocumentCore {
 public:
-    static constexpr int kDefaultSizePos = 10;
-    static constexpr int kDefaultFrameType = 2;
+    static constexpr int kDefaultSizePos = DrawingSettings::kDefaultSizePos;
+    static constexpr int kDefaultFrameType = DrawingSettings::kDefaultFrameType;
     static constexpr int kDefaultOutline = kDefaultOutlineAmount;
 
     DocumentCore();
@@ -44,6 +46,8 @@ public:
     // Source intake. A source whose working size would have no pixels at the
     // current size factor is refused and the previous source stays.
     bool openImageURL(const QString& path);
+    // The same for a file decoded elsewhere (decodeImageFile of `path`).
+    bool openDecodedImage(const QString& path, DecodedImage decoded);
     bool openNSImage(const QImage& image); // in-memory: no metadata, type kept, name "Untitled"
 
     const QImage& sourceImage() const { return _cgSourceImage; }
@@ -55,7 +59,7 @@ public:
 
     // Size factor in tenths. Refused (false) when the current source would get
     // a working size without pixels; the factor then stays as it was.
-    int sizePos() const { return _sizePos; }
+    int sizePos() const { return _settings.sizePos; }
     bool setSizePos(int sizePos);
 
     // The working size, (0, 0) without a source.
@@ -87,16 +91,17 @@ public:
     // Image holding a copy of a CV_8UC4 raster; null for any other type.
     static QImage createImageFromMat(const cv::Mat& raster);
 
-    // Settings.
-    double sigmar() const { return _sigmar; }
+    // Settings (sigmar is the brightness).
+    const DrawingSettings& settings() const { return _settings; }
+    double sigmar() const { return _settings.sigmar; }
     void setSigmar(double sigmar);
     const SketchPara& sketchPara() const { return _sketchPara; }
-    int frameType() const { return _frameType; }
-    void setFrameType(int frameType) { _frameType = frameType; }
-    bool color() const { return _color; }
-    void setColor(bool color) { _color = color; }
-    bool transparent() const { return _transparent; }
-    void setTransparent(bool transparent) { _transparent = transparent; }
+    int frameType() const { return _settings.frameType; }
+    void setFrameType(int frameType) { _settings.frameType = frameType; }
+    bool color() const { return _settings.color; }
+    void setColor(bool color) { _settings.color = color; }
+    bool transparent() const { return _settings.transparent; }
+    void setTransparent(bool transparent) { _settings.transparent = transparent; }
     // Outline strokes, 0..100 percent; refused (false, kept) outside. Atomic:
     // the owner may set it while a render job runs.
     int outline() const { return _outline.load(std::memory_order_relaxed); }
@@ -137,7 +142,6 @@ private:
     QByteArray _imageUTType;
     QString _representedFilename;
     QStringList _openWarnings;
-    int _sizePos = kDefaultSizePos;
 
     cv::Mat _sourceImage;   // CV_8UC4 R, G, B, A premultiplied, working size
     cv::Mat _sourceImage24; // CV_8UC3 R, G, B
@@ -150,11 +154,8 @@ private:
     bool _rendered = false;
     bool _composed = false;
 
-    double _sigmar = 0.0;
+    DrawingSettings _settings;
     SketchPara _sketchPara{};
-    int _frameType = kDefaultFrameType;
-    bool _color = false;
-    bool _transparent = false;
     std::atomic<int> _outline{kDefaultOutline};
 
     mutable std::mutex _errorMutex;

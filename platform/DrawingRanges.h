@@ -7,8 +7,10 @@ namespace strakel {
 
 // Brightness (the controller's sigmar): 0 keeps the photo's tones, > 0
 // lighter, < 0 darker; the tone curve takes brightness × 255 grey levels.
-inline constexpr double kMinBrightness = -0.5;
-inline constexpr double kMaxBrightness = 1.5;
+// The application's menu steps 0.2 at a time from 0 while it is below 1.5
+// (above -0.5), so its last steps land on 1.6 and -0.6 (within rounding).
+inline constexpr double kMinBrightness = -0.6;
+inline constexpr double kMaxBrightness = 1.6;
 
 // Size (sizePos) in tenths of the photo capped at 1024 pixels on its longer
 // side: 10 = that size. The engine keeps 41 texture and frame images at the

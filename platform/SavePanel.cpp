@@ -85,12 +85,17 @@ QWidget* sliderRow(QWidget* parent, QSlider* slider, QLabel* value, const QStrin
     return row;
 }
 
-// The folder the dialog opens in: the source's, else the Pictures folder, else home.
-QString initialFolder(const QString& representedFilename)
+QString& lastFolder()
 {
-    const QFileInfo source(representedFilename);
-    if (source.isAbsolute() && source.absoluteDir().exists())
-        return source.absolutePath();
+    static QString folder;
+    return folder;
+}
+
+// The folder the dialog opens in: the proposal's, else the Pictures folder, else home.
+QString initialFolder(const ProposedSave& proposal)
+{
+    if (!proposal.folder.isEmpty())
+        return proposal.folder;
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!pictures.isEmpty() && QDir(pictures).exists())
         return pictures;
@@ -112,14 +117,14 @@ ImageProperties ImageSaveOptions::imageProperties() const
     return keepMetadata_ ? sourceProperties_ : ImageProperties();
 }
 
-SaveOptions ImageSaveOptions::writerOptions() const
+SaveOptions ImageSaveOptions::writerOptions(const QByteArray& format) const
 {
     SaveOptions options;
-    options.format = format_;
+    options.format = format;
     options.keepMetadata = keepMetadata_;
-    if (format_ == "jpeg" || format_ == "webp")
-        options.quality = quality();
-    else if (format_ == "png")
+    if (format == "jpeg" || format == "webp")
+        options.quality = qualityFor(format);
+    else if (format == "png")
         options.quality = pngQualityForLevel(pngLevel_);
     return options;
 }
@@ -140,6 +145,14 @@ void ImageSaveOptions::setQuality(int quality)
     if (!target || *target == quality)
         return;
     *target = quality;
+    emit changed();
+}
+
+void ImageSaveOptions::setTransparentBackground(bool transparent)
+{
+    if (transparent == transparent_)
+        return;
+    transparent_ = transparent;
     emit changed();
 }
 
@@ -188,7 +201,17 @@ QWidget* ImageSaveOptions::createAccessoryView(QWidget* parent)
     auto* metadataBox = new QCheckBox(tr("Keep the photo's metadata (camera, date, place)"), view);
     metadataBox->setObjectName(QStringLiteral("keepMetadataBox"));
 
-    form->addRow(tr("Format:"), formatBox);
+    // Beside the format: what a format without alpha does to a transparent drawing.
+    auto* alphaNote = new QLabel(view);
+    alphaNote->setObjectName(QStringLiteral("transparencyNote"));
+    alphaNote->setWordWrap(true);
+    auto* formatRow = new QWidget(view);
+    auto* formatLayout = new QHBoxLayout(formatRow);
+    formatLayout->setContentsMargins(0, 0, 0, 0);
+    formatLayout->addWidget(formatBox);
+    formatLayout->addWidget(alphaNote, 1);
+
+    form->addRow(tr("Format:"), formatRow);
     form->addRow(tr("Quality:"), qualityRow);
     form->addRow(tr("Compression:"), compressionRow);
     form->addRow(QString(), metadataBox);
@@ -196,6 +219,9 @@ QWidget* ImageSaveOptions::createAccessoryView(QWidget* parent)
     auto show = [=, this] {
         const QSignalBlocker b1(formatBox), b2(qualitySlider), b3(compressionSlider), b4(metadataBox);
         formatBox->setCurrentIndex(formatBox->findData(format_));
+        const QString note = transparencyNote(format_, transparent_);
+        alphaNote->setText(note);
+        alphaNote->setVisible(!note.isEmpty());
         const bool lossy = format_ == "jpeg" || format_ == "webp";
         form->setRowVisible(qualityRow, lossy);
         form->setRowVisible(compressionRow, format_ == "png");
@@ -235,23 +261,32 @@ void ImageSaveOptions::addSaveOptionsAccessoryViewToSavePanel(QFileDialog* panel
     };
     follow();
     connect(this, &ImageSaveOptions::changed, panel, follow);
+    // The name the user types wins over the chooser when it names a format.
+    if (QLineEdit* field = fileNameField(panel)) {
+        connect(field, &QLineEdit::textEdited, this, [this](const QString& typed) {
+            const QByteArray format = saveTargetFor(typed, format_).format;
+            if (format != format_)
+                setImageUTType(format);
+        });
+    }
 }
 
 // ---- panel
 
 SavePanel::SavePanel(QWidget* window, const QString& representedFilename, const QByteArray& sourceType,
-                     const ImageProperties& sourceProperties)
+                     const ImageProperties& sourceProperties, bool transparentBackground)
 {
-    const ProposedSave proposal = proposeSave(representedFilename, sourceType);
+    const ProposedSave proposal = proposeSave(representedFilename, sourceType, lastSaveFolder());
     dialog_ = new QFileDialog(window, tr("Save Drawing"));
     dialog_->setOption(QFileDialog::DontUseNativeDialog, true);
     dialog_->setAcceptMode(QFileDialog::AcceptSave);
     dialog_->setFileMode(QFileDialog::AnyFile);
     dialog_->setNameFilters({tr("Images (*.png *.jpg *.jpeg *.tif *.tiff *.webp)"), tr("All files (*)")});
-    dialog_->setDirectory(initialFolder(representedFilename));
+    dialog_->setDirectory(initialFolder(proposal));
     dialog_->selectFile(proposal.fileName);
 
     options_ = new ImageSaveOptions(sourceProperties, proposal.type, this);
+    options_->setTransparentBackground(transparentBackground);
     options_->addSaveOptionsAccessoryViewToSavePanel(dialog_);
 }
 
@@ -262,11 +297,25 @@ SavePanel::~SavePanel()
         dialog_->deleteLater();
 }
 
+QString SavePanel::lastSaveFolder()
+{
+    return lastFolder();
+}
+
+void SavePanel::rememberSaveFolder(const QString& savedPath)
+{
+    const QFileInfo saved(savedPath);
+    if (saved.isAbsolute())
+        lastFolder() = saved.absolutePath();
+}
+
 void SavePanel::beginSheetModal(std::function<void(int returnCode)> completion)
 {
     connect(
         dialog_, &QDialog::finished, this,
-        [completion = std::move(completion)](int result) {
+        [this, completion = std::move(completion)](int result) {
+            if (result == QDialog::Accepted)
+                options_->setImageUTType(saveTargetFor(dialogPath(), options_->imageUTType()).format);
             if (completion)
                 completion(result == QDialog::Accepted ? 1 : 0);
         },
@@ -274,12 +323,18 @@ void SavePanel::beginSheetModal(std::function<void(int returnCode)> completion)
     dialog_->open();
 }
 
-QString SavePanel::selectedPath() const
+QString SavePanel::dialogPath() const
 {
     if (!dialog_ || dialog_->result() != QDialog::Accepted)
         return {};
     const QStringList files = dialog_->selectedFiles();
     return files.isEmpty() ? QString() : files.front();
+}
+
+QString SavePanel::selectedPath() const
+{
+    const QString path = dialogPath();
+    return path.isEmpty() ? path : saveTargetFor(path, options_->imageUTType()).path;
 }
 
 // ---- writing
@@ -291,7 +346,14 @@ SaveResult writeSavedImage(const QImage& image, const QString& path, const Image
         result.error = QStringLiteral("no file was chosen");
         return result;
     }
-    return saveImageToPath(image, path, options.writerOptions(), options.imageProperties());
+    const SaveTarget target = saveTargetFor(path, options.imageUTType());
+    if (!image.isNull() && target.path != path && QFileInfo::exists(target.path)) {
+        SaveResult result;
+        result.error = QStringLiteral("“%1” already exists; choose Save again to decide whether to replace it")
+                           .arg(QFileInfo(target.path).fileName());
+        return result;
+    }
+    return saveImageToPath(image, target.path, options.writerOptions(target.format), options.imageProperties());
 }
 
 } // namespace strakel

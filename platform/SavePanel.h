@@ -35,16 +35,22 @@ public:
     // The metadata the file gets: the source's, or none when the user
     // switched it off.
     ImageProperties imageProperties() const;
-    // Everything the writer needs besides the metadata.
-    SaveOptions writerOptions() const;
+    // Everything the writer needs besides the metadata, for the chosen
+    // format or for another one (its own quality).
+    SaveOptions writerOptions() const { return writerOptions(format_); }
+    SaveOptions writerOptions(const QByteArray& format) const;
 
     bool hasMetadata() const { return !sourceProperties_.isEmpty(); }
-    int quality() const { return format_ == "webp" ? webpQuality_ : jpegQuality_; }
+    int quality() const { return qualityFor(format_); }
     int pngCompressionLevel() const { return pngLevel_; }
     bool keepMetadata() const { return keepMetadata_; }
 
     // A format that cannot be written is ignored.
     void setImageUTType(const QByteArray& format);
+    // Whether the drawing has a transparent background: the chooser then
+    // says beside the format when the format would put it on white.
+    bool transparentBackground() const { return transparent_; }
+    void setTransparentBackground(bool transparent);
     // The quality of the current format when it is JPEG or WebP (0..100; 100 is lossless WebP).
     void setQuality(int quality);
     void setPngCompressionLevel(int level);
@@ -55,30 +61,39 @@ public:
     // Puts a chooser under the file dialog's own controls (the dialog is
     // switched to Qt's own, since a desktop dialog takes no extra widgets)
     // and keeps the file name's extension and the default suffix in step
-    // with the chosen format.
+    // with the chosen format; a typed extension of another writable format
+    // selects that format.
     void addSaveOptionsAccessoryViewToSavePanel(QFileDialog* panel);
 
 signals:
     void changed();
 
 private:
+    int qualityFor(const QByteArray& format) const { return format == "webp" ? webpQuality_ : jpegQuality_; }
+
     ImageProperties sourceProperties_;
     QByteArray format_;
     int jpegQuality_ = kDefaultQuality;
     int webpQuality_ = kDefaultQuality;
     int pngLevel_ = kDefaultPngCompressionLevel;
     bool keepMetadata_ = true;
+    bool transparent_ = false;
 };
 
-// The save dialog: window-modal on `window`, proposing the source's file
-// name (or "Untitled") in the source's folder, with a fresh chooser started
-// from the source's type and metadata.
+// The save dialog: window-modal on `window`, proposing "<photo name>-drawing"
+// (proposeSave) in the last save folder or the photo's, with a fresh chooser
+// started from the source's type and metadata.
 class SavePanel : public QObject {
     Q_OBJECT
 public:
     SavePanel(QWidget* window, const QString& representedFilename, const QByteArray& sourceType,
-              const ImageProperties& sourceProperties);
+              const ImageProperties& sourceProperties, bool transparentBackground = false);
     ~SavePanel() override;
+
+    // The folder of the last successful save, which the next dialog opens
+    // in; kept for the program's run (empty before the first save).
+    static QString lastSaveFolder();
+    static void rememberSaveFolder(const QString& savedPath);
 
     QFileDialog* dialog() const { return dialog_; }
     ImageSaveOptions* saveOptions() const { return options_; }
@@ -86,16 +101,22 @@ public:
     // Shows the dialog window-modal; `completion` runs on the main thread
     // with 1 when the user chose Save and 0 otherwise.
     void beginSheetModal(std::function<void(int returnCode)> completion);
-    // The chosen destination; empty before the user chose one.
+    // The chosen destination as it will be written (`saveTargetFor`): the
+    // chooser holds its format once the dialog is accepted. Empty before the
+    // user chose one.
     QString selectedPath() const;
 
 private:
+    QString dialogPath() const; // as the dialog gives it
+
     QPointer<QFileDialog> dialog_;
     ImageSaveOptions* options_ = nullptr;
 };
 
-// Writes the saved image: `image` (the viewer's, with its alpha) to `path`
-// in the chosen format with the chosen options and metadata, replacing an
+// Writes the saved image: `image` (the viewer's, with its alpha) to where
+// `saveTargetFor` puts `path`, in the format that agrees with the name, with
+// the chosen options and metadata. A name it corrects never replaces a file
+// the user was not asked about. Replaces an
 // existing file only by a complete new one. A null image logs
 // "*** saveImageToPath - no image" and writes nothing; every failure comes
 // back with its reason for the user.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "platform/ImageWriter.h"
@@ -20,12 +21,37 @@ bool isImageExtension(const QString& suffix)
 
 } // namespace
 
-ProposedSave proposeSave(const QString& representedFilename, const QByteArray& sourceType)
+ProposedSave proposeSave(const QString& representedFilename, const QByteArray& sourceType,
+                         const QString& lastSaveFolder)
 {
-    QString name = QFileInfo(representedFilename).fileName();
-    if (name.isEmpty())
-        name = QStringLiteral("Untitled");
-    return {name, sourceType.toLower()};
+    ProposedSave proposal;
+    proposal.type = sourceType.toLower();
+    const QFileInfo source(representedFilename);
+    // "Untitled" stands for an in-memory image: it has no name of its own.
+    const bool named = !source.fileName().isEmpty() && representedFilename != QLatin1String("Untitled");
+    const QString stem = named ? source.completeBaseName() : QString();
+    const QString extension = preferredExtension(initialSaveFormat(proposal.type));
+    proposal.fileName = (stem.isEmpty() ? QStringLiteral("drawing") : stem + QStringLiteral("-drawing"))
+                        + QLatin1Char('.') + extension;
+    if (!lastSaveFolder.isEmpty() && QFileInfo(lastSaveFolder).isDir())
+        proposal.folder = lastSaveFolder;
+    else if (named && source.isAbsolute() && source.absoluteDir().exists())
+        proposal.folder = source.absolutePath();
+    return proposal;
+}
+
+bool formatKeepsAlpha(const QByteArray& format)
+{
+    const QByteArray name = outputFormatName(format);
+    return name == "png" || name == "tiff" || name == "webp";
+}
+
+QString transparencyNote(const QByteArray& format, bool transparentBackground)
+{
+    if (!transparentBackground || formatKeepsAlpha(format))
+        return {};
+    return QStringLiteral("%1 has no transparency: the background will be white.")
+        .arg(QString::fromLatin1(outputFormatName(format)).toUpper());
 }
 
 const QList<QByteArray>& saveFormats()
@@ -62,6 +88,21 @@ QString fileNameForFormat(const QString& fileName, const QByteArray& format)
     if (isImageExtension(suffix))
         return fileName.left(dot + 1) + extension;
     return fileName + QLatin1Char('.') + extension;
+}
+
+SaveTarget saveTargetFor(const QString& path, const QByteArray& chosenFormat)
+{
+    const QFileInfo file(path);
+    const QString name = file.fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QByteArray typed = dot > 0 ? outputFormatName(name.mid(dot + 1).toLatin1()) : QByteArray();
+    if (!typed.isEmpty())
+        return {path, typed};
+    const QByteArray chosen = outputFormatName(chosenFormat);
+    const QString renamed = fileNameForFormat(name, chosen);
+    if (renamed == name)
+        return {path, chosen};
+    return {path.left(path.size() - name.size()) + renamed, chosen};
 }
 
 int pngQualityForLevel(int level)

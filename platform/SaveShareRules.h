@@ -16,15 +16,25 @@
 
 namespace strakel {
 
-// What the save dialog offers first.
+// What the save dialog offers first. The name is never the photo's own, so
+// that Enter and a hasty "replace" cannot put the drawing over the photo.
 struct ProposedSave {
-    QString fileName; // the source's file name with its extension, or "Untitled"
+    QString fileName; // "<photo name>-drawing.<extension of the initial format>", "drawing.png" without a name
     QByteArray type;  // the source's type as the decoder named it; empty when none is known
+    QString folder;   // the last save folder, else the photo's; empty when neither exists
 };
 
 // From the window's represented file name (a path, "Untitled" for an
-// in-memory image, or empty before any source) and the source's type.
-ProposedSave proposeSave(const QString& representedFilename, const QByteArray& sourceType);
+// in-memory image, or empty before any source), the source's type and the
+// folder of the last save (empty before the first).
+ProposedSave proposeSave(const QString& representedFilename, const QByteArray& sourceType,
+                         const QString& lastSaveFolder = {});
+
+// Whether a format keeps the alpha channel, and the note the save dialog
+// shows beside the format when a transparent drawing would lose it (empty
+// when nothing is lost).
+bool formatKeepsAlpha(const QByteArray& format);
+QString transparencyNote(const QByteArray& format, bool transparentBackground);
 
 // The four formats the save dialog offers, in its order.
 const QList<QByteArray>& saveFormats();
@@ -43,6 +53,16 @@ QString preferredExtension(const QByteArray& format);
 // A name without any extension stays as it is: the dialog's default suffix
 // completes it when the user accepts.
 QString fileNameForFormat(const QString& fileName, const QByteArray& format);
+
+// Where a save writes and in which format, so that the file's name and its
+// content always agree: a typed extension that names a writable format wins
+// (the chooser follows it); any other extension gets the chosen format's
+// (`fileNameForFormat`). A name without extension keeps it and the chosen format.
+struct SaveTarget {
+    QString path;
+    QByteArray format;
+};
+SaveTarget saveTargetFor(const QString& path, const QByteArray& chosenFormat);
 
 // PNG compression level 0 (none) .. 9 (smallest) as the writer's quality.
 int pngQualityForLevel(int level);

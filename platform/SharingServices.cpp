@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -53,6 +54,41 @@ ProcessLauncher detachedProcessLauncher()
 {
     return [](const QString& program, const QStringList& arguments) {
         return QProcess::startDetached(program, arguments);
+    };
+}
+
+QString desktopHelperFailure(const QString& program, int exitStatus)
+{
+    const QString name = QFileInfo(program).fileName();
+    switch (exitStatus) {
+    case 0: return {};
+    case 2: return QStringLiteral("%1 found no such file or address").arg(name);
+    case 3: return QStringLiteral("no program is installed to do it (%1 found none)").arg(name);
+    case 4: return QStringLiteral("the program %1 started could not do it").arg(name);
+    default: return QStringLiteral("%1 ended with status %2").arg(name).arg(exitStatus);
+    }
+}
+
+ProcessLauncher watchedProcessLauncher(QObject* owner,
+                                       std::function<void(const QString& program, const QString& reason)> failed)
+{
+    QPointer<QObject> guard(owner);
+    return [guard, failed](const QString& program, const QStringList& arguments) {
+        auto* process = new QProcess(guard.data());
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        QObject::connect(process, &QProcess::finished, process, [process, program, failed](int code, QProcess::ExitStatus how) {
+            const QString why = how == QProcess::CrashExit ? QStringLiteral("%1 stopped unexpectedly").arg(program)
+                                                            : desktopHelperFailure(program, code);
+            if (!why.isEmpty() && failed)
+                failed(program, why);
+            process->deleteLater();
+        });
+        process->start(program, arguments);
+        if (!process->waitForStarted(5000)) {
+            delete process;
+            return false;
+        }
+        return true;
     };
 }
 

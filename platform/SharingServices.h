@@ -47,6 +47,15 @@ using SharingServicePtr = std::shared_ptr<SharingService>;
 // true when it started.
 using ProcessLauncher = std::function<bool(const QString& program, const QStringList& arguments)>;
 ProcessLauncher detachedProcessLauncher();
+// A launcher that watches what it starts: false when the program cannot be
+// started, and `failed` (on the main thread, with the program and the
+// reason in plain words) when it ends with a failure status, as the desktop's helpers do
+// when no program is there to open a page or compose a mail. The processes
+// belong to `owner`.
+ProcessLauncher watchedProcessLauncher(QObject* owner,
+                                       std::function<void(const QString& program, const QString& reason)> failed);
+// Why a desktop helper (xdg-open, xdg-email) failed, from its exit status.
+QString desktopHelperFailure(const QString& program, int exitStatus);
 
 // Writes `image` as PNG, without metadata, to a new file readable only by the
 // user (0600) in `folder`, which is made private (0700) when needed. Files

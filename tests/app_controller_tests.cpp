@@ -2,6 +2,7 @@
 // and their controls, the result display, validation, the window rules,
 // saving and sharing.
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -14,24 +15,32 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QMimeData>
 #include <QMovie>
 #include <QSlider>
+#include <QSet>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
+#include "controller/AboutDialog.h"
 #include "controller/Controller.h"
 #include "controller/ControllerRules.h"
 #include "controller/ControllerWindow.h"
@@ -69,6 +78,19 @@ bool waitUntil(Predicate done)
 {
     for (int i = 0; i < 600000 && !done(); ++i)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
+    return done();
+}
+
+// Runs the event loop until something shows; the limit only keeps a broken build from hanging.
+template <typename Predicate>
+bool processUntil(Predicate done, int limitMs = 20000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < limitMs) {
+        QApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     return done();
 }
 
@@ -308,7 +330,152 @@ TEST(WindowZoom, FitsTheWindowToTheWholeViewerWithinItsLimits)
     EXPECT_EQ(windowWillUseStandardFrame(other, QRectF(1, 2, 3, 4)), QRectF(1, 2, 3, 4));
 }
 
+// The first start on a small screen: the window with its frame fits the
+// available area (seen: 1180 × 780 on a 1024 × 700 screen).
+TEST(WindowZoom, TheFirstWindowFitsTheAvailableArea)
+{
+    const struct {
+        QSize designed, minimum, decoration;
+        QRect available;
+        QRect geometry;
+        QSize minimumAfter;
+    } cases[] = {
+        {{1180, 780}, {720, 520}, {0, 0}, {0, 0, 1920, 1080}, {370, 150, 1180, 780}, {720, 520}},
+        {{1180, 780}, {720, 520}, {0, 0}, {0, 0, 1024, 700}, {0, 0, 1024, 700}, {720, 520}},
+        {{1180, 780}, {720, 520}, {10, 40}, {0, 32, 1024, 668}, {0, 32, 1014, 628}, {720, 520}},
+        // A screen smaller than the minimum: the minimum gives way.
+        {{1180, 780}, {720, 520}, {0, 30}, {100, 0, 640, 480}, {100, 0, 640, 450}, {640, 450}},
+    };
+    for (const auto& c : cases) {
+        const InitialWindowGeometry placed = initialWindowGeometry(c.designed, c.minimum, c.decoration, c.available);
+        EXPECT_EQ(placed.geometry, c.geometry);
+        EXPECT_EQ(placed.minimumSize, c.minimumAfter);
+        EXPECT_TRUE(c.available.contains(QRect(placed.geometry.topLeft(), placed.geometry.size() + c.decoration)));
+    }
+}
+
+TEST(Window, TextsForBrightnessZoomAndShortcuts)
+{
+    const std::pair<double, const char*> brightness[] = {
+        {0.0, "0.0"}, {0.4, "+0.4"}, {1.5999999999999999, "+1.6"}, {-0.6000000000000001, "\u22120.6"}, {-0.04, "0.0"},
+    };
+    for (const auto& [sigmar, text] : brightness)
+        EXPECT_EQ(brightnessText(sigmar), QString::fromUtf8(text)) << sigmar;
+    EXPECT_EQ(zoomLabelText(0.7071068, false), "71 %");
+    EXPECT_EQ(zoomLabelText(0.25, true), QString::fromUtf8("25 % \u00b7 fit"));
+    EXPECT_EQ(withShortcut("Crop tool", QKeySequence("C")), "Crop tool (C)");
+    EXPECT_EQ(withShortcut("Crop tool", QKeySequence()), "Crop tool");
+}
+
 // --------------------------------------------------------- settings and menus
+
+TEST(Settings, TheFrameMenuNamesEveryPaperFrameAndTheChoiceIsWhatIsSaved)
+{
+    App app;
+    Controller& c = app.controller;
+    QList<QAction*> frames;
+    for (QAction* action : app.ui.menuImage->actions()) {
+        if (action->property("action").toString() == "didChangeFrame:")
+            frames << action;
+    }
+    ASSERT_EQ(frames.size(), 11);
+    EXPECT_EQ(app.ui.frameCombo->count(), 11);
+    EXPECT_EQ(frames[3]->text(), "Ragged Brush");
+    EXPECT_EQ(frames[10]->text(), "Eraser Smudges");
+    ASSERT_NE(frames[0]->actionGroup(), nullptr);
+    EXPECT_TRUE(frames[0]->actionGroup()->isExclusive()) << "radio items";
+
+    ASSERT_TRUE(c.openNSImage(solid(64, 48)));
+    app.settle();
+    frames[5]->trigger();
+    EXPECT_EQ(c.frameType(), 5);
+    EXPECT_EQ(app.ui.frameCombo->currentIndex(), 5);
+    for (int i = 0; i < frames.size(); ++i)
+        EXPECT_EQ(frames[i]->isChecked(), i == 5) << i;
+    const QImage chosen = app.viewer.image().convertToFormat(QImage::Format_ARGB32);
+    c.enableColor(app.ui.actionColor);
+    c.enableColor(app.ui.actionColor); // two refreshes: a chosen frame, unlike a random one, stays
+    EXPECT_EQ(app.viewer.image().convertToFormat(QImage::Format_ARGB32), chosen);
+    app.ui.frameCombo->setCurrentIndex(6);
+    emit app.ui.frameCombo->activated(6);
+    EXPECT_EQ(c.frameType(), 6);
+    EXPECT_NE(app.viewer.image().convertToFormat(QImage::Format_ARGB32), chosen) << "another frame, other pixels";
+
+    frames[5]->trigger();
+    QTemporaryDir dir;
+    ImageSaveOptions png(ImageProperties(), "png");
+    ASSERT_TRUE(c.savePanelDidEnd(1, dir.filePath("framed.png"), png));
+    EXPECT_EQ(QImage(dir.filePath("framed.png")).convertToFormat(QImage::Format_ARGB32), chosen);
+}
+
+TEST(Window, ToolsShortcutsAndHelp)
+{
+    App app;
+    // Every tool of the View menu is on the rail, with its key in the tooltip.
+    const QList<QAction*> tools = {app.ui.actionToolMove, app.ui.actionToolSelect, app.ui.actionToolCrop,
+                                   app.ui.actionToolRotate, app.ui.actionToolAnnotate, app.ui.actionToolMaskBrush};
+    QSet<QString> keys;
+    for (QAction* tool : tools) {
+        SCOPED_TRACE(tool->text().toStdString());
+        ASSERT_EQ(tool->shortcut().count(), 1);
+        keys.insert(tool->shortcut().toString());
+        EXPECT_TRUE(tool->toolTip().endsWith("(" + tool->shortcut().toString() + ")")) << tool->toolTip().toStdString();
+        bool onRail = false;
+        for (auto* button : app.ui.toolRail->findChildren<QToolButton*>())
+            onRail = onRail || button->defaultAction() == tool;
+        EXPECT_TRUE(onRail);
+        EXPECT_TRUE(tool->isCheckable());
+    }
+    EXPECT_EQ(keys.size(), tools.size()) << "one key each";
+    int selectItems = 0;
+    for (QAction* item : app.ui.menuView->actions())
+        selectItems += item->text().contains("Select", Qt::CaseInsensitive);
+    EXPECT_EQ(selectItems, 1) << "one Select command";
+
+    // The crop tool says how to finish it, and only while it is on.
+    ASSERT_TRUE(app.controller.openNSImage(solid(64, 48)));
+    app.settle();
+    auto* cropHint = app.window.statusBar()->findChild<QLabel*>("cropHint");
+    ASSERT_NE(cropHint, nullptr);
+    EXPECT_TRUE(cropHint->text().contains("Enter") && cropHint->text().contains("double-click"));
+    app.ui.actionToolCrop->trigger();
+    EXPECT_TRUE(app.ui.actionToolCrop->isChecked());
+    EXPECT_FALSE(cropHint->isHidden());
+    app.ui.actionToolMove->trigger();
+    EXPECT_TRUE(cropHint->isHidden());
+
+    // The zoom in the status bar, Ctrl+= as Ctrl++.
+    auto* zoom = app.window.statusBar()->findChild<QLabel*>("zoomLabel");
+    ASSERT_NE(zoom, nullptr);
+    app.ui.actionActualSize->trigger();
+    EXPECT_EQ(zoom->text(), "100 %");
+    EXPECT_TRUE(app.ui.actionZoomIn->shortcuts().contains(QKeySequence("Ctrl+=")));
+
+    // The shortcut list is made from the menus.
+    const QList<ShortcutRow> rows = shortcutRows(app.window.menuBar());
+    auto row = [&](const QString& command) {
+        for (const ShortcutRow& r : rows)
+            if (r.command == command)
+                return r.shortcut;
+        return QString();
+    };
+    EXPECT_EQ(row(QString::fromUtf8("View \u25b8 Crop Tool")), "C");
+    EXPECT_TRUE(row(QString::fromUtf8("View \u25b8 Zoom In")).contains("Ctrl+=")) << row("View").toStdString();
+    EXPECT_EQ(row(QString::fromUtf8("File \u25b8 Save…")), "Ctrl+S");
+    app.ui.actionShortcuts->trigger();
+    auto* table = app.window.findChild<QTableWidget*>("shortcutsTable");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), rows.size());
+
+    app.ui.actionAbout->trigger();
+    auto* about = app.window.findChild<QLabel*>("aboutText");
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->text().contains(QCoreApplication::applicationVersion()));
+    EXPECT_TRUE(about->text().contains(QString::fromUtf8("Copyright \u00a9 2026 The Strakel developers")));
+    EXPECT_EQ(sampleCredits("# Samples\n\n- a.png - by A, CC0.\n- b.png - public domain.\nText.\n"),
+              QStringList({"a.png - by A, CC0.", "b.png - public domain."}));
+}
+
 
 TEST(Settings, BrightnessStepsAccumulateAndTheirItemsDisableAtTheBounds)
 {
@@ -335,7 +502,30 @@ TEST(Settings, BrightnessStepsAccumulateAndTheirItemsDisableAtTheBounds)
     // Before any photo the render waits.
     EXPECT_TRUE(app.controller.processRequest());
     EXPECT_EQ(app.jobs(Kind::Render), 0);
-    EXPECT_EQ(app.ui.brightnessSlider->value(), -5) << "the slider stops at its end";
+    EXPECT_EQ(app.ui.brightnessSlider->value(), app.ui.brightnessSlider->minimum()) << "the slider shows the menu's end";
+}
+
+// The slider and the menu steps share one range: from any slider position
+// the steps stop at the slider's ends, before a photo as after.
+TEST(Settings, TheSliderAndTheMenuStepsShareOneBrightnessRange)
+{
+    App app;
+    QSlider* slider = app.ui.brightnessSlider;
+    const double top = slider->maximum() / 10.0;
+    const double bottom = slider->minimum() / 10.0;
+    for (int start = slider->minimum(); start <= slider->maximum(); ++start) {
+        SCOPED_TRACE(start);
+        slider->setValue(start);
+        for (int i = 0; i < 20; ++i)
+            app.ui.actionLighter->trigger(); // as Ctrl+L does; a disabled item does nothing
+        EXPECT_LE(app.controller.sigmar(), top + 1e-9);
+        EXPECT_GE(app.controller.sigmar(), top - 0.1 - 1e-9) << "the steps reach the slider's end";
+        slider->setValue(start);
+        for (int i = 0; i < 20; ++i)
+            app.ui.actionDarker->trigger();
+        EXPECT_GE(app.controller.sigmar(), bottom - 1e-9);
+        EXPECT_LE(app.controller.sigmar(), bottom + 0.1 + 1e-9);
+    }
 }
 
 TEST(Settings, ControlsAndPropertiesMoveEachOther)
@@ -438,7 +628,8 @@ TEST(Scheduler, AnOpenRunsTheCacheJobAtOnceThenOneRender)
     EXPECT_TRUE(c.processLock());
     EXPECT_TRUE(c.processRequest()) << "the render waits for the cache job";
     EXPECT_FALSE(c.cacheRequest());
-    EXPECT_TRUE(app.showsProgress());
+    EXPECT_FALSE(app.showsProgress()) << "not for a job that may end at once";
+    EXPECT_TRUE(processUntil([&] { return app.showsProgress(); })) << "but for one that takes a while";
     ASSERT_TRUE(app.progressImage);
     ASSERT_NE(app.ui.progressImageView->movie(), nullptr);
     EXPECT_EQ(app.ui.progressImageView->movie()->state(), QMovie::Running);
@@ -453,8 +644,8 @@ TEST(Scheduler, AnOpenRunsTheCacheJobAtOnceThenOneRender)
     EXPECT_EQ(app.jobs(Kind::Cache), 1);
     EXPECT_EQ(app.jobs(Kind::Render), 1);
     EXPECT_TRUE(c.processLock());
-    EXPECT_TRUE(app.viewer.sourceImage().isNull()) << "the blank drawing never stays on screen";
-    EXPECT_TRUE(app.showsProgress());
+    EXPECT_TRUE(app.viewer.sourceImage().isNull()) << "the blank drawing never reaches the screen";
+    EXPECT_TRUE(app.showsProgress()) << "the animation goes on from one job to the next";
 
     app.gate->hold(Kind::Render, false);
     app.tick();
@@ -512,8 +703,8 @@ TEST(Scheduler, ASecondOpenDuringARenderRebuildsForTheNewPhoto)
     app.tick(); // the old render's completion, then the new cache job in the same pass
     EXPECT_EQ(app.jobs(Kind::Cache), 2);
     EXPECT_TRUE(c.processLock());
-    EXPECT_TRUE(app.viewer.sourceImage().isNull());
-    EXPECT_TRUE(app.showsProgress());
+    EXPECT_EQ(app.viewer.sourceImage().size(), QSize(100, 80)) << "the last drawing stays until the new one";
+    EXPECT_TRUE(processUntil([&] { return app.showsProgress(); }));
 
     app.gate->hold(Kind::Cache, false);
     app.settle();
@@ -540,6 +731,82 @@ TEST(Scheduler, ABrightnessChangeBeforeAnyOpenWaitsForTheFirstPhoto)
     EXPECT_EQ(app.viewer.sourceImage().size(), QSize(50, 50));
 }
 
+// A finished job shows at once, not at the next timer pass: here there is
+// no timer at all.
+TEST(Scheduler, AFinishedJobIsShownWithoutWaitingForTheTimer)
+{
+    App app;
+    Controller& c = app.controller;
+    ASSERT_EQ(c.checkTimer(), nullptr);
+    ASSERT_TRUE(c.openNSImage(solid(64, 48)));
+    EXPECT_TRUE(processUntil([&] { return !app.viewer.sourceImage().isNull(); }));
+    EXPECT_EQ(app.jobs(Kind::Cache), 1);
+    EXPECT_EQ(app.jobs(Kind::Render), 1);
+
+    c.didChangeBrightness(app.ui.actionLighter);
+    EXPECT_TRUE(processUntil([&] { return app.jobs(Kind::Render) == 2 && !c.processLock() && !c.processSignal(); }));
+    EXPECT_FLOAT_EQ(c.core().sketchPara().adj_brightness, 0.2f);
+}
+
+// The last drawing stays on screen while a render runs; the animation comes
+// over it only when the render takes a while, and the viewer is never empty
+// in between.
+TEST(Display, ABrightnessChangeKeepsTheLastDrawingUntilTheNewOne)
+{
+    App app;
+    Controller& c = app.controller;
+    ASSERT_TRUE(c.openNSImage(solid(64, 48)));
+    app.settle();
+    const qint64 first = app.viewer.sourceImage().cacheKey();
+    ASSERT_FALSE(app.viewer.sourceImage().isNull());
+
+    app.gate->hold(Kind::Render, true);
+    c.didChangeBrightness(app.ui.actionLighter);
+    ASSERT_TRUE(waitUntil([&] { return app.gate->waitingAt(Kind::Render); }));
+    EXPECT_EQ(app.viewer.sourceImage().cacheKey(), first);
+    EXPECT_TRUE(app.ui.resultView->isVisibleTo(app.ui.resultArea));
+    EXPECT_FALSE(app.showsProgress());
+    bool emptied = false;
+    EXPECT_TRUE(processUntil([&] {
+        emptied = emptied || app.viewer.sourceImage().isNull();
+        return app.showsProgress();
+    }));
+    app.gate->hold(Kind::Render, false);
+    EXPECT_TRUE(processUntil([&] {
+        emptied = emptied || app.viewer.sourceImage().isNull();
+        return app.viewer.sourceImage().cacheKey() != first;
+    }));
+    EXPECT_FALSE(emptied) << "no empty viewer between two drawings";
+    EXPECT_FALSE(app.showsProgress());
+}
+
+// Dragging the brightness slider redraws as it goes; values that arrive
+// while a render runs collapse into one render of the latest.
+TEST(Scheduler, ASliderDragRedrawsAsItGoesAndOnlyTheLatestValueWaits)
+{
+    App app;
+    Controller& c = app.controller;
+    QSlider* slider = app.ui.brightnessSlider;
+    ASSERT_TRUE(c.openNSImage(solid(64, 48)));
+    app.settle();
+    ASSERT_EQ(app.jobs(Kind::Render), 1);
+
+    app.gate->hold(Kind::Render, true);
+    slider->setSliderDown(true);
+    slider->setSliderPosition(2);
+    EXPECT_DOUBLE_EQ(c.sigmar(), 0.2) << "the drag itself changes the brightness";
+    ASSERT_TRUE(waitUntil([&] { return app.gate->waitingAt(Kind::Render); }));
+    for (int position = 3; position <= 8; ++position)
+        slider->setSliderPosition(position);
+    EXPECT_EQ(app.jobs(Kind::Render), 2) << "one render runs; the others wait as one request";
+    app.gate->hold(Kind::Render, false);
+    EXPECT_TRUE(processUntil([&] { return app.jobs(Kind::Render) == 3 && !c.processLock() && !c.processSignal(); }));
+    slider->setSliderDown(false);
+    app.settle();
+    EXPECT_EQ(app.jobs(Kind::Render), 3);
+    EXPECT_FLOAT_EQ(c.core().sketchPara().adj_brightness, 0.8f);
+}
+
 // Frame, colour and background changes wait for the job and then show.
 TEST(Scheduler, DisplayChangesDuringAJobShowAtItsCompletion)
 {
@@ -550,10 +817,11 @@ TEST(Scheduler, DisplayChangesDuringAJobShowAtItsCompletion)
     app.gate->hold(Kind::Render, true);
     c.didChangeBrightness(app.ui.actionLighter);
     ASSERT_TRUE(waitUntil([&] { return app.gate->waitingAt(Kind::Render); }));
+    const qint64 before = app.viewer.sourceImage().cacheKey();
     c.didChangeFrame(app.ui.actionFrameNone);
     c.didChangeBackground(app.ui.actionTransparent);
     c.enableColor(app.ui.actionColor);
-    EXPECT_TRUE(app.viewer.sourceImage().isNull()) << "nothing is shown while the job runs";
+    EXPECT_EQ(app.viewer.sourceImage().cacheKey(), before) << "the drawing stays as it was while the job runs";
     app.gate->hold(Kind::Render, false);
     app.tick();
     EXPECT_EQ(c.jobsStarted(Kind::Render), 2);
@@ -643,6 +911,38 @@ TEST(Failures, AFailedJobClearsTheLockShowsWhyAndLeavesNothingHalfBuilt)
     }
 }
 
+// After a failed render the rasters are gone; any change of a drawing
+// setting, not only brightness and size, draws the photo again.
+TEST(Failures, EveryChangeOfADrawingSettingTriesAgain)
+{
+    const struct {
+        const char* name;
+        std::function<void(App&)> change;
+    } changes[] = {
+        {"lighter", [](App& app) { app.ui.actionLighter->trigger(); }},
+        {"brightness slider", [](App& app) { app.ui.brightnessSlider->setValue(3); }},
+        {"size", [](App& app) { app.ui.sizeSlider->setValue(9); }},
+        {"frame", [](App& app) { app.ui.actionFrameNone->trigger(); }},
+        {"colour", [](App& app) { app.ui.colorCheck->toggle(); }},
+        {"background", [](App& app) { app.ui.actionTransparent->trigger(); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        App app;
+        app.gate->failWith(Kind::Render, [] { throw std::bad_alloc(); });
+        ASSERT_TRUE(app.controller.openNSImage(solid(30, 20)));
+        app.settle();
+        ASSERT_TRUE(app.ui.messageView->isVisibleTo(app.ui.resultArea));
+        ASSERT_FALSE(app.controller.core().hasBuffers());
+
+        app.gate->failWith(Kind::Render, {});
+        change.change(app);
+        app.settle();
+        EXPECT_FALSE(app.viewer.sourceImage().isNull());
+        EXPECT_FALSE(app.ui.messageView->isVisibleTo(app.ui.resultArea));
+    }
+}
+
 // ------------------------------------------------------------- viewer commands
 
 TEST(Viewer, ToolModesZoomStepsAndTheSelectionTool)
@@ -657,19 +957,25 @@ TEST(Viewer, ToolModesZoomStepsAndTheSelectionTool)
         item.setProperty("tag", tag);
         (c.*action)(&item);
     };
+    // The selection tool is one command: chosen by its tool index, it is
+    // what enableSelect and the select segment show.
     send(&Controller::switchToolMode, 1);
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::Select);
-    EXPECT_FALSE(c.enableSelect());
+    EXPECT_TRUE(c.enableSelect());
+    EXPECT_TRUE(app.ui.selectSeg->isChecked());
     send(&Controller::switchToolMode, 5);
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::MaskBrush);
+    EXPECT_FALSE(c.enableSelect());
+    EXPECT_TRUE(app.ui.actionToolMaskBrush->isChecked()) << "the menu and the rail show the tool";
+    EXPECT_FALSE(app.ui.selectSeg->isChecked());
     send(&Controller::switchToolMode, 9);
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::MaskBrush);
 
-    c.enableSelectTool(app.ui.actionSelectTool);
+    c.enableSelectTool(app.ui.toolSelect);
     EXPECT_TRUE(c.enableSelect());
     EXPECT_TRUE(app.ui.selectSeg->isChecked());
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::Select);
-    EXPECT_TRUE(app.ui.actionSelectTool->isChecked());
+    EXPECT_TRUE(app.ui.actionToolSelect->isChecked());
     // A job start goes back to the move tool.
     c.didChangeBrightness(app.ui.actionLighter);
     EXPECT_FALSE(c.enableSelect());
@@ -710,6 +1016,27 @@ TEST(Display, AResultLargerThanTheViewIsFittedAndASmallOneKeepsTheZoom)
     app.viewer.setZoomFactor(2.0);
     c.didChangeFrame(app.ui.actionFrameFixed);
     EXPECT_DOUBLE_EQ(app.viewer.zoomFactor(), 2.0);
+}
+
+// The fit rule compares the drawing with what the viewer itself can show,
+// not with the result view around it, which also holds the foot bar.
+TEST(Display, ADrawingLargerThanTheViewerIsFittedEvenWhenTheResultViewIsLarger)
+{
+    App app;
+    Controller& c = app.controller;
+    ASSERT_TRUE(c.openNSImage(solid(40, 30)));
+    app.settle();
+    const QSize viewer = app.viewer.contentsRect().size();
+    const QSize resultView = app.ui.resultView->size();
+    ASSERT_GT(resultView.height(), viewer.height() + 4);
+    const QSize drawing(viewer.width() - 10, (viewer.height() + resultView.height()) / 2);
+    ASSERT_LE(std::max(drawing.width(), drawing.height()), 1024);
+
+    app.viewer.setZoomFactor(1.0);
+    ASSERT_TRUE(c.openNSImage(solid(drawing.width(), drawing.height())));
+    app.settle();
+    ASSERT_EQ(app.viewer.sourceImage().size(), drawing);
+    EXPECT_LT(app.viewer.zoomFactor(), 1.0) << "fitted, not shown at 100 % with scroll bars";
 }
 
 // ---------------------------------------------------------------- intake
@@ -925,7 +1252,7 @@ TEST(Saving, ThePanelProposesTheSourceAndWritesTheViewersImage)
     EXPECT_EQ(dialog->parentWidget(), &app.window);
     auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->text(), "photo.jpg");
+    EXPECT_EQ(name->text(), "photo-drawing.jpg");
     EXPECT_EQ(c.savePanel()->saveOptions()->imageUTType(), "jpeg");
 
     // Through the dialog: Save writes the viewer's image, named for the format.
@@ -946,17 +1273,26 @@ TEST(Saving, ThePanelProposesTheSourceAndWritesTheViewersImage)
     EXPECT_EQ(QImageReader(dir.filePath("drawing.png")).format(), "png");
     EXPECT_EQ(QImage(dir.filePath("drawing.png")).size(), app.viewer.image().size());
 
-    // A pasted image has no name; the last file's type stays on offer.
+    // A pasted image has no name; the last file's type stays on offer, in
+    // the folder of the last save. Its transparent background would be lost
+    // in JPEG, and the dialog says so.
     QApplication::clipboard()->setImage(solid(21, 12));
     c.pasteImage();
     app.settle();
+    c.setTransparent(true);
     c.saveImage();
     ASSERT_NE(c.savePanel(), nullptr);
     EXPECT_NE(c.savePanel()->dialog(), dialog) << "every Save gets a fresh panel";
     name = c.savePanel()->dialog()->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->text(), "Untitled");
+    EXPECT_EQ(name->text(), "drawing.jpg");
     EXPECT_EQ(c.savePanel()->saveOptions()->imageUTType(), "jpeg");
+    EXPECT_EQ(QDir(c.savePanel()->dialog()->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+    auto* note = c.savePanel()->dialog()->findChild<QLabel*>("transparencyNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isHidden());
+    c.savePanel()->saveOptions()->setImageUTType("png");
+    EXPECT_TRUE(note->isHidden()) << "PNG keeps the transparency";
     c.savePanel()->dialog()->reject();
 }
 

@@ -425,19 +425,26 @@ TEST(Renderer, MatchesAStraightforwardRenderOnRandomPhotos)
             {"grey", greyPhoto, cv::COLOR_BGRA2GRAY},
         };
         for (const Case& c : cases) {
-            const auto draws = peekRandom(5, 8);
-            cv::Mat out(size, CV_8UC4);
-            tovraStrakel(engine.get(), c.source, out);
-
             cv::Mat grey;
             cv::cvtColor(c.source, grey, c.reference);
             adjustBrightnessContrast(grey, 51, 0, 255);
-            for (int r = 0; r < size.height; ++r) {
-                for (int col = 0; col < size.width; ++col) {
-                    const int level = engine->toneLevel[grey.at<uint8_t>(r, col)];
-                    const cv::Vec3b t = engine->texture[level][draws[level] % 4].at<cv::Vec3b>(r, col);
-                    ASSERT_EQ(out.at<cv::Vec4b>(r, col), cv::Vec4b(t[2], t[1], t[0], 255))
-                        << c.name << " " << r << "," << col;
+            // Every output byte is written, whatever was there: channels past
+            // blue become opaque white.
+            for (int channels : {4, 3, 5}) {
+                SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(channels) + " output channels");
+                const auto draws = peekRandom(5, 8);
+                cv::Mat out(size, CV_8UC(channels));
+                out.reshape(1).setTo(7);
+                tovraStrakel(engine.get(), c.source, out);
+                for (int r = 0; r < size.height; ++r) {
+                    for (int col = 0; col < size.width; ++col) {
+                        const int level = engine->toneLevel[grey.at<uint8_t>(r, col)];
+                        const cv::Vec3b t = engine->texture[level][draws[level] % 4].at<cv::Vec3b>(r, col);
+                        const uint8_t* got = out.ptr<uint8_t>(r) + col * channels;
+                        ASSERT_EQ(cv::Vec3b(got[0], got[1], got[2]), cv::Vec3b(t[2], t[1], t[0])) << r << "," << col;
+                        for (int k = 3; k < channels; ++k)
+                            ASSERT_EQ(got[k], 255) << r << "," << col << " channel " << k;
+                    }
                 }
             }
         }
@@ -547,7 +554,7 @@ TEST(Frames, FrameTypePicksTheMask)
     ASSERT_TRUE(engine);
     const cv::Mat drawing(3, 4, CV_8UC4, cv::Scalar(0, 50, 100, 9));
 
-    for (int type : {0, 3, -1}) {
+    for (int type : {0, 11, -1}) {
         cv::Mat framed(3, 4, CV_8UC4, cv::Scalar::all(1));
         applyFrame(engine.get(), drawing, framed, type);
         EXPECT_EQ(cv::norm(framed, drawing, cv::NORM_INF), 0.0) << "type " << type;
@@ -562,7 +569,11 @@ TEST(Frames, FrameTypePicksTheMask)
         EXPECT_EQ(framed.at<cv::Vec4b>(2, 3), expected) << "type " << type;
     };
     expectFramedBy(1, FixtureResources::frameValue(8));
+    // The paper frames by choice, 3..10, draw nothing from the generator:
+    // the random frames after them still get the first draws.
     const auto draws = peekRandom(99, 2);
+    for (int k = 0; k < 8; ++k)
+        expectFramedBy(3 + k, FixtureResources::frameValue(k));
     expectFramedBy(2, FixtureResources::frameValue(static_cast<int>(draws[0] % 8)));
     expectFramedBy(2, FixtureResources::frameValue(static_cast<int>(draws[1] % 8)));
 }

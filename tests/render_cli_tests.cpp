@@ -118,8 +118,8 @@ TEST_F(RenderCommand, OutputFormatSizeAndBackgroundFollowTheOptions)
     } cases[] = {
         {{}, "a.jpg", "jpeg", {800, 600}, false},
         {{"--format", "tiff"}, "b.out", "tiff", {800, 600}, false},
-        {{"--size", "5", "--brightness", "-0.5"}, "c.webp", "webp", {400, 300}, false},
-        {{"--transparent", "--frame", "1", "--brightness", "1.5"}, "d.png", "png", {800, 600}, true},
+        {{"--size", "5", "--brightness", "-0.6"}, "c.webp", "webp", {400, 300}, false},
+        {{"--transparent", "--frame", "1", "--brightness", "1.6"}, "d.png", "png", {800, 600}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.output);
@@ -258,8 +258,8 @@ TEST_F(RenderCommand, UsageErrorsExitWithTwoAndSayWhat)
         {{"--quality", "101", input, "-o", "a.png"}, "--quality"},
         {{"--format", "bmp", input, "-o", "a.png"}, "--format must be png, jpeg, tiff or webp"},
         {{"--brightness", "nan", input, "-o", "a.png"}, "--brightness needs a number"},
-        {{"--brightness", "1.6", input, "-o", "a.png"}, "--brightness needs a number from -0.5 to 1.5, not \"1.6\""},
-        {{"--brightness=-0.51", input, "-o", "a.png"}, "--brightness needs a number from -0.5 to 1.5"},
+        {{"--brightness", "1.61", input, "-o", "a.png"}, "--brightness needs a number from -0.6 to 1.6, not \"1.61\""},
+        {{"--brightness=-0.61", input, "-o", "a.png"}, "--brightness needs a number from -0.6 to 1.6"},
         {{"--format", "png", input, "-o", "a.jpg"}, "--format png conflicts with the output name a.jpg, which names JPEG"},
         {{input, "-o", "a.gif"}, "cannot write GIF files such as a.gif"},
         {{dir.path(), "-o", "a.png"}, "is a folder; use --out-dir"},

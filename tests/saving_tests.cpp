@@ -151,33 +151,66 @@ private:
 
 // ---- the proposed name and type, and the file name's extension
 
-TEST(SaveRules, ProposesTheSourceNameAndType)
+TEST(SaveRules, ProposesADrawingNameBesideThePhoto)
 {
+    QTemporaryDir last;
+    ASSERT_TRUE(last.isValid());
+    const QString photos = QDir::tempPath();
     struct Case {
         QString represented;
         QByteArray sourceType;
+        QString lastFolder;
         QString name;
         QByteArray type;
         QByteArray initialFormat;
+        QString folder;
     };
     const Case cases[] = {
-        {"photo.jpg", "jpeg", "photo.jpg", "jpeg", "jpeg"},
-        {"/home/someone/Photos/harbour.tif", "tiff", "harbour.tif", "tiff", "tiff"},
+        {"photo.jpg", "jpeg", "", "photo-drawing.jpg", "jpeg", "jpeg", ""},
+        {photos + "/harbour.tif", "tiff", "", "harbour-drawing.tif", "tiff", "tiff", photos},
+        {photos + "/archive.2024.PNG", "png", "", "archive.2024-drawing.png", "png", "png", photos},
+        // The last save folder wins over the photo's; one that is gone does not.
+        {photos + "/harbour.tif", "tiff", last.path(), "harbour-drawing.tif", "tiff", "tiff", last.path()},
+        {photos + "/harbour.tif", "tiff", "/no/such/folder", "harbour-drawing.tif", "tiff", "tiff", photos},
         // An in-memory image keeps the last file's type, or has none.
-        {"Untitled", "jpeg", "Untitled", "jpeg", "jpeg"},
-        {"Untitled", "", "Untitled", "", "png"},
-        {"", "", "Untitled", "", "png"},
-        // Types that cannot be written start the chooser at PNG.
-        {"/tmp/anim.gif", "gif", "anim.gif", "gif", "png"},
-        {"scan.bmp", "bmp", "scan.bmp", "bmp", "png"},
-        {"cover.webp", "webp", "cover.webp", "webp", "webp"},
+        {"Untitled", "jpeg", "", "drawing.jpg", "jpeg", "jpeg", ""},
+        {"Untitled", "", last.path(), "drawing.png", "", "png", last.path()},
+        {"", "", "", "drawing.png", "", "png", ""},
+        // Types that cannot be written start the chooser at PNG, and the name follows.
+        {"/tmp/anim.gif", "gif", "", "anim-drawing.png", "gif", "png", "/tmp"},
+        {"scan.bmp", "bmp", "", "scan-drawing.png", "bmp", "png", ""},
+        {"cover.webp", "webp", "", "cover-drawing.webp", "webp", "webp", ""},
+        // A photo that is itself a drawing still gets a name of its own.
+        {photos + "/photo-drawing.png", "png", "", "photo-drawing-drawing.png", "png", "png", photos},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.represented.toStdString() + " / " + c.sourceType.toStdString());
-        const ProposedSave proposal = proposeSave(c.represented, c.sourceType);
+        const ProposedSave proposal = proposeSave(c.represented, c.sourceType, c.lastFolder);
         EXPECT_EQ(proposal.fileName, c.name);
         EXPECT_EQ(proposal.type, c.type);
+        EXPECT_EQ(proposal.folder, c.folder);
         EXPECT_EQ(initialSaveFormat(proposal.type), c.initialFormat);
+        // Never the photo itself: one Enter must not put the drawing over it.
+        const QString proposed = QDir(proposal.folder.isEmpty() ? photos : proposal.folder).filePath(proposal.fileName);
+        EXPECT_NE(QFileInfo(proposed).absoluteFilePath(), QFileInfo(c.represented).absoluteFilePath());
+    }
+}
+
+TEST(SaveRules, TransparencyNoteForFormatsWithoutAlpha)
+{
+    const struct {
+        QByteArray format;
+        bool transparent;
+        bool noted;
+    } cases[] = {
+        {"jpeg", true, true}, {"jpg", true, true}, {"jpeg", false, false},
+        {"png", true, false}, {"tiff", true, false}, {"webp", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format.toStdString());
+        const QString note = transparencyNote(c.format, c.transparent);
+        EXPECT_EQ(!note.isEmpty(), c.noted);
+        EXPECT_TRUE(!c.noted || note.contains("white")) << note.toStdString();
     }
 }
 
@@ -202,6 +235,30 @@ TEST(SaveRules, FileNameTakesTheFormatsExtension)
     };
     for (const auto& c : cases)
         EXPECT_EQ(fileNameForFormat(c.name, c.format), c.expected) << c.name.toStdString() << " as " << c.format.data();
+}
+
+TEST(SaveRules, TheFileNameAndTheFormatWrittenAlwaysAgree)
+{
+    const struct {
+        QString path;
+        QByteArray chosen;
+        QString written;
+        QByteArray format;
+    } cases[] = {
+        {"/d/drawn.png", "jpeg", "/d/drawn.png", "png"}, // a typed format wins
+        {"/d/drawn.JPG", "png", "/d/drawn.JPG", "jpeg"},
+        {"/d/drawn.tiff", "webp", "/d/drawn.tiff", "tiff"},
+        {"/d/drawn.webp", "webp", "/d/drawn.webp", "webp"},
+        {"/d/anim.gif", "jpeg", "/d/anim.jpg", "jpeg"}, // not writable: the chosen format's name
+        {"/d/my.photo", "png", "/d/my.photo.png", "png"},
+        {"/d.x/drawn", "tiff", "/d.x/drawn", "tiff"}, // no extension, no claim; a dot in the folder is no extension
+        {"/d/.png", "jpeg", "/d/.png", "jpeg"}, // a hidden file named "png": no extension either
+    };
+    for (const auto& c : cases) {
+        const SaveTarget target = saveTargetFor(c.path, c.chosen);
+        EXPECT_EQ(target.path, c.written) << c.path.toStdString() << " as " << c.chosen.data();
+        EXPECT_EQ(target.format, c.format) << c.path.toStdString() << " as " << c.chosen.data();
+    }
 }
 
 TEST(SaveRules, PngCompressionLevelsReachTheEncoder)
@@ -268,7 +325,7 @@ TEST_F(Saving, PanelProposesTheNameAndFollowsTheFormat)
     SavePanel panel(nullptr, source, "jpeg", ImageProperties());
     auto* nameField = panel.dialog()->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(nameField, nullptr);
-    EXPECT_EQ(nameField->text(), "photo.jpg");
+    EXPECT_EQ(nameField->text(), "photo-drawing.jpg");
     EXPECT_EQ(QDir(panel.dialog()->directory()).canonicalPath(), QDir(home_.path()).canonicalPath());
     EXPECT_EQ(panel.saveOptions()->imageUTType(), "jpeg");
     ASSERT_NE(panel.dialog()->findChild<QWidget*>("saveOptionsView"), nullptr) << "the chooser is in the dialog";
@@ -280,18 +337,18 @@ TEST_F(Saving, PanelProposesTheNameAndFollowsTheFormat)
     auto* formatBox = panel.dialog()->findChild<QComboBox*>("formatBox");
     ASSERT_NE(formatBox, nullptr);
     formatBox->setCurrentIndex(formatBox->findData(QByteArray("png")));
-    EXPECT_EQ(nameField->text(), "photo.png");
+    EXPECT_EQ(nameField->text(), "photo-drawing.png");
     EXPECT_EQ(panel.dialog()->defaultSuffix(), "png");
     nameField->setText("harbour.webp");
     formatBox->setCurrentIndex(formatBox->findData(QByteArray("tiff")));
     EXPECT_EQ(nameField->text(), "harbour.tif") << "the name the user typed keeps its stem";
     panel.dialog()->hide();
 
-    // An in-memory source without a type: "Untitled", PNG, completed by the suffix.
+    // An in-memory source without a type: "drawing.png".
     SavePanel untitled(nullptr, "Untitled", "", ImageProperties());
     auto* untitledField = untitled.dialog()->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(untitledField, nullptr);
-    EXPECT_EQ(untitledField->text(), "Untitled");
+    EXPECT_EQ(untitledField->text(), "drawing.png");
     EXPECT_EQ(untitled.saveOptions()->imageUTType(), "png");
     EXPECT_EQ(untitled.dialog()->defaultSuffix(), "png");
     EXPECT_EQ(QDir(untitled.dialog()->directory()).canonicalPath(), QDir(pictures()).canonicalPath());
@@ -299,10 +356,11 @@ TEST_F(Saving, PanelProposesTheNameAndFollowsTheFormat)
 
 TEST_F(Saving, AnotherFormatNeverSavesOverTheSourcePhoto)
 {
-    // The source sits in the folder the dialog opens, so its file list
-    // selects it; choosing PNG must move the save to photo.png.
+    // An earlier drawing sits in the folder the dialog opens, so its file
+    // list selects it; choosing PNG must move the save to photo-drawing.png.
     const QString source = path("photo.jpg");
     ASSERT_TRUE(opaqueDrawing().save(source, "JPEG"));
+    ASSERT_TRUE(opaqueDrawing().save(path("photo-drawing.jpg"), "JPEG"));
     SavePanel panel(nullptr, source, "jpeg", ImageProperties());
     std::optional<int> code;
     panel.beginSheetModal([&](int returnCode) { code = returnCode; });
@@ -315,11 +373,11 @@ TEST_F(Saving, AnotherFormatNeverSavesOverTheSourcePhoto)
     ASSERT_NE(formatBox, nullptr);
     formatBox->setFocus();
     formatBox->setCurrentIndex(formatBox->findData(QByteArray("png")));
-    // Without the question "replace photo.jpg?", which would block the test.
+    // Without the question "replace?", which would block the test.
     panel.dialog()->setOption(QFileDialog::DontConfirmOverwrite);
     static_cast<QDialog*>(panel.dialog())->accept();
     EXPECT_EQ(code, 1);
-    EXPECT_EQ(panel.selectedPath(), path("photo.png"));
+    EXPECT_EQ(panel.selectedPath(), path("photo-drawing.png"));
 }
 
 TEST_F(Saving, PanelCompletesWithOneOnlyForSave)
@@ -361,6 +419,38 @@ TEST_F(Saving, ChoosingAnotherFormatChangesTheTypeWritten)
     options.setKeepMetadata(false);
     ASSERT_TRUE(writeSavedImage(opaqueDrawing(), path("plain"), options));
     EXPECT_FALSE(ImageProperties::readFromFile(path("plain").toStdString()).value("Exif.Image.Make"));
+}
+
+TEST_F(Saving, ATypedExtensionSelectsTheFormatAndNoFileGetsAnotherFormatsBytes)
+{
+    // The dialog: typing a PNG name while the chooser says JPEG moves the chooser.
+    SavePanel panel(nullptr, path("photo.jpg"), "jpeg", ImageProperties());
+    auto* nameField = panel.dialog()->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(nameField, nullptr);
+    std::optional<int> code;
+    panel.beginSheetModal([&](int returnCode) { code = returnCode; });
+    nameField->clear();
+    QTest::keyClicks(nameField, "drawn.png");
+    EXPECT_EQ(panel.saveOptions()->imageUTType(), "png");
+    EXPECT_EQ(nameField->text(), "drawn.png");
+    static_cast<QDialog*>(panel.dialog())->accept();
+    ASSERT_EQ(code, 1);
+    EXPECT_EQ(panel.selectedPath(), path("drawn.png"));
+
+    // The writer, whatever the chooser says.
+    ImageSaveOptions jpeg(ImageProperties(), "jpeg");
+    ASSERT_TRUE(writeSavedImage(opaqueDrawing(), path("drawn.png"), jpeg));
+    EXPECT_EQ(typeOf(path("drawn.png")), "png");
+    ASSERT_TRUE(writeSavedImage(opaqueDrawing(), path("anim.gif"), jpeg));
+    EXPECT_FALSE(QFile::exists(path("anim.gif")));
+    EXPECT_EQ(typeOf(path("anim.jpg")), "jpeg");
+
+    // A corrected name never replaces a file nobody asked about.
+    const QByteArray before = fileBytes(path("anim.jpg"));
+    const SaveResult again = writeSavedImage(opaqueDrawing(8, 8), path("anim.gif"), jpeg);
+    EXPECT_FALSE(again);
+    EXPECT_TRUE(again.error.contains("anim.jpg")) << again.error.toStdString();
+    EXPECT_EQ(fileBytes(path("anim.jpg")), before);
 }
 
 TEST_F(Saving, TransparentResultSavedAsPngKeepsItsAlpha)
@@ -677,4 +767,31 @@ TEST(Website, OpensOnlyWebAddresses)
     }
     const QString refused = openWebsite(QUrl("https://strakel.example/"), [](const QUrl&) { return false; });
     EXPECT_FALSE(refused.isEmpty()) << "a browser that fails is reported";
+}
+
+// The desktop's helpers start fine and then fail when nothing can do the
+// job (no browser, no mail program): the failure comes back to be shown.
+TEST(DesktopHelpers, AFailureAfterTheStartIsReportedInPlainWords)
+{
+    const struct {
+        int status;
+        const char* words;
+    } cases[] = {{3, "no program is installed"}, {4, "could not do it"}, {2, "no such file"}, {9, "status 9"}};
+    for (const auto& c : cases)
+        EXPECT_TRUE(desktopHelperFailure("/usr/bin/xdg-open", c.status).contains(c.words)) << c.status;
+    EXPECT_TRUE(desktopHelperFailure("xdg-open", 0).isEmpty());
+
+    QObject owner;
+    QStringList failures;
+    const ProcessLauncher launch = watchedProcessLauncher(&owner, [&](const QString& program, const QString& why) {
+        EXPECT_EQ(program, "/bin/sh");
+        failures << why;
+    });
+    ASSERT_TRUE(launch("/bin/sh", {"-c", "exit 3"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !failures.isEmpty(); }, 5000));
+    EXPECT_TRUE(failures.front().contains("no program is installed")) << failures.front().toStdString();
+    ASSERT_TRUE(launch("/bin/sh", {"-c", "exit 0"}));
+    QTest::qWait(300);
+    EXPECT_EQ(failures.size(), 1) << "success says nothing";
+    EXPECT_FALSE(launch("/no/such/helper", {})) << "a helper that cannot start answers false at once";
 }

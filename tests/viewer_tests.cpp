@@ -231,6 +231,47 @@ TEST(ViewportModel, FitShowsTheWholeTurnedOutput)
     EXPECT_EQ(ViewportModel().fitZoom(), 1.0);
 }
 
+// Fit as a mode: every change keeps the output fitted until the user zooms.
+TEST(ViewportModel, FitModeStaysThroughChangesUntilTheUserZooms)
+{
+    const struct {
+        const char* change;
+        void (*apply)(ViewportModel&);
+        double zoom; // afterwards; 0: the fit zoom of the new state
+        bool fitted;
+    } cases[] = {
+        {"view resize", [](ViewportModel& m) { m.setViewSize({250, 400}); }, 0.25, true},
+        {"quarter turn", [](ViewportModel& m) { m.setRotation(90); }, 0.5, true},
+        {"new image size", [](ViewportModel& m) { m.setImageSize({400, 100}); }, 1.25, true},
+        {"crop", [](ViewportModel& m) { m.cropTo(QRectF(0, 0, 100, 50)); }, 5.0, true},
+        {"zoom step", [](ViewportModel& m) { m.setZoom(m.zoom() * 1.414214); }, 0.5 * 1.414214, false},
+        {"actual size", [](ViewportModel& m) { m.setZoom(1.0); }, 1.0, false},
+        {"zoom to the same factor", [](ViewportModel& m) { m.setZoom(m.zoom()); }, 0.5, false},
+        {"wheel about a point", [](ViewportModel& m) { m.zoomAbout(2.0, {10, 10}); }, 2.0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        ViewportModel m = model({1000, 500}, {500, 500});
+        m.setZoom(3.0);
+        m.setScroll({400, 300});
+        m.setFitMode(true);
+        ASSERT_DOUBLE_EQ(m.zoom(), 0.5);
+        EXPECT_EQ(m.scroll(), QPointF(0, 0));
+        c.apply(m);
+        EXPECT_NEAR(m.zoom(), c.zoom, 1e-9);
+        EXPECT_EQ(m.fitMode(), c.fitted);
+        if (c.fitted) {
+            EXPECT_DOUBLE_EQ(m.zoom(), m.fitZoom());
+        }
+    }
+    // Off, nothing refits.
+    ViewportModel m = model({1000, 500}, {500, 500});
+    m.setZoom(2.0);
+    m.setViewSize({250, 250});
+    m.setRotation(90);
+    EXPECT_DOUBLE_EQ(m.zoom(), 2.0);
+}
+
 // A 200 × 100 image; overlay coordinates have their origin at its bottom-left, y up.
 TEST(ViewportModel, ViewPointsMapToOverlayThroughZoomScrollAndTurns)
 {
@@ -598,6 +639,30 @@ TEST(ImageViewer, FitLeavesNoScrollBars)
     EXPECT_DOUBLE_EQ(v->zoomFactor(), 0.2);
     EXPECT_EQ(v->horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(v->verticalScrollBar()->maximum(), 0);
+}
+
+TEST(ImageViewer, FitModeFollowsResizesTurnsAndNewImages)
+{
+    auto v = shownViewer({200, 150});
+    v->setImage(solid(1000, 300, Qt::white));
+    QSignalSpy zooms(v.get(), &ImageViewer::zoomChanged);
+    v->zoomImageToFit();
+    EXPECT_DOUBLE_EQ(v->zoomFactor(), 0.2);
+    v->resize(v->width() * 2, v->height() * 2);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(v->zoomFactor(), v->viewportModel().fitZoom());
+    EXPECT_GT(v->zoomFactor(), 0.2) << "a larger window, a larger fitted drawing";
+    v->rotateImageRight();
+    EXPECT_DOUBLE_EQ(v->zoomFactor(), v->viewportModel().fitZoom());
+    v->setImage(solid(600, 600, Qt::white));
+    EXPECT_DOUBLE_EQ(v->zoomFactor(), v->viewportModel().fitZoom());
+    EXPECT_EQ(v->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GE(zooms.count(), 3);
+    v->zoomImageToActualSize();
+    EXPECT_FALSE(v->viewportModel().fitMode());
+    v->resize(v->width() / 2, v->height() / 2);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(v->zoomFactor(), 1.0) << "Actual Size left the fit mode";
 }
 
 void wheel(ImageViewer& v, QPointF at, int angle, Qt::KeyboardModifiers mods)

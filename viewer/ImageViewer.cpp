@@ -120,17 +120,17 @@ QImage ImageViewer::image() const
 
 void ImageViewer::setZoomFactor(double zoom)
 {
-    if (model_.setZoom(zoom))
+    const bool wasFitted = model_.fitMode();
+    if (model_.setZoom(zoom) || wasFitted)
         modelChanged();
 }
 
 void ImageViewer::zoomImageToFit()
 {
     // Fit to the area without scroll bars: a fitted image needs none.
-    ViewportModel full = model_;
-    full.setViewSize(maximumViewportSize());
-    model_.setZoom(full.fitZoom());
-    model_.setScroll(QPointF(0, 0));
+    // Fit stays on (through resizes, rotations and new images) until the user zooms.
+    model_.setViewSize(maximumViewportSize());
+    model_.setFitMode(true);
     modelChanged();
 }
 
@@ -440,7 +440,7 @@ void ImageViewer::mouseMoveEvent(QMouseEvent* event)
         model_.setRotation(angle, pivotImage_, pivotView_);
         if (model_.rotation() != before) {
             clearMarks();
-            modelChanged(false);
+            modelChanged(model_.fitMode()); // a fitted drawing's zoom follows the turn
             emit rotationChanged(model_.rotation());
         }
         break;
@@ -534,8 +534,9 @@ void ImageViewer::modelChanged(bool zoomMayHaveChanged)
 {
     syncScrollBars();
     viewport()->update();
-    if (zoomMayHaveChanged && model_.zoom() != lastZoom_) {
+    if (zoomMayHaveChanged && (model_.zoom() != lastZoom_ || model_.fitMode() != lastFitMode_)) {
         lastZoom_ = model_.zoom();
+        lastFitMode_ = model_.fitMode();
         emit zoomChanged(lastZoom_);
     }
 }

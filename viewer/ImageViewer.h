@@ -93,7 +93,7 @@ public:
     const ViewportModel& viewportModel() const { return model_; }
 
 signals:
-    void zoomChanged(double zoom);
+    void zoomChanged(double zoom); // also when fit mode goes on or off
     void rotationChanged(double degrees);
     // What image() returns has changed (new image, crop, rotation, annotation).
     void imageChanged();
@@ -136,6 +136,7 @@ private:
     QColor annotationColor_{200, 30, 30};
     bool doubleClickOpensEditPanel_ = true;
     double lastZoom_ = 1.0;
+    bool lastFitMode_ = false;
     bool syncingScrollBars_ = false;
 
     // Drag state of the current tool.

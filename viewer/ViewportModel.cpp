@@ -94,12 +94,14 @@ void ViewportModel::setImageSize(QSize size)
         crop_.clear();
     imageSize_ = size;
     clampScroll();
+    refit();
 }
 
 void ViewportModel::setViewSize(QSizeF size)
 {
     viewSize_ = QSizeF(std::max(0.0, size.width()), std::max(0.0, size.height()));
     clampScroll();
+    refit();
 }
 
 bool ViewportModel::setZoom(double zoom)
@@ -111,6 +113,7 @@ bool ViewportModel::zoomAbout(double zoom, QPointF viewPoint)
 {
     if (std::isnan(zoom))
         return false;
+    fitMode_ = false; // a zoom of the user's own
     const double z = clampZoom(zoom);
     if (z == zoom_)
         return false;
@@ -126,6 +129,21 @@ double ViewportModel::fitZoom() const
     if (out.isEmpty() || viewSize_.isEmpty())
         return zoom_;
     return clampZoom(std::min(viewSize_.width() / out.width(), viewSize_.height() / out.height()));
+}
+
+void ViewportModel::setFitMode(bool on)
+{
+    fitMode_ = on;
+    refit();
+}
+
+void ViewportModel::refit()
+{
+    if (!fitMode_ || isEmpty() || viewSize_.isEmpty())
+        return;
+    zoom_ = fitZoom();
+    scroll_ = QPointF(0, 0);
+    clampScroll();
 }
 
 bool ViewportModel::isQuarterTurn() const
@@ -145,6 +163,7 @@ void ViewportModel::setRotation(double degrees, QPointF imagePoint, QPointF view
         return;
     rotation_ = normaliseDegrees(degrees);
     placeOutputPoint(imageToOutput().map(imagePoint), viewPoint);
+    refit();
 }
 
 QPolygonF ViewportModel::contentPolygon() const
@@ -171,6 +190,7 @@ bool ViewportModel::cropTo(const QRectF& outputRect)
     crop_ = kept;
     const QPointF max = maxScroll();
     scroll_ = QPointF(max.x() / 2.0, max.y() / 2.0);
+    refit();
     return true;
 }
 

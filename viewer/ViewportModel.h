@@ -54,6 +54,11 @@ public:
     // The zoom that shows the whole output in the view; the current zoom when
     // either is empty.
     double fitZoom() const;
+    // Fit as a mode: while on, the output stays fitted through every change
+    // of the view size, image size, rotation and crop. Switching it on fits
+    // at once; setZoom and zoomAbout switch it off.
+    bool fitMode() const { return fitMode_; }
+    void setFitMode(bool on);
 
     // Clockwise, in degrees, normalised to [0, 360).
     double rotation() const { return rotation_; }
@@ -70,7 +75,7 @@ public:
     // content is centred afterwards. Returns false, changing nothing, when
     // nothing would remain.
     bool cropTo(const QRectF& outputRect);
-    void clearCrop() { crop_.clear(); clampScroll(); }
+    void clearCrop() { crop_.clear(); clampScroll(); refit(); }
     // Whether the content is an axis-aligned rectangle of the output, so that
     // the output can be cut out exactly.
     bool contentIsOutputRect() const;
@@ -98,6 +103,7 @@ private:
     QTransform imageToRotated() const;
     QPointF canvasOffset() const;       // where the canvas starts when smaller than the view
     void clampScroll();
+    void refit();
     void placeOutputPoint(QPointF outputPoint, QPointF viewPoint);
 
     QSize imageSize_;
@@ -106,6 +112,7 @@ private:
     double rotation_ = 0.0;
     QPolygonF crop_;                    // image coordinates; empty = not cropped
     QPointF scroll_;
+    bool fitMode_ = false;
 };
 
 } // namespace strakel

@@ -1,0 +1,151 @@
+// The application's start-up and response, under QT_QPA_PLATFORM=offscreen:
+// launch to first drawing of a 6-megapixel JPEG with the real `strakel`
+// (its STRAKEL_TIMING=1 log), and Lighter/Darker to the new drawing shown in
+// the real window and controller, through the same timing marks.
+
+#include "app_timing.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSlider>
+#include <QTemporaryDir>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include "controller/Controller.h"
+#include "controller/ControllerWindow.h"
+#include "platform/ResourceLookup.h"
+#include "platform/TimingLog.h"
+#include "ui_MainWindow.h"
+
+namespace strakel::bench {
+
+namespace {
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void writePhoto(const QString& path, cv::Size size)
+{
+    cv::Mat photo = cv::imread(pathForResource("samples/astronaut", "png").string(), cv::IMREAD_COLOR);
+    cv::resize(photo, photo, size, 0, 0, cv::INTER_CUBIC);
+    cv::imwrite(path.toStdString(), photo, {cv::IMWRITE_JPEG_QUALITY, 92});
+}
+
+// One start of `strakel photo`: the figure of `what` in its timing log and
+// the time from spawning it to that line; -1 when it never came.
+struct StartFigures {
+    double logged = -1;
+    double spawned = -1;
+};
+
+StartFigures startOnce(const QString& program, const QString& photo, const QString& home, const char* what)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("STRAKEL_TIMING", "1");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("HOME", home);
+    env.insert("XDG_CONFIG_HOME", home + "/config");
+    // The web engine refuses to start as root without this; the figures are
+    // about the drawing, not about the promotion panel.
+    env.insert("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    StartFigures figures;
+    QElapsedTimer clock;
+    clock.start();
+    process.setReadChannel(QProcess::StandardError);
+    process.start(program, {photo});
+    const QByteArray prefix = QByteArray("strakel-timing: ") + what + ' ';
+    while (clock.elapsed() < 20000 && figures.logged < 0) {
+        if (!process.canReadLine() && !process.waitForReadyRead(200) && process.state() == QProcess::NotRunning)
+            break;
+        while (process.canReadLine()) {
+            const QByteArray line = process.readLine().trimmed();
+            if (line.startsWith(prefix)) {
+                figures.logged = line.mid(prefix.size()).toDouble();
+                figures.spawned = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+            }
+        }
+    }
+    process.kill();
+    process.waitForFinished(5000);
+    return figures;
+}
+
+} // namespace
+
+AppFigures measureApp(const std::string& binDirectory, int runs)
+{
+    AppFigures figures;
+    QTemporaryDir work;
+    const QString big = work.filePath("photo-6mp.jpg");
+    const QString wide = work.filePath("photo-1024.jpg");
+    writePhoto(big, {3000, 2000});
+    writePhoto(wide, {1024, 683});
+
+    // Start-up, in a process of its own each time.
+    const QString program = QString::fromStdString(binDirectory + "/strakel");
+    std::vector<double> logged, spawned;
+    for (int i = 0; i < 5; ++i) {
+        const StartFigures start = startOnce(program, big, work.path(), "first drawing shown");
+        if (start.logged < 0)
+            continue;
+        logged.push_back(start.logged);
+        spawned.push_back(start.spawned);
+    }
+    figures.launchToFirstDrawing = median(logged);
+    figures.spawnToFirstDrawing = median(spawned);
+
+    // Response, in this process's own window.
+    std::vector<double> responses;
+    bool shown = false;
+    timing::setObserver([&](std::string_view what, double ms) {
+        if (what == "change -> drawing shown")
+            responses.push_back(ms);
+        if (what == "change -> drawing shown" || what == "first drawing shown")
+            shown = true;
+    });
+    {
+        Controller controller;
+        ControllerWindow window(&controller);
+        window.resize(1280, 800);
+        window.show();
+        controller.applicationDidFinishLaunching();
+        auto waitShown = [&] {
+            QElapsedTimer clock;
+            clock.start();
+            while (!shown && clock.elapsed() < 10000)
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            const bool ok = shown;
+            shown = false;
+            return ok;
+        };
+        if (controller.openImageURL(wide) && waitShown()) {
+            for (int i = 0; i < runs; ++i) {
+                (i % 2 == 0 ? window.ui().actionLighter : window.ui().actionDarker)->trigger();
+                if (!waitShown())
+                    break;
+            }
+        }
+    }
+    timing::setObserver({});
+    figures.keyToDrawing = median(responses);
+    figures.responses = static_cast<int>(responses.size());
+    return figures;
+}
+
+} // namespace strakel::bench

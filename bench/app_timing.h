@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace strakel::bench {
+
+struct AppFigures {
+    double launchToFirstDrawing = -1; // median, from strakel's own timing log
+    double spawnToFirstDrawing = -1;  // median, from starting the process
+    double keyToDrawing = -1;         // median of Lighter/Darker -> drawing shown, 1024 px wide
+    int responses = 0;
+};
+
+// Needs a QApplication (offscreen is enough); `binDirectory` holds `strakel`.
+AppFigures measureApp(const std::string& binDirectory, int runs);
+
+} // namespace strakel::bench

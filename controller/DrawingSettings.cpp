@@ -1,0 +1,61 @@
+#include "controller/DrawingSettings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace strakel {
+
+namespace {
+
+constexpr double kRounding = 1e-9;
+
+} // namespace
+
+std::span<const DrawingSettings::Field> DrawingSettings::fields()
+{
+    using S = DrawingSettings;
+    static const Field table[] = {
+        {"brightness", kBrightnessRange.minimum, kBrightnessRange.maximum, 0.0,
+         [](const S& s) { return s.sigmar; }, [](S& s, double v) { s.sigmar = v; }},
+        {"size", kSizeRange.minimum, kSizeRange.maximum, kDefaultSizePos,
+         [](const S& s) { return double(s.sizePos); }, [](S& s, double v) { s.sizePos = int(std::lround(v)); }},
+        {"frame", 0, kLastFrameType, kDefaultFrameType,
+         [](const S& s) { return double(s.frameType); }, [](S& s, double v) { s.frameType = int(std::lround(v)); }},
+        {"color", 0, 1, 0, [](const S& s) { return s.color ? 1.0 : 0.0; }, [](S& s, double v) { s.color = v >= 0.5; }},
+        {"transparent", 0, 1, 0,
+         [](const S& s) { return s.transparent ? 1.0 : 0.0; }, [](S& s, double v) { s.transparent = v >= 0.5; }},
+    };
+    return table;
+}
+
+std::span<const FrameChoice> frameChoices()
+{
+    // The paper frames in the order of the resources "frame 0" to "frame 7".
+    static constexpr FrameChoice choices[] = {
+        {0, "No Frame"},       {1, "Fixed Frame"},   {2, "Random Frame"},  {3, "Ragged Brush"},
+        {4, "Torn Edge"},      {5, "Oval Vignette"}, {6, "Pencil Border"}, {7, "Corner Fades"},
+        {8, "Cloud Vignette"}, {9, "Dry Brush"},     {10, "Eraser Smudges"},
+    };
+    static_assert(std::size(choices) == DrawingSettings::kLastFrameType + 1);
+    return choices;
+}
+
+double steppedBrightness(double sigmar, int tag)
+{
+    const auto range = DrawingSettings::kBrightnessRange;
+    const double stepped = tag == 0 ? sigmar + DrawingSettings::kBrightnessStep : sigmar - DrawingSettings::kBrightnessStep;
+    if (stepped > range.maximum + kRounding)
+        return std::max(sigmar, range.maximum);
+    if (stepped < range.minimum - kRounding)
+        return std::min(sigmar, range.minimum);
+    return stepped;
+}
+
+bool brightnessStepEnabled(double sigmar, int tag)
+{
+    const auto range = DrawingSettings::kBrightnessRange;
+    const double half = DrawingSettings::kBrightnessStep / 2;
+    return tag == 0 ? sigmar < range.maximum - half : sigmar > range.minimum + half;
+}
+
+} // namespace strakel

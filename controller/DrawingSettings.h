@@ -1,0 +1,73 @@
+#pragma once
+
+#include <span>
+
+#include "platform/DrawingRanges.h"
+
+namespace strakel {
+
+// The settings that shape a drawing, with their defaults and ranges, in one
+// place: the controller, the window's controls, the menu steps and their
+// validation all take the ranges from here.
+//
+// Glossary: `sigmar` is the brightness (lighter above 0, darker below), named
+// as the parameter record's source; `sizePos` is the size in tenths of the
+// photo capped at 1024 pixels; `frameType` 1 is the fixed frame, 2 a random
+// one, 3..10 one of the eight paper frames by choice, any other value none.
+struct DrawingSettings {
+    template <typename T>
+    struct Range {
+        T minimum;
+        T maximum;
+        constexpr bool contains(T value) const { return value >= minimum && value <= maximum; }
+    };
+
+    // The ranges are strakel-render's too (platform/DrawingRanges.h). The
+    // brightness slider moves in tenths, the menu in steps of 0.2; the
+    // menu's steps from 0 reach −0.6 and 1.6 (in double precision), and so
+    // does the slider.
+    static constexpr Range<double> kBrightnessRange{kMinBrightness, kMaxBrightness};
+    static constexpr double kBrightnessStep = 0.2;
+    static constexpr int kBrightnessSliderTicks = 10; // slider positions per unit of brightness
+    static constexpr Range<int> kSizeRange{kMinSizePos, kMaxSizePos};
+    static constexpr int kDefaultSizePos = 10;
+    static constexpr int kDefaultFrameType = 2;
+    static constexpr int kLastFrameType = 10;
+
+    double sigmar = 0.0;
+    int sizePos = kDefaultSizePos;
+    int frameType = kDefaultFrameType;
+    bool color = false;
+    bool transparent = false;
+
+    // Every setting by a stable key, as a number (a flag as 0 or 1), with
+    // its range and default: what storing and restoring the settings walks,
+    // so that a new setting is one more row.
+    struct Field {
+        const char* key;
+        double minimum;
+        double maximum;
+        double fallback;
+        double (*get)(const DrawingSettings&);
+        void (*set)(DrawingSettings&, double);
+    };
+    static std::span<const Field> fields();
+};
+
+// The frame choices the menu and the panel offer, in order; a choice's index
+// is its frame type (0 none, 1 fixed, 2 random, 3..10 the paper frames).
+struct FrameChoice {
+    int frameType;
+    const char* title;
+};
+std::span<const FrameChoice> frameChoices();
+
+// A brightness menu step: tag 0 lighter, any other tag darker, in double
+// precision, kept within kBrightnessRange (a value within rounding of an
+// end stays as the steps made it).
+double steppedBrightness(double sigmar, int tag);
+// Whether the lighter (tag 0) or darker step may be taken from `sigmar`:
+// while at least half a step is left before the range's end.
+bool brightnessStepEnabled(double sigmar, int tag);
+
+} // namespace strakel

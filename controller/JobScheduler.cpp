@@ -1,0 +1,141 @@
+#include "controller/JobScheduler.h"
+
+#include <new>
+#include <system_error>
+#include <thread>
+
+#include <QCoreApplication>
+#include <QObject>
+
+#include <opencv2/core.hpp>
+
+namespace strakel {
+
+namespace {
+
+// Runs a job's work and turns anything it throws into a reason.
+template <typename Work>
+QString guarded(Work&& work)
+{
+    try {
+        return work();
+    } catch (const cv::Exception& e) {
+        return QObject::tr("the image library reported an error (%1)").arg(QString::fromStdString(e.msg));
+    } catch (const std::bad_alloc&) {
+        return QObject::tr("there is not enough memory; a smaller size may work");
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QObject::tr("an unexpected error");
+    }
+}
+
+} // namespace
+
+JobScheduler::JobScheduler()
+    : shared_(std::make_shared<Shared>())
+{
+    shared_->owner = this;
+}
+
+JobScheduler::~JobScheduler()
+{
+    // A job still running keeps the shared block alive and is not waited
+    // for; its wake-up finds no owner.
+    shared_->owner = nullptr;
+}
+
+void JobScheduler::pass()
+{
+    Shared& s = *shared_;
+    if (s.renderSignal.load(std::memory_order_acquire)) {
+        complete(JobKind::Render);
+        s.renderSignal.store(false, std::memory_order_release);
+    }
+    if (s.cacheSignal.load(std::memory_order_acquire)) {
+        complete(JobKind::Cache);
+        s.cacheSignal.store(false, std::memory_order_release);
+    }
+    if (!s.lock.load(std::memory_order_acquire) && s.cacheRequest.load(std::memory_order_acquire))
+        launch(JobKind::Cache);
+    if (s.renderRequest.load(std::memory_order_acquire) && !s.lock.load(std::memory_order_acquire))
+        launch(JobKind::Render);
+}
+
+void JobScheduler::complete(JobKind kind)
+{
+    if (client_.didComplete)
+        client_.didComplete(kind, kind == JobKind::Cache ? shared_->cacheFailure : shared_->renderFailure);
+}
+
+bool JobScheduler::launch(JobKind kind)
+{
+    if (client_.willStart && !client_.willStart(kind))
+        return false;
+    Shared& s = *shared_;
+    const bool cache = kind == JobKind::Cache;
+    s.lock.store(true, std::memory_order_release);
+    (cache ? s.cacheRequest : s.renderRequest).store(false, std::memory_order_release);
+    ++(cache ? cacheJobs_ : renderJobs_);
+    try {
+        if (cache)
+            std::thread(createCaches, shared_, s.core.sourceImage(), s.core.sizePos(), gate_).detach();
+        else
+            std::thread(render, shared_, s.core.sketchPara(), gate_).detach();
+    } catch (const std::system_error& e) {
+        (cache ? s.cacheFailure : s.renderFailure) =
+            QObject::tr("no background thread could be started (%1)").arg(QString::fromLocal8Bit(e.what()));
+        s.lock.store(false, std::memory_order_release);
+        (cache ? s.cacheSignal : s.renderSignal).store(true, std::memory_order_release);
+    }
+    return true;
+}
+
+void JobScheduler::createCaches(const std::shared_ptr<Shared>& shared, QImage image, int sizePos, const Gate& gate)
+{
+    Shared& s = *shared;
+    const QString failure = guarded([&] {
+        if (gate)
+            gate(JobKind::Cache);
+        return s.core.createBuffersWithImage(image, sizePos) ? QString() : s.core.lastError();
+    });
+    if (!failure.isEmpty())
+        s.core.releaseWorkingSet();
+    image = QImage();
+    s.cacheFailure = failure;
+    finish(shared, s.cacheSignal);
+}
+
+void JobScheduler::render(const std::shared_ptr<Shared>& shared, SketchPara para, const Gate& gate)
+{
+    Shared& s = *shared;
+    const QString failure = guarded([&] {
+        if (gate)
+            gate(JobKind::Render);
+        if (!s.core.hasBuffers())
+            return QString();
+        return s.core.renderDrawings(para) ? QString() : s.core.lastError();
+    });
+    if (!failure.isEmpty())
+        s.core.releaseWorkingSet();
+    s.renderFailure = failure;
+    finish(shared, s.renderSignal);
+}
+
+void JobScheduler::finish(const std::shared_ptr<Shared>& shared, std::atomic<bool>& signal)
+{
+    shared->lock.store(false, std::memory_order_release);
+    signal.store(true, std::memory_order_release);
+    // The completion is shown at once rather than at the next timer pass.
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        QMetaObject::invokeMethod(
+            app,
+            [shared] {
+                if (shared->owner)
+                    shared->owner->pass();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+} // namespace strakel

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include <QString>
+
+#include "controller/DocumentCore.h"
+
+namespace strakel {
+
+// Runs the document's two background jobs, one at a time: the cache job
+// rebuilds the working rasters and the sketch engine for the source and size,
+// the render job draws the grey and the coloured drawing. It owns the
+// request, lock and signal flags, the jobs' threads and their completion.
+//
+// A pass (pass()) runs four steps in a fixed order: show a finished render,
+// show a finished cache job, launch a requested cache job, launch a requested
+// render. Completions come first, so a finished result is shown before a new
+// job starts; a render waits while a cache job holds the lock.
+//
+// Threads: each job runs on a detached thread of its own and ends by
+// clearing the lock and then raising its signal (release stores); the main
+// thread reads the rasters and the engine only after seeing the lock clear
+// (acquire loads). Then the job wakes the main thread with a queued call
+// that runs a pass at once; the owner's timer runs passes too, as the
+// fallback. The core and the flags live in a block the job shares, so a job
+// that outlives the scheduler still writes into live memory.
+//
+// A job whose work fails still clears the lock and raises its signal; it
+// leaves the rasters and the engine absent rather than half-built, and its
+// completion carries the reason.
+class JobScheduler {
+public:
+    enum class JobKind { Cache, Render };
+    using Gate = std::function<void(JobKind)>;
+
+    // What the owner does on the main thread around the jobs.
+    struct Client {
+        // May the job start? Answers false to keep the request pending.
+        std::function<bool(JobKind)> willStart;
+        // A job's completion; `failure` is empty when the job succeeded.
+        std::function<void(JobKind, const QString& failure)> didComplete;
+    };
+
+    JobScheduler();
+    ~JobScheduler();
+    JobScheduler(const JobScheduler&) = delete;
+    JobScheduler& operator=(const JobScheduler&) = delete;
+
+    void setClient(Client client) { client_ = std::move(client); }
+    // Runs first in every job, on the job's thread; for tests that hold a
+    // job or make it fail (an exception thrown here counts as the job's).
+    void setJobGate(Gate gate) { gate_ = std::move(gate); }
+
+    // The document; the main thread reads it only while no job runs.
+    DocumentCore& core() { return shared_->core; }
+    const DocumentCore& core() const { return shared_->core; }
+
+    // Requests; they coalesce: one job of a kind follows however many
+    // requests arrive while a job runs. They do not run a pass themselves.
+    void requestCache() { shared_->cacheRequest.store(true, std::memory_order_release); }
+    void requestRender() { shared_->renderRequest.store(true, std::memory_order_release); }
+    // One pass of the protocol.
+    void pass();
+
+    // The flags (acquire loads).
+    bool cacheRequest() const { return shared_->cacheRequest.load(std::memory_order_acquire); }
+    bool renderRequest() const { return shared_->renderRequest.load(std::memory_order_acquire); }
+    bool locked() const { return shared_->lock.load(std::memory_order_acquire); }
+    bool cacheSignal() const { return shared_->cacheSignal.load(std::memory_order_acquire); }
+    bool renderSignal() const { return shared_->renderSignal.load(std::memory_order_acquire); }
+    int jobsStarted(JobKind kind) const { return kind == JobKind::Cache ? cacheJobs_ : renderJobs_; }
+
+private:
+    struct Shared {
+        DocumentCore core;
+        std::atomic<bool> cacheRequest{false};
+        std::atomic<bool> renderRequest{false};
+        std::atomic<bool> lock{false};
+        std::atomic<bool> cacheSignal{false};
+        std::atomic<bool> renderSignal{false};
+        // Written by a job before it clears the lock, read after its signal.
+        QString cacheFailure;
+        QString renderFailure;
+        // Main thread only: who the wake-up runs a pass on; null once gone.
+        JobScheduler* owner = nullptr;
+    };
+
+    static void createCaches(const std::shared_ptr<Shared>& shared, QImage image, int sizePos, const Gate& gate);
+    static void render(const std::shared_ptr<Shared>& shared, SketchPara para, const Gate& gate);
+    static void finish(const std::shared_ptr<Shared>& shared, std::atomic<bool>& signal);
+    void complete(JobKind kind);
+    bool launch(JobKind kind);
+
+    std::shared_ptr<Shared> shared_;
+    Client client_;
+    Gate gate_;
+    int cacheJobs_ = 0;
+    int renderJobs_ = 0;
+};
+
+} // namespace strakel
