@@ -97,7 +97,7 @@ void JobScheduler::createCaches(const std::shared_ptr<Shared>& shared, QImage im
     const QString failure = guarded([&] {
         if (gate)
             gate(JobKind::Cache);
-        return s.core.createBuffersWithImage(image, sizePos) ? QString() : s.core.lastError();
+        return s.core.createBuffersWithImage(image, sizePos).reason();
     });
     if (!failure.isEmpty())
         s.core.releaseWorkingSet();
@@ -114,7 +114,7 @@ void JobScheduler::render(const std::shared_ptr<Shared>& shared, SketchPara para
             gate(JobKind::Render);
         if (!s.core.hasBuffers())
             return QString();
-        return s.core.renderDrawings(para) ? QString() : s.core.lastError();
+        return s.core.renderDrawings(para).reason();
     });
     if (!failure.isEmpty())
         s.core.releaseWorkingSet();
