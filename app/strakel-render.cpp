@@ -287,21 +287,26 @@ bool render(const Options& options, const strakel::render::Planned& job, Reporte
     core.setColor(options.color);
     core.setTransparent(options.transparent);
     core.setOutline(options.outline);
-    bool ok = core.setSizePos(options.size) && core.openImageURL(job.input);
+    strakel::StepResult step = core.setSizePos(options.size);
+    if (step)
+        step = core.openImageURL(job.input);
     for (const QString& warning : core.openWarnings())
         reporter.warned(job.input, warning);
-    ok = ok && core.createBuffersWithImage(core.sourceImage(), core.sizePos());
-    if (ok) {
+    if (step)
+        step = core.createBuffersWithImage(core.sourceImage(), core.sizePos());
+    if (step) {
         // Reseed, draw and frame as one step, so that another file's engine
         // creation (which reseeds from the clock) or drawing cannot take
         // draws from this one's sequence.
         std::lock_guard lock(DocumentCore::randomGeneratorMutex());
         if (options.seed)
             srandom(*options.seed);
-        ok = core.renderDrawings(core.sketchPara()) && core.updateResultImageFromLevel(0);
+        step = core.renderDrawings(core.sketchPara());
+        if (step)
+            step = core.updateResultImageFromLevel(0);
     }
-    if (!ok) {
-        reporter.failed(job.input, core.lastError());
+    if (!step) {
+        reporter.failed(job.input, step.reason());
         return false;
     }
 

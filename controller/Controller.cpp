@@ -258,8 +258,8 @@ void Controller::setSizePos(int sizePos)
 {
     if (sizePos == core().sizePos())
         return;
-    if (!document().setSizePos(sizePos)) {
-        raiseMessage(tr("That size cannot be used: %1.").arg(core().lastError()));
+    if (const StepResult set = document().setSizePos(sizePos); !set) {
+        raiseMessage(tr("That size cannot be used: %1.").arg(set.reason()));
         emit sizePosChanged(core().sizePos()); // puts the control back
         return;
     }
@@ -309,8 +309,8 @@ bool Controller::openImageURL(const QString& path)
 bool Controller::openDecodedImage(const QString& path, DecodedImage decoded)
 {
     DocumentCore& core = document();
-    if (!core.openDecodedImage(path, std::move(decoded))) {
-        raiseMessage(tr("“%1” cannot be opened: %2.").arg(QFileInfo(path).fileName(), core.lastError()));
+    if (const StepResult opened = core.openDecodedImage(path, std::move(decoded)); !opened) {
+        raiseMessage(tr("“%1” cannot be opened: %2.").arg(QFileInfo(path).fileName(), opened.reason()));
         return false;
     }
     timing::mark("photo decoded");
@@ -324,8 +324,8 @@ bool Controller::openDecodedImage(const QString& path, DecodedImage decoded)
 bool Controller::openNSImage(const QImage& image)
 {
     DocumentCore& core = document();
-    if (!core.openNSImage(image)) {
-        raiseMessage(tr("The image cannot be opened: %1.").arg(core.lastError()));
+    if (const StepResult opened = core.openNSImage(image); !opened) {
+        raiseMessage(tr("The image cannot be opened: %1.").arg(opened.reason()));
         return false;
     }
     refreshTitle();
@@ -505,8 +505,8 @@ void Controller::updateResultImageFromLevel(int level)
     DocumentCore& core = document();
     if (scheduler_.locked() || core.sketchRaster().empty() || !core.hasRendered())
         return;
-    if (!core.updateResultImageFromLevel(level)) {
-        logLine(("*** updateResultImageFromLevel - " + core.lastError()).toStdString());
+    if (const StepResult composed = core.updateResultImageFromLevel(level); !composed) {
+        logLine(("*** updateResultImageFromLevel - " + composed.reason()).toStdString());
         return;
     }
     const QImage image = core.resultImage();

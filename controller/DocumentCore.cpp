@@ -50,17 +50,9 @@ std::recursive_mutex& DocumentCore::randomGeneratorMutex()
     return mutex;
 }
 
-bool DocumentCore::fail(QString reason)
+StepResult DocumentCore::fail(QString reason)
 {
-    std::lock_guard lock(_errorMutex);
-    _lastError = std::move(reason);
-    return false;
-}
-
-QString DocumentCore::lastError() const
-{
-    std::lock_guard lock(_errorMutex);
-    return _lastError;
+    return StepResult::failure(std::move(reason));
 }
 
 void DocumentCore::releaseWorkingSet()
@@ -69,54 +61,54 @@ void DocumentCore::releaseWorkingSet()
     _pencil.reset();
 }
 
-bool DocumentCore::acceptSource(const QImage& image, const QString& name)
+StepResult DocumentCore::acceptSource(const QImage& image, const QString& name)
 {
     if (rasterSize(currentSketchSize(image.size(), _settings.sizePos)).isEmpty())
         return fail(tooSmallMessage(image.size(), _settings.sizePos));
     _cgSourceImage = image;
     _representedFilename = name;
-    return true;
+    return {};
 }
 
-bool DocumentCore::openImageURL(const QString& path)
+StepResult DocumentCore::openImageURL(const QString& path)
 {
     return openDecodedImage(path, decodeImageFile(path));
 }
 
-bool DocumentCore::openDecodedImage(const QString& path, DecodedImage decoded)
+StepResult DocumentCore::openDecodedImage(const QString& path, DecodedImage decoded)
 {
     if (!decoded.ok())
         return fail(decoded.error);
-    if (!acceptSource(decoded.image, path))
-        return false;
+    if (StepResult accepted = acceptSource(decoded.image, path); !accepted)
+        return accepted;
     _imageProperties = std::move(decoded.properties);
     _imageUTType = decoded.type;
     _openWarnings = decoded.warnings;
-    return true;
+    return {};
 }
 
-bool DocumentCore::openNSImage(const QImage& image)
+StepResult DocumentCore::openNSImage(const QImage& image)
 {
     if (image.isNull())
         return fail(QStringLiteral("there is no image"));
     const QImage working = inWorkingFormat(image);
     if (working.isNull())
         return fail(QStringLiteral("not enough memory for a %1 x %2 image").arg(image.width()).arg(image.height()));
-    if (!acceptSource(working, QStringLiteral("Untitled")))
-        return false;
+    if (StepResult accepted = acceptSource(working, QStringLiteral("Untitled")); !accepted)
+        return accepted;
     _imageProperties = ImageProperties();
     _openWarnings.clear();
-    return true;
+    return {};
 }
 
-bool DocumentCore::setSizePos(int sizePos)
+StepResult DocumentCore::setSizePos(int sizePos)
 {
     if (sizePos <= 0)
         return fail(QStringLiteral("the size must be positive, not %1").arg(sizePos));
     if (!_cgSourceImage.isNull() && rasterSize(currentSketchSize(_cgSourceImage.size(), sizePos)).isEmpty())
         return fail(tooSmallMessage(_cgSourceImage.size(), sizePos));
     _settings.sizePos = sizePos;
-    return true;
+    return {};
 }
 
 QSizeF DocumentCore::currentSketchSize() const
@@ -175,7 +167,7 @@ void DocumentCore::releaseBuffers()
     _composed = false;
 }
 
-bool DocumentCore::createBuffersWithImage(const QImage& image, int sizePos)
+StepResult DocumentCore::createBuffersWithImage(const QImage& image, int sizePos)
 {
     if (image.isNull())
         return fail(QStringLiteral("there is no source image"));
@@ -223,7 +215,7 @@ bool DocumentCore::createBuffersWithImage(const QImage& image, int sizePos)
     return didUpdateCache();
 }
 
-bool DocumentCore::didUpdateCache()
+StepResult DocumentCore::didUpdateCache()
 {
     std::lock_guard lock(randomGeneratorMutex());
     _pencil.reset();
@@ -251,10 +243,10 @@ bool DocumentCore::didUpdateCache()
         return fail(QStringLiteral("the hatching textures and paper frames could not be loaded from %1%2")
                         .arg(QString::fromStdString(resourceDirectory().string()), culprit));
     }
-    return true;
+    return {};
 }
 
-bool DocumentCore::renderDrawings(const SketchPara& para)
+StepResult DocumentCore::renderDrawings(const SketchPara& para)
 {
     if (!hasBuffers())
         return fail(QStringLiteral("there is no working image to draw"));
@@ -272,15 +264,15 @@ bool DocumentCore::renderDrawings(const SketchPara& para)
         return fail(QStringLiteral("not enough memory to draw"));
     }
     _rendered = true;
-    return true;
+    return {};
 }
 
-bool DocumentCore::updateResultImageFromLevel(int level)
+StepResult DocumentCore::updateResultImageFromLevel(int level)
 {
     if (_sketchImage.empty())
         return fail(QStringLiteral("there is no drawing yet"));
     if (level != 0 && level != 1)
-        return true;
+        return {};
     if (level == 0 && !_pencil)
         return fail(QStringLiteral("there is no sketch engine to frame the drawing with"));
     std::lock_guard lock(randomGeneratorMutex());
@@ -301,7 +293,7 @@ bool DocumentCore::updateResultImageFromLevel(int level)
         return fail(QStringLiteral("composing the result failed: %1").arg(QString::fromStdString(e.msg)));
     }
     _composed = true;
-    return true;
+    return {};
 }
 
 QImage DocumentCore::resultImage() const
@@ -329,12 +321,12 @@ QImage DocumentCore::createImageFromMat(const cv::Mat& raster)
     return image;
 }
 
-bool DocumentCore::setOutline(int percent)
+StepResult DocumentCore::setOutline(int percent)
 {
     if (percent < 0 || percent > 100)
         return fail(QStringLiteral("the outline strength must be 0 to 100 percent, not %1").arg(percent));
     _outline.store(percent, std::memory_order_relaxed);
-    return true;
+    return {};
 }
 
 void DocumentCore::setSigmar(double sigmar)

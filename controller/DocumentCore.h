@@ -14,6 +14,7 @@
 #include "Source/Outline.h"
 #include "Source/Strakel.h"
 #include "controller/DrawingSettings.h"
+#include "controller/StepResult.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ImageProperties.h"
 
@@ -29,8 +30,8 @@ namespace strakel {
 // random generator holds randomGeneratorMutex(), so that several documents
 // rendering in parallel keep their draws apart.
 //
-// Failures: operations that can fail return false and leave a reason in
-// lastError(); nothing throws, and a failed step keeps what was there before
+// Failures: operations that can fail return a StepResult, false with the
+// reason; nothing throws, and a failed step keeps what was there before
 // (rasters are either the complete set or none).
 class DocumentCore {
 public:
@@ -45,10 +46,10 @@ public:
 
     // Source intake. A source whose working size would have no pixels at the
     // current size factor is refused and the previous source stays.
-    bool openImageURL(const QString& path);
+    StepResult openImageURL(const QString& path);
     // The same for a file decoded elsewhere (decodeImageFile of `path`).
-    bool openDecodedImage(const QString& path, DecodedImage decoded);
-    bool openNSImage(const QImage& image); // in-memory: no metadata, type kept, name "Untitled"
+    StepResult openDecodedImage(const QString& path, DecodedImage decoded);
+    StepResult openNSImage(const QImage& image); // in-memory: no metadata, type kept, name "Untitled"
 
     const QImage& sourceImage() const { return _cgSourceImage; }
     const ImageProperties& imageProperties() const { return _imageProperties; }
@@ -60,7 +61,7 @@ public:
     // Size factor in tenths. Refused (false) when the current source would get
     // a working size without pixels; the factor then stays as it was.
     int sizePos() const { return _settings.sizePos; }
-    bool setSizePos(int sizePos);
+    StepResult setSizePos(int sizePos);
 
     // The working size, (0, 0) without a source.
     QSizeF currentSketchSize() const;
@@ -72,17 +73,17 @@ public:
 
     // Cache step: rebuilds the six rasters and the outline layer from `image`
     // at the given size factor, then the engine (didUpdateCache).
-    bool createBuffersWithImage(const QImage& image, int sizePos);
+    StepResult createBuffersWithImage(const QImage& image, int sizePos);
     // Replaces the engine by one made for the current rasters.
-    bool didUpdateCache();
+    StepResult didUpdateCache();
     // Render step: the grey drawing with the outline layer multiplied in at
     // the outline setting read when the step starts, then the coloured one,
     // with `para`.
-    bool renderDrawings(const SketchPara& para);
+    StepResult renderDrawings(const SketchPara& para);
     // Display refresh composition: level 0 frames the drawing and makes the
     // output raster, level 1 only remakes the output raster, other levels
     // leave it. False (nothing changes) before the first render.
-    bool updateResultImageFromLevel(int level);
+    StepResult updateResultImageFromLevel(int level);
     // The output raster as an image (a copy), null before the first composition.
     QImage resultImage() const;
 
@@ -102,10 +103,10 @@ public:
     void setColor(bool color) { _settings.color = color; }
     bool transparent() const { return _settings.transparent; }
     void setTransparent(bool transparent) { _settings.transparent = transparent; }
-    // Outline strokes, 0..100 percent; refused (false, kept) outside. Atomic:
+    // Outline strokes, 0..100 percent; refused (with the reason, kept) outside. Atomic:
     // the owner may set it while a render job runs.
     int outline() const { return _outline.load(std::memory_order_relaxed); }
-    bool setOutline(int percent);
+    StepResult setOutline(int percent);
 
     // Working state, read by the owner while no step runs.
     bool hasBuffers() const { return !_sourceImage.empty(); }
@@ -119,11 +120,6 @@ public:
     PencilEngine* pencil() const { return _pencil.get(); }
     bool hasRendered() const { return _rendered; }
 
-    // Why the last failed operation failed. An owner that runs the steps on
-    // a background job may still open sources meanwhile, so the reason is
-    // guarded; read it right after the call that failed.
-    QString lastError() const;
-
     // Releases the six rasters and the engine together, as after a failed
     // job, so that neither a half-built set nor a stale one stays behind.
     void releaseWorkingSet();
@@ -133,8 +129,8 @@ public:
     static std::recursive_mutex& randomGeneratorMutex();
 
 private:
-    bool fail(QString reason);
-    bool acceptSource(const QImage& image, const QString& name);
+    static StepResult fail(QString reason);
+    StepResult acceptSource(const QImage& image, const QString& name);
     void releaseBuffers();
 
     QImage _cgSourceImage;
@@ -157,9 +153,6 @@ private:
     DrawingSettings _settings;
     SketchPara _sketchPara{};
     std::atomic<int> _outline{kDefaultOutline};
-
-    mutable std::mutex _errorMutex;
-    QString _lastError;
 };
 
 } // namespace strakel

@@ -56,9 +56,14 @@ void JobScheduler::pass()
         complete(JobKind::Cache);
         s.cacheSignal.store(false, std::memory_order_release);
     }
-    if (!s.lock.load(std::memory_order_acquire) && s.cacheRequest.load(std::memory_order_acquire))
-        launch(JobKind::Cache);
-    if (s.renderRequest.load(std::memory_order_acquire) && !s.lock.load(std::memory_order_acquire))
+    // A render waits for the completion of the cache job before it, even
+    // when that job has already ended (one launched in this very pass, or
+    // one that ended since steps 1 and 2): the render then starts from the
+    // pass that shows that completion, once, on the new rasters.
+    const bool cacheLaunched = !s.lock.load(std::memory_order_acquire)
+        && s.cacheRequest.load(std::memory_order_acquire) && launch(JobKind::Cache);
+    if (!cacheLaunched && s.renderRequest.load(std::memory_order_acquire) && !s.lock.load(std::memory_order_acquire)
+        && !s.cacheSignal.load(std::memory_order_acquire))
         launch(JobKind::Render);
 }
 
@@ -97,7 +102,7 @@ void JobScheduler::createCaches(const std::shared_ptr<Shared>& shared, QImage im
     const QString failure = guarded([&] {
         if (gate)
             gate(JobKind::Cache);
-        return s.core.createBuffersWithImage(image, sizePos) ? QString() : s.core.lastError();
+        return s.core.createBuffersWithImage(image, sizePos).reason();
     });
     if (!failure.isEmpty())
         s.core.releaseWorkingSet();
@@ -114,7 +119,7 @@ void JobScheduler::render(const std::shared_ptr<Shared>& shared, SketchPara para
             gate(JobKind::Render);
         if (!s.core.hasBuffers())
             return QString();
-        return s.core.renderDrawings(para) ? QString() : s.core.lastError();
+        return s.core.renderDrawings(para).reason();
     });
     if (!failure.isEmpty())
         s.core.releaseWorkingSet();

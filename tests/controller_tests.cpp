@@ -11,11 +11,13 @@
 #include <opencv2/imgproc.hpp>
 
 #include "controller/DocumentCore.h"
+#include "support/StepAssert.h"
 #include "support/FixtureResources.h"
 
 using namespace strakel;
 using strakel::test::FixtureResources;
 
+using strakel::test::succeeded;
 namespace {
 
 QImage solid(int width, int height, QColor colour = QColor(120, 80, 40))
@@ -36,9 +38,9 @@ struct RenderedDocument {
     DocumentCore core;
     explicit RenderedDocument(const QImage& image)
     {
-        EXPECT_TRUE(core.openNSImage(image)) << core.lastError().toStdString();
-        EXPECT_TRUE(core.createBuffersWithImage(core.sourceImage(), core.sizePos())) << core.lastError().toStdString();
-        EXPECT_TRUE(core.renderDrawings(core.sketchPara())) << core.lastError().toStdString();
+        EXPECT_TRUE(succeeded(core.openNSImage(image)));
+        EXPECT_TRUE(succeeded(core.createBuffersWithImage(core.sourceImage(), core.sizePos())));
+        EXPECT_TRUE(succeeded(core.renderDrawings(core.sketchPara())));
     }
 };
 
@@ -79,7 +81,7 @@ TEST(WorkingRasters, AreBuiltAtTheWorkingSizeWithTheLabelOfTheSource)
         DocumentCore core;
         EXPECT_EQ(core.resText(), "Resolution");
         ASSERT_TRUE(core.openNSImage(solid(source.width(), source.height())));
-        ASSERT_TRUE(core.createBuffersWithImage(core.sourceImage(), core.sizePos())) << core.lastError().toStdString();
+        ASSERT_TRUE(succeeded(core.createBuffersWithImage(core.sourceImage(), core.sizePos())));
         const QSize cells = DocumentCore::rasterSize(core.currentSketchSize());
         EXPECT_EQ(core.resText(), DocumentCore::sizeLabel(core.currentSketchSize()));
         const std::pair<const cv::Mat*, int> rasters[] = {
@@ -149,14 +151,16 @@ TEST(WorkingRasters, ASizeWithoutPixelsIsRefusedAndTheDocumentStays)
     ASSERT_TRUE(core.createBuffersWithImage(core.sourceImage(), core.sizePos()));
     const uchar* rasterData = core.sourceRaster().data;
 
-    EXPECT_FALSE(core.openNSImage(solid(3000, 2)));
-    EXPECT_TRUE(core.lastError().contains("3000 x 2")) << core.lastError().toStdString();
-    EXPECT_TRUE(core.lastError().contains("no pixels")) << core.lastError().toStdString();
+    const StepResult refused = core.openNSImage(solid(3000, 2));
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.reason().contains("3000 x 2")) << refused.reason().toStdString();
+    EXPECT_TRUE(refused.reason().contains("no pixels")) << refused.reason().toStdString();
     EXPECT_EQ(core.sourceImage().size(), QSize(640, 480));
 
     for (int factor : {0, -3}) {
-        EXPECT_FALSE(core.setSizePos(factor));
-        EXPECT_FALSE(core.lastError().isEmpty());
+        const StepResult set = core.setSizePos(factor);
+        EXPECT_FALSE(set);
+        EXPECT_FALSE(set.reason().isEmpty());
     }
     EXPECT_EQ(core.sizePos(), 10);
 
@@ -182,13 +186,14 @@ TEST(Intake, FilesKeepTheirTypeAndMetadataAndInMemoryImagesDropTheMetadata)
 
     DocumentCore core;
     EXPECT_TRUE(core.representedFilename().isEmpty());
-    ASSERT_TRUE(core.openImageURL(jpeg)) << core.lastError().toStdString();
+    ASSERT_TRUE(succeeded(core.openImageURL(jpeg)));
     EXPECT_EQ(core.imageUTType(), "jpeg");
     EXPECT_EQ(core.representedFilename(), jpeg);
     EXPECT_EQ(core.resText(), "40x30");
 
-    EXPECT_FALSE(core.openImageURL(text));
-    EXPECT_TRUE(core.lastError().contains("not an image")) << core.lastError().toStdString();
+    const StepResult refused = core.openImageURL(text);
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.reason().contains("not an image")) << refused.reason().toStdString();
     EXPECT_EQ(core.representedFilename(), jpeg);
     EXPECT_EQ(core.sourceImage().size(), QSize(40, 30));
 
@@ -211,14 +216,16 @@ TEST(Failures, AMissingResourceIsReportedByEveryStep)
     DocumentCore core;
     ASSERT_TRUE(core.openNSImage(solid(64, 48)));
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(core.createBuffersWithImage(core.sourceImage(), core.sizePos()));
+    const StepResult built = core.createBuffersWithImage(core.sourceImage(), core.sizePos());
+    EXPECT_FALSE(built);
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("*** createPencilEngine"), std::string::npos);
-    EXPECT_TRUE(core.lastError().contains(empty.path())) << core.lastError().toStdString();
+    EXPECT_TRUE(built.reason().contains(empty.path())) << built.reason().toStdString();
     EXPECT_TRUE(core.hasBuffers());
     EXPECT_EQ(core.pencil(), nullptr);
-    EXPECT_FALSE(core.renderDrawings(core.sketchPara()));
-    EXPECT_TRUE(core.lastError().contains("engine"));
+    const StepResult drawn = core.renderDrawings(core.sketchPara());
+    EXPECT_FALSE(drawn);
+    EXPECT_TRUE(drawn.reason().contains("engine"));
     EXPECT_FALSE(core.updateResultImageFromLevel(0));
     EXPECT_TRUE(core.resultImage().isNull());
 
@@ -279,8 +286,9 @@ TEST(Composition, LevelZeroFramesAndLevelOneOnlyRemakesTheAlpha)
 TEST(Composition, NothingToComposeBeforeTheFirstSource)
 {
     DocumentCore core;
-    EXPECT_FALSE(core.updateResultImageFromLevel(0));
-    EXPECT_FALSE(core.lastError().isEmpty());
+    const StepResult composed = core.updateResultImageFromLevel(0);
+    EXPECT_FALSE(composed);
+    EXPECT_FALSE(composed.reason().isEmpty());
     EXPECT_FALSE(core.renderDrawings(core.sketchPara()));
     EXPECT_TRUE(core.resultImage().isNull());
 }

@@ -18,6 +18,7 @@
 #include "platform/PixelMemory.h"
 #include "controller/DocumentCore.h"
 #include "platform/ImageWriter.h"
+#include "support/StepAssert.h"
 #include "support/FileSizeLimit.h"
 #include "support/FixtureResources.h"
 
@@ -26,6 +27,7 @@ using strakel::test::FixtureResources;
 
 using strakel::test::FileSizeLimit;
 
+using strakel::test::succeeded;
 namespace {
 
 QImage noise(int width, int height, unsigned seed)
@@ -182,14 +184,15 @@ TEST(ResourceFaults, AMissingOrBrokenTextureIsNamedAndTheDocumentRecovers)
         SCOPED_TRACE(c.name);
         c.breakIt();
         ::testing::internal::CaptureStderr();
-        EXPECT_FALSE(core.createBuffersWithImage(core.sourceImage(), core.sizePos()));
+        const StepResult built = core.createBuffersWithImage(core.sourceImage(), core.sizePos());
+        EXPECT_FALSE(built);
         ::testing::internal::GetCapturedStderr();
-        EXPECT_TRUE(core.lastError().contains(QString::fromStdString(resources.dir().string()))) << core.lastError().toStdString();
-        EXPECT_TRUE(core.lastError().contains(QLatin1String(c.reason))) << core.lastError().toStdString();
+        EXPECT_TRUE(built.reason().contains(QString::fromStdString(resources.dir().string()))) << built.reason().toStdString();
+        EXPECT_TRUE(built.reason().contains(QLatin1String(c.reason))) << built.reason().toStdString();
         EXPECT_FALSE(core.renderDrawings(core.sketchPara()));
 
         put(original);
-        ASSERT_TRUE(core.createBuffersWithImage(core.sourceImage(), core.sizePos())) << core.lastError().toStdString();
+        ASSERT_TRUE(succeeded(core.createBuffersWithImage(core.sourceImage(), core.sizePos())));
         EXPECT_TRUE(core.renderDrawings(core.sketchPara()));
         EXPECT_TRUE(core.updateResultImageFromLevel(0));
     }
@@ -210,12 +213,12 @@ TEST(MemoryFaults, OpeningWhileACacheStepRunsReturnsToTheBaseline)
     DocumentCore core;
     const auto round = [&](int i) {
         const QImage source = core.sourceImage();
-        bool built = false;
+        StepResult built;
         std::thread job([&] { built = core.createBuffersWithImage(source, core.sizePos()); });
-        const bool opened = core.openImageURL(photos[i % 2]);
+        const StepResult opened = core.openImageURL(photos[i % 2]);
         job.join();
-        EXPECT_TRUE(opened) << core.lastError().toStdString();
-        EXPECT_TRUE(built) << core.lastError().toStdString();
+        EXPECT_TRUE(succeeded(opened));
+        EXPECT_TRUE(succeeded(built));
     };
     ASSERT_TRUE(core.openImageURL(photos[1]));
     round(0);

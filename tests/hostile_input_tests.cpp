@@ -12,12 +12,14 @@
 
 #include "controller/DocumentCore.h"
 #include "platform/ImageDecoder.h"
+#include "support/StepAssert.h"
 #include "support/CraftedFiles.h"
 #include "support/FixtureResources.h"
 
 using namespace strakel;
 using namespace strakel::test;
 
+using strakel::test::succeeded;
 namespace {
 
 class HostileImages : public ::testing::Test {
@@ -41,15 +43,20 @@ TEST_F(HostileImages, TheDocumentCoreDrawsEveryPhotoAndRefusesTheRestWithTheReas
     for (const auto& c : table) {
         SCOPED_TRACE(c.name);
         DocumentCore core;
-        const bool drawn = core.openImageURL(file(c)) && core.createBuffersWithImage(core.sourceImage(), core.sizePos())
-            && core.renderDrawings(core.sketchPara()) && core.updateResultImageFromLevel(0);
+        StepResult drawn = core.openImageURL(file(c));
+        if (drawn)
+            drawn = core.createBuffersWithImage(core.sourceImage(), core.sizePos());
+        if (drawn)
+            drawn = core.renderDrawings(core.sketchPara());
+        if (drawn)
+            drawn = core.updateResultImageFromLevel(0);
         if (c.refusal) {
             EXPECT_FALSE(drawn);
-            EXPECT_TRUE(core.lastError().contains(QLatin1String(c.refusal))) << core.lastError().toStdString();
+            EXPECT_TRUE(drawn.reason().contains(QLatin1String(c.refusal))) << drawn.reason().toStdString();
             EXPECT_TRUE(core.sourceImage().isNull()) << "a refused file became the source";
             EXPECT_FALSE(core.hasBuffers());
         } else {
-            ASSERT_TRUE(drawn) << core.lastError().toStdString();
+            ASSERT_TRUE(succeeded(drawn));
             EXPECT_EQ(core.resultImage().size(), c.drawing);
         }
     }

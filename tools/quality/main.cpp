@@ -97,20 +97,23 @@ int main(int argc, char** argv)
     for (const std::string& path : photos) {
         DocumentCore core;
         core.setFrameType(0);
-        if (!core.setOutline(outline)) {
-            std::fprintf(stderr, "strakel-quality: %s\n", core.lastError().toLocal8Bit().constData());
+        if (const StepResult set = core.setOutline(outline); !set) {
+            std::fprintf(stderr, "strakel-quality: %s\n", set.reason().toLocal8Bit().constData());
             return 2;
         }
         const std::string name = fs::path(path).stem().string();
-        bool ok = core.openImageURL(QString::fromStdString(path)) &&
-                  core.createBuffersWithImage(core.sourceImage(), core.sizePos());
-        if (ok) {
+        StepResult step = core.openImageURL(QString::fromStdString(path));
+        if (step)
+            step = core.createBuffersWithImage(core.sourceImage(), core.sizePos());
+        if (step) {
             std::lock_guard lock(DocumentCore::randomGeneratorMutex());
             srandom(seed);
-            ok = core.renderDrawings(core.sketchPara()) && core.updateResultImageFromLevel(0);
+            step = core.renderDrawings(core.sketchPara());
+            if (step)
+                step = core.updateResultImageFromLevel(0);
         }
-        if (!ok) {
-            std::fprintf(stderr, "strakel-quality: %s: %s\n", path.c_str(), core.lastError().toLocal8Bit().constData());
+        if (!step) {
+            std::fprintf(stderr, "strakel-quality: %s: %s\n", path.c_str(), step.reason().toLocal8Bit().constData());
             continue;
         }
         const cv::Mat photo = bgrOf(DocumentCore::createMatFromImage(core.sourceImage()));

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "controller/StepResult.h"
+
+namespace strakel::test {
+
+// A step's result as an assertion: EXPECT_TRUE(succeeded(step)) prints the
+// reason when the step failed.
+inline ::testing::AssertionResult succeeded(const StepResult& result)
+{
+    if (result)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << result.reason().toStdString();
+}
+
+} // namespace strakel::test
