@@ -115,6 +115,7 @@ public:
     bool cacheSignal() const { return scheduler_.cacheSignal(); }
     bool processSignal() const { return scheduler_.renderSignal(); }
     int jobsStarted(JobKind kind) const { return scheduler_.jobsStarted(kind); }
+    int jobsCompleted(JobKind kind) const { return scheduler_.jobsCompleted(kind); }
 
     // Runs first in every job, on the job's thread; for tests that hold a
     // job or make it fail (an exception thrown here counts as the job's).

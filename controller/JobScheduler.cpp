@@ -69,6 +69,7 @@ void JobScheduler::pass()
 
 void JobScheduler::complete(JobKind kind)
 {
+    ++(kind == JobKind::Cache ? cacheCompletions_ : renderCompletions_);
     if (client_.didComplete)
         client_.didComplete(kind, kind == JobKind::Cache ? shared_->cacheFailure : shared_->renderFailure);
 }

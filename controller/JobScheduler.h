@@ -72,6 +72,8 @@ public:
     bool cacheSignal() const { return shared_->cacheSignal.load(std::memory_order_acquire); }
     bool renderSignal() const { return shared_->renderSignal.load(std::memory_order_acquire); }
     int jobsStarted(JobKind kind) const { return kind == JobKind::Cache ? cacheJobs_ : renderJobs_; }
+    // Completions shown so far; equal to jobsStarted once every job's has been.
+    int jobsCompleted(JobKind kind) const { return kind == JobKind::Cache ? cacheCompletions_ : renderCompletions_; }
 
 private:
     struct Shared {
@@ -99,6 +101,8 @@ private:
     Gate gate_;
     int cacheJobs_ = 0;
     int renderJobs_ = 0;
+    int cacheCompletions_ = 0;
+    int renderCompletions_ = 0;
 };
 
 } // namespace strakel

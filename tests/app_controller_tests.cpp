@@ -190,12 +190,26 @@ struct App {
         settle();
     }
 
-    bool jobEnded() { return waitUntil([&] { return !controller.processLock(); }); }
+    // The running job has ended and raised its signal: it clears the lock a
+    // moment before, and a pass in between would find nothing to show.
+    bool jobEnded()
+    {
+        return waitUntil([&] {
+            return !controller.processLock()
+                && (allShown() || controller.cacheSignal() || controller.processSignal());
+        });
+    }
     // One pass of the timer after the running job has ended.
     void tick()
     {
         ASSERT_TRUE(jobEnded());
         controller.doSchedule();
+    }
+    // Every started job's completion has been shown.
+    bool allShown() const
+    {
+        return controller.jobsCompleted(Kind::Cache) == jobs(Kind::Cache)
+            && controller.jobsCompleted(Kind::Render) == jobs(Kind::Render);
     }
     // Passes until nothing runs, nothing waits to be shown and nothing startable is pending.
     void settle()
@@ -205,7 +219,7 @@ struct App {
             controller.doSchedule();
             const bool renderStartable = controller.processRequest() && controller.core().hasBuffers();
             if (!controller.processLock() && !controller.cacheSignal() && !controller.processSignal()
-                && !controller.cacheRequest() && !renderStartable)
+                && !controller.cacheRequest() && !renderStartable && allShown())
                 return;
         }
         FAIL() << "the scheduler does not come to rest";
