@@ -15,6 +15,7 @@
 #include "Source/ResourceCache.h"
 #include "controller/Controller.h"
 #include "controller/ControllerWindow.h"
+#include "controller/DesktopCommands.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ResourceLookup.h"
 #include "platform/TimingLog.h"
@@ -73,6 +74,8 @@ int main(int argc, char* argv[])
 
     controller.setWebsite(strakel::PromoSettings::helpPage());
     strakel::ControllerWindow window(&controller);
+    // Last run's drawing settings and window, before the window shows.
+    strakel::SessionMemory memory(&window, &controller);
 
     QAction* promo = strakel::promotion::createPromoAction(&window);
     promo->setProperty("action", QStringLiteral("openPromoPanel:"));

@@ -23,6 +23,7 @@
 #include <QUrl>
 
 #include "mask/MaskedImageView.h"
+#include "platform/AppSettings.h"
 #include "platform/Log.h"
 #include "platform/ResourceLookup.h"
 #include "platform/TimingLog.h"
@@ -297,6 +298,8 @@ void Controller::openImage(QObject*)
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilter(tr("Images (%1)").arg(patterns.join(QLatin1Char(' '))));
     dialog->setWindowModality(Qt::WindowModal);
+    if (const QString folder = AppSettings().lastOpenFolder(); !folder.isEmpty() && QFileInfo(folder).isDir())
+        dialog->setDirectory(folder);
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { openImageURL(path); });
     dialog->open();
 }
@@ -318,6 +321,7 @@ bool Controller::openDecodedImage(const QString& path, DecodedImage decoded)
         logLine(("*** openImageURL - " + path + ": " + warning).toStdString());
     refreshTitle();
     didChangeSourceImage();
+    emit didOpenFile(path);
     return true;
 }
 
@@ -677,7 +681,7 @@ SaveResult Controller::savePanelDidEnd(int returnCode, const QString& path, cons
     else
         showNotice(tr("Saved as %1.").arg(QDir::toNativeSeparators(written)));
     if (result)
-        SavePanel::rememberSaveFolder(written);
+        rememberSaveChoices(written, options);
     return result;
 }
 

@@ -211,6 +211,8 @@ signals:
     void messageRaised(const QString& text);
     // The last step of launch; the promotion panel hooks in here.
     void didFinishLaunching();
+    // A photo was opened from this file (not from image data).
+    void didOpenFile(const QString& path);
 
 private:
     DocumentCore& document() { return scheduler_.core(); } // the writable core, main thread

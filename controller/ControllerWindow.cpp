@@ -21,6 +21,7 @@
 #include "controller/AboutDialog.h"
 #include "controller/Controller.h"
 #include "controller/ControllerRules.h"
+#include "controller/DesktopCommands.h"
 #include "skin/JSTexturalView.h"
 #include "ui_MainWindow.h"
 
@@ -80,6 +81,7 @@ ControllerWindow::ControllerWindow(Controller* controller, QWidget* parent)
     connect(ui_->imageView, &ImageViewer::toolModeChanged, this, &ControllerWindow::showToolMode);
     showZoom();
     showToolMode();
+    desktopCommands_ = new DesktopCommands(this, controller_);
 }
 
 // The frame menu and the panel's list offer the same choices, from one table.

@@ -17,6 +17,7 @@ class MainWindow;
 namespace strakel {
 
 class Controller;
+class DesktopCommands;
 
 // The main window built from resources/MainWindow.ui, dressed in the skin:
 // a title strip behind the menu bar and toolbar, skinned panels placed by
@@ -32,6 +33,7 @@ public:
 
     Ui::MainWindow& ui() { return *ui_; }
     Controller* controller() const { return controller_; }
+    DesktopCommands* desktopCommands() const { return desktopCommands_; }
 
     // Puts a toolbar item after the others, validated with them.
     void addToolbarItem(QAction* action);
@@ -67,6 +69,7 @@ private:
     QLabel* cropHint_ = nullptr;
     bool zooming_ = false;
     bool placed_ = false;
+    DesktopCommands* desktopCommands_ = nullptr;
 };
 
 } // namespace strakel

@@ -1,5 +1,7 @@
 #include "platform/SavePanel.h"
 
+#include "platform/AppSettings.h"
+
 #include <algorithm>
 
 #include <QAbstractItemView>
@@ -85,13 +87,8 @@ QWidget* sliderRow(QWidget* parent, QSlider* slider, QLabel* value, const QStrin
     return row;
 }
 
-QString& lastFolder()
-{
-    static QString folder;
-    return folder;
-}
-
-// The folder the dialog opens in: the proposal's, else the Pictures folder, else home.
+// The folder the dialog opens in: the proposal's (the last save's, else the
+// photo's), else the Pictures folder, else home.
 QString initialFolder(const ProposedSave& proposal)
 {
     if (!proposal.folder.isEmpty())
@@ -276,7 +273,12 @@ void ImageSaveOptions::addSaveOptionsAccessoryViewToSavePanel(QFileDialog* panel
 SavePanel::SavePanel(QWidget* window, const QString& representedFilename, const QByteArray& sourceType,
                      const ImageProperties& sourceProperties, bool transparentBackground)
 {
-    const ProposedSave proposal = proposeSave(representedFilename, sourceType, lastSaveFolder());
+    // The last save's format when there is one (a format no longer writable
+    // falls back to the source's), so the proposed name carries its extension.
+    const AppSettings settings;
+    const QByteArray remembered = outputFormatName(settings.saveFormat());
+    const ProposedSave proposal =
+        proposeSave(representedFilename, remembered.isEmpty() ? sourceType : remembered, lastSaveFolder());
     dialog_ = new QFileDialog(window, tr("Save Drawing"));
     dialog_->setOption(QFileDialog::DontUseNativeDialog, true);
     dialog_->setAcceptMode(QFileDialog::AcceptSave);
@@ -286,8 +288,20 @@ SavePanel::SavePanel(QWidget* window, const QString& representedFilename, const 
     dialog_->selectFile(proposal.fileName);
 
     options_ = new ImageSaveOptions(sourceProperties, proposal.type, this);
+    // The last save's quality (its format went into the proposal).
+    if (const std::optional<int> quality = settings.saveQuality())
+        options_->setQuality(*quality);
     options_->setTransparentBackground(transparentBackground);
     options_->addSaveOptionsAccessoryViewToSavePanel(dialog_);
+}
+
+void rememberSaveChoices(const QString& writtenPath, const ImageSaveOptions& options)
+{
+    AppSettings settings;
+    settings.setLastSaveFolder(QFileInfo(writtenPath).absolutePath());
+    const QByteArray format = options.imageUTType();
+    settings.setSaveChoices(format, format == "jpeg" || format == "webp" ? std::optional<int>(options.quality())
+                                                                          : std::nullopt);
 }
 
 SavePanel::~SavePanel()
@@ -299,14 +313,8 @@ SavePanel::~SavePanel()
 
 QString SavePanel::lastSaveFolder()
 {
-    return lastFolder();
-}
-
-void SavePanel::rememberSaveFolder(const QString& savedPath)
-{
-    const QFileInfo saved(savedPath);
-    if (saved.isAbsolute())
-        lastFolder() = saved.absolutePath();
+    const QString folder = AppSettings().lastSaveFolder();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
 }
 
 void SavePanel::beginSheetModal(std::function<void(int returnCode)> completion)

@@ -93,7 +93,6 @@ public:
     // The folder of the last successful save, which the next dialog opens
     // in; kept for the program's run (empty before the first save).
     static QString lastSaveFolder();
-    static void rememberSaveFolder(const QString& savedPath);
 
     QFileDialog* dialog() const { return dialog_; }
     ImageSaveOptions* saveOptions() const { return options_; }
@@ -112,6 +111,10 @@ private:
     QPointer<QFileDialog> dialog_;
     ImageSaveOptions* options_ = nullptr;
 };
+
+// After a successful save: its folder, format and quality, where the next
+// save dialog starts (kept in the settings store).
+void rememberSaveChoices(const QString& writtenPath, const ImageSaveOptions& options);
 
 // Writes the saved image: `image` (the viewer's, with its alpha) to where
 // `saveTargetFor` puts `path`, in the format that agrees with the name, with

@@ -1,5 +1,6 @@
 #include "promotion/PromoSettings.h"
 
+#include "platform/AppSettings.h"
 #include "platform/ResourceLookup.h"
 
 #include <QSettings>
@@ -10,7 +11,7 @@ namespace {
 
 QSettings store()
 {
-    return QSettings(QStringLiteral("Strakel"), QStringLiteral("Strakel"));
+    return QSettings(QLatin1String(AppSettings::kOrganization), QLatin1String(AppSettings::kApplication));
 }
 
 // The environment variable when it is set, else the stored value, else empty.

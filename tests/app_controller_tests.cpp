@@ -23,6 +23,9 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QImageReader>
+#include <QKeyEvent>
+#include <QSettings>
+#include <QToolBar>
 #include <QImageWriter>
 #include <QDir>
 #include <QLabel>
@@ -44,6 +47,7 @@
 #include "controller/Controller.h"
 #include "controller/ControllerRules.h"
 #include "controller/ControllerWindow.h"
+#include "controller/DesktopCommands.h"
 #include "mask/MaskedImageView.h"
 #include "support/FileSizeLimit.h"
 #include "support/FixtureResources.h"
@@ -1287,8 +1291,8 @@ TEST(Saving, ThePanelProposesTheSourceAndWritesTheViewersImage)
     EXPECT_EQ(QImageReader(dir.filePath("drawing.png")).format(), "png");
     EXPECT_EQ(QImage(dir.filePath("drawing.png")).size(), app.viewer.image().size());
 
-    // A pasted image has no name; the last file's type stays on offer, in
-    // the folder of the last save. Its transparent background would be lost
+    // A pasted image has no name; the last save's format is on offer, in
+    // the folder of the last save. A transparent background would be lost
     // in JPEG, and the dialog says so.
     QApplication::clipboard()->setImage(solid(21, 12));
     c.pasteImage();
@@ -1299,14 +1303,14 @@ TEST(Saving, ThePanelProposesTheSourceAndWritesTheViewersImage)
     EXPECT_NE(c.savePanel()->dialog(), dialog) << "every Save gets a fresh panel";
     name = c.savePanel()->dialog()->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->text(), "drawing.jpg");
-    EXPECT_EQ(c.savePanel()->saveOptions()->imageUTType(), "jpeg");
+    EXPECT_EQ(name->text(), "drawing.png");
+    EXPECT_EQ(c.savePanel()->saveOptions()->imageUTType(), "png");
     EXPECT_EQ(QDir(c.savePanel()->dialog()->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
     auto* note = c.savePanel()->dialog()->findChild<QLabel*>("transparencyNote");
     ASSERT_NE(note, nullptr);
-    EXPECT_FALSE(note->isHidden());
-    c.savePanel()->saveOptions()->setImageUTType("png");
     EXPECT_TRUE(note->isHidden()) << "PNG keeps the transparency";
+    c.savePanel()->saveOptions()->setImageUTType("jpeg");
+    EXPECT_FALSE(note->isHidden());
     c.savePanel()->dialog()->reject();
 }
 
@@ -1476,4 +1480,186 @@ TEST(Website, OpensTheProductPageOrSaysWhyNot)
     c.openWebsite();
     EXPECT_EQ(opened.size(), 2) << "no address, nothing opened";
     EXPECT_FALSE(c.lastMessage().isEmpty());
+}
+
+// ------------------------------------------------ remembered and desktop commands
+
+namespace {
+
+// A settings store of the test's own, away from the other tests'.
+struct OwnSettings {
+    QTemporaryDir dir;
+    OwnSettings() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path()); }
+    ~OwnSettings() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home().path() + "/config"); }
+};
+
+void sendKey(QWidget* to, QEvent::Type type, int key)
+{
+    QKeyEvent event(type, key, Qt::NoModifier);
+    QApplication::sendEvent(to, &event);
+}
+
+} // namespace
+
+TEST(Remembered, SettingsComeBackAfterTheDefaultsAndResetPutsThemBack)
+{
+    OwnSettings own;
+    {
+        AppSettings stored;
+        stored.store().setValue("Drawing/brightness", "0.4");
+        stored.store().setValue("Drawing/size", "huge"); // damaged: its default
+        stored.store().setValue("Drawing/frame", "1");
+        stored.store().setValue("Drawing/transparent", "1");
+    }
+    App app;
+    Controller& c = app.controller;
+    SessionMemory memory(&app.window, &c);
+    EXPECT_DOUBLE_EQ(c.sigmar(), 0.4);
+    EXPECT_FLOAT_EQ(c.core().sketchPara().adj_brightness, 0.4f);
+    EXPECT_EQ(c.sizePos(), DrawingSettings::kDefaultSizePos);
+    EXPECT_EQ(c.frameType(), 1);
+    EXPECT_TRUE(c.transparent());
+    EXPECT_EQ(app.ui.brightnessSlider->value(), 4) << "the controls show them";
+    EXPECT_TRUE(app.ui.transparentCheck->isChecked());
+
+    app.ui.colorCheck->click();
+    memory.save();
+    EXPECT_EQ(AppSettings().store().value("Drawing/color").toDouble(), 1.0);
+
+    // Reset with a photo: one rebuild for the size, the display for the rest.
+    QTemporaryDir dir;
+    const QString photo = dir.filePath("photo.png");
+    ASSERT_TRUE(QImageWriter(photo).write(solid(64, 40)));
+    c.setSizePos(5);
+    ASSERT_TRUE(c.openImageURL(photo));
+    app.settle();
+    const int caches = app.jobs(Kind::Cache);
+    app.window.desktopCommands()->resetAction()->trigger();
+    app.settle();
+    const DrawingSettings defaults;
+    EXPECT_EQ(c.sigmar(), defaults.sigmar);
+    EXPECT_EQ(c.sizePos(), defaults.sizePos);
+    EXPECT_EQ(c.frameType(), defaults.frameType);
+    EXPECT_EQ(c.color(), defaults.color);
+    EXPECT_EQ(c.transparent(), defaults.transparent);
+    EXPECT_EQ(app.jobs(Kind::Cache), caches + 1);
+    EXPECT_EQ(app.viewer.sourceImage().size(), app.rasterSize());
+
+    // The window's place comes back too.
+    app.window.resize(900, 700);
+    memory.save();
+    App next;
+    SessionMemory again(&next.window, &next.controller);
+    EXPECT_EQ(next.window.size(), QSize(900, 700));
+    EXPECT_EQ(next.controller.sizePos(), defaults.sizePos);
+}
+
+TEST(Remembered, OpenRecentListsPhotosOpenedFromFiles)
+{
+    OwnSettings own;
+    App app;
+    DesktopCommands& desk = *app.window.desktopCommands();
+    QTemporaryDir dir;
+    const QString first = dir.filePath("first.png"), second = dir.filePath("second.png");
+    ASSERT_TRUE(QImageWriter(first).write(solid(30, 20)));
+    ASSERT_TRUE(QImageWriter(second).write(solid(30, 20)));
+    ASSERT_TRUE(app.controller.openImageURL(first));
+    ASSERT_TRUE(app.controller.openImageURL(second));
+    ASSERT_TRUE(app.controller.openNSImage(solid(10, 10))); // image data: not a recent file
+    app.settle();
+    EXPECT_EQ(AppSettings().lastOpenFolder(), QFileInfo(first).absolutePath());
+
+    auto titles = [&] {
+        desk.rebuildRecentMenu();
+        QStringList seen;
+        for (QAction* item : desk.recentMenu()->actions())
+            seen << (item->isSeparator() ? QStringLiteral("-") : item->text() + (item->isEnabled() ? "" : " (off)"));
+        return seen;
+    };
+    EXPECT_EQ(titles(), (QStringList{"&1 second.png", "&2 first.png", "-", "Clear Menu"}));
+    QFile::remove(second);
+    EXPECT_EQ(titles(), (QStringList{"&1 second.png (off)", "&2 first.png", "-", "Clear Menu"}));
+
+    desk.recentMenu()->actions()[1]->trigger(); // first.png again
+    app.settle();
+    EXPECT_EQ(app.controller.core().representedFilename(), first);
+    EXPECT_EQ(titles().first(), "&1 first.png");
+
+    desk.clearRecentAction()->trigger();
+    EXPECT_EQ(titles(), (QStringList{"-", "Clear Menu (off)"}));
+}
+
+TEST(Compare, ShowsThePhotoInTheDrawingsPlaceWithoutAJob)
+{
+    App app;
+    DesktopCommands& desk = *app.window.desktopCommands();
+    QAction* toggle = desk.compareAction();
+    EXPECT_FALSE(toggle->isEnabled()) << "nothing to compare before a drawing";
+    EXPECT_TRUE(app.ui.mainToolBar->actions().contains(toggle));
+
+    const QColor red(220, 20, 20);
+    ASSERT_TRUE(app.controller.openNSImage(solid(120, 80, red)));
+    app.settle();
+    ASSERT_TRUE(toggle->isEnabled());
+    app.viewer.setZoomFactor(3.0);
+    app.viewer.rotateImageRight();
+    app.viewer.viewportModel(); // settle geometry
+    const double zoom = app.viewer.zoomFactor();
+    const double rotation = app.viewer.rotationAngle();
+    const QPointF scroll = app.viewer.viewportModel().scroll();
+    const int caches = app.jobs(Kind::Cache), renders = app.jobs(Kind::Render);
+    auto centre = [&] {
+        const QImage shot = app.viewer.viewport()->grab().toImage();
+        return shot.pixelColor(shot.width() / 2, shot.height() / 2);
+    };
+    const QColor drawing = centre();
+    const auto far = [&](QColor a) { return std::abs(a.red() - red.red()) + std::abs(a.green() - red.green()) > 30; };
+    ASSERT_TRUE(far(drawing)) << "the drawing must not look like the photo here: " << drawing.name().toStdString();
+
+    toggle->trigger();
+    EXPECT_TRUE(app.viewer.showsComparison());
+    QColor shown = centre();
+    EXPECT_NEAR(shown.red(), red.red(), 3);
+    EXPECT_NEAR(shown.green(), red.green(), 3);
+    EXPECT_EQ(app.viewer.zoomFactor(), zoom);
+    EXPECT_EQ(app.viewer.rotationAngle(), rotation);
+    EXPECT_EQ(app.viewer.viewportModel().scroll(), scroll);
+    EXPECT_EQ(app.viewer.image().size(), QSize(80, 120)) << "saving still takes the drawing";
+    toggle->trigger();
+    EXPECT_EQ(centre(), drawing);
+
+    // Held with the backslash, wherever the focus is in the window.
+    sendKey(app.ui.brightnessSlider, QEvent::KeyPress, Qt::Key_Backslash);
+    EXPECT_TRUE(app.viewer.showsComparison());
+    sendKey(app.ui.brightnessSlider, QEvent::KeyRelease, Qt::Key_Backslash);
+    EXPECT_FALSE(app.viewer.showsComparison());
+    app.settle();
+    EXPECT_EQ(app.jobs(Kind::Cache), caches);
+    EXPECT_EQ(app.jobs(Kind::Render), renders);
+}
+
+TEST(FullScreen, FitsTheDrawingKeepsTheToolbarAndLeavesWithEsc)
+{
+    App app;
+    QAction* full = app.window.desktopCommands()->fullScreenAction();
+    EXPECT_TRUE(full->shortcuts().contains(QKeySequence(Qt::Key_F11)));
+    ASSERT_TRUE(app.controller.openNSImage(solid(60, 40)));
+    app.settle();
+    app.viewer.zoomImageToActualSize();
+
+    full->trigger();
+    ASSERT_TRUE(processUntil([&] { return app.window.isFullScreen(); }));
+    ASSERT_TRUE(processUntil([&] { return app.viewer.zoomFactor() > 1.5; }));
+    EXPECT_NEAR(app.viewer.zoomFactor(), app.viewer.viewportModel().fitZoom(), 1e-9);
+    EXPECT_TRUE(app.ui.mainToolBar->isVisible());
+    EXPECT_TRUE(full->text().contains("Leave"));
+
+    // Esc at the viewer: a selection is cancelled first, then full screen is left.
+    app.viewer.setSelection(QRect(2, 2, 10, 10));
+    sendKey(&app.viewer, QEvent::KeyPress, Qt::Key_Escape);
+    EXPECT_TRUE(app.viewer.selection().isEmpty());
+    EXPECT_TRUE(app.window.isFullScreen());
+    sendKey(&app.viewer, QEvent::KeyPress, Qt::Key_Escape);
+    EXPECT_TRUE(processUntil([&] { return !app.window.isFullScreen(); }));
+    EXPECT_TRUE(full->text().contains("Enter"));
 }

@@ -188,7 +188,7 @@ TEST_F(Launch, HelpAndVersionExitCleanlyEveryTime)
     // already be running; the fault was a race, so try it several times.
     ASSERT_TRUE(home.isValid());
     for (int i = 0; i < 8; ++i) {
-        for (const QString option : {QStringLiteral("--help"), QStringLiteral("--version")}) {
+        for (const QString &option : {QStringLiteral("--help"), QStringLiteral("--version")}) {
             QProcess run;
             run.setProcessEnvironment(cleanEnvironment());
             run.start(QStringLiteral(STRAKEL_APP), {option});

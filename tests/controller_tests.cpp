@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImageWriter>
+#include <QSettings>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <opencv2/imgproc.hpp>
 
 #include "controller/DocumentCore.h"
+#include "controller/RememberedSettings.h"
 #include "support/StepAssert.h"
 #include "support/FixtureResources.h"
 
@@ -367,4 +371,117 @@ TEST(Settings, OutlineZeroDrawsTheEngineBytesAndOtherAmountsOnlyDarkenEdges)
     EXPECT_EQ(cv::countNonZero(changedPixels.colRange(0, 14)), 0); // flat: the hatching alone
     EXPECT_EQ(cv::countNonZero(changedPixels.colRange(34, 48)), 0);
     EXPECT_FALSE(sameBytes(colour, colour0)); // the colour drawing carries the strokes
+}
+
+// ------------------------------------------------------- remembered settings
+
+TEST(RememberedSettings, StoredNumbersAreCheckedForTypeAndRange)
+{
+    using Status = StoredNumber::Status;
+    struct Case {
+        QVariant stored;
+        Status status;
+        double value;
+    } cases[] = {
+        {QVariant(), Status::Missing, 0},
+        {QVariant(QStringLiteral("0.4")), Status::Valid, 0.4},               // as read back from the file
+        {QVariant(QStringLiteral(" 1.2 ")), Status::Valid, 1.2},
+        {QVariant(QStringLiteral("-0.6000000000000001")), Status::Valid, -0.6000000000000001}, // a menu step's end
+        {QVariant(1.5999999999999999), Status::Valid, 1.5999999999999999},
+        {QVariant(true), Status::Valid, 1},
+        {QVariant(QStringLiteral("false")), Status::Valid, 0},
+        {QVariant(QStringLiteral("bright")), Status::WrongType, 0},
+        {QVariant(QStringLiteral("")), Status::WrongType, 0},
+        {QVariant(QStringLiteral("nan")), Status::WrongType, 0},
+        {QVariant(QStringLiteral("1e400")), Status::WrongType, 0},
+        {QVariant(QStringList{QStringLiteral("1"), QStringLiteral("2")}), Status::WrongType, 0},
+        {QVariant(QByteArray("1")), Status::WrongType, 0},
+        {QVariant(QStringLiteral("1.7")), Status::OutOfRange, 1.7},
+        {QVariant(-3), Status::OutOfRange, -3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.toString().toStdString());
+        const StoredNumber checked = checkStoredNumber(c.stored, -0.6, 1.6);
+        EXPECT_EQ(checked.status, c.status);
+        if (c.status == Status::Valid) {
+            EXPECT_EQ(checked.value, c.value);
+        }
+    }
+}
+
+TEST(RememberedSettings, DrawingSettingsComeBackAndBadOnesFallBackToTheirDefaults)
+{
+    QTemporaryDir config;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    {
+        AppSettings settings;
+        DrawingSettings drawing;
+        drawing.sigmar = -0.6000000000000001;
+        drawing.sizePos = 7;
+        drawing.frameType = 0;
+        drawing.color = true;
+        drawing.transparent = true;
+        writeDrawingSettings(settings, drawing);
+        ASSERT_TRUE(settings.sync());
+    }
+    ASSERT_TRUE(QFile::exists(config.filePath("Strakel/Strakel.conf")));
+    DrawingSettings back = readDrawingSettings(AppSettings());
+    EXPECT_EQ(back.sigmar, -0.6000000000000001);
+    EXPECT_EQ(back.sizePos, 7);
+    EXPECT_EQ(back.frameType, 0);
+    EXPECT_TRUE(back.color && back.transparent);
+
+    AppSettings damaged;
+    damaged.store().setValue("Drawing/brightness", "very");
+    damaged.store().setValue("Drawing/size", 400);
+    back = readDrawingSettings(damaged);
+    const DrawingSettings defaults;
+    EXPECT_EQ(back.sigmar, defaults.sigmar);
+    EXPECT_EQ(back.sizePos, defaults.sizePos);
+    EXPECT_EQ(back.frameType, 0) << "the good ones stay";
+}
+
+TEST(RememberedSettings, RecentFilesAreNewestFirstOnceEachAndAtMostTen)
+{
+    struct Case {
+        const char* name;
+        QStringList stored;
+        QStringList added;
+        QStringList expected;
+    } cases[] = {
+        {"newest first", {}, {"/p/a.jpg", "/p/b.jpg"}, {"/p/b.jpg", "/p/a.jpg"}},
+        {"reopened moves up", {"/p/a.jpg", "/p/b.jpg"}, {"/p/b.jpg"}, {"/p/b.jpg", "/p/a.jpg"}},
+        {"cleaned paths are the same file", {"/p/a.jpg"}, {"/p/./x/../a.jpg"}, {"/p/a.jpg"}},
+        {"damaged entries dropped", {"", "relative.jpg", "/p/a.jpg", "/p/a.jpg"}, {}, {"/p/a.jpg"}},
+        {"the oldest goes", {"/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8", "/9", "/10"}, {"/11"},
+         {"/11", "/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8", "/9"}},
+        {"a long stored list is cut", {"/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8", "/9", "/10", "/11"}, {},
+         {"/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8", "/9", "/10"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecentFiles recent(c.stored);
+        for (const QString& path : c.added)
+            recent.add(path);
+        EXPECT_EQ(recent.paths(), c.expected);
+    }
+}
+
+TEST(RememberedSettings, AnUnwritableFileCostsOnlyTheMemory)
+{
+    // A read-only folder, and the file's place taken by a folder, which
+    // stops root as well.
+    QTemporaryDir config;
+    ASSERT_TRUE(QDir(config.path()).mkpath("Strakel/Strakel.conf"));
+    QFile::setPermissions(config.filePath("Strakel"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    AppSettings kept; // as the application keeps one for its run
+    DrawingSettings drawing;
+    drawing.sizePos = 4;
+    writeDrawingSettings(kept, drawing);
+    kept.setRecentFiles({"/p/a.jpg"});
+    EXPECT_FALSE(kept.sync());
+    EXPECT_EQ(readDrawingSettings(AppSettings()).sizePos, 4);
+    EXPECT_EQ(AppSettings().recentFiles(), QStringList{"/p/a.jpg"});
+    QFile::setPermissions(config.filePath("Strakel"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }

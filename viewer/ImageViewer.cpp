@@ -87,6 +87,26 @@ void ImageViewer::setImage(const QImage& image, const ImageProperties*)
     emit imageChanged();
 }
 
+void ImageViewer::setComparisonImage(const QImage& image)
+{
+    comparison_ = image;
+    if (comparing_)
+        viewport()->update();
+}
+
+void ImageViewer::setComparing(bool comparing)
+{
+    if (comparing == comparing_)
+        return;
+    comparing_ = comparing;
+    viewport()->update();
+}
+
+bool ImageViewer::showsComparison() const
+{
+    return comparing_ && !image_.isNull() && comparison_.size() == image_.size();
+}
+
 QImage ImageViewer::image() const
 {
     if (image_.isNull())
@@ -280,9 +300,10 @@ void ImageViewer::paintEvent(QPaintEvent* event)
     content.closeSubpath();
     p.save();
     p.setClipPath(content, Qt::IntersectClip);
-    if (image_.hasAlphaChannel())
+    const QImage& shown = showsComparison() ? comparison_ : image_;
+    if (shown.hasAlphaChannel())
         p.fillPath(content, checkerBrush());
-    drawImageLayer(p);
+    drawImageLayer(p, shown);
     if (overlay_) {
         p.setTransform(model_.overlayToView());
         overlay_->display(p);
@@ -291,7 +312,7 @@ void ImageViewer::paintEvent(QPaintEvent* event)
     drawMarks(p, content);
 }
 
-void ImageViewer::drawImageLayer(QPainter& p)
+void ImageViewer::drawImageLayer(QPainter& p, const QImage& image)
 {
     const double deviceScale = model_.zoom() * viewport()->devicePixelRatioF();
     QTransform t = model_.imageToView();
@@ -306,7 +327,7 @@ void ImageViewer::drawImageLayer(QPainter& p)
                     std::round(t.dx() * dpr) / dpr, std::round(t.dy() * dpr) / dpr, t.m33());
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
         p.setTransform(t);
-        p.drawImage(QPointF(0, 0), image_);
+        p.drawImage(QPointF(0, 0), image);
         return;
     }
 
@@ -314,23 +335,23 @@ void ImageViewer::drawImageLayer(QPainter& p)
     if (deviceScale < 1.0) {
         // Bilinear sampling skips pixels when shrinking; draw from an
         // area-averaged copy made at (about) the device scale instead.
-        if (reducedKey_ != image_.cacheKey() || reducedScale_ != deviceScale || reduced_.isNull()) {
-            const int w = std::max(1, int(std::lround(image_.width() * deviceScale)));
-            const int h = std::max(1, int(std::lround(image_.height() * deviceScale)));
-            reduced_ = image_.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            reducedKey_ = image_.cacheKey();
+        if (reducedKey_ != image.cacheKey() || reducedScale_ != deviceScale || reduced_.isNull()) {
+            const int w = std::max(1, int(std::lround(image.width() * deviceScale)));
+            const int h = std::max(1, int(std::lround(image.height() * deviceScale)));
+            reduced_ = image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            reducedKey_ = image.cacheKey();
             reducedScale_ = deviceScale;
         }
         if (reduced_.isNull())
             return;
-        p.setTransform(QTransform::fromScale(double(image_.width()) / reduced_.width(),
-                                             double(image_.height()) / reduced_.height())
+        p.setTransform(QTransform::fromScale(double(image.width()) / reduced_.width(),
+                                             double(image.height()) / reduced_.height())
                        * t);
         p.drawImage(QPointF(0, 0), reduced_);
         return;
     }
     p.setTransform(t);
-    p.drawImage(QPointF(0, 0), image_);
+    p.drawImage(QPointF(0, 0), image);
 }
 
 void ImageViewer::drawMarks(QPainter& p, const QPainterPath& content)
@@ -515,6 +536,11 @@ void ImageViewer::keyPressEvent(QKeyEvent* event)
         zoomImageToActualSize();
         return;
     case Qt::Key_Escape:
+        // With nothing to cancel the key goes on to the window (full screen).
+        if (selection_.isEmpty() && pendingCrop_.isEmpty()) {
+            event->ignore();
+            return;
+        }
         clearMarks();
         return;
     case Qt::Key_Return:

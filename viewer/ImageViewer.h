@@ -41,6 +41,15 @@ public:
     // The image as set, with annotations but without rotation and crop.
     QImage sourceImage() const { return image_; }
 
+    // Another image of the same size (the photo behind a drawing), shown in
+    // place of the image while comparing, with the same zoom, rotation, crop
+    // and scrolling; image() stays the image.
+    void setComparisonImage(const QImage& image);
+    void setComparing(bool comparing);
+    bool isComparing() const { return comparing_; }
+    // Whether the comparison image is what the viewer paints now.
+    bool showsComparison() const;
+
     double zoomFactor() const { return model_.zoom(); }
     void setZoomFactor(double zoom);
     void zoomImageToFit();
@@ -121,13 +130,15 @@ private:
     void syncScrollBars();
     void updateCursor();
     void clearMarks();
-    void drawImageLayer(QPainter& painter);
+    void drawImageLayer(QPainter& painter, const QImage& image);
     void drawMarks(QPainter& painter, const QPainterPath& content);
     void overlayNeedsDisplay(const QRectF& rect);
     void annotateTo(QPointF viewPoint);
 
     ViewportModel model_;
     QImage image_;
+    QImage comparison_;
+    bool comparing_ = false;
     ToolMode tool_ = ToolMode::Move;
     QRect selection_;
     QRect pendingCrop_;

@@ -1,0 +1,338 @@
+#include "controller/DesktopCommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QToolBar>
+
+#include "controller/Controller.h"
+#include "controller/ControllerWindow.h"
+#include "mask/MaskedImageView.h"
+#include "platform/Log.h"
+#include "ui_MainWindow.h"
+
+namespace strakel {
+
+void applyDrawingSettings(Controller& c, const DrawingSettings& drawing, bool followUps)
+{
+    // The size first: it rebuilds and renders, which covers a brightness change too.
+    if (drawing.sizePos != c.sizePos()) {
+        c.setSizePos(drawing.sizePos);
+        if (followUps)
+            c.didChangeSize(nullptr);
+    }
+    if (drawing.sigmar != c.sigmar()) {
+        c.setSigmar(drawing.sigmar);
+        if (followUps)
+            c.didChangeParameter(nullptr);
+    }
+    if (drawing.frameType != c.frameType()) {
+        c.setFrameType(drawing.frameType);
+        if (followUps)
+            c.didChangeFrame(nullptr);
+    }
+    if (drawing.color != c.color()) {
+        c.setColor(drawing.color);
+        if (followUps)
+            c.enableColor(nullptr);
+    }
+    if (drawing.transparent != c.transparent()) {
+        c.setTransparent(drawing.transparent);
+        if (followUps)
+            c.didChangeBackground(nullptr);
+    }
+}
+
+namespace {
+
+// The action after `item` in `menu`, null when it is the last.
+QAction* actionAfter(QMenu* menu, QAction* item)
+{
+    const QList<QAction*> items = menu->actions();
+    const qsizetype at = items.indexOf(item);
+    return at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr;
+}
+
+} // namespace
+
+DesktopCommands::DesktopCommands(ControllerWindow* window, Controller* controller)
+    : QObject(window)
+    , window_(window)
+    , controller_(controller)
+{
+    Ui::MainWindow& ui = window->ui();
+
+    reset_ = new QAction(tr("&Reset Drawing Settings"), window);
+    reset_->setObjectName(QStringLiteral("actionResetDrawingSettings"));
+    ui.menuEdit->addSeparator();
+    ui.menuEdit->addAction(reset_);
+    connect(reset_, &QAction::triggered, this, [this] {
+        if (controller_)
+            applyDrawingSettings(*controller_, DrawingSettings{}, true);
+    });
+
+    recentMenu_ = new QMenu(tr("Open &Recent"), window);
+    recentMenu_->setObjectName(QStringLiteral("recentMenu"));
+    ui.menuFile->insertMenu(actionAfter(ui.menuFile, ui.actionOpen), recentMenu_);
+    clearRecent_ = new QAction(tr("Clear Menu"), this); // not the menu's: clear() deletes those
+    clearRecent_->setObjectName(QStringLiteral("actionClearRecent"));
+    connect(clearRecent_, &QAction::triggered, this, [this] {
+        AppSettings().setRecentFiles({});
+        rebuildRecentMenu();
+    });
+    // Files come and go while the program runs: looked at each time.
+    connect(recentMenu_, &QMenu::aboutToShow, this, &DesktopCommands::rebuildRecentMenu);
+    connect(controller, &Controller::didOpenFile, this, &DesktopCommands::noteOpenedFile);
+    rebuildRecentMenu();
+
+    compare_ = new QAction(tr("Compare with &Photo"), window);
+    compare_->setObjectName(QStringLiteral("actionCompare"));
+    compare_->setCheckable(true);
+    compare_->setToolTip(tr("Show the photo in place of the drawing (or hold \\)"));
+    ui.menuView->insertAction(actionAfter(ui.menuView, ui.actionRotate), compare_);
+    ui.mainToolBar->addAction(compare_);
+    connect(compare_, &QAction::toggled, this, &DesktopCommands::updateComparison);
+
+    fullScreen_ = new QAction(tr("Enter &Full Screen"), window);
+    fullScreen_->setObjectName(QStringLiteral("actionFullScreen"));
+    QList<QKeySequence> keys{QKeySequence(Qt::Key_F11)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::FullScreen)) {
+        if (!keys.contains(key))
+            keys << key;
+    }
+    fullScreen_->setShortcuts(keys);
+    ui.menuView->addSeparator();
+    ui.menuView->addAction(fullScreen_);
+    connect(fullScreen_, &QAction::triggered, this, [this] { setFullScreen(!window_->isFullScreen()); });
+
+    MaskedImageView* viewer = ui.imageView;
+    viewer_ = viewer;
+    viewport_ = viewer->viewport();
+    connect(viewer, &ImageViewer::imageChanged, this, &DesktopCommands::updateComparison);
+    compare_->setEnabled(false);
+    window->installEventFilter(this);
+    viewer->viewport()->installEventFilter(this);
+    qApp->installEventFilter(this);
+}
+
+DesktopCommands::~DesktopCommands()
+{
+    qApp->removeEventFilter(this);
+}
+
+// ------------------------------------------------------------ open recent
+
+void DesktopCommands::noteOpenedFile(const QString& path)
+{
+    AppSettings settings;
+    RecentFiles recent(settings.recentFiles());
+    recent.add(QFileInfo(path).absoluteFilePath());
+    settings.setRecentFiles(recent.paths());
+    settings.setLastOpenFolder(QFileInfo(path).absolutePath());
+    rebuildRecentMenu();
+}
+
+void DesktopCommands::rebuildRecentMenu()
+{
+    recentMenu_->clear();
+    const RecentFiles recent(AppSettings().recentFiles());
+    int number = 0;
+    for (const QString& path : recent.paths()) {
+        const QFileInfo file(path);
+        ++number;
+        const QString title = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(file.fileName())
+                                          : file.fileName();
+        QAction* item = recentMenu_->addAction(title);
+        item->setToolTip(QDir::toNativeSeparators(path));
+        item->setStatusTip(QDir::toNativeSeparators(path));
+        item->setEnabled(file.isFile()); // gone (or on a drive not there now): shown, not offered
+        connect(item, &QAction::triggered, this, [this, path] { openRecent(path); });
+    }
+    recentMenu_->addSeparator();
+    recentMenu_->addAction(clearRecent_);
+    clearRecent_->setEnabled(!recent.paths().isEmpty());
+}
+
+void DesktopCommands::openRecent(const QString& path)
+{
+    if (controller_)
+        controller_->openImageURL(path); // success moves it to the top; a failure says why
+}
+
+// ---------------------------------------------------------------- compare
+
+bool DesktopCommands::isComparing() const
+{
+    return compare_->isChecked() || keyHeld_;
+}
+
+void DesktopCommands::setCompareKeyHeld(bool held)
+{
+    if (held == keyHeld_)
+        return;
+    keyHeld_ = held;
+    updateComparison();
+}
+
+// The photo at the working size is what the drawing was made from, so both
+// share every pixel's place. It is read from the document only while no job
+// runs; a job in progress leaves the drawing and its photo as they are.
+void DesktopCommands::refreshComparisonPhoto()
+{
+    MaskedImageView* viewer = viewer_;
+    const QImage drawing = viewer->sourceImage();
+    if (drawing.isNull() || drawing.cacheKey() == photoForDrawing_ || controller_->processLock())
+        return;
+    const DocumentCore& core = controller_->core();
+    if (!core.hasBuffers())
+        return;
+    const cv::Mat& photo = core.sourceRaster();
+    if (photo.cols != drawing.width() || photo.rows != drawing.height())
+        return;
+    viewer->setComparisonImage(DocumentCore::createImageFromMat(photo));
+    photoForDrawing_ = drawing.cacheKey();
+}
+
+void DesktopCommands::updateComparison()
+{
+    if (!viewer_ || !controller_)
+        return;
+    MaskedImageView* viewer = viewer_;
+    const bool hasImage = !viewer->sourceImage().isNull();
+    compare_->setEnabled(hasImage);
+    if (hasImage)
+        refreshComparisonPhoto();
+    viewer->setComparing(hasImage && isComparing());
+}
+
+// ------------------------------------------------------------ full screen
+
+void DesktopCommands::setFullScreen(bool on)
+{
+    if (!window_ || on == window_->isFullScreen())
+        return;
+    if (on)
+        window_->showFullScreen();
+    else
+        window_->showNormal();
+}
+
+void DesktopCommands::windowStateChanged()
+{
+    const bool fullScreen = window_->isFullScreen();
+    if (fullScreen == wasFullScreen_)
+        return;
+    wasFullScreen_ = fullScreen;
+    fullScreen_->setText(fullScreen ? tr("Leave &Full Screen") : tr("Enter &Full Screen"));
+    // The drawing fills the screen; back in the window it is fitted only
+    // when it no longer fits, as a new result would be.
+    fitOnResize_ = fullScreen ? Fit::ToScreen : Fit::IfLarger;
+    fitAfterResize();
+}
+
+void DesktopCommands::fitAfterResize()
+{
+    MaskedImageView* viewer = viewer_;
+    if (!viewer || viewer->sourceImage().isNull())
+        return;
+    const QSizeF canvas = viewer->viewportModel().canvasSize();
+    const QSizeF view = viewer->viewport()->size();
+    if (fitOnResize_ == Fit::ToScreen
+        || (fitOnResize_ == Fit::IfLarger && (canvas.width() > view.width() || canvas.height() > view.height())))
+        viewer->zoomImageToFit();
+}
+
+bool DesktopCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (window_ && watched == window_.data()) {
+        if (type == QEvent::WindowStateChange)
+            windowStateChanged();
+        else if (type == QEvent::WindowDeactivate)
+            setCompareKeyHeld(false); // the key's release goes elsewhere
+    } else if (viewport_ && watched == viewport_.data()) {
+        if (type == QEvent::Resize && fitOnResize_ != Fit::None) {
+            fitAfterResize();
+            if (fitOnResize_ == Fit::IfLarger)
+                fitOnResize_ = Fit::None;
+        }
+    }
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+        return QObject::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!window_ || !widget || widget->window() != window_.data())
+        return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Backslash && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // Held, not typed: auto-repeat sends release and press pairs.
+        if (type == QEvent::ShortcutOverride)
+            return false;
+        if (!key->isAutoRepeat())
+            setCompareKeyHeld(type == QEvent::KeyPress);
+        return true;
+    }
+    // Esc leaves full screen once nothing else took it (a crop or selection first).
+    if (type == QEvent::KeyPress && watched == window_.data() && key->key() == Qt::Key_Escape
+        && window_->isFullScreen()) {
+        setFullScreen(false);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// ------------------------------------------------------------ memory
+
+SessionMemory::SessionMemory(ControllerWindow* window, Controller* controller)
+    : QObject(window)
+    , window_(window)
+    , controller_(controller)
+{
+    applyDrawingSettings(*controller, readDrawingSettings(settings_), false);
+    if (const QByteArray geometry = settings_.windowGeometry(); !geometry.isEmpty() && !window->restoreGeometry(geometry))
+        logLine("*** settings - the window's stored geometry is damaged; ignored");
+    if (const QByteArray state = settings_.windowState(); !state.isEmpty() && !window->restoreState(state))
+        logLine("*** settings - the window's stored toolbar state is damaged; ignored");
+
+    // A slider drag changes a setting many times: written once it rests.
+    pendingWrite_.setSingleShot(true);
+    pendingWrite_.setInterval(1000);
+    connect(&pendingWrite_, &QTimer::timeout, this, &SessionMemory::saveDrawingSettings);
+    auto later = [this] { pendingWrite_.start(); };
+    connect(controller, &Controller::sigmarChanged, this, later);
+    connect(controller, &Controller::sizePosChanged, this, later);
+    connect(controller, &Controller::frameTypeChanged, this, later);
+    connect(controller, &Controller::colorChanged, this, later);
+    connect(controller, &Controller::transparentChanged, this, later);
+    window->installEventFilter(this);
+}
+
+SessionMemory::~SessionMemory() = default;
+
+void SessionMemory::saveDrawingSettings()
+{
+    pendingWrite_.stop();
+    if (!controller_)
+        return;
+    writeDrawingSettings(settings_, controller_->core().settings());
+    settings_.sync();
+}
+
+void SessionMemory::save()
+{
+    if (window_)
+        settings_.setWindow(window_->saveGeometry(), window_->saveState());
+    saveDrawingSettings();
+}
+
+bool SessionMemory::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_.data() && event->type() == QEvent::Close)
+        save();
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace strakel

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include "controller/DrawingSettings.h"
+#include "controller/RememberedSettings.h"
+#include "platform/AppSettings.h"
+
+class QAction;
+class QMenu;
+
+namespace strakel {
+
+class Controller;
+class ControllerWindow;
+class MaskedImageView;
+
+// Sets the controller's drawing settings to `drawing`. With follow-ups each
+// changed setting gets what its control would ask for (a new size rebuilds,
+// a brightness renders, frame, colour and background redisplay); without,
+// only the values change (at start, before any photo).
+void applyDrawingSettings(Controller& controller, const DrawingSettings& drawing, bool followUps);
+
+// The window's commands beyond the layout, made in code in one place:
+// Edit ▸ Reset Drawing Settings, File ▸ Open Recent, View ▸ Compare with
+// Photo (also a toolbar toggle, and held with the backslash key) and
+// View ▸ Enter Full Screen (F11 and the desktop's full-screen key; F11 or
+// Esc leave it). The recent photos live in the settings store.
+class DesktopCommands : public QObject {
+    Q_OBJECT
+public:
+    DesktopCommands(ControllerWindow* window, Controller* controller);
+    ~DesktopCommands() override;
+
+    QAction* resetAction() const { return reset_; }
+    QMenu* recentMenu() const { return recentMenu_; }
+    QAction* clearRecentAction() const { return clearRecent_; }
+    QAction* compareAction() const { return compare_; }
+    QAction* fullScreenAction() const { return fullScreen_; }
+
+    // Comparing: the toolbar toggle is on or the backslash key is held.
+    bool isComparing() const;
+    void setCompareKeyHeld(bool held);
+    void setFullScreen(bool on);
+
+    // Fills the Open Recent menu from the store (missing files disabled).
+    void rebuildRecentMenu();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void noteOpenedFile(const QString& path);
+    void openRecent(const QString& path);
+    void updateComparison();
+    void refreshComparisonPhoto();
+    void windowStateChanged();
+    void fitAfterResize();
+
+    QPointer<ControllerWindow> window_;
+    QPointer<Controller> controller_;
+    QPointer<MaskedImageView> viewer_;
+    QPointer<QWidget> viewport_;
+    QAction* reset_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    QAction* clearRecent_ = nullptr;
+    QAction* compare_ = nullptr;
+    QAction* fullScreen_ = nullptr;
+    bool keyHeld_ = false;
+    qint64 photoForDrawing_ = 0; // cache key of the drawing the comparison photo belongs to
+    bool wasFullScreen_ = false;
+    enum class Fit { None, ToScreen, IfLarger } fitOnResize_ = Fit::None;
+};
+
+// What the application remembers between runs: the drawing settings
+// (restored at once, after the defaults; written a moment after each change
+// and at close) and the window's geometry and toolbars (restored here,
+// before the window shows; written at close).
+class SessionMemory : public QObject {
+    Q_OBJECT
+public:
+    SessionMemory(ControllerWindow* window, Controller* controller);
+    ~SessionMemory() override;
+
+    // Writes the drawing settings and the window now.
+    void save();
+    AppSettings& settings() { return settings_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void saveDrawingSettings();
+
+    QPointer<ControllerWindow> window_;
+    QPointer<Controller> controller_;
+    AppSettings settings_; // kept for the run: values outlive a file that cannot be written
+    QTimer pendingWrite_;
+};
+
+} // namespace strakel

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace strakel {
+
+// The application's per-user settings, in one place: the store of
+// organisation and application "Strakel" (on Linux
+// $XDG_CONFIG_HOME/Strakel/Strakel.conf, so tests point XDG_CONFIG_HOME or
+// QSettings::setPath at a folder of their own). Every AppSettings of the
+// process shares the same values; the application keeps one for its whole
+// run, so that a file that cannot be written costs only the memory of the
+// next start.
+class AppSettings {
+public:
+    static constexpr const char* kOrganization = "Strakel";
+    static constexpr const char* kApplication = "Strakel";
+
+    AppSettings();
+
+    QSettings& store() { return settings_; }
+
+    // A number under `key` within [minimum, maximum] (within rounding); a
+    // missing value gives `fallback` silently, a value of the wrong type or
+    // out of range gives it with one log line.
+    double number(const QString& key, double minimum, double maximum, double fallback) const;
+    void setNumber(const QString& key, double value) { settings_.setValue(key, value); }
+
+    QString lastOpenFolder() const { return text(QStringLiteral("Folders/Open")); }
+    void setLastOpenFolder(const QString& folder) { settings_.setValue(QStringLiteral("Folders/Open"), folder); }
+    QString lastSaveFolder() const { return text(QStringLiteral("Folders/Save")); }
+    void setLastSaveFolder(const QString& folder) { settings_.setValue(QStringLiteral("Folders/Save"), folder); }
+    // The save dialog's last format ("png", "jpeg", ...) and quality; empty and unset before the first save.
+    QByteArray saveFormat() const { return text(QStringLiteral("Save/Format")).toLatin1(); }
+    std::optional<int> saveQuality() const;
+    void setSaveChoices(const QByteArray& format, std::optional<int> quality);
+
+    // Newest first, as stored; RecentFiles cleans them.
+    QStringList recentFiles() const;
+    void setRecentFiles(const QStringList& paths) { settings_.setValue(QStringLiteral("Files/Recent"), paths); }
+
+    QByteArray windowGeometry() const { return bytes(QStringLiteral("Window/Geometry")); }
+    QByteArray windowState() const { return bytes(QStringLiteral("Window/State")); }
+    void setWindow(const QByteArray& geometry, const QByteArray& state);
+
+    // Writes the values to the file; false with one log line (once per run)
+    // when the file cannot be written.
+    bool sync();
+
+private:
+    QString text(const QString& key) const;
+    QByteArray bytes(const QString& key) const;
+
+    QSettings settings_;
+};
+
+// What a stored number is: the value read back from the file (text) or set
+// in this run (a number or a flag).
+struct StoredNumber {
+    enum class Status { Missing, Valid, WrongType, OutOfRange };
+    Status status = Status::Missing;
+    double value = 0.0;
+};
+StoredNumber checkStoredNumber(const QVariant& stored, double minimum, double maximum);
+
+} // namespace strakel
