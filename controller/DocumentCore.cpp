@@ -58,15 +58,15 @@ StepResult DocumentCore::fail(QString reason)
 void DocumentCore::releaseWorkingSet()
 {
     releaseBuffers();
-    _pencil.reset();
+    pencil_.reset();
 }
 
 StepResult DocumentCore::acceptSource(const QImage& image, const QString& name)
 {
-    if (rasterSize(currentSketchSize(image.size(), _settings.sizePos)).isEmpty())
-        return fail(tooSmallMessage(image.size(), _settings.sizePos));
-    _cgSourceImage = image;
-    _representedFilename = name;
+    if (rasterSize(currentSketchSize(image.size(), settings_.sizePos)).isEmpty())
+        return fail(tooSmallMessage(image.size(), settings_.sizePos));
+    cgSourceImage_ = image;
+    representedFilename_ = name;
     return {};
 }
 
@@ -81,9 +81,9 @@ StepResult DocumentCore::openDecodedImage(const QString& path, DecodedImage deco
         return fail(decoded.error);
     if (StepResult accepted = acceptSource(decoded.image, path); !accepted)
         return accepted;
-    _imageProperties = std::move(decoded.properties);
-    _imageUTType = decoded.type;
-    _openWarnings = decoded.warnings;
+    imageProperties_ = std::move(decoded.properties);
+    imageUTType_ = decoded.type;
+    openWarnings_ = decoded.warnings;
     return {};
 }
 
@@ -96,8 +96,8 @@ StepResult DocumentCore::openNSImage(const QImage& image)
         return fail(QStringLiteral("not enough memory for a %1 x %2 image").arg(image.width()).arg(image.height()));
     if (StepResult accepted = acceptSource(working, QStringLiteral("Untitled")); !accepted)
         return accepted;
-    _imageProperties = ImageProperties();
-    _openWarnings.clear();
+    imageProperties_ = ImageProperties();
+    openWarnings_.clear();
     return {};
 }
 
@@ -105,15 +105,15 @@ StepResult DocumentCore::setSizePos(int sizePos)
 {
     if (sizePos <= 0)
         return fail(QStringLiteral("the size must be positive, not %1").arg(sizePos));
-    if (!_cgSourceImage.isNull() && rasterSize(currentSketchSize(_cgSourceImage.size(), sizePos)).isEmpty())
-        return fail(tooSmallMessage(_cgSourceImage.size(), sizePos));
-    _settings.sizePos = sizePos;
+    if (!cgSourceImage_.isNull() && rasterSize(currentSketchSize(cgSourceImage_.size(), sizePos)).isEmpty())
+        return fail(tooSmallMessage(cgSourceImage_.size(), sizePos));
+    settings_.sizePos = sizePos;
     return {};
 }
 
 QSizeF DocumentCore::currentSketchSize() const
 {
-    return currentSketchSize(_cgSourceImage.size(), _settings.sizePos);
+    return currentSketchSize(cgSourceImage_.size(), settings_.sizePos);
 }
 
 QSizeF DocumentCore::currentSketchSize(const QSize& sourcePixels, int sizePos)
@@ -155,16 +155,16 @@ QString DocumentCore::sizeLabel(const QSizeF& workingSize)
 
 QString DocumentCore::resText() const
 {
-    return _cgSourceImage.isNull() ? QStringLiteral("Resolution") : sizeLabel(currentSketchSize());
+    return cgSourceImage_.isNull() ? QStringLiteral("Resolution") : sizeLabel(currentSketchSize());
 }
 
 void DocumentCore::releaseBuffers()
 {
     for (cv::Mat* raster :
-         {&_sourceImage, &_sourceImage24, &_sketchImage, &_colorSketch, &_framedImage, &_scrImage32, &_outlineLayer})
+         {&sourceImage_, &sourceImage24_, &sketchImage_, &colorSketch_, &framedImage_, &scrImage32_, &outlineLayer_})
         raster->release();
-    _rendered = false;
-    _composed = false;
+    rendered_ = false;
+    composed_ = false;
 }
 
 StepResult DocumentCore::createBuffersWithImage(const QImage& image, int sizePos)
@@ -193,13 +193,13 @@ StepResult DocumentCore::createBuffersWithImage(const QImage& image, int sizePos
         computeOutline(source24, outline);
 
         releaseBuffers();
-        _scrImage32 = scr;
-        _sourceImage = source;
-        _sourceImage24 = source24;
-        _sketchImage = sketch;
-        _framedImage = framed;
-        _colorSketch = colour;
-        _outlineLayer = outline;
+        scrImage32_ = scr;
+        sourceImage_ = source;
+        sourceImage24_ = source24;
+        sketchImage_ = sketch;
+        framedImage_ = framed;
+        colorSketch_ = colour;
+        outlineLayer_ = outline;
     } catch (const cv::Exception& e) {
         return fail(QStringLiteral("cannot prepare the %1 x %2 working image: %3")
                         .arg(cells.width())
@@ -218,17 +218,17 @@ StepResult DocumentCore::createBuffersWithImage(const QImage& image, int sizePos
 StepResult DocumentCore::didUpdateCache()
 {
     std::lock_guard lock(randomGeneratorMutex());
-    _pencil.reset();
-    if (_sourceImage.empty())
+    pencil_.reset();
+    if (sourceImage_.empty())
         return fail(QStringLiteral("there is no working image to make the sketch engine for"));
     try {
-        _pencil.reset(createPencilEngine(_sourceImage));
+        pencil_.reset(createPencilEngine(sourceImage_));
     } catch (const cv::Exception& e) {
         return fail(QStringLiteral("cannot create the sketch engine: %1").arg(QString::fromStdString(e.msg)));
     } catch (const std::bad_alloc&) {
         return fail(QStringLiteral("not enough memory for the sketch engine"));
     }
-    if (!_pencil) {
+    if (!pencil_) {
         // Name the first file at fault, so that a broken installation can be repaired.
         QString culprit;
         for (int i = 0; i < kPencilResourceCount && culprit.isEmpty(); ++i) {
@@ -250,55 +250,55 @@ StepResult DocumentCore::renderDrawings(const SketchPara& para)
 {
     if (!hasBuffers())
         return fail(QStringLiteral("there is no working image to draw"));
-    if (!_pencil)
+    if (!pencil_)
         return fail(QStringLiteral("there is no sketch engine to draw with"));
     std::lock_guard lock(randomGeneratorMutex());
     try {
-        setSketchPara(_pencil.get(), para);
-        tovraStrakel(_pencil.get(), _sourceImage, _sketchImage);
-        applyOutline(_sketchImage, _outlineLayer, outline());
-        colorStrakel(_sourceImage24, _sketchImage, _colorSketch);
+        setSketchPara(pencil_.get(), para);
+        tovraStrakel(pencil_.get(), sourceImage_, sketchImage_);
+        applyOutline(sketchImage_, outlineLayer_, outline());
+        colorStrakel(sourceImage24_, sketchImage_, colorSketch_);
     } catch (const cv::Exception& e) {
         return fail(QStringLiteral("drawing failed: %1").arg(QString::fromStdString(e.msg)));
     } catch (const std::bad_alloc&) {
         return fail(QStringLiteral("not enough memory to draw"));
     }
-    _rendered = true;
+    rendered_ = true;
     return {};
 }
 
 StepResult DocumentCore::updateResultImageFromLevel(int level)
 {
-    if (_sketchImage.empty())
+    if (sketchImage_.empty())
         return fail(QStringLiteral("there is no drawing yet"));
     if (level != 0 && level != 1)
         return {};
-    if (level == 0 && !_pencil)
+    if (level == 0 && !pencil_)
         return fail(QStringLiteral("there is no sketch engine to frame the drawing with"));
     std::lock_guard lock(randomGeneratorMutex());
     try {
         if (level == 0)
-            applyFrame(_pencil.get(), _settings.color ? _colorSketch : _sketchImage, _framedImage, _settings.frameType);
-        if (_settings.transparent) {
-            whiteToTransparent(_framedImage, _scrImage32);
+            applyFrame(pencil_.get(), settings_.color ? colorSketch_ : sketchImage_, framedImage_, settings_.frameType);
+        if (settings_.transparent) {
+            whiteToTransparent(framedImage_, scrImage32_);
             // Un-compositing from white yields straight colour, but the output
             // raster is read as premultiplied: without this, coloured strokes
             // would come out too bright (and invalid) on screen and in files.
-            cv::cvtColor(_scrImage32, _scrImage32, cv::COLOR_RGBA2mRGBA);
+            cv::cvtColor(scrImage32_, scrImage32_, cv::COLOR_RGBA2mRGBA);
         } else {
-            _framedImage.copyTo(_scrImage32);
-            fillAlpha(_scrImage32, 255);
+            framedImage_.copyTo(scrImage32_);
+            fillAlpha(scrImage32_, 255);
         }
     } catch (const cv::Exception& e) {
         return fail(QStringLiteral("composing the result failed: %1").arg(QString::fromStdString(e.msg)));
     }
-    _composed = true;
+    composed_ = true;
     return {};
 }
 
 QImage DocumentCore::resultImage() const
 {
-    return _composed ? createImageFromMat(_scrImage32) : QImage();
+    return composed_ ? createImageFromMat(scrImage32_) : QImage();
 }
 
 cv::Mat DocumentCore::createMatFromImage(const QImage& image)
@@ -325,14 +325,14 @@ StepResult DocumentCore::setOutline(int percent)
 {
     if (percent < 0 || percent > 100)
         return fail(QStringLiteral("the outline strength must be 0 to 100 percent, not %1").arg(percent));
-    _outline.store(percent, std::memory_order_relaxed);
+    outline_.store(percent, std::memory_order_relaxed);
     return {};
 }
 
 void DocumentCore::setSigmar(double sigmar)
 {
-    _settings.sigmar = sigmar;
-    _sketchPara.adj_brightness = static_cast<float>(sigmar);
+    settings_.sigmar = sigmar;
+    sketchPara_.adj_brightness = static_cast<float>(sigmar);
 }
 
 } // namespace strakel

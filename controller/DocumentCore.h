@@ -51,16 +51,16 @@ public:
     StepResult openDecodedImage(const QString& path, DecodedImage decoded);
     StepResult openNSImage(const QImage& image); // in-memory: no metadata, type kept, name "Untitled"
 
-    const QImage& sourceImage() const { return _cgSourceImage; }
-    const ImageProperties& imageProperties() const { return _imageProperties; }
-    const QByteArray& imageUTType() const { return _imageUTType; }
+    const QImage& sourceImage() const { return cgSourceImage_; }
+    const ImageProperties& imageProperties() const { return imageProperties_; }
+    const QByteArray& imageUTType() const { return imageUTType_; }
     // The opened file's path, "Untitled" for an in-memory image, empty before any.
-    const QString& representedFilename() const { return _representedFilename; }
-    QStringList openWarnings() const { return _openWarnings; }
+    const QString& representedFilename() const { return representedFilename_; }
+    QStringList openWarnings() const { return openWarnings_; }
 
     // Size factor in tenths. Refused (false) when the current source would get
     // a working size without pixels; the factor then stays as it was.
-    int sizePos() const { return _settings.sizePos; }
+    int sizePos() const { return settings_.sizePos; }
     StepResult setSizePos(int sizePos);
 
     // The working size, (0, 0) without a source.
@@ -93,32 +93,32 @@ public:
     static QImage createImageFromMat(const cv::Mat& raster);
 
     // Settings (sigmar is the brightness).
-    const DrawingSettings& settings() const { return _settings; }
-    double sigmar() const { return _settings.sigmar; }
+    const DrawingSettings& settings() const { return settings_; }
+    double sigmar() const { return settings_.sigmar; }
     void setSigmar(double sigmar);
-    const SketchPara& sketchPara() const { return _sketchPara; }
-    int frameType() const { return _settings.frameType; }
-    void setFrameType(int frameType) { _settings.frameType = frameType; }
-    bool color() const { return _settings.color; }
-    void setColor(bool color) { _settings.color = color; }
-    bool transparent() const { return _settings.transparent; }
-    void setTransparent(bool transparent) { _settings.transparent = transparent; }
+    const SketchPara& sketchPara() const { return sketchPara_; }
+    int frameType() const { return settings_.frameType; }
+    void setFrameType(int frameType) { settings_.frameType = frameType; }
+    bool color() const { return settings_.color; }
+    void setColor(bool color) { settings_.color = color; }
+    bool transparent() const { return settings_.transparent; }
+    void setTransparent(bool transparent) { settings_.transparent = transparent; }
     // Outline strokes, 0..100 percent; refused (with the reason, kept) outside. Atomic:
     // the owner may set it while a render job runs.
-    int outline() const { return _outline.load(std::memory_order_relaxed); }
+    int outline() const { return outline_.load(std::memory_order_relaxed); }
     StepResult setOutline(int percent);
 
     // Working state, read by the owner while no step runs.
-    bool hasBuffers() const { return !_sourceImage.empty(); }
-    const cv::Mat& sourceRaster() const { return _sourceImage; }
-    const cv::Mat& sourceRaster24() const { return _sourceImage24; }
-    const cv::Mat& sketchRaster() const { return _sketchImage; }
-    const cv::Mat& colorSketchRaster() const { return _colorSketch; }
-    const cv::Mat& framedRaster() const { return _framedImage; }
-    const cv::Mat& outputRaster() const { return _scrImage32; }
-    const cv::Mat& outlineRaster() const { return _outlineLayer; }
-    PencilEngine* pencil() const { return _pencil.get(); }
-    bool hasRendered() const { return _rendered; }
+    bool hasBuffers() const { return !sourceImage_.empty(); }
+    const cv::Mat& sourceRaster() const { return sourceImage_; }
+    const cv::Mat& sourceRaster24() const { return sourceImage24_; }
+    const cv::Mat& sketchRaster() const { return sketchImage_; }
+    const cv::Mat& colorSketchRaster() const { return colorSketch_; }
+    const cv::Mat& framedRaster() const { return framedImage_; }
+    const cv::Mat& outputRaster() const { return scrImage32_; }
+    const cv::Mat& outlineRaster() const { return outlineLayer_; }
+    PencilEngine* pencil() const { return pencil_.get(); }
+    bool hasRendered() const { return rendered_; }
 
     // Releases the six rasters and the engine together, as after a failed
     // job, so that neither a half-built set nor a stale one stays behind.
@@ -133,26 +133,26 @@ private:
     StepResult acceptSource(const QImage& image, const QString& name);
     void releaseBuffers();
 
-    QImage _cgSourceImage;
-    ImageProperties _imageProperties;
-    QByteArray _imageUTType;
-    QString _representedFilename;
-    QStringList _openWarnings;
+    QImage cgSourceImage_;
+    ImageProperties imageProperties_;
+    QByteArray imageUTType_;
+    QString representedFilename_;
+    QStringList openWarnings_;
 
-    cv::Mat _sourceImage;   // CV_8UC4 R, G, B, A premultiplied, working size
-    cv::Mat _sourceImage24; // CV_8UC3 R, G, B
-    cv::Mat _sketchImage;   // CV_8UC4 grey drawing
-    cv::Mat _colorSketch;   // CV_8UC4 coloured drawing
-    cv::Mat _framedImage;   // CV_8UC4 drawing in its frame
-    cv::Mat _scrImage32;    // CV_8UC4 output with its final alpha
-    cv::Mat _outlineLayer;  // CV_8UC1 contour strokes of the source, 255 = none
-    PencilEnginePtr _pencil;
-    bool _rendered = false;
-    bool _composed = false;
+    cv::Mat sourceImage_;   // CV_8UC4 R, G, B, A premultiplied, working size
+    cv::Mat sourceImage24_; // CV_8UC3 R, G, B
+    cv::Mat sketchImage_;   // CV_8UC4 grey drawing
+    cv::Mat colorSketch_;   // CV_8UC4 coloured drawing
+    cv::Mat framedImage_;   // CV_8UC4 drawing in its frame
+    cv::Mat scrImage32_;    // CV_8UC4 output with its final alpha
+    cv::Mat outlineLayer_;  // CV_8UC1 contour strokes of the source, 255 = none
+    PencilEnginePtr pencil_;
+    bool rendered_ = false;
+    bool composed_ = false;
 
-    DrawingSettings _settings;
-    SketchPara _sketchPara{};
-    std::atomic<int> _outline{kDefaultOutline};
+    DrawingSettings settings_;
+    SketchPara sketchPara_{};
+    std::atomic<int> outline_{kDefaultOutline};
 };
 
 } // namespace strakel
