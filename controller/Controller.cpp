@@ -712,29 +712,48 @@ void Controller::openWebsite(QObject*)
         raiseMessage(tr("The web page could not be opened: %1.").arg(why));
 }
 
-void Controller::perform(QObject* sender)
+namespace {
+
+using CommandSlot = void (*)(Controller&, QObject* sender);
+
+// Each command's slot; the sender is the menu item, toolbar item or control.
+CommandSlot slotFor(Command command)
 {
-    if (!sender)
-        return;
-    switch (commandNamed(sender->property("action").toString())) {
-    case Command::OpenImage: openImage(sender); break;
-    case Command::SaveImage: saveImage(sender); break;
-    case Command::PopupShareMenu: popupShareMenu(sender); break;
-    case Command::DoShare: doShare(sender); break;
-    case Command::DidChangeSize: didChangeSize(sender); break;
-    case Command::DidChangeParameter: didChangeParameter(sender); break;
-    case Command::DidChangeBrightness: didChangeBrightness(sender); break;
-    case Command::DidChangeFrame: didChangeFrame(sender); break;
-    case Command::EnableColor: enableColor(sender); break;
-    case Command::DidChangeBackground: didChangeBackground(sender); break;
-    case Command::EnableSelectTool: enableSelectTool(sender); break;
-    case Command::SwitchToolMode: switchToolMode(sender); break;
-    case Command::DoZoom: doZoom(sender); break;
-    case Command::DoRotate: doRotate(sender); break;
-    case Command::OpenWebsite: openWebsite(sender); break;
+    switch (command) {
+    case Command::OpenImage: return [](Controller& c, QObject* s) { c.openImage(s); };
+    case Command::SaveImage: return [](Controller& c, QObject* s) { c.saveImage(s); };
+    case Command::PopupShareMenu: return [](Controller& c, QObject* s) { c.popupShareMenu(s); };
+    case Command::DoShare: return [](Controller& c, QObject* s) { c.doShare(s); };
+    case Command::DidChangeSize: return [](Controller& c, QObject* s) { c.didChangeSize(s); };
+    case Command::DidChangeParameter: return [](Controller& c, QObject* s) { c.didChangeParameter(s); };
+    case Command::DidChangeBrightness: return [](Controller& c, QObject* s) { c.didChangeBrightness(s); };
+    case Command::DidChangeFrame: return [](Controller& c, QObject* s) { c.didChangeFrame(s); };
+    case Command::EnableColor: return [](Controller& c, QObject* s) { c.enableColor(s); };
+    case Command::DidChangeBackground: return [](Controller& c, QObject* s) { c.didChangeBackground(s); };
+    case Command::EnableSelectTool: return [](Controller& c, QObject* s) { c.enableSelectTool(s); };
+    case Command::SwitchToolMode: return [](Controller& c, QObject* s) { c.switchToolMode(s); };
+    case Command::DoZoom: return [](Controller& c, QObject* s) { c.doZoom(s); };
+    case Command::DoRotate: return [](Controller& c, QObject* s) { c.doRotate(s); };
+    case Command::OpenWebsite: return [](Controller& c, QObject* s) { c.openWebsite(s); };
     case Command::OpenPromoPanel: // the promotion action carries its own handler
     case Command::Other: break;
     }
+    return nullptr;
+}
+
+} // namespace
+
+bool Controller::connectCommand(QAction* action)
+{
+    const QString name = action->property("action").toString();
+    const CommandSlot slot = slotFor(commandNamed(name));
+    if (!slot) {
+        qWarning("strakel: the item \"%s\" names no command (\"%s\")", qPrintable(action->objectName()),
+                 qPrintable(name));
+        return false;
+    }
+    connect(action, &QAction::triggered, this, [this, action, slot] { slot(*this, action); });
+    return true;
 }
 
 // ---------------------------------------------------------------- validation

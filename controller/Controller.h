@@ -189,8 +189,11 @@ public slots:
     QPoint popupShareMenu(QObject* sender = nullptr);
     void openWebsite(QObject* sender = nullptr);
 
-    // Calls the action the sender's "action" property names.
-    void perform(QObject* sender);
+    // Connects an action whose "action" property names a command to that
+    // command's slot, once, so a wrong name shows when the window is built
+    // rather than doing nothing when chosen. False, with nothing connected,
+    // for a name no slot here takes (the promotion's carries its own).
+    bool connectCommand(QAction* action);
 
     void updateResultImageFromLevel(int level);
 

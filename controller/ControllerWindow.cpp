@@ -277,7 +277,7 @@ void ControllerWindow::connectActions()
 {
     for (QAction* action : findChildren<QAction*>()) {
         if (action->property("action").isValid())
-            connect(action, &QAction::triggered, controller_, [this, action] { controller_->perform(action); });
+            controller_->connectCommand(action);
     }
     Ui::MainWindow& ui = *ui_;
     connect(ui.actionQuit, &QAction::triggered, this, &QWidget::close);

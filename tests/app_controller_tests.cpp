@@ -69,6 +69,14 @@ QTemporaryDir& home()
     return dir;
 }
 
+// A settings file of a test's own, for tests that remember or read what
+// was remembered: one test's saves never reach the next.
+struct OwnSettings {
+    QTemporaryDir dir;
+    OwnSettings() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path()); }
+    ~OwnSettings() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home().path() + "/config"); }
+};
+
 [[maybe_unused]] const bool qtReady = [] {
     qputenv("HOME", home().path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home().path() + "/config").toLocal8Bit());
@@ -604,6 +612,10 @@ TEST(Window, EveryActionOfTheLayoutNamesACommand)
         EXPECT_NE(commandNamed(name.toString()), Command::Other) << action->objectName().toStdString();
     }
     EXPECT_GT(named, 0);
+    // A name without a slot is refused when connected, not ignored when chosen.
+    QAction misspelt;
+    misspelt.setProperty("action", QStringLiteral("didChangeBrightnes:"));
+    EXPECT_FALSE(app.controller.connectCommand(&misspelt));
 }
 
 TEST(Settings, MenuChecksFollowTheSettings)
@@ -1252,6 +1264,7 @@ private:
 
 TEST(Saving, ThePanelProposesTheSourceAndWritesTheViewersImage)
 {
+    OwnSettings own;
     App app;
     Controller& c = app.controller;
     c.saveImage();
@@ -1487,12 +1500,6 @@ TEST(Website, OpensTheProductPageOrSaysWhyNot)
 namespace {
 
 // A settings store of the test's own, away from the other tests'.
-struct OwnSettings {
-    QTemporaryDir dir;
-    OwnSettings() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path()); }
-    ~OwnSettings() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home().path() + "/config"); }
-};
-
 void sendKey(QWidget* to, QEvent::Type type, int key)
 {
     QKeyEvent event(type, key, Qt::NoModifier);
