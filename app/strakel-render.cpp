@@ -179,7 +179,7 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
         else if (arg == "--transparent")
             options.transparent = flag();
         else if (arg == "--outline")
-            options.outline = static_cast<int>(parseInteger(arg, value(), 0, 100));
+            options.outline = static_cast<int>(parseInteger(arg, value(), strakel::kMinOutline, strakel::kMaxOutline));
         else if (arg == "--seed")
             options.seed = static_cast<unsigned>(parseInteger(arg, value(), 0, std::numeric_limits<unsigned>::max()));
         else if (arg == "--format")

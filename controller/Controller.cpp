@@ -159,6 +159,7 @@ void Controller::awakeFromNib()
     setFrameType(DocumentCore::kDefaultFrameType);
     setTransparent(false);
     setSizePos(DocumentCore::kDefaultSizePos);
+    setOutline(DocumentCore::kDefaultOutline);
     setResText(QStringLiteral("Resolution"));
     setColor(false);
     setEnableSelect(false);
@@ -265,6 +266,18 @@ void Controller::setSizePos(int sizePos)
         return;
     }
     emit sizePosChanged(sizePos);
+}
+
+void Controller::setOutline(int percent)
+{
+    if (percent == core().outline())
+        return;
+    if (const StepResult set = document().setOutline(percent); !set) {
+        raiseMessage(tr("That outline strength cannot be used: %1.").arg(set.reason()));
+        emit outlineChanged(core().outline()); // puts the control back
+        return;
+    }
+    emit outlineChanged(percent);
 }
 
 void Controller::setResText(const QString& text)
@@ -557,6 +570,15 @@ void Controller::didChangeBrightness(QObject* sender)
     didChangeParameter(sender);
 }
 
+// The outline layer depends only on the photo and the size, which the
+// cache job covers: a new strength needs only a render, like brightness.
+void Controller::didChangeOutline(QObject* sender)
+{
+    if (isMenuItem(sender))
+        setOutline(tagOf(sender));
+    didChangeParameter(sender);
+}
+
 // After a failed job the photo stays but its rasters are gone: every change
 // of a drawing setting tries again (doInpaint rebuilds them first).
 void Controller::retryAfterFailure()
@@ -727,6 +749,7 @@ CommandSlot slotFor(Command command)
     case Command::DidChangeSize: return [](Controller& c, QObject* s) { c.didChangeSize(s); };
     case Command::DidChangeParameter: return [](Controller& c, QObject* s) { c.didChangeParameter(s); };
     case Command::DidChangeBrightness: return [](Controller& c, QObject* s) { c.didChangeBrightness(s); };
+    case Command::DidChangeOutline: return [](Controller& c, QObject* s) { c.didChangeOutline(s); };
     case Command::DidChangeFrame: return [](Controller& c, QObject* s) { c.didChangeFrame(s); };
     case Command::EnableColor: return [](Controller& c, QObject* s) { c.enableColor(s); };
     case Command::DidChangeBackground: return [](Controller& c, QObject* s) { c.didChangeBackground(s); };
@@ -763,6 +786,7 @@ CommandState Controller::commandState() const
     CommandState state;
     state.sigmar = sigmar();
     state.frameType = frameType();
+    state.outline = outline();
     state.transparent = transparent();
     state.color = color();
     state.enableSelect = enableSelect_;

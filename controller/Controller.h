@@ -53,6 +53,7 @@ class Controller : public QObject {
     Q_PROPERTY(bool transparent READ transparent WRITE setTransparent NOTIFY transparentChanged)
     Q_PROPERTY(bool color READ color WRITE setColor NOTIFY colorChanged)
     Q_PROPERTY(int sizePos READ sizePos WRITE setSizePos NOTIFY sizePosChanged)
+    Q_PROPERTY(int outline READ outline WRITE setOutline NOTIFY outlineChanged)
     Q_PROPERTY(QString resText READ resText WRITE setResText NOTIFY resTextChanged)
     Q_PROPERTY(bool enableSelect READ enableSelect WRITE setEnableSelect NOTIFY enableSelectChanged)
 
@@ -99,6 +100,8 @@ public:
     void setColor(bool color);
     int sizePos() const { return core().sizePos(); }
     void setSizePos(int sizePos); // a size without pixels is refused with a message
+    int outline() const { return core().outline(); }
+    void setOutline(int percent); // outside the range refused with a message
     QString resText() const { return resText_; }
     void setResText(const QString& text);
     bool enableSelect() const { return enableSelect_; }
@@ -168,6 +171,7 @@ public slots:
     void didChangeSize(QObject* sender = nullptr);
     void didChangeParameter(QObject* sender = nullptr);
     void didChangeBrightness(QObject* sender);
+    void didChangeOutline(QObject* sender);
     void didChangeFrame(QObject* sender);
     void enableColor(QObject* sender);
     void didChangeBackground(QObject* sender);
@@ -208,6 +212,7 @@ signals:
     void transparentChanged(bool transparent);
     void colorChanged(bool color);
     void sizePosChanged(int sizePos);
+    void outlineChanged(int percent);
     void resTextChanged(const QString& text);
     void enableSelectChanged(bool enable);
     // Something the user must hear about: a refused file, a failed job.

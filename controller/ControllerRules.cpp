@@ -18,6 +18,7 @@ Command commandNamed(const QString& name)
         {"didChangeSize:", Command::DidChangeSize},
         {"didChangeParameter:", Command::DidChangeParameter},
         {"didChangeBrightness:", Command::DidChangeBrightness},
+        {"didChangeOutline:", Command::DidChangeOutline},
         {"didChangeFrame:", Command::DidChangeFrame},
         {"enableColor:", Command::EnableColor},
         {"didChangeBackground:", Command::DidChangeBackground},
@@ -43,6 +44,8 @@ MenuItemState validateMenuItem(Command command, int tag, const CommandState& sta
         return {brightnessStepEnabled(state.sigmar, tag), {}};
     case Command::DidChangeFrame:
         return {true, tag == state.frameType};
+    case Command::DidChangeOutline:
+        return {true, tag == state.outline}; // between the menu's strengths none is checked
     case Command::DidChangeBackground:
         return {true, state.transparent};
     case Command::EnableSelectTool:
@@ -117,9 +120,14 @@ QString brightnessText(double sigmar)
     return (shown > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + QString::number(std::abs(shown), 'f', 1);
 }
 
+QString percentText(int percent)
+{
+    return QStringLiteral("%1 %").arg(percent);
+}
+
 QString zoomLabelText(double zoom, bool fitted)
 {
-    const QString percent = QStringLiteral("%1 %").arg(std::lround(zoom * 100.0));
+    const QString percent = percentText(static_cast<int>(std::lround(zoom * 100.0)));
     return fitted ? percent + QStringLiteral(" \u00b7 fit") : percent;
 }
 

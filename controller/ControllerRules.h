@@ -29,6 +29,7 @@ enum class Command {
     DidChangeSize,
     DidChangeParameter,
     DidChangeBrightness,
+    DidChangeOutline,
     DidChangeFrame,
     EnableColor,
     DidChangeBackground,
@@ -47,6 +48,7 @@ Command commandNamed(const QString& name);
 struct CommandState {
     double sigmar = 0.0;
     int frameType = 2;
+    int outline = DrawingSettings::kDefaultOutline;
     bool transparent = false;
     bool color = false;
     bool enableSelect = false;
@@ -98,10 +100,12 @@ struct InitialWindowGeometry {
 };
 InitialWindowGeometry initialWindowGeometry(QSize designed, QSize minimum, QSize decoration, const QRect& available);
 
-// Texts of the window: the brightness value ("+0.4", "0.0", "−0.2"), the
-// zoom in the status bar ("50 %", "71 % · fit") and a tooltip with its
-// shortcut ("Crop tool (C)"; as it was without one).
+// Texts of the window: the brightness value ("+0.4", "0.0", "−0.2"), a
+// percentage as the outline value shows it ("80 %"), the zoom in the status
+// bar ("50 %", "71 % · fit") and a tooltip with its shortcut ("Crop tool
+// (C)"; as it was without one).
 QString brightnessText(double sigmar);
+QString percentText(int percent);
 QString zoomLabelText(double zoom, bool fitted);
 QString withShortcut(const QString& tip, const QKeySequence& shortcut);
 

@@ -34,6 +34,7 @@ ControllerWindow::ControllerWindow(Controller* controller, QWidget* parent)
 {
     ui_->setupUi(this);
     buildFrameChoices();
+    buildOutlineChoices();
     buildToolRail();
     // The band behind menu bar and toolbar. No main view: the central
     // widget's layout already sizes it, full screen or not.
@@ -109,6 +110,23 @@ void ControllerWindow::buildFrameChoices()
         item->setProperty("tag", choice.frameType);
         ui.menuImage->insertAction(before, item);
         frameGroup_->addAction(item);
+    }
+}
+
+// Image ▸ Outlines offers a few strengths as radio items; the panel's
+// slider takes any percent, and between the items none is checked.
+void ControllerWindow::buildOutlineChoices()
+{
+    outlineGroup_ = new QActionGroup(this);
+    outlineGroup_->setExclusive(true);
+    for (const OutlineChoice& choice : outlineChoices()) {
+        auto* item = new QAction(tr(choice.title), this);
+        item->setObjectName(QStringLiteral("actionOutline%1").arg(choice.percent));
+        item->setCheckable(true);
+        item->setProperty("action", QStringLiteral("didChangeOutline:"));
+        item->setProperty("tag", choice.percent);
+        ui_->menuOutlines->addAction(item);
+        outlineGroup_->addAction(item);
     }
 }
 
@@ -214,6 +232,19 @@ void ControllerWindow::bindControls()
     connect(ui.brightnessSlider, &QSlider::valueChanged, this, [c](int value) {
         c->setSigmar(value / ticks);
         c->didChangeParameter(nullptr);
+    });
+
+    ui.outlineSlider->setRange(DrawingSettings::kOutlineRange.minimum, DrawingSettings::kOutlineRange.maximum);
+    auto showOutline = [&ui](int percent) {
+        const QSignalBlocker block(ui.outlineSlider);
+        ui.outlineSlider->setValue(percent);
+        ui.outlineValue->setText(percentText(percent));
+    };
+    showOutline(c->outline());
+    connect(c, &Controller::outlineChanged, this, showOutline);
+    connect(ui.outlineSlider, &QSlider::valueChanged, this, [c](int value) {
+        c->setOutline(value);
+        c->didChangeOutline(nullptr);
     });
 
     auto showSize = [&ui](int sizePos) {

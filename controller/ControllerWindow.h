@@ -54,6 +54,7 @@ private:
     void bindControls();
     void connectActions();
     void buildFrameChoices();
+    void buildOutlineChoices();
     void buildToolRail();
     void showToolMode();
     void showZoom();
@@ -64,6 +65,7 @@ private:
     Controller* controller_;
     QPointer<QMessageBox> messageBox_;
     QActionGroup* frameGroup_ = nullptr;
+    QActionGroup* outlineGroup_ = nullptr;
     QActionGroup* toolGroup_ = nullptr;
     QLabel* zoomLabel_ = nullptr;
     QLabel* cropHint_ = nullptr;

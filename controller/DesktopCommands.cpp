@@ -30,6 +30,11 @@ void applyDrawingSettings(Controller& c, const DrawingSettings& drawing, bool fo
         if (followUps)
             c.didChangeParameter(nullptr);
     }
+    if (drawing.outline != c.outline()) {
+        c.setOutline(drawing.outline);
+        if (followUps)
+            c.didChangeOutline(nullptr);
+    }
     if (drawing.frameType != c.frameType()) {
         c.setFrameType(drawing.frameType);
         if (followUps)
@@ -304,6 +309,7 @@ SessionMemory::SessionMemory(ControllerWindow* window, Controller* controller)
     auto later = [this] { pendingWrite_.start(); };
     connect(controller, &Controller::sigmarChanged, this, later);
     connect(controller, &Controller::sizePosChanged, this, later);
+    connect(controller, &Controller::outlineChanged, this, later);
     connect(controller, &Controller::frameTypeChanged, this, later);
     connect(controller, &Controller::colorChanged, this, later);
     connect(controller, &Controller::transparentChanged, this, later);

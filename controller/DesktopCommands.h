@@ -19,8 +19,8 @@ class MaskedImageView;
 
 // Sets the controller's drawing settings to `drawing`. With follow-ups each
 // changed setting gets what its control would ask for (a new size rebuilds,
-// a brightness renders, frame, colour and background redisplay); without,
-// only the values change (at start, before any photo).
+// a brightness or outline strength renders, frame, colour and background
+// redisplay); without, only the values change (at start, before any photo).
 void applyDrawingSettings(Controller& controller, const DrawingSettings& drawing, bool followUps);
 
 // The window's commands beyond the layout, made in code in one place:

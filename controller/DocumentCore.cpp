@@ -323,8 +323,13 @@ QImage DocumentCore::createImageFromMat(const cv::Mat& raster)
 
 StepResult DocumentCore::setOutline(int percent)
 {
-    if (percent < 0 || percent > 100)
-        return fail(QStringLiteral("the outline strength must be 0 to 100 percent, not %1").arg(percent));
+    constexpr auto range = DrawingSettings::kOutlineRange;
+    if (!range.contains(percent))
+        return fail(QStringLiteral("the outline strength must be %1 to %2 percent, not %3")
+                        .arg(range.minimum)
+                        .arg(range.maximum)
+                        .arg(percent));
+    settings_.outline = percent;
     outline_.store(percent, std::memory_order_relaxed);
     return {};
 }

@@ -37,7 +37,7 @@ class DocumentCore {
 public:
     static constexpr int kDefaultSizePos = DrawingSettings::kDefaultSizePos;
     static constexpr int kDefaultFrameType = DrawingSettings::kDefaultFrameType;
-    static constexpr int kDefaultOutline = kDefaultOutlineAmount;
+    static constexpr int kDefaultOutline = DrawingSettings::kDefaultOutline;
 
     DocumentCore();
     ~DocumentCore();
@@ -103,8 +103,8 @@ public:
     void setColor(bool color) { settings_.color = color; }
     bool transparent() const { return settings_.transparent; }
     void setTransparent(bool transparent) { settings_.transparent = transparent; }
-    // Outline strokes, 0..100 percent; refused (with the reason, kept) outside. Atomic:
-    // the owner may set it while a render job runs.
+    // Outline strokes, 0..100 percent; refused (with the reason, kept) outside. The
+    // render job reads an atomic copy: the owner may set it while that job runs.
     int outline() const { return outline_.load(std::memory_order_relaxed); }
     StepResult setOutline(int percent);
 
@@ -152,7 +152,7 @@ private:
 
     DrawingSettings settings_;
     SketchPara sketchPara_{};
-    std::atomic<int> outline_{kDefaultOutline};
+    std::atomic<int> outline_{kDefaultOutline}; // settings_.outline, for the render job
 };
 
 } // namespace strakel

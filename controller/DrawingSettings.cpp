@@ -19,6 +19,8 @@ std::span<const DrawingSettings::Field> DrawingSettings::fields()
          [](const S& s) { return s.sigmar; }, [](S& s, double v) { s.sigmar = v; }},
         {"size", kSizeRange.minimum, kSizeRange.maximum, kDefaultSizePos,
          [](const S& s) { return double(s.sizePos); }, [](S& s, double v) { s.sizePos = int(std::lround(v)); }},
+        {"outline", kOutlineRange.minimum, kOutlineRange.maximum, kDefaultOutline,
+         [](const S& s) { return double(s.outline); }, [](S& s, double v) { s.outline = int(std::lround(v)); }},
         {"frame", 0, kLastFrameType, kDefaultFrameType,
          [](const S& s) { return double(s.frameType); }, [](S& s, double v) { s.frameType = int(std::lround(v)); }},
         {"color", 0, 1, 0, [](const S& s) { return s.color ? 1.0 : 0.0; }, [](S& s, double v) { s.color = v >= 0.5; }},
@@ -37,6 +39,16 @@ std::span<const FrameChoice> frameChoices()
         {8, "Cloud Vignette"}, {9, "Dry Brush"},     {10, "Eraser Smudges"},
     };
     static_assert(std::size(choices) == DrawingSettings::kLastFrameType + 1);
+    return choices;
+}
+
+std::span<const OutlineChoice> outlineChoices()
+{
+    static constexpr OutlineChoice choices[] = {
+        {0, "None"}, {40, "Light"}, {DrawingSettings::kDefaultOutline, "Medium"}, {100, "Strong"},
+    };
+    static_assert(choices[0].percent == DrawingSettings::kOutlineRange.minimum);
+    static_assert(choices[std::size(choices) - 1].percent == DrawingSettings::kOutlineRange.maximum);
     return choices;
 }
 

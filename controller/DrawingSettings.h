@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "Source/Outline.h"
 #include "platform/DrawingRanges.h"
 
 namespace strakel {
@@ -13,7 +14,8 @@ namespace strakel {
 // Glossary: `sigmar` is the brightness (lighter above 0, darker below), named
 // as the parameter record's source; `sizePos` is the size in tenths of the
 // photo capped at 1024 pixels; `frameType` 1 is the fixed frame, 2 a random
-// one, 3..10 one of the eight paper frames by choice, any other value none.
+// one, 3..10 one of the eight paper frames by choice, any other value none;
+// `outline` is the strength of the contour strokes in percent.
 struct DrawingSettings {
     template <typename T>
     struct Range {
@@ -33,9 +35,12 @@ struct DrawingSettings {
     static constexpr int kDefaultSizePos = 10;
     static constexpr int kDefaultFrameType = 2;
     static constexpr int kLastFrameType = 10;
+    static constexpr Range<int> kOutlineRange{kMinOutline, kMaxOutline};
+    static constexpr int kDefaultOutline = kDefaultOutlineAmount; // what the layer was tuned for
 
     double sigmar = 0.0;
     int sizePos = kDefaultSizePos;
+    int outline = kDefaultOutline;
     int frameType = kDefaultFrameType;
     bool color = false;
     bool transparent = false;
@@ -61,6 +66,14 @@ struct FrameChoice {
     const char* title;
 };
 std::span<const FrameChoice> frameChoices();
+
+// The outline strengths the menu offers, weakest first; the slider sets
+// any percent between them.
+struct OutlineChoice {
+    int percent;
+    const char* title;
+};
+std::span<const OutlineChoice> outlineChoices();
 
 // A brightness menu step: tag 0 lighter, any other tag darker, in double
 // precision, kept within kBrightnessRange (a value within rounding of an

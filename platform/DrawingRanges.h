@@ -19,4 +19,9 @@ inline constexpr double kMaxBrightness = 1.6;
 inline constexpr int kMinSizePos = 1;
 inline constexpr int kMaxSizePos = 30;
 
+// Outline strength in percent of the contour layer's darkness: 0 draws the
+// hatching alone, 100 lays the strokes in at full strength.
+inline constexpr int kMinOutline = 0;
+inline constexpr int kMaxOutline = 100;
+
 } // namespace strakel

@@ -156,6 +156,17 @@ QImage solid(int width, int height, QColor colour = QColor(150, 110, 70))
     return image;
 }
 
+// Light on the left, dark on the right: one edge down the middle for the outline layer.
+QImage edged(int width, int height)
+{
+    QImage image = solid(width, height, QColor(200, 190, 180));
+    for (int y = 0; y < height; ++y) {
+        for (int x = width / 2; x < width; ++x)
+            image.setPixelColor(x, y, QColor(50, 60, 70));
+    }
+    return image;
+}
+
 // A file with an image's name that holds words.
 QString wordsFile(const QTemporaryDir& dir, const QString& name)
 {
@@ -266,6 +277,8 @@ TEST(Validation, MenuItemsFollowTheTable)
         {"didChangeFrame:", 2, 0, false, false, true, true}, // frame type 2 below
         {"didChangeFrame:", 1, 0, false, false, true, false},
         {"didChangeFrame:", 0, 0, false, false, true, false},
+        {"didChangeOutline:", 80, 0, false, false, true, true}, // the default strength
+        {"didChangeOutline:", 40, 0, false, false, true, false},
         {"saveImage:", 0, 0, false, false, false, {}},
         {"saveImage:", 0, 0, true, false, true, {}},
         {"doZoom:", 3, 0, false, false, false, {}},
@@ -645,6 +658,81 @@ TEST(Settings, MenuChecksFollowTheSettings)
     EXPECT_FALSE(app.ui.actionShare2->isEnabled()) << "no sharing service is offered";
 }
 
+// The panel's slider and Image ▸ Outlines set one strength and show it both
+// ways; a change only renders (the layer comes with the cache job), and the
+// strokes reach the drawing shown and saved.
+TEST(Settings, TheOutlineSliderAndMenuShareOneStrengthAndOnlyRender)
+{
+    App app;
+    Controller& c = app.controller;
+    QSlider* slider = app.ui.outlineSlider;
+    QList<QAction*> items;
+    for (QAction* action : app.ui.menuOutlines->actions()) {
+        if (action->property("action").toString() == "didChangeOutline:")
+            items << action;
+    }
+    ASSERT_EQ(items.size(), 4);
+    ASSERT_NE(items[0]->actionGroup(), nullptr);
+    EXPECT_TRUE(items[0]->actionGroup()->isExclusive()) << "radio items";
+    const auto checked = [&] {
+        QList<int> tags;
+        for (QAction* item : items) {
+            if (item->isChecked())
+                tags << item->property("tag").toInt();
+        }
+        return tags;
+    };
+    c.validateActions();
+    EXPECT_EQ(c.outline(), DocumentCore::kDefaultOutline);
+    EXPECT_EQ(slider->value(), DocumentCore::kDefaultOutline);
+    EXPECT_EQ(app.ui.outlineValue->text(), "80 %");
+    EXPECT_EQ(checked(), QList<int>{DocumentCore::kDefaultOutline});
+
+    // The same hatching for every render, and no frame: what differs is the strokes.
+    c.setJobGate([](Kind) {
+        std::lock_guard lock(DocumentCore::randomGeneratorMutex());
+        srandom(7);
+    });
+    c.didChangeFrame(app.ui.actionFrameNone);
+    ASSERT_TRUE(c.openNSImage(edged(64, 48)));
+    app.settle();
+    const int caches = app.jobs(Kind::Cache);
+    const int renders = app.jobs(Kind::Render);
+    const auto shown = [&] { return DocumentCore::createMatFromImage(app.viewer.image()); };
+
+    items[0]->trigger(); // None
+    app.settle();
+    EXPECT_EQ(c.outline(), 0);
+    EXPECT_EQ(slider->value(), 0);
+    EXPECT_EQ(app.ui.outlineValue->text(), "0 %");
+    EXPECT_EQ(checked(), QList<int>{0});
+    const cv::Mat none = shown();
+
+    slider->setValue(100);
+    app.settle();
+    EXPECT_EQ(c.outline(), 100);
+    EXPECT_EQ(app.ui.outlineValue->text(), "100 %");
+    EXPECT_EQ(checked(), QList<int>{100});
+    const cv::Mat strong = shown();
+    ASSERT_EQ(strong.size(), none.size());
+    EXPECT_GT(cv::norm(strong, none, cv::NORM_INF), 0) << "the strokes reach the drawing";
+    const cv::Mat darker = strong <= none;
+    EXPECT_EQ(cv::countNonZero(darker.reshape(1)), static_cast<int>(strong.total() * 4)) << "they only darken";
+    EXPECT_EQ(app.jobs(Kind::Render), renders + 2);
+    EXPECT_EQ(app.jobs(Kind::Cache), caches) << "the layer is not made again";
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(c.savePanelDidEnd(1, dir.filePath("strong.png"), ImageSaveOptions(ImageProperties(), "png")));
+    EXPECT_EQ(cv::norm(DocumentCore::createMatFromImage(QImage(dir.filePath("strong.png"))), strong, cv::NORM_INF), 0);
+
+    slider->setValue(55);
+    EXPECT_EQ(app.ui.outlineValue->text(), "55 %");
+    EXPECT_TRUE(checked().isEmpty()) << "between the menu's strengths";
+    items[2]->trigger(); // Medium
+    EXPECT_EQ(slider->value(), DocumentCore::kDefaultOutline);
+    EXPECT_EQ(checked(), QList<int>{DocumentCore::kDefaultOutline});
+}
+
 // ------------------------------------------------------------------ scheduler
 
 TEST(Scheduler, AnOpenRunsTheCacheJobAtOnceThenOneRender)
@@ -810,31 +898,44 @@ TEST(Display, ABrightnessChangeKeepsTheLastDrawingUntilTheNewOne)
     EXPECT_FALSE(app.showsProgress());
 }
 
-// Dragging the brightness slider redraws as it goes; values that arrive
-// while a render runs collapse into one render of the latest.
+// Dragging the brightness or the outline slider redraws as it goes; values
+// that arrive while a render runs collapse into one render of the latest.
 TEST(Scheduler, ASliderDragRedrawsAsItGoesAndOnlyTheLatestValueWaits)
 {
-    App app;
-    Controller& c = app.controller;
-    QSlider* slider = app.ui.brightnessSlider;
-    ASSERT_TRUE(c.openNSImage(solid(64, 48)));
-    app.settle();
-    ASSERT_EQ(app.jobs(Kind::Render), 1);
+    const struct {
+        const char* name;
+        QSlider* Ui::MainWindow::*slider;
+        double (*setting)(const Controller&); // what the render draws with, in slider positions
+    } sliders[] = {
+        {"brightness", &Ui::MainWindow::brightnessSlider,
+         [](const Controller& c) { return c.core().sketchPara().adj_brightness * 10.0; }},
+        {"outlines", &Ui::MainWindow::outlineSlider, [](const Controller& c) { return double(c.core().outline()); }},
+    };
+    for (const auto& s : sliders) {
+        SCOPED_TRACE(s.name);
+        App app;
+        Controller& c = app.controller;
+        QSlider* slider = app.ui.*s.slider;
+        ASSERT_TRUE(c.openNSImage(solid(64, 48)));
+        app.settle();
+        ASSERT_EQ(app.jobs(Kind::Render), 1);
 
-    app.gate->hold(Kind::Render, true);
-    slider->setSliderDown(true);
-    slider->setSliderPosition(2);
-    EXPECT_DOUBLE_EQ(c.sigmar(), 0.2) << "the drag itself changes the brightness";
-    ASSERT_TRUE(waitUntil([&] { return app.gate->waitingAt(Kind::Render); }));
-    for (int position = 3; position <= 8; ++position)
-        slider->setSliderPosition(position);
-    EXPECT_EQ(app.jobs(Kind::Render), 2) << "one render runs; the others wait as one request";
-    app.gate->hold(Kind::Render, false);
-    EXPECT_TRUE(processUntil([&] { return app.jobs(Kind::Render) == 3 && !c.processLock() && !c.processSignal(); }));
-    slider->setSliderDown(false);
-    app.settle();
-    EXPECT_EQ(app.jobs(Kind::Render), 3);
-    EXPECT_FLOAT_EQ(c.core().sketchPara().adj_brightness, 0.8f);
+        app.gate->hold(Kind::Render, true);
+        slider->setSliderDown(true);
+        slider->setSliderPosition(2);
+        EXPECT_NEAR(s.setting(c), 2, 1e-5) << "the drag itself changes the setting";
+        ASSERT_TRUE(waitUntil([&] { return app.gate->waitingAt(Kind::Render); }));
+        for (int position = 3; position <= 8; ++position)
+            slider->setSliderPosition(position);
+        EXPECT_EQ(app.jobs(Kind::Render), 2) << "one render runs; the others wait as one request";
+        app.gate->hold(Kind::Render, false);
+        EXPECT_TRUE(processUntil([&] { return app.jobs(Kind::Render) == 3 && !c.processLock() && !c.processSignal(); }));
+        slider->setSliderDown(false);
+        app.settle();
+        EXPECT_EQ(app.jobs(Kind::Render), 3);
+        EXPECT_EQ(app.jobs(Kind::Cache), 1);
+        EXPECT_NEAR(s.setting(c), 8, 1e-5);
+    }
 }
 
 // Frame, colour and background changes wait for the job and then show.
@@ -955,6 +1056,7 @@ TEST(Failures, EveryChangeOfADrawingSettingTriesAgain)
         {"frame", [](App& app) { app.ui.actionFrameNone->trigger(); }},
         {"colour", [](App& app) { app.ui.colorCheck->toggle(); }},
         {"background", [](App& app) { app.ui.actionTransparent->trigger(); }},
+        {"outlines", [](App& app) { app.ui.menuOutlines->actions().first()->trigger(); }},
     };
     for (const auto& change : changes) {
         SCOPED_TRACE(change.name);
@@ -1517,6 +1619,7 @@ TEST(Remembered, SettingsComeBackAfterTheDefaultsAndResetPutsThemBack)
         stored.store().setValue("Drawing/size", "huge"); // damaged: its default
         stored.store().setValue("Drawing/frame", "1");
         stored.store().setValue("Drawing/transparent", "1");
+        stored.store().setValue("Drawing/outline", "40");
     }
     App app;
     Controller& c = app.controller;
@@ -1528,6 +1631,8 @@ TEST(Remembered, SettingsComeBackAfterTheDefaultsAndResetPutsThemBack)
     EXPECT_TRUE(c.transparent());
     EXPECT_EQ(app.ui.brightnessSlider->value(), 4) << "the controls show them";
     EXPECT_TRUE(app.ui.transparentCheck->isChecked());
+    EXPECT_EQ(c.outline(), 40);
+    EXPECT_EQ(app.ui.outlineSlider->value(), 40);
 
     app.ui.colorCheck->click();
     memory.save();
@@ -1549,16 +1654,22 @@ TEST(Remembered, SettingsComeBackAfterTheDefaultsAndResetPutsThemBack)
     EXPECT_EQ(c.frameType(), defaults.frameType);
     EXPECT_EQ(c.color(), defaults.color);
     EXPECT_EQ(c.transparent(), defaults.transparent);
+    EXPECT_EQ(c.outline(), defaults.outline);
+    EXPECT_EQ(app.ui.outlineSlider->value(), defaults.outline);
     EXPECT_EQ(app.jobs(Kind::Cache), caches + 1);
     EXPECT_EQ(app.viewer.sourceImage().size(), app.rasterSize());
 
-    // The window's place comes back too.
+    // The window's place comes back too, and the last outline strength.
     app.window.resize(900, 700);
+    app.ui.outlineSlider->setValue(30);
+    app.settle();
     memory.save();
     App next;
     SessionMemory again(&next.window, &next.controller);
     EXPECT_EQ(next.window.size(), QSize(900, 700));
     EXPECT_EQ(next.controller.sizePos(), defaults.sizePos);
+    EXPECT_EQ(next.controller.outline(), 30);
+    EXPECT_EQ(next.ui.outlineSlider->value(), 30);
 }
 
 TEST(Remembered, OpenRecentListsPhotosOpenedFromFiles)

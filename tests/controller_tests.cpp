@@ -418,6 +418,7 @@ TEST(RememberedSettings, DrawingSettingsComeBackAndBadOnesFallBackToTheirDefault
         DrawingSettings drawing;
         drawing.sigmar = -0.6000000000000001;
         drawing.sizePos = 7;
+        drawing.outline = 35;
         drawing.frameType = 0;
         drawing.color = true;
         drawing.transparent = true;
@@ -428,16 +429,19 @@ TEST(RememberedSettings, DrawingSettingsComeBackAndBadOnesFallBackToTheirDefault
     DrawingSettings back = readDrawingSettings(AppSettings());
     EXPECT_EQ(back.sigmar, -0.6000000000000001);
     EXPECT_EQ(back.sizePos, 7);
+    EXPECT_EQ(back.outline, 35);
     EXPECT_EQ(back.frameType, 0);
     EXPECT_TRUE(back.color && back.transparent);
 
     AppSettings damaged;
     damaged.store().setValue("Drawing/brightness", "very");
     damaged.store().setValue("Drawing/size", 400);
+    damaged.store().setValue("Drawing/outline", "150");
     back = readDrawingSettings(damaged);
     const DrawingSettings defaults;
     EXPECT_EQ(back.sigmar, defaults.sigmar);
     EXPECT_EQ(back.sizePos, defaults.sizePos);
+    EXPECT_EQ(back.outline, DocumentCore::kDefaultOutline);
     EXPECT_EQ(back.frameType, 0) << "the good ones stay";
 }
 
