@@ -67,6 +67,7 @@ QAction* actionAfter(QMenu* menu, QAction* item)
 DesktopCommands::DesktopCommands(ControllerWindow* window, Controller* controller)
     : QObject(window)
     , window_(window)
+    , windowObject_(window)
     , controller_(controller)
 {
     Ui::MainWindow& ui = window->ui();
@@ -254,7 +255,7 @@ void DesktopCommands::fitAfterResize()
 bool DesktopCommands::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (window_ && watched == window_.data()) {
+    if (watched == windowObject_) {
         if (type == QEvent::WindowStateChange)
             windowStateChanged();
         else if (type == QEvent::WindowDeactivate)
@@ -269,7 +270,7 @@ bool DesktopCommands::eventFilter(QObject* watched, QEvent* event)
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return QObject::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!window_ || !widget || widget->window() != window_.data())
+    if (!widget || widget->window() != windowObject_)
         return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Backslash && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
@@ -281,7 +282,7 @@ bool DesktopCommands::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     // Esc leaves full screen once nothing else took it (a crop or selection first).
-    if (type == QEvent::KeyPress && watched == window_.data() && key->key() == Qt::Key_Escape
+    if (type == QEvent::KeyPress && watched == windowObject_ && key->key() == Qt::Key_Escape
         && window_->isFullScreen()) {
         setFullScreen(false);
         return true;
@@ -294,6 +295,7 @@ bool DesktopCommands::eventFilter(QObject* watched, QEvent* event)
 SessionMemory::SessionMemory(ControllerWindow* window, Controller* controller)
     : QObject(window)
     , window_(window)
+    , windowObject_(window)
     , controller_(controller)
 {
     applyDrawingSettings(*controller, readDrawingSettings(settings_), false);
@@ -336,7 +338,7 @@ void SessionMemory::save()
 
 bool SessionMemory::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == window_.data() && event->type() == QEvent::Close)
+    if (watched == windowObject_ && event->type() == QEvent::Close)
         save();
     return QObject::eventFilter(watched, event);
 }

@@ -60,6 +60,10 @@ private:
     void fitAfterResize();
 
     QPointer<ControllerWindow> window_;
+    // The window as a plain object, for the event filter: it also sees the
+    // window's last events while ~QWidget runs, when the window no longer is
+    // a ControllerWindow and the guarded pointer must not be read as one.
+    const QObject* windowObject_;
     QPointer<Controller> controller_;
     QPointer<MaskedImageView> viewer_;
     QPointer<QWidget> viewport_;
@@ -95,6 +99,7 @@ private:
     void saveDrawingSettings();
 
     QPointer<ControllerWindow> window_;
+    const QObject* windowObject_; // for the event filter, as in DesktopCommands
     QPointer<Controller> controller_;
     AppSettings settings_; // kept for the run: values outlive a file that cannot be written
     QTimer pendingWrite_;
