@@ -40,12 +40,14 @@ constexpr unsigned kGrainSeed = 0x5eed;
 struct FlowWalk {
     const float* tx;
     const float* ty;
-    int cols, rows;
+    int cols;
+    float right, bottom; // the last pixel's far half
     float x, y, dx, dy;
     bool inside = true;
 
     FlowWalk(const cv::Mat& tangentX, const cv::Mat& tangentY, int r, int c, float way)
-        : tx(tangentX.ptr<float>()), ty(tangentY.ptr<float>()), cols(tangentX.cols), rows(tangentX.rows),
+        : tx(tangentX.ptr<float>()), ty(tangentY.ptr<float>()), cols(tangentX.cols),
+          right(static_cast<float>(tangentX.cols) - 0.5f), bottom(static_cast<float>(tangentX.rows) - 0.5f),
           x(static_cast<float>(c)), y(static_cast<float>(r)), dx(way * tx[r * cols + c]), dy(way * ty[r * cols + c])
     {
     }
@@ -57,7 +59,7 @@ struct FlowWalk {
             return -1;
         x += dx;
         y += dy;
-        if (x < -0.5f || y < -0.5f || x >= static_cast<float>(cols) - 0.5f || y >= static_cast<float>(rows) - 0.5f) {
+        if (x < -0.5f || y < -0.5f || x >= right || y >= bottom) {
             inside = false;
             return -1;
         }
@@ -136,8 +138,9 @@ void computeOutline(const cv::Mat& photo, cv::Mat& outline)
     // does. Every fourth pixel is sample enough for the quantile.
     std::vector<float> values;
     values.reserve(dog.total() / 4 + 1);
-    for (auto it = dog.begin<float>(); it < dog.end<float>(); it += 4)
-        values.push_back(std::max(-*it, 0.0f));
+    const float* response = dog.ptr<float>(); // one continuous plane
+    for (std::size_t i = 0; i < dog.total(); i += 4)
+        values.push_back(std::max(-response[i], 0.0f));
     const auto nth = values.begin() + static_cast<std::ptrdiff_t>(kStrongShare * static_cast<double>(values.size() - 1));
     std::nth_element(values.begin(), nth, values.end());
     const float lineScale = std::max(*nth, kFaintest);
