@@ -258,6 +258,62 @@ cv::Mat paperGrain(Random random, cv::Size size)
     return grain;
 }
 
+// The strokes one sheet got, level by level, with their hatching direction.
+using StrokeLog = std::array<std::vector<std::pair<Stroke, int>>, kLevels>;
+
+// Share of the shared layout's strokes each variant takes at every level:
+// enough for strokes to continue across level boundaries, few enough that
+// the variants stay distinct layouts.
+constexpr double kSharedStrokes = 0.25;
+
+// Draws one sheet level by level. Each level first takes the leading
+// kSharedStrokes of the strokes `shared` got at that level (none when null),
+// then adds its own until the level's tone; `log` (when not null) records them.
+std::array<cv::Mat, kLevels> drawVariant(Random random, const cv::Mat& paper, const cv::Mat& grain,
+                                         const StrokeLog* shared, StrokeLog* log)
+{
+    Sheet sheet(paper, grain);
+    std::vector<Hand> hands;
+    for (int layer = 0; layer < kLayers; ++layer)
+        hands.emplace_back(random.fork(layer), radians(kLayerAngle[layer] + random.normal() * 3.0), paper.cols);
+
+    std::array<cv::Mat, kLevels> levels;
+    for (int level = 0; level < kLevels; ++level) {
+        const LevelPlan& plan = kPlans[level];
+        const double start = sheet.meanGrey();
+        const double drop = start - plan.meanGrey;
+        std::array<double, kLayers> done{};
+        auto draw = [&](const Stroke& stroke, int layer) {
+            const double before = sheet.meanGrey();
+            sheet.draw(stroke, plan.tooth);
+            done[layer] += before - sheet.meanGrey();
+            if (log)
+                (*log)[level].emplace_back(stroke, layer);
+        };
+        if (shared) {
+            const auto& given = (*shared)[level];
+            const auto n = static_cast<size_t>(kSharedStrokes * static_cast<double>(given.size()));
+            for (size_t i = 0; i < n && sheet.meanGrey() > plan.meanGrey; ++i)
+                draw(given[i].first, given[i].second);
+        }
+        // Each stroke goes to the direction furthest behind its share.
+        while (sheet.meanGrey() > plan.meanGrey) {
+            int layer = 0;
+            double behind = -1e300;
+            for (int k = 0; k < kLayers; ++k) {
+                if (plan.share[k] <= 0)
+                    continue;
+                const double lag = plan.share[k] * drop - done[k];
+                if (lag > behind)
+                    behind = lag, layer = k;
+            }
+            draw(hands[layer].next(plan, sheet), layer);
+        }
+        levels[level] = sheet.grey();
+    }
+    return levels;
+}
+
 } // namespace
 
 TextureSet generateHatching(uint64_t seed, int size)
@@ -269,37 +325,18 @@ TextureSet generateHatching(uint64_t seed, int size)
     cv::Mat paper = 253.4 - 1.3 * grain;
     cv::min(paper, 255.0, paper);
 
+    // A layout of strokes that every variant starts each level with: where a
+    // drawing puts two variants side by side, those strokes run on across
+    // the boundary instead of stopping at it.
+    StrokeLog shared;
+    drawVariant(root.fork(99), paper, grain, nullptr, &shared);
+
     TextureSet set;
     cv::parallel_for_(cv::Range(0, kVariants), [&](const cv::Range& range) {
         for (int variant = range.start; variant < range.end; ++variant) {
-            Random random = root.fork(100 + variant);
-            Sheet sheet(paper, grain);
-            std::vector<Hand> hands;
-            for (int layer = 0; layer < kLayers; ++layer)
-                hands.emplace_back(random.fork(layer), radians(kLayerAngle[layer] + random.normal() * 3.0), size);
-
-            for (int level = 0; level < kLevels; ++level) {
-                const LevelPlan& plan = kPlans[level];
-                const double start = sheet.meanGrey();
-                const double drop = start - plan.meanGrey;
-                std::array<double, kLayers> done{};
-                // Each stroke goes to the direction furthest behind its share.
-                while (sheet.meanGrey() > plan.meanGrey) {
-                    int layer = 0;
-                    double behind = -1e300;
-                    for (int k = 0; k < kLayers; ++k) {
-                        if (plan.share[k] <= 0)
-                            continue;
-                        const double lag = plan.share[k] * drop - done[k];
-                        if (lag > behind)
-                            behind = lag, layer = k;
-                    }
-                    const double before = sheet.meanGrey();
-                    sheet.draw(hands[layer].next(plan, sheet), plan.tooth);
-                    done[layer] += before - sheet.meanGrey();
-                }
-                set[level][variant] = sheet.grey();
-            }
+            const auto levels = drawVariant(root.fork(100 + variant), paper, grain, &shared, nullptr);
+            for (int level = 0; level < kLevels; ++level)
+                set[level][variant] = levels[level];
         }
     });
     return set;
