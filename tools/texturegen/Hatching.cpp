@@ -53,7 +53,9 @@ struct LevelPlan {
 
 // Target means sit near the middle of each level's tone band; the light levels
 // are single hatching, the second direction joins at level 4, the third at 6,
-// and level 7 layers all four with heavy pressure.
+// and level 7 layers all four. Many faint single strokes rather than groups
+// of heavy ones: a drawing of a smooth sky stays an even tone instead of
+// showing edges the photo does not have.
 const LevelPlan kPlans[kLevels] = {
     {252.3, {1, 0, 0, 0}, 0.05, 0.09, 0.80, 1.00, 50, 120, 1, 1, 0.4},
     {247.0, {1, 0, 0, 0}, 0.06, 0.09, 0.80, 1.00, 50, 120, 1, 1, 0.35},
