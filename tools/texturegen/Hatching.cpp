@@ -183,8 +183,9 @@ private:
     std::vector<float> cover_;
 };
 
-// One hatching direction of one variant: groups of near-parallel strokes at
-// evenly spread places, continued from level to level.
+// One hatching direction of one variant: groups of near-parallel strokes (of
+// one stroke in the present plans) at evenly spread places, continued from
+// level to level.
 class Hand {
 public:
     Hand(Random random, double angle, int size) : random_(random), angle_(angle), size_(size) {}
