@@ -53,16 +53,18 @@ struct LevelPlan {
 
 // Target means sit near the middle of each level's tone band; the light levels
 // are single hatching, the second direction joins at level 4, the third at 6,
-// and level 7 layers all four with heavy pressure.
+// and level 7 layers all four. Many faint single strokes rather than groups
+// of heavy ones: a drawing of a smooth sky stays an even tone instead of
+// showing edges the photo does not have.
 const LevelPlan kPlans[kLevels] = {
-    {252.3, {1, 0, 0, 0}, 0.07, 0.14, 0.95, 1.20, 50, 110, 2, 5, 0.8},
-    {247.0, {1, 0, 0, 0}, 0.12, 0.22, 0.95, 1.25, 60, 130, 2, 5, 0.8},
-    {239.5, {1, 0, 0, 0}, 0.16, 0.28, 1.00, 1.30, 60, 140, 2, 5, 0.8},
-    {222.0, {1, 0, 0, 0}, 0.20, 0.36, 1.00, 1.35, 60, 140, 2, 5, 0.8},
-    {195.0, {0.5, 0.5, 0, 0}, 0.22, 0.30, 1.05, 1.45, 60, 140, 2, 5, 0.8},
-    {155.0, {0.35, 0.65, 0, 0}, 0.24, 0.34, 1.10, 1.55, 60, 150, 2, 5, 0.6},
-    {110.0, {0.2, 0.3, 0.5, 0}, 0.28, 0.40, 1.20, 1.65, 60, 150, 2, 5, 0.45},
-    {70.0, {0.15, 0.25, 0.25, 0.35}, 0.40, 0.60, 1.30, 1.85, 60, 150, 2, 5, 0.3},
+    {252.3, {1, 0, 0, 0}, 0.05, 0.09, 0.80, 1.00, 50, 120, 1, 1, 0.4},
+    {247.0, {1, 0, 0, 0}, 0.06, 0.09, 0.80, 1.00, 50, 120, 1, 1, 0.35},
+    {239.5, {1, 0, 0, 0}, 0.06, 0.09, 0.80, 1.05, 50, 120, 1, 1, 0.3},
+    {222.0, {1, 0, 0, 0}, 0.065, 0.095, 0.80, 1.05, 50, 120, 1, 1, 0.25},
+    {195.0, {0.5, 0.5, 0, 0}, 0.065, 0.095, 0.85, 1.10, 50, 120, 1, 1, 0.2},
+    {155.0, {0.35, 0.65, 0, 0}, 0.07, 0.09, 0.85, 1.10, 50, 120, 1, 1, 0.15},
+    {110.0, {0.2, 0.3, 0.5, 0}, 0.07, 0.10, 0.90, 1.15, 50, 120, 1, 1, 0.1},
+    {70.0, {0.15, 0.25, 0.25, 0.35}, 0.085, 0.11, 0.90, 1.20, 50, 120, 1, 1, 0.07},
 };
 
 // Graphite never covers completely: even a heavy stroke lets some paper through.
@@ -105,8 +107,8 @@ public:
             py_[i] = s.y + along * sn + across * c;
             hw_[i] = s.halfWidth * (0.35 + 0.65 * ends);
             pr_[i] = s.pressure * (0.2 + 0.8 * ends) *
-                     (1.0 + 0.12 * std::sin(2 * kPi * (1.3 * t + s.pressurePhase[0])) +
-                      0.08 * std::sin(2 * kPi * (3.7 * t + s.pressurePhase[1])));
+                     (1.0 + 0.05 * std::sin(2 * kPi * (1.3 * t + s.pressurePhase[0])) +
+                      0.03 * std::sin(2 * kPi * (3.7 * t + s.pressurePhase[1])));
             minX = std::min(minX, px_[i]), maxX = std::max(maxX, px_[i]);
             minY = std::min(minY, py_[i]), maxY = std::max(maxY, py_[i]);
         }
@@ -181,8 +183,9 @@ private:
     std::vector<float> cover_;
 };
 
-// One hatching direction of one variant: groups of near-parallel strokes at
-// evenly spread places, continued from level to level.
+// One hatching direction of one variant: groups of near-parallel strokes (of
+// one stroke in the present plans) at evenly spread places, continued from
+// level to level.
 class Hand {
 public:
     Hand(Random random, double angle, int size) : random_(random), angle_(angle), size_(size) {}
@@ -236,7 +239,7 @@ private:
         }
     }
 
-    static constexpr int kCandidates = 32;
+    static constexpr int kCandidates = 96;
 
     Random random_;
     double angle_;
@@ -258,6 +261,62 @@ cv::Mat paperGrain(Random random, cv::Size size)
     return grain;
 }
 
+// The strokes one sheet got, level by level, with their hatching direction.
+using StrokeLog = std::array<std::vector<std::pair<Stroke, int>>, kLevels>;
+
+// Share of the shared layout's strokes each variant takes at every level:
+// enough for strokes to continue across level boundaries, few enough that
+// the variants stay distinct layouts.
+constexpr double kSharedStrokes = 0.25;
+
+// Draws one sheet level by level. Each level first takes the leading
+// kSharedStrokes of the strokes `shared` got at that level (none when null),
+// then adds its own until the level's tone; `log` (when not null) records them.
+std::array<cv::Mat, kLevels> drawVariant(Random random, const cv::Mat& paper, const cv::Mat& grain,
+                                         const StrokeLog* shared, StrokeLog* log)
+{
+    Sheet sheet(paper, grain);
+    std::vector<Hand> hands;
+    for (int layer = 0; layer < kLayers; ++layer)
+        hands.emplace_back(random.fork(layer), radians(kLayerAngle[layer] + random.normal() * 3.0), paper.cols);
+
+    std::array<cv::Mat, kLevels> levels;
+    for (int level = 0; level < kLevels; ++level) {
+        const LevelPlan& plan = kPlans[level];
+        const double start = sheet.meanGrey();
+        const double drop = start - plan.meanGrey;
+        std::array<double, kLayers> done{};
+        auto draw = [&](const Stroke& stroke, int layer) {
+            const double before = sheet.meanGrey();
+            sheet.draw(stroke, plan.tooth);
+            done[layer] += before - sheet.meanGrey();
+            if (log)
+                (*log)[level].emplace_back(stroke, layer);
+        };
+        if (shared) {
+            const auto& given = (*shared)[level];
+            const auto n = static_cast<size_t>(kSharedStrokes * static_cast<double>(given.size()));
+            for (size_t i = 0; i < n && sheet.meanGrey() > plan.meanGrey; ++i)
+                draw(given[i].first, given[i].second);
+        }
+        // Each stroke goes to the direction furthest behind its share.
+        while (sheet.meanGrey() > plan.meanGrey) {
+            int layer = 0;
+            double behind = -1e300;
+            for (int k = 0; k < kLayers; ++k) {
+                if (plan.share[k] <= 0)
+                    continue;
+                const double lag = plan.share[k] * drop - done[k];
+                if (lag > behind)
+                    behind = lag, layer = k;
+            }
+            draw(hands[layer].next(plan, sheet), layer);
+        }
+        levels[level] = sheet.grey();
+    }
+    return levels;
+}
+
 } // namespace
 
 TextureSet generateHatching(uint64_t seed, int size)
@@ -269,37 +328,18 @@ TextureSet generateHatching(uint64_t seed, int size)
     cv::Mat paper = 253.4 - 1.3 * grain;
     cv::min(paper, 255.0, paper);
 
+    // A layout of strokes that every variant starts each level with: where a
+    // drawing puts two variants side by side, those strokes run on across
+    // the boundary instead of stopping at it.
+    StrokeLog shared;
+    drawVariant(root.fork(99), paper, grain, nullptr, &shared);
+
     TextureSet set;
     cv::parallel_for_(cv::Range(0, kVariants), [&](const cv::Range& range) {
         for (int variant = range.start; variant < range.end; ++variant) {
-            Random random = root.fork(100 + variant);
-            Sheet sheet(paper, grain);
-            std::vector<Hand> hands;
-            for (int layer = 0; layer < kLayers; ++layer)
-                hands.emplace_back(random.fork(layer), radians(kLayerAngle[layer] + random.normal() * 3.0), size);
-
-            for (int level = 0; level < kLevels; ++level) {
-                const LevelPlan& plan = kPlans[level];
-                const double start = sheet.meanGrey();
-                const double drop = start - plan.meanGrey;
-                std::array<double, kLayers> done{};
-                // Each stroke goes to the direction furthest behind its share.
-                while (sheet.meanGrey() > plan.meanGrey) {
-                    int layer = 0;
-                    double behind = -1e300;
-                    for (int k = 0; k < kLayers; ++k) {
-                        if (plan.share[k] <= 0)
-                            continue;
-                        const double lag = plan.share[k] * drop - done[k];
-                        if (lag > behind)
-                            behind = lag, layer = k;
-                    }
-                    const double before = sheet.meanGrey();
-                    sheet.draw(hands[layer].next(plan, sheet), plan.tooth);
-                    done[layer] += before - sheet.meanGrey();
-                }
-                set[level][variant] = sheet.grey();
-            }
+            const auto levels = drawVariant(root.fork(100 + variant), paper, grain, &shared, nullptr);
+            for (int level = 0; level < kLevels; ++level)
+                set[level][variant] = levels[level];
         }
     });
     return set;
