@@ -35,6 +35,7 @@
 #include "app_timing.h"
 #include "platform/PixelMemory.h"
 #include "Source/Outline.h"
+#include "Source/ToneGrain.h"
 #include "Source/ResourceCache.h"
 #include "Source/Strakel.h"
 #include "controller/DocumentCore.h"
@@ -260,7 +261,7 @@ int main(int argc, char** argv)
 
     // Engine steps at both working sizes.
     struct Steps {
-        double tight = 0, tight2 = 0, grey = 0, colour = 0, renderJob = 0, outlinedJob = 0, compose = 0, pencil = 0, outline = 0;
+        double tight = 0, tight2 = 0, grey = 0, colour = 0, renderJob = 0, outlinedJob = 0, compose = 0, pencil = 0, outline = 0, grain = 0;
     };
     auto measureSteps = [](cv::Size size, bool peer) {
         Steps s;
@@ -281,6 +282,8 @@ int main(int argc, char** argv)
         });
         cv::Mat outline(size, CV_8UC1);
         s.outline = medianMs(peer ? 5 : 3, [&] { computeOutline(photo, outline); });
+        cv::Mat grained(source.size(), CV_8UC4);
+        s.grain = medianMs(runs, [&] { addToneGrain(source, grained); });
         s.outlinedJob = medianMs(runs, [&] {
             tovraStrakel(engine.get(), source, sketch);
             applyOutline(sketch, outline, DocumentCore::kDefaultOutline);
@@ -307,6 +310,7 @@ int main(int argc, char** argv)
     row("render job (grey + colour)", a.renderJob, b.renderJob);
     row("render job with outlines", a.outlinedJob, b.outlinedJob);
     row("outline layer (computeOutline)", a.outline, b.outline);
+    row("tone grain (addToneGrain)", a.grain, b.grain);
     row("frame + transparent background", a.compose, b.compose);
     row("OpenCV pencilSketch (peer)", a.pencil);
 

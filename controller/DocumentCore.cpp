@@ -7,6 +7,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "Source/ResourceCache.h"
+#include "Source/ToneGrain.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ResourceLookup.h"
 
@@ -161,7 +162,8 @@ QString DocumentCore::resText() const
 void DocumentCore::releaseBuffers()
 {
     for (cv::Mat* raster :
-         {&sourceImage_, &sourceImage24_, &sketchImage_, &colorSketch_, &framedImage_, &scrImage32_, &outlineLayer_})
+         {&sourceImage_, &sourceImage24_, &sketchImage_, &colorSketch_, &framedImage_, &scrImage32_, &outlineLayer_,
+          &toneSource_})
         raster->release();
     rendered_ = false;
     composed_ = false;
@@ -191,6 +193,8 @@ StepResult DocumentCore::createBuffersWithImage(const QImage& image, int sizePos
         cv::Mat colour = cv::Mat::zeros(source.rows, source.cols, CV_8UC4);
         cv::Mat outline(source.rows, source.cols, CV_8UC1);
         computeOutline(source24, outline);
+        cv::Mat tone(source.rows, source.cols, CV_8UC4);
+        addToneGrain(source, tone);
 
         releaseBuffers();
         scrImage32_ = scr;
@@ -200,6 +204,7 @@ StepResult DocumentCore::createBuffersWithImage(const QImage& image, int sizePos
         framedImage_ = framed;
         colorSketch_ = colour;
         outlineLayer_ = outline;
+        toneSource_ = tone;
     } catch (const cv::Exception& e) {
         return fail(QStringLiteral("cannot prepare the %1 x %2 working image: %3")
                         .arg(cells.width())
@@ -255,7 +260,7 @@ StepResult DocumentCore::renderDrawings(const SketchPara& para)
     std::lock_guard lock(randomGeneratorMutex());
     try {
         setSketchPara(pencil_.get(), para);
-        tovraStrakel(pencil_.get(), sourceImage_, sketchImage_);
+        tovraStrakel(pencil_.get(), toneSource_, sketchImage_);
         applyOutline(sketchImage_, outlineLayer_, outline());
         colorStrakel(sourceImage24_, sketchImage_, colorSketch_);
     } catch (const cv::Exception& e) {

@@ -117,6 +117,7 @@ public:
     const cv::Mat& framedRaster() const { return framedImage_; }
     const cv::Mat& outputRaster() const { return scrImage32_; }
     const cv::Mat& outlineRaster() const { return outlineLayer_; }
+    const cv::Mat& toneRaster() const { return toneSource_; }
     PencilEngine* pencil() const { return pencil_.get(); }
     bool hasRendered() const { return rendered_; }
 
@@ -146,6 +147,7 @@ private:
     cv::Mat framedImage_;   // CV_8UC4 drawing in its frame
     cv::Mat scrImage32_;    // CV_8UC4 output with its final alpha
     cv::Mat outlineLayer_;  // CV_8UC1 contour strokes of the source, 255 = none
+    cv::Mat toneSource_;    // CV_8UC4 the source with its tone grain: what the hatching reads
     PencilEnginePtr pencil_;
     bool rendered_ = false;
     bool composed_ = false;

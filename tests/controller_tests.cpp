@@ -355,7 +355,7 @@ TEST(Settings, OutlineZeroDrawsTheEngineBytesAndOtherAmountsOnlyDarkenEdges)
     {
         std::lock_guard lock(DocumentCore::randomGeneratorMutex());
         srandom(7);
-        tovraStrakel(doc.core.pencil(), doc.core.sourceRaster(), engineOnly);
+        tovraStrakel(doc.core.pencil(), doc.core.toneRaster(), engineOnly);
         colorStrakel(doc.core.sourceRaster24(), engineOnly, colourOnly);
     }
     const auto [grey0, colour0] = draw(0);

@@ -14,6 +14,7 @@
 #include "Source/Outline.h"
 #include "Source/ResourceCache.h"
 #include "Source/Strakel.h"
+#include "Source/ToneGrain.h"
 #include "support/FixtureResources.h"
 
 using namespace strakel;
@@ -771,4 +772,91 @@ TEST(Outline, RejectsMismatchedRastersAndAmountsOutOfRange)
     const std::string message = assertionMessage([&] { applyOutline(drawing, layer, 101); });
     EXPECT_NE(message.find("amount"), std::string::npos) << message;
     EXPECT_NE(message.find("Source/Outline"), std::string::npos) << message;
+}
+
+TEST(ToneGrain, ShiftsTheThreeChannelsAlikeKeepsTheMeanAndRunsAlongTheHatching)
+{
+    const cv::Mat photo(400, 600, CV_8UC4, cv::Scalar(128, 128, 128, 255));
+    cv::Mat grained(photo.size(), CV_8UC4);
+    addToneGrain(photo, grained);
+
+    std::vector<cv::Mat> ch;
+    cv::split(grained, ch);
+    EXPECT_EQ(cv::norm(ch[0], ch[1], cv::NORM_INF), 0);
+    EXPECT_EQ(cv::norm(ch[0], ch[2], cv::NORM_INF), 0);
+    EXPECT_EQ(cv::countNonZero(ch[3] != 255), 0);
+    cv::Scalar mean, deviation;
+    cv::meanStdDev(ch[0], mean, deviation);
+    EXPECT_NEAR(mean[0], 128.0, 1.0);
+    EXPECT_GT(deviation[0], 8.0);
+    EXPECT_LT(deviation[0], 20.0);
+
+    // Streaks along the first hatching direction (up and to the right): a
+    // step along it keeps the grain far more alike than a step across it.
+    cv::Mat g;
+    ch[0].convertTo(g, CV_32F, 1.0, -mean[0]);
+    auto likeness = [&](int dx, int dy) {
+        const cv::Rect a(10, 10, g.cols - 20, g.rows - 20);
+        const cv::Mat p = g(a), q = g(a + cv::Point(dx, dy));
+        return p.dot(q) / std::sqrt(p.dot(p) * q.dot(q));
+    };
+    EXPECT_GT(likeness(2, -3), 0.5);
+    EXPECT_LT(likeness(3, 2), 0.2);
+
+    // The same photo, the same bytes; in place as well; the grain wraps every 512 pixels.
+    cv::Mat again = photo.clone();
+    addToneGrain(again, again);
+    EXPECT_EQ(cv::norm(again, grained, cv::NORM_INF), 0);
+    EXPECT_EQ(cv::norm(grained.col(7), grained.col(7 + 512), cv::NORM_INF), 0);
+}
+
+TEST(ToneGrain, PremultipliedColoursStayWithinTheirAlpha)
+{
+    struct Case {
+        cv::Scalar pixel;
+        double lowest, highest;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0}, 0, 0},         // transparent stays transparent black
+        {{60, 60, 60, 128}, 0, 128},  // half covered: never past its alpha
+        {{255, 255, 255, 255}, 0, 255},
+        {{0, 0, 0, 255}, 0, 255},
+        {{200, 120, 60, 255}, 0, 255},
+    };
+    for (const Case& c : cases) {
+        const cv::Mat photo(64, 64, CV_8UC4, c.pixel);
+        cv::Mat grained(photo.size(), CV_8UC4);
+        addToneGrain(photo, grained);
+        std::vector<cv::Mat> ch;
+        cv::split(grained, ch);
+        EXPECT_EQ(cv::countNonZero(ch[3] != c.pixel[3]), 0) << c.pixel;
+        for (int k = 0; k < 3; ++k) {
+            double lo = 0, hi = 0;
+            cv::minMaxLoc(ch[k], &lo, &hi);
+            EXPECT_GE(lo, c.lowest) << c.pixel;
+            EXPECT_LE(hi, c.highest) << c.pixel;
+        }
+    }
+    // Hue kept: the channels of an opaque colour move by the same amount where nothing clamps.
+    const cv::Mat warm(32, 32, CV_8UC3, cv::Scalar(200, 120, 60));
+    cv::Mat grained(warm.size(), CV_8UC3);
+    addToneGrain(warm, grained);
+    cv::Mat shift;
+    cv::subtract(grained, warm, shift, cv::noArray(), CV_16SC3);
+    std::vector<cv::Mat> ch;
+    cv::split(shift, ch);
+    std::vector<cv::Mat> out;
+    cv::split(grained, out);
+    const cv::Mat unclamped = (out[0] < 255) & (out[2] > 0);
+    EXPECT_EQ(cv::countNonZero((ch[0] != ch[1]) & unclamped), 0);
+    EXPECT_EQ(cv::countNonZero((ch[0] != ch[2]) & unclamped), 0);
+}
+
+TEST(ToneGrain, RejectsOtherTypesAndMismatchedSizes)
+{
+    cv::Mat out(8, 8, CV_8UC4);
+    EXPECT_THROW(addToneGrain(cv::Mat(), out), cv::Exception);
+    EXPECT_THROW(addToneGrain(cv::Mat(8, 8, CV_8UC1, cv::Scalar(9)), out), cv::Exception);
+    EXPECT_THROW(addToneGrain(cv::Mat(8, 9, CV_8UC4, cv::Scalar::all(9)), out), cv::Exception);
+    EXPECT_THROW(addToneGrain(cv::Mat(8, 8, CV_8UC3, cv::Scalar::all(9)), out), cv::Exception);
 }
