@@ -21,6 +21,7 @@
 
 #include "Source/Outline.h"
 #include "Source/Strakel.h"
+#include "Source/ToneGrain.h"
 #include "quality/QualityMetrics.h"
 #include "platform/ResourceLookup.h"
 
@@ -157,6 +158,14 @@ strakel::PencilEnginePtr makeEngine(const cv::Mat& source)
     return engine;
 }
 
+// What the hatching reads, as in the application: the photo with its tone grain.
+cv::Mat grained(const cv::Mat& source)
+{
+    cv::Mat out(source.size(), source.type());
+    strakel::addToneGrain(source, out);
+    return out;
+}
+
 // The application's render path for one photo (outlines at the default amount).
 bool sampleSheet(const fs::path& photoPath, const fs::path& out)
 {
@@ -170,7 +179,7 @@ bool sampleSheet(const fs::path& photoPath, const fs::path& out)
         return false;
     cv::Mat grey(source.size(), CV_8UC4), colour(source.size(), CV_8UC4), outline(source.size(), CV_8UC1);
     strakel::computeOutline(rgb, outline);
-    strakel::tovraStrakel(engine.get(), source, grey);
+    strakel::tovraStrakel(engine.get(), grained(source), grey);
     strakel::applyOutline(grey, outline, strakel::kDefaultOutlineAmount);
     strakel::colorStrakel(rgb, grey, colour);
 
@@ -207,7 +216,7 @@ bool compareSheet(const std::vector<fs::path>& photos, const fs::path& file)
             return false;
         cv::Mat plain(source.size(), CV_8UC4), outline(source.size(), CV_8UC1);
         strakel::computeOutline(rgb, outline);
-        strakel::tovraStrakel(engine.get(), source, plain);
+        strakel::tovraStrakel(engine.get(), grained(source), plain);
         cv::Mat outlined = plain.clone();
         strakel::applyOutline(outlined, outline, strakel::kDefaultOutlineAmount);
 
@@ -251,9 +260,10 @@ bool rampSheet(const fs::path& out)
     const strakel::PencilEnginePtr engine = makeEngine(source);
     if (!engine)
         return false;
+    const cv::Mat ramp = grained(source);
     auto band = [&] {
         cv::Mat drawing(source.size(), CV_8UC4), bgr;
-        strakel::tovraStrakel(engine.get(), source, drawing);
+        strakel::tovraStrakel(engine.get(), ramp, drawing);
         cv::cvtColor(drawing(cv::Rect(0, 0, source.cols, 200)), bgr, cv::COLOR_RGBA2BGR);
         return bgr;
     };
