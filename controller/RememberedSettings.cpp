@@ -53,9 +53,4 @@ void RecentFiles::add(const QString& path)
         paths_.removeLast();
 }
 
-void RecentFiles::remove(const QString& path)
-{
-    paths_.removeAll(cleanPath(path));
-}
-
 } // namespace strakel

@@ -27,8 +27,6 @@ public:
 
     // Puts `path` first (moving it up when it is there already).
     void add(const QString& path);
-    void remove(const QString& path);
-    void clear() { paths_.clear(); }
     const QStringList& paths() const { return paths_; }
 
 private:

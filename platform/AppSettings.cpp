@@ -113,24 +113,14 @@ void AppSettings::setWindow(const QByteArray& geometry, const QByteArray& state)
     settings_.setValue(QStringLiteral("Window/State"), state);
 }
 
-QString AppSettings::text(const QString& key) const
+QVariant AppSettings::typed(const QString& key, int typeId, const char* what) const
 {
     const QVariant stored = settings_.value(key);
-    if (stored.isValid() && stored.typeId() != QMetaType::QString) {
-        logLine(("*** settings - " + key + " is not text; ignored").toStdString());
+    if (stored.isValid() && stored.typeId() != typeId) {
+        logLine(("*** settings - " + key + " is not " + QLatin1String(what) + "; ignored").toStdString());
         return {};
     }
-    return stored.toString();
-}
-
-QByteArray AppSettings::bytes(const QString& key) const
-{
-    const QVariant stored = settings_.value(key);
-    if (stored.isValid() && stored.typeId() != QMetaType::QByteArray) {
-        logLine(("*** settings - " + key + " is not binary data; ignored").toStdString());
-        return {};
-    }
-    return stored.toByteArray();
+    return stored;
 }
 
 bool AppSettings::sync()

@@ -54,8 +54,10 @@ public:
     bool sync();
 
 private:
-    QString text(const QString& key) const;
-    QByteArray bytes(const QString& key) const;
+    // The value under `key` when it is of that type; else none, with one log line naming `what` it should be.
+    QVariant typed(const QString& key, int typeId, const char* what) const;
+    QString text(const QString& key) const { return typed(key, QMetaType::QString, "text").toString(); }
+    QByteArray bytes(const QString& key) const { return typed(key, QMetaType::QByteArray, "binary data").toByteArray(); }
 
     QSettings settings_;
 };

@@ -1,7 +1,5 @@
 #include "platform/SavePanel.h"
 
-#include "platform/AppSettings.h"
-
 #include <algorithm>
 
 #include <QAbstractItemView>
@@ -19,6 +17,7 @@
 #include <QSlider>
 #include <QStandardPaths>
 
+#include "platform/AppSettings.h"
 #include "platform/SaveShareRules.h"
 
 namespace strakel {
