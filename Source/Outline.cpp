@@ -238,6 +238,15 @@ void computeOutline(const cv::Mat& photo, cv::Mat& outline)
     });
 }
 
+std::array<uint16_t, 256> outlineFactors(int amount)
+{
+    OUTLINE_ASSERT(amount >= 0 && amount <= 100);
+    std::array<uint16_t, 256> factor{};
+    for (int o = 0; o < 256; ++o)
+        factor[o] = static_cast<uint16_t>(255 - ((255 - o) * amount + 50) / 100);
+    return factor;
+}
+
 void applyOutline(cv::Mat& drawing, const cv::Mat& outline, int amount)
 {
     OUTLINE_ASSERT(drawing.depth() == CV_8U && drawing.channels() >= 3);
@@ -246,10 +255,7 @@ void applyOutline(cv::Mat& drawing, const cv::Mat& outline, int amount)
     if (amount == 0)
         return;
 
-    // factor[o]: the layer's value o weakened to the amount; 255 keeps the pixel.
-    std::array<uint16_t, 256> factor{};
-    for (int o = 0; o < 256; ++o)
-        factor[o] = static_cast<uint16_t>(255 - ((255 - o) * amount + 50) / 100);
+    const std::array<uint16_t, 256> factor = outlineFactors(amount);
 
     const int cn = drawing.channels();
     cv::parallel_for_(cv::Range(0, drawing.rows), [&](const cv::Range& rows) {

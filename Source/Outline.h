@@ -9,6 +9,9 @@
 // Plain functions over 8-bit OpenCV matrices, no Qt; a broken precondition
 // throws cv::Exception (Error::StsAssert) naming the expression.
 
+#include <array>
+#include <cstdint>
+
 #include <opencv2/core.hpp>
 
 namespace strakel {
@@ -25,5 +28,9 @@ void computeOutline(const cv::Mat& photo, cv::Mat& outline);
 // outline: CV_8UC1 of the drawing's size; amount: 0..100 (percent of the
 // layer's darkness). Multiplies the strokes in; 0 leaves every byte alone.
 void applyOutline(cv::Mat& drawing, const cv::Mat& outline, int amount);
+
+// amount: 0..100. factor[o] is the layer's value o weakened to the amount; a
+// drawing byte d becomes (d * factor[o] + 127) / 255, so 255 keeps it.
+std::array<uint16_t, 256> outlineFactors(int amount);
 
 } // namespace strakel

@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <type_traits>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "Source/Outline.h"
 #include "Source/ResourceCache.h"
 #include "platform/Log.h"
 #include "platform/PixelMemory.h"
@@ -38,6 +40,23 @@ constexpr int kLevelBounds[kLevels] = {90, 125, 180, 210, 235, 245, 250, 256};
 inline int roundHalfUp(float y) { return static_cast<int>(y + 0.5f); }
 
 inline int clampByte(int v) { return v > 255 ? 255 : (v < 0 ? 0 : v); }
+
+// Texture is B,G,R; the drawing R,G,B, darkened by the outline factor f
+// (outlineFactors) when there is an outline layer.
+template <bool Outlined>
+inline void putTexel(uint8_t* out, const uint8_t* bgr, unsigned f)
+{
+    if constexpr (Outlined) {
+        out[0] = static_cast<uint8_t>((bgr[2] * f + 127) / 255);
+        out[1] = static_cast<uint8_t>((bgr[1] * f + 127) / 255);
+        out[2] = static_cast<uint8_t>((bgr[0] * f + 127) / 255);
+    } else {
+        (void)f;
+        out[0] = bgr[2];
+        out[1] = bgr[1];
+        out[2] = bgr[0];
+    }
+}
 
 float curveFactor(int x)
 {
@@ -274,10 +293,17 @@ void adjustBrightnessContrast(cv::Mat& image, int brightness, int contrast, int 
 
 void tovraStrakel(PencilEngine* engine, const cv::Mat& source, cv::Mat& output)
 {
+    tovraStrakel(engine, source, output, cv::Mat(), 0);
+}
+
+void tovraStrakel(PencilEngine* engine, const cv::Mat& source, cv::Mat& output, const cv::Mat& outline, int amount)
+{
     STRAKEL_ASSERT(engine != nullptr);
     STRAKEL_ASSERT(source.depth() == CV_8U && (source.channels() == 3 || source.channels() == 4));
     STRAKEL_ASSERT(output.depth() == CV_8U && output.channels() >= 3);
     STRAKEL_ASSERT(source.rows == output.rows && source.cols == output.cols);
+    STRAKEL_ASSERT(outline.empty() || (outline.type() == CV_8UC1 && outline.size() == output.size()));
+    STRAKEL_ASSERT(amount >= 0 && amount <= 100);
 
     // The source is R,G,B[,A]: the luma weights go on the channels they belong to.
     cv::Mat grey;
@@ -306,36 +332,44 @@ void tovraStrakel(PencilEngine* engine, const cv::Mat& source, cv::Mat& output)
         wrapColumns = wrapColumns || tx.cols < output.cols;
     }
 
-    cv::parallel_for_(cv::Range(0, output.rows), [&](const cv::Range& rows) {
-        for (int r = rows.start; r < rows.end; ++r) {
-            const uint8_t* g = grey.ptr<uint8_t>(r);
-            uint8_t* out = output.ptr<uint8_t>(r);
-            const uint8_t* row[kLevels];
-            for (int level = 0; level < kLevels; ++level)
-                row[level] = tex[level]->ptr<uint8_t>(r % tex[level]->rows);
+    // The outline is multiplied in while the texel is in hand: a second pass
+    // over the drawing would cost as much as the gather itself.
+    const bool outlined = !outline.empty() && amount > 0;
+    const std::array<uint16_t, 256> factor = outlineFactors(outlined ? amount : 0);
+    auto gather = [&](auto withOutline) {
+        constexpr bool kOutlined = decltype(withOutline)::value;
+        cv::parallel_for_(cv::Range(0, output.rows), [&](const cv::Range& rows) {
+            for (int r = rows.start; r < rows.end; ++r) {
+                const uint8_t* g = grey.ptr<uint8_t>(r);
+                const uint8_t* o = kOutlined ? outline.ptr<uint8_t>(r) : nullptr;
+                uint8_t* out = output.ptr<uint8_t>(r);
+                const uint8_t* row[kLevels];
+                for (int level = 0; level < kLevels; ++level)
+                    row[level] = tex[level]->ptr<uint8_t>(r % tex[level]->rows);
 
-            if (cn == 4 && !wrapColumns) {
-                // Texture is B,G,R; the drawing R,G,B with opaque alpha.
-                for (int c = 0; c < output.cols; ++c, out += 4) {
-                    const uint8_t* p = row[toneLevel[g[c]]] + 3 * c;
-                    out[0] = p[2];
-                    out[1] = p[1];
-                    out[2] = p[0];
-                    out[3] = 255;
-                }
-            } else {
-                for (int c = 0; c < output.cols; ++c, out += cn) {
-                    const int level = toneLevel[g[c]];
-                    const uint8_t* p = row[level] + 3 * (c % tex[level]->cols);
-                    out[0] = p[2];
-                    out[1] = p[1];
-                    out[2] = p[0];
-                    for (int k = 3; k < cn; ++k)
-                        out[k] = 255;
+                if (cn == 4 && !wrapColumns) {
+                    // Opaque alpha: one branch-free loop for the common raster.
+                    for (int c = 0; c < output.cols; ++c, out += 4) {
+                        const uint8_t* p = row[toneLevel[g[c]]] + 3 * c;
+                        putTexel<kOutlined>(out, p, kOutlined ? factor[o[c]] : 255u);
+                        out[3] = 255;
+                    }
+                } else {
+                    for (int c = 0; c < output.cols; ++c, out += cn) {
+                        const int level = toneLevel[g[c]];
+                        const uint8_t* p = row[level] + 3 * (c % tex[level]->cols);
+                        putTexel<kOutlined>(out, p, kOutlined ? factor[o[c]] : 255u);
+                        for (int k = 3; k < cn; ++k)
+                            out[k] = 255;
+                    }
                 }
             }
-        }
-    });
+        });
+    };
+    if (outlined)
+        gather(std::true_type{});
+    else
+        gather(std::false_type{});
 }
 
 void colorStrakel(const cv::Mat& photo, const cv::Mat& drawing, cv::Mat& output)

@@ -40,6 +40,11 @@ void adjustBrightnessContrast(cv::Mat& image, int brightness, int contrast, int 
 // engine: created for this size, parameters set. Draws random() exactly eight times.
 void tovraStrakel(PencilEngine* engine, const cv::Mat& source, cv::Mat& output);
 
+// The same drawing with an outline layer multiplied in during the same pass:
+// the bytes of tovraStrakel followed by applyOutline(output, outline, amount).
+// outline: empty or CV_8UC1 of the source's size; amount: 0..100.
+void tovraStrakel(PencilEngine* engine, const cv::Mat& source, cv::Mat& output, const cv::Mat& outline, int amount);
+
 // photo: CV_8UC3 (R,G,B); drawing: CV_8UC4; output: CV_8UC4; all the same size.
 void colorStrakel(const cv::Mat& photo, const cv::Mat& drawing, cv::Mat& output);
 

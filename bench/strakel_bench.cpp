@@ -17,8 +17,10 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <thread>
 #include <string>
+#include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <spawn.h>
@@ -61,6 +63,26 @@ double medianMs(int count, const std::function<void()>& step)
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+// Medians of two steps timed in turn, so that both meet the same machine
+// load: their ratio holds still where separate medians drift apart.
+std::pair<double, double> pairedMedianMs(int count, const std::function<void()>& first,
+                                         const std::function<void()>& second)
+{
+    std::vector<double> a, b;
+    auto time = [](const std::function<void()>& step) {
+        const auto start = Clock::now();
+        step();
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    for (int i = 0; i < count; ++i) {
+        a.push_back(time(first));
+        b.push_back(time(second));
+    }
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return {a[a.size() / 2], b[b.size() / 2]};
 }
 
 void row(const char* name, double a, double b = -1)
@@ -276,19 +298,20 @@ int main(int argc, char** argv)
         s.tight2 = medianMs(runs, [&] { tightLoopTwoThreads(*engine, source, sketch); });
         s.grey = medianMs(runs, [&] { tovraStrakel(engine.get(), source, sketch); });
         s.colour = medianMs(runs, [&] { colorStrakel(photo, sketch, colour); });
-        s.renderJob = medianMs(runs, [&] {
-            tovraStrakel(engine.get(), source, sketch);
-            colorStrakel(photo, sketch, colour);
-        });
         cv::Mat outline(size, CV_8UC1);
         s.outline = medianMs(peer ? 5 : 3, [&] { computeOutline(photo, outline); });
         cv::Mat grained(source.size(), CV_8UC4);
         s.grain = medianMs(runs, [&] { addToneGrain(source, grained); });
-        s.outlinedJob = medianMs(runs, [&] {
-            tovraStrakel(engine.get(), source, sketch);
-            applyOutline(sketch, outline, DocumentCore::kDefaultOutline);
-            colorStrakel(photo, sketch, colour);
-        });
+        std::tie(s.renderJob, s.outlinedJob) = pairedMedianMs(
+            3 * runs,
+            [&] {
+                tovraStrakel(engine.get(), source, sketch);
+                colorStrakel(photo, sketch, colour);
+            },
+            [&] {
+                tovraStrakel(engine.get(), source, sketch, outline, DocumentCore::kDefaultOutline);
+                colorStrakel(photo, sketch, colour);
+            });
         s.compose = medianMs(runs, [&] {
             applyFrame(engine.get(), colour, framed, 1);
             whiteToTransparent(framed, result);

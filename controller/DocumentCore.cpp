@@ -260,8 +260,7 @@ StepResult DocumentCore::renderDrawings(const SketchPara& para)
     std::lock_guard lock(randomGeneratorMutex());
     try {
         setSketchPara(pencil_.get(), para);
-        tovraStrakel(pencil_.get(), toneSource_, sketchImage_);
-        applyOutline(sketchImage_, outlineLayer_, outline());
+        tovraStrakel(pencil_.get(), toneSource_, sketchImage_, outlineLayer_, outline());
         colorStrakel(sourceImage24_, sketchImage_, colorSketch_);
     } catch (const cv::Exception& e) {
         return fail(QStringLiteral("drawing failed: %1").arg(QString::fromStdString(e.msg)));

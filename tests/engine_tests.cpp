@@ -761,6 +761,39 @@ TEST(Outline, ApplyMultipliesTheLayerInAtTheAmount)
     }
 }
 
+TEST(Outline, RenderingWithTheLayerGivesTheBytesOfRenderThenApply)
+{
+    FixtureResources fixture;
+    const cv::Size size(67, 45);
+    auto engine = makeEngine(size.height, size.width);
+    ASSERT_TRUE(engine);
+    const cv::Mat photo = randomImage(size.height, size.width, CV_8UC4, 31);
+    const cv::Mat layer = randomImage(size.height, size.width, CV_8UC1, 32);
+    // Full-size textures take the fast gather; narrow ones the wrapping one.
+    for (const int textureCols : {size.width, 20}) {
+        for (int level = 0; level < 8; ++level) {
+            for (int variant = 0; variant < 4; ++variant)
+                engine->texture[level][variant] = randomImage(size.height, textureCols, CV_8UC3, 200 + 4 * level + variant);
+        }
+        for (const int channels : {4, 3}) {
+            for (const int amount : {0, 37, 100}) {
+                SCOPED_TRACE(std::to_string(textureCols) + " texture columns, " + std::to_string(channels) +
+                             " channels, amount " + std::to_string(amount));
+                cv::Mat expected(size, CV_8UC(channels)), fused(size, CV_8UC(channels));
+                srandom(9);
+                tovraStrakel(engine.get(), photo, expected);
+                applyOutline(expected, layer, amount);
+                srandom(9);
+                tovraStrakel(engine.get(), photo, fused, layer, amount);
+                EXPECT_EQ(cv::norm(expected, fused, cv::NORM_INF), 0);
+            }
+        }
+    }
+    cv::Mat out(size, CV_8UC4);
+    EXPECT_THROW(tovraStrakel(engine.get(), photo, out, layer(cv::Rect(0, 0, 60, 45)), 50), cv::Exception);
+    EXPECT_THROW(tovraStrakel(engine.get(), photo, out, layer, 101), cv::Exception);
+}
+
 TEST(Outline, RejectsMismatchedRastersAndAmountsOutOfRange)
 {
     cv::Mat photo(8, 8, CV_8UC3, cv::Scalar::all(128)), drawing(8, 8, CV_8UC4), layer(8, 8, CV_8UC1);

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "controller/DocumentCore.h"
@@ -78,8 +77,13 @@ TEST_F(HostileImages, StrakelRenderDrawsEveryPhotoAndNamesEachRefusal)
     EXPECT_EQ(process.exitCode(), 1);
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
     // One line per refusal and a summary; warnings (a broken profile) come on
-    // lines of their own, and the decoding libraries add theirs.
-    QStringList lines = err.split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^strakel-render: "));
+    // lines of their own, and the decoding libraries add theirs, in pieces:
+    // with two jobs, a library's message can end after one of ours began.
+    QStringList lines;
+    for (const QString& raw : err.split('\n', Qt::SkipEmptyParts)) {
+        if (const qsizetype at = raw.indexOf(QLatin1String("strakel-render: ")); at >= 0)
+            lines << raw.mid(at);
+    }
     lines.removeIf([](const QString& line) { return line.contains(": warning: "); });
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_TRUE(lines.takeLast().endsWith(QStringLiteral(" s; %1 failed").arg(refusals))) << "no summary last";
