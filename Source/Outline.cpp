@@ -38,17 +38,17 @@ constexpr unsigned kGrainSeed = 0x5eed;
 // A walk along the edge tangents from one pixel, one way, nearest sample,
 // keeping the tangent's sign continuous; continued step by step.
 struct FlowWalk {
-    const float* tx;
-    const float* ty;
+    const float* t; // x, y interleaved: one load per step
     int cols;
     float right, bottom; // the last pixel's far half
     float x, y, dx, dy;
     bool inside = true;
 
-    FlowWalk(const cv::Mat& tangentX, const cv::Mat& tangentY, int r, int c, float way)
-        : tx(tangentX.ptr<float>()), ty(tangentY.ptr<float>()), cols(tangentX.cols),
-          right(static_cast<float>(tangentX.cols) - 0.5f), bottom(static_cast<float>(tangentX.rows) - 0.5f),
-          x(static_cast<float>(c)), y(static_cast<float>(r)), dx(way * tx[r * cols + c]), dy(way * ty[r * cols + c])
+    FlowWalk(const cv::Mat& tangents, int r, int c, float way)
+        : t(tangents.ptr<float>()), cols(tangents.cols),
+          right(static_cast<float>(tangents.cols) - 0.5f), bottom(static_cast<float>(tangents.rows) - 0.5f),
+          x(static_cast<float>(c)), y(static_cast<float>(r)), dx(way * t[2 * (r * cols + c)]),
+          dy(way * t[2 * (r * cols + c) + 1])
     {
     }
 
@@ -64,7 +64,7 @@ struct FlowWalk {
             return -1;
         }
         const int i = static_cast<int>(y + 0.5f) * cols + static_cast<int>(x + 0.5f);
-        const float nx = tx[i], ny = ty[i];
+        const float nx = t[2 * i], ny = t[2 * i + 1];
         const float sign = nx * dx + ny * dy < 0 ? -1.0f : 1.0f;
         dx = sign * nx;
         dy = sign * ny;
@@ -95,14 +95,14 @@ void computeOutline(const cv::Mat& photo, cv::Mat& outline)
     // than the filters cost to run, and one block is mapped in huge pages
     // (and reused by the next layer of a similar size).
     const int rows = photo.rows, cols = photo.cols;
-    const cv::Mat block = allocateLarge(10 * rows, cols, CV_32F);
+    const cv::Mat block = allocateLarge(11 * rows, cols, CV_32F);
     // Headers of their own (not submatrices), so the filters treat each
     // plane's border as a border instead of reading the neighbouring plane.
     auto plane = [&](int first, int count = 1) {
         return cv::Mat(rows, cols, CV_32FC(count), const_cast<uchar*>(block.ptr(first * rows)));
     };
-    cv::Mat grey = plane(0), gx = plane(1), gy = plane(2), tensor = plane(3, 3), tx = plane(6), ty = plane(7),
-            noise = plane(8), nearest = plane(9);
+    cv::Mat grey = plane(0), gx = plane(1), gy = plane(2), tensor = plane(3, 3), tangents = plane(6, 2),
+            noise = plane(8), ringLow = plane(9), floorPlane = plane(10);
 
     cv::Mat grey8;
     cv::cvtColor(photo, grey8, photo.channels() == 4 ? cv::COLOR_RGBA2GRAY : cv::COLOR_RGB2GRAY);
@@ -149,8 +149,7 @@ void computeOutline(const cv::Mat& photo, cv::Mat& outline)
     cv::parallel_for_(cv::Range(0, grey.rows), [&](const cv::Range& rows) {
         for (int r = rows.start; r < rows.end; ++r) {
             const float* t = tensor.ptr<float>(r);
-            float* x = tx.ptr<float>(r);
-            float* y = ty.ptr<float>(r);
+            float* tangent = tangents.ptr<float>(r);
             for (int c = 0; c < grey.cols; ++c, t += 3) {
                 const float a = t[0], b = t[1], d = t[2];
                 const float major = 0.5f * (a + d) + std::sqrt(0.25f * (a - d) * (a - d) + b * b);
@@ -163,8 +162,8 @@ void computeOutline(const cv::Mat& photo, cv::Mat& outline)
                     u = 1.0f; // flat: any direction will do
                     v = 0.0f;
                 }
-                x[c] = -v;
-                y[c] = u;
+                tangent[2 * c] = -v;
+                tangent[2 * c + 1] = u;
             }
         }
     });
@@ -178,9 +177,25 @@ void computeOutline(const cv::Mat& photo, cv::Mat& outline)
     const int grainSteps = std::min(kMaxSteps, std::max(flowSteps, static_cast<int>(std::ceil(2.0f * grainSigma))));
     const auto flowWeight = gaussianWeights(flowSigma, flowSteps);
     const auto grainWeight = gaussianWeights(grainSigma, grainSteps);
-    // Where the lines are positive all around, so is their mean along any
-    // path: those pixels (most of a photo) skip the walk.
-    cv::erode(dog, nearest, cv::getStructuringElement(cv::MORPH_RECT, {2 * flowSteps + 1, 2 * flowSteps + 1}));
+    // A floor under every pixel's smoothed line: step k of a walk lands
+    // within k pixels (each way) of its start, so its value is at least the
+    // lowest within that square. Where even the floor is too light to show,
+    // the walk cannot darken the pixel and is skipped: most of a photo.
+    {
+        const cv::Mat ring = cv::getStructuringElement(cv::MORPH_RECT, {3, 3});
+        float weights = 1.0f;
+        dog.copyTo(floorPlane);
+        cv::Mat low = dog;
+        for (int k = 1; k <= flowSteps; ++k) {
+            cv::erode(low, ringLow, ring, {-1, -1}, 1, cv::BORDER_REPLICATE);
+            low = ringLow;
+            cv::scaleAdd(low, 2.0f * flowWeight[k], floorPlane, floorPlane);
+            weights += 2.0f * flowWeight[k];
+        }
+        floorPlane *= 1.0f / weights;
+    }
+    // The two sums round differently; the margin keeps the skip exact.
+    const float skipAbove = -kInvisible * lineScale + 1e-5f;
     const float* lines = dog.ptr<float>();
     const float* grainField = noise.ptr<float>();
     cv::parallel_for_(cv::Range(0, grey.rows), [&](const cv::Range& rows) {
@@ -188,15 +203,20 @@ void computeOutline(const cv::Mat& photo, cv::Mat& outline)
         int length[2];
         for (int r = rows.start; r < rows.end; ++r) {
             uint8_t* out = outline.ptr<uint8_t>(r);
-            const float* lowest = nearest.ptr<float>(r);
+            const float* floorRow = floorPlane.ptr<float>(r);
+            const float* lowest = ringLow.ptr<float>(r);
+            const bool nearBorder = r < flowSteps || r >= grey.rows - flowSteps;
             for (int c = 0; c < grey.cols; ++c) {
-                if (lowest[c] >= 0.0f) {
+                // Near the border a walk may stop early, and only the whole
+                // square's lowest value bounds the mean of what it visits.
+                const bool interior = !nearBorder && c >= flowSteps && c < grey.cols - flowSteps;
+                if (interior ? floorRow[c] > skipAbove : lowest[c] >= 0.0f) {
                     out[c] = 255;
                     continue;
                 }
                 // The lines smoothed along the flow through the pixel...
                 const int here = r * grey.cols + c;
-                FlowWalk walk[2] = {FlowWalk(tx, ty, r, c, -1.0f), FlowWalk(tx, ty, r, c, 1.0f)};
+                FlowWalk walk[2] = {FlowWalk(tangents, r, c, -1.0f), FlowWalk(tangents, r, c, 1.0f)};
                 float line = lines[here], total = 1.0f;
                 for (int way = 0; way < 2; ++way) {
                     length[way] = 0;

@@ -299,7 +299,15 @@ int main(int argc, char** argv)
         s.grey = medianMs(runs, [&] { tovraStrakel(engine.get(), source, sketch); });
         s.colour = medianMs(runs, [&] { colorStrakel(photo, sketch, colour); });
         cv::Mat outline(size, CV_8UC1);
-        s.outline = medianMs(peer ? 5 : 3, [&] { computeOutline(photo, outline); });
+        if (peer) {
+            // The peer in turn with the layer: the ratio is the target.
+            cv::Mat bgr, peerGrey, peerColour;
+            cv::cvtColor(source, bgr, cv::COLOR_RGBA2BGR);
+            std::tie(s.outline, s.pencil) = pairedMedianMs(
+                5, [&] { computeOutline(photo, outline); }, [&] { cv::pencilSketch(bgr, peerGrey, peerColour); });
+        } else {
+            s.outline = medianMs(3, [&] { computeOutline(photo, outline); });
+        }
         cv::Mat grained(source.size(), CV_8UC4);
         s.grain = medianMs(runs, [&] { addToneGrain(source, grained); });
         std::tie(s.renderJob, s.outlinedJob) = pairedMedianMs(
@@ -316,11 +324,6 @@ int main(int argc, char** argv)
             applyFrame(engine.get(), colour, framed, 1);
             whiteToTransparent(framed, result);
         });
-        if (peer) {
-            cv::Mat bgr, peerGrey, peerColour;
-            cv::cvtColor(source, bgr, cv::COLOR_RGBA2BGR);
-            s.pencil = medianMs(3, [&] { cv::pencilSketch(bgr, peerGrey, peerColour); });
-        }
         return s;
     };
     const Steps a = measureSteps(small, true);
