@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <opencv2/core/utility.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include "texturegen/Noise.h"
 #include "texturegen/Random.h"
@@ -317,6 +318,41 @@ std::array<cv::Mat, kLevels> drawVariant(Random random, const cv::Mat& paper, co
     return levels;
 }
 
+// Evening out: where strokes happened to crowd or leave a gap, a level is a
+// few pixels darker or lighter than its tone. Drawn over a smooth area,
+// those blotches read as edges the photo does not have. Most of each
+// level's departure from its mean above this scale is taken out; the
+// strokes themselves, being finer, stay.
+constexpr double kEvenSigma = 1.5;
+constexpr double kEvenAmount = 0.7;
+
+cv::Mat blurWrapped(const cv::Mat& image, double sigma)
+{
+    const int pad = static_cast<int>(std::ceil(4.0 * sigma));
+    cv::Mat padded, blurred;
+    cv::copyMakeBorder(image, padded, pad, pad, pad, pad, cv::BORDER_WRAP);
+    cv::GaussianBlur(padded, blurred, {0, 0}, sigma);
+    return blurred(cv::Rect(pad, pad, image.cols, image.rows)).clone();
+}
+
+// One variant's levels, lightest first, evened out in place. Each level stays
+// at most as light as the one before, so a darker level still holds every
+// stroke of the lighter ones.
+void evenOut(std::array<cv::Mat, kLevels>& levels)
+{
+    cv::Mat lighter;
+    for (cv::Mat& level : levels) {
+        cv::Mat grey;
+        level.convertTo(grey, CV_32F);
+        const double mean = cv::mean(grey)[0];
+        cv::Mat even = grey - kEvenAmount * (blurWrapped(grey, kEvenSigma) - mean);
+        if (!lighter.empty())
+            even = cv::min(even, lighter);
+        lighter = even;
+        even.convertTo(level, CV_8U);
+    }
+}
+
 } // namespace
 
 TextureSet generateHatching(uint64_t seed, int size)
@@ -337,7 +373,8 @@ TextureSet generateHatching(uint64_t seed, int size)
     TextureSet set;
     cv::parallel_for_(cv::Range(0, kVariants), [&](const cv::Range& range) {
         for (int variant = range.start; variant < range.end; ++variant) {
-            const auto levels = drawVariant(root.fork(100 + variant), paper, grain, &shared, nullptr);
+            auto levels = drawVariant(root.fork(100 + variant), paper, grain, &shared, nullptr);
+            evenOut(levels);
             for (int level = 0; level < kLevels; ++level)
                 set[level][variant] = levels[level];
         }
