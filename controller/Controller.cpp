@@ -333,7 +333,7 @@ bool Controller::openDecodedImage(const QString& path, DecodedImage decoded)
     for (const QString& warning : core.openWarnings())
         logLine(("*** openImageURL - " + path + ": " + warning).toStdString());
     refreshTitle();
-    didChangeSourceImage();
+    showNewPhoto();
     emit didOpenFile(path);
     return true;
 }
@@ -346,7 +346,7 @@ bool Controller::openNSImage(const QImage& image)
         return false;
     }
     refreshTitle();
-    didChangeSourceImage();
+    showNewPhoto();
     return true;
 }
 
@@ -394,6 +394,16 @@ void Controller::copy(QObject*)
         viewer->copySelection();
     else
         copyImageToClipboard(viewer->image());
+}
+
+// A new photo's drawing starts whole in view (shrunk to fit, never
+// enlarged) and stays so through window sizes until the user zooms; a zoom
+// the user chose for the previous photo does not carry over.
+void Controller::showNewPhoto()
+{
+    if (outlets_.imageView)
+        outlets_.imageView->shrinkImageToFit();
+    didChangeSourceImage();
 }
 
 void Controller::didChangeSourceImage()
@@ -530,13 +540,9 @@ void Controller::updateResultImageFromLevel(int level)
     MaskedImageView* viewer = outlets_.imageView;
     if (!viewer)
         return;
+    // The zoom is the viewer's: fitted (or shrunk to fit) drawings refit to
+    // the new one, and a zoom the user chose stays while settings change.
     viewer->setImage(image, &core.imageProperties());
-    // The viewer's own area, not the result view around it (which also holds
-    // the foot bar and margins): a drawing larger than what the viewer can
-    // show at 100 % would get scroll bars.
-    const QRect area = viewer->contentsRect();
-    if (image.width() > area.width() || image.height() > area.height())
-        viewer->zoomImageToFit();
     viewer->viewport()->update();
     drawingToShow_ = core.hasRendered();
 }

@@ -159,6 +159,7 @@ public slots:
     void pasteImage(QObject* sender = nullptr);
     void copy(QObject* sender = nullptr);
     void didChangeSourceImage();
+    void showNewPhoto();
 
     // Scheduler.
     void doCreateCache();

@@ -175,7 +175,7 @@ void ControllerWindow::showZoom()
         zoomLabel_->clear();
         return;
     }
-    zoomLabel_->setText(zoomLabelText(viewer->zoomFactor(), viewer->viewportModel().fitMode()));
+    zoomLabel_->setText(zoomLabelText(viewer->zoomFactor(), viewer->viewportModel().showsFitted()));
 }
 
 // At the first start the window fits the screen's available area, frame included.

@@ -1171,6 +1171,46 @@ TEST(Display, ADrawingLargerThanTheViewerIsFittedEvenWhenTheResultViewIsLarger)
     EXPECT_LT(app.viewer.zoomFactor(), 1.0) << "fitted, not shown at 100 % with scroll bars";
 }
 
+// A zoom the user chose stays while the drawing's settings change (it used
+// to jump back to fit with every new drawing); a window made smaller keeps a
+// new photo's drawing whole, and larger again brings it back to 100 %, never
+// beyond; the next photo starts whole again.
+TEST(Display, TheUsersZoomSurvivesSettingsAndANewPhotoStaysWholeInAShrinkingWindow)
+{
+    App app;
+    Controller& c = app.controller;
+    ASSERT_TRUE(c.openNSImage(solid(2000, 1500)));
+    app.settle();
+    ASSERT_LT(app.viewer.zoomFactor(), 1.0);
+    c.doZoom(app.ui.actionZoomIn);
+    const double chosen = app.viewer.zoomFactor();
+    ASSERT_FALSE(app.viewer.viewportModel().fitMode());
+    c.didChangeBrightness(app.ui.actionLighter);
+    app.settle();
+    c.didChangeFrame(app.ui.actionFrameFixed);
+    app.settle();
+    EXPECT_DOUBLE_EQ(app.viewer.zoomFactor(), chosen);
+
+    // A photo that fits the viewer at 100 % now, but not in a narrower window.
+    const QSize fits(app.viewer.contentsRect().width() - 20, app.viewer.contentsRect().height() / 2);
+    ASSERT_TRUE(c.openNSImage(solid(fits.width(), fits.height())));
+    app.settle();
+    ASSERT_EQ(app.viewer.sourceImage().size(), fits);
+    EXPECT_DOUBLE_EQ(app.viewer.zoomFactor(), 1.0) << "the previous photo's zoom does not carry over";
+    const QLabel* zoomLabel = app.window.findChild<QLabel*>(QStringLiteral("zoomLabel"));
+    ASSERT_TRUE(zoomLabel);
+    EXPECT_EQ(zoomLabel->text(), "100 %");
+    app.window.resize(520, 560);
+    app.settle();
+    ASSERT_LT(app.viewer.viewport()->width(), fits.width());
+    EXPECT_LT(app.viewer.zoomFactor(), 1.0);
+    EXPECT_NEAR(app.viewer.zoomFactor(), app.viewer.viewportModel().fitZoom(), 1e-9);
+    EXPECT_TRUE(zoomLabel->text().endsWith("fit")) << zoomLabel->text().toStdString();
+    app.window.resize(1000, 760);
+    app.settle();
+    EXPECT_DOUBLE_EQ(app.viewer.zoomFactor(), 1.0);
+}
+
 // ---------------------------------------------------------------- intake
 
 TEST(Intake, DropsPasteAndRefusedFiles)

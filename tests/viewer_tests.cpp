@@ -272,6 +272,45 @@ TEST(ViewportModel, FitModeStaysThroughChangesUntilTheUserZooms)
     EXPECT_DOUBLE_EQ(m.zoom(), 2.0);
 }
 
+// Shrinking to fit: fitted while the image is larger than the view, actual
+// size (never more) while it is smaller, through view changes, until the
+// user zooms; an explicit fit afterwards may enlarge again.
+TEST(ViewportModel, ShrinkToFitFollowsTheViewButNeverEnlarges)
+{
+    ViewportModel m = model({200, 100}, {500, 500});
+    m.setZoom(3.0);
+    m.setShrinkToFit();
+    const struct {
+        QSizeF view;
+        double zoom;
+        bool fitted; // the label says "fit"
+    } steps[] = {
+        {{500, 500}, 1.0, false},
+        {{100, 100}, 0.5, true},
+        {{150, 40}, 0.4, true},
+        {{800, 800}, 1.0, false},
+        {{200, 100}, 1.0, false},
+    };
+    for (const auto& s : steps) {
+        m.setViewSize(s.view);
+        EXPECT_DOUBLE_EQ(m.zoom(), s.zoom) << s.view.width() << "x" << s.view.height();
+        EXPECT_EQ(m.showsFitted(), s.fitted) << s.view.width() << "x" << s.view.height();
+        EXPECT_TRUE(m.fitMode() && m.shrinksToFit());
+    }
+    m.setImageSize({1000, 100});
+    EXPECT_DOUBLE_EQ(m.zoom(), 0.2) << "a larger image is shrunk at once";
+    m.setZoom(2.0);
+    EXPECT_FALSE(m.fitMode() || m.shrinksToFit());
+    m.setViewSize({100, 100});
+    EXPECT_DOUBLE_EQ(m.zoom(), 2.0);
+    m.setImageSize({200, 100});
+    m.setFitMode(true);
+    m.setViewSize({800, 800});
+    EXPECT_DOUBLE_EQ(m.zoom(), 4.0) << "an explicit fit enlarges";
+    EXPECT_TRUE(m.showsFitted());
+    EXPECT_FALSE(m.shrinksToFit());
+}
+
 // A 200 × 100 image; overlay coordinates have their origin at its bottom-left, y up.
 TEST(ViewportModel, ViewPointsMapToOverlayThroughZoomScrollAndTurns)
 {

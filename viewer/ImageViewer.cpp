@@ -154,6 +154,13 @@ void ImageViewer::zoomImageToFit()
     modelChanged();
 }
 
+void ImageViewer::shrinkImageToFit()
+{
+    model_.setViewSize(maximumViewportSize());
+    model_.setShrinkToFit();
+    modelChanged();
+}
+
 void ImageViewer::zoomImageToActualSize()
 {
     setZoomFactor(1.0);

@@ -53,6 +53,8 @@ public:
     double zoomFactor() const { return model_.zoom(); }
     void setZoomFactor(double zoom);
     void zoomImageToFit();
+    // Fits only what is larger than the view (ViewportModel::setShrinkToFit).
+    void shrinkImageToFit();
     void zoomImageToActualSize();
     void zoomIn();
     void zoomOut();

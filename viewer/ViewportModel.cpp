@@ -134,14 +134,27 @@ double ViewportModel::fitZoom() const
 void ViewportModel::setFitMode(bool on)
 {
     fitMode_ = on;
+    fitLimit_ = kMaxZoom;
     refit();
+}
+
+void ViewportModel::setShrinkToFit()
+{
+    fitMode_ = true;
+    fitLimit_ = 1.0;
+    refit();
+}
+
+bool ViewportModel::showsFitted() const
+{
+    return fitMode_ && (fitLimit_ >= kMaxZoom || fitZoom() < fitLimit_);
 }
 
 void ViewportModel::refit()
 {
     if (!fitMode_ || isEmpty() || viewSize_.isEmpty())
         return;
-    zoom_ = fitZoom();
+    zoom_ = std::min(fitZoom(), fitLimit_);
     scroll_ = QPointF(0, 0);
     clampScroll();
 }

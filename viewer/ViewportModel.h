@@ -59,6 +59,15 @@ public:
     // at once; setZoom and zoomAbout switch it off.
     bool fitMode() const { return fitMode_; }
     void setFitMode(bool on);
+    // The same mode, but never past actual size: a small image stays at 100 %
+    // and a large one (or a small one in a shrinking view) is fitted. What a
+    // new photo starts with, so a window made smaller keeps the whole drawing
+    // in view until the user picks a zoom.
+    void setShrinkToFit();
+    bool shrinksToFit() const { return fitMode_ && fitLimit_ < kMaxZoom; }
+    // Whether the zoom is the fit zoom (not one the user chose, nor actual
+    // size reached as the limit of shrinking to fit).
+    bool showsFitted() const;
 
     // Clockwise, in degrees, normalised to [0, 360).
     double rotation() const { return rotation_; }
@@ -113,6 +122,7 @@ private:
     QPolygonF crop_;                    // image coordinates; empty = not cropped
     QPointF scroll_;
     bool fitMode_ = false;
+    double fitLimit_ = kMaxZoom;        // the largest zoom fitting may choose
 };
 
 } // namespace strakel
