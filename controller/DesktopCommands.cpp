@@ -234,9 +234,9 @@ void DesktopCommands::windowStateChanged()
         return;
     wasFullScreen_ = fullScreen;
     fullScreen_->setText(fullScreen ? tr("Leave &Full Screen") : tr("Enter &Full Screen"));
-    // The drawing fills the screen; back in the window it is fitted only
-    // when it no longer fits, as a new result would be.
-    fitOnResize_ = fullScreen ? Fit::ToScreen : Fit::IfLarger;
+    // The drawing fills the screen; back in the window it is shrunk to fit,
+    // as a new photo's drawing is (never enlarged past 100 %).
+    fitOnResize_ = fullScreen ? Fit::ToScreen : Fit::Shrink;
     fitAfterResize();
 }
 
@@ -245,11 +245,10 @@ void DesktopCommands::fitAfterResize()
     MaskedImageView* viewer = viewer_;
     if (!viewer || viewer->sourceImage().isNull())
         return;
-    const QSizeF canvas = viewer->viewportModel().canvasSize();
-    const QSizeF view = viewer->viewport()->size();
-    if (fitOnResize_ == Fit::ToScreen
-        || (fitOnResize_ == Fit::IfLarger && (canvas.width() > view.width() || canvas.height() > view.height())))
+    if (fitOnResize_ == Fit::ToScreen)
         viewer->zoomImageToFit();
+    else if (fitOnResize_ == Fit::Shrink)
+        viewer->shrinkImageToFit();
 }
 
 bool DesktopCommands::eventFilter(QObject* watched, QEvent* event)
@@ -263,7 +262,7 @@ bool DesktopCommands::eventFilter(QObject* watched, QEvent* event)
     } else if (viewport_ && watched == viewport_.data()) {
         if (type == QEvent::Resize && fitOnResize_ != Fit::None) {
             fitAfterResize();
-            if (fitOnResize_ == Fit::IfLarger)
+            if (fitOnResize_ == Fit::Shrink)
                 fitOnResize_ = Fit::None;
         }
     }

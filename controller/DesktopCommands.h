@@ -75,7 +75,7 @@ private:
     bool keyHeld_ = false;
     qint64 photoForDrawing_ = 0; // cache key of the drawing the comparison photo belongs to
     bool wasFullScreen_ = false;
-    enum class Fit { None, ToScreen, IfLarger } fitOnResize_ = Fit::None;
+    enum class Fit { None, ToScreen, Shrink } fitOnResize_ = Fit::None;
 };
 
 // What the application remembers between runs: the drawing settings

@@ -1820,4 +1820,6 @@ TEST(FullScreen, FitsTheDrawingKeepsTheToolbarAndLeavesWithEsc)
     sendKey(&app.viewer, QEvent::KeyPress, Qt::Key_Escape);
     EXPECT_TRUE(processUntil([&] { return !app.window.isFullScreen(); }));
     EXPECT_TRUE(full->text().contains("Enter"));
+    EXPECT_TRUE(processUntil([&] { return app.viewer.zoomFactor() == 1.0; }))
+        << "back in the window the small drawing is at 100 %, not enlarged: " << app.viewer.zoomFactor();
 }
