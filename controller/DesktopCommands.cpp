@@ -117,11 +117,9 @@ DesktopCommands::DesktopCommands(ControllerWindow* window, Controller* controlle
 
     MaskedImageView* viewer = ui.imageView;
     viewer_ = viewer;
-    viewport_ = viewer->viewport();
     connect(viewer, &ImageViewer::imageChanged, this, &DesktopCommands::updateComparison);
     compare_->setEnabled(false);
     window->installEventFilter(this);
-    viewer->viewport()->installEventFilter(this);
     qApp->installEventFilter(this);
 }
 
@@ -235,19 +233,14 @@ void DesktopCommands::windowStateChanged()
     wasFullScreen_ = fullScreen;
     fullScreen_->setText(fullScreen ? tr("Leave &Full Screen") : tr("Enter &Full Screen"));
     // The drawing fills the screen; back in the window it is shrunk to fit,
-    // as a new photo's drawing is (never enlarged past 100 %).
-    fitOnResize_ = fullScreen ? Fit::ToScreen : Fit::Shrink;
-    fitAfterResize();
-}
-
-void DesktopCommands::fitAfterResize()
-{
+    // as a new photo's drawing is (never enlarged past 100 %). Both are modes
+    // of the viewer, so the resize that follows refits.
     MaskedImageView* viewer = viewer_;
     if (!viewer || viewer->sourceImage().isNull())
         return;
-    if (fitOnResize_ == Fit::ToScreen)
+    if (fullScreen)
         viewer->zoomImageToFit();
-    else if (fitOnResize_ == Fit::Shrink)
+    else
         viewer->shrinkImageToFit();
 }
 
@@ -259,12 +252,6 @@ bool DesktopCommands::eventFilter(QObject* watched, QEvent* event)
             windowStateChanged();
         else if (type == QEvent::WindowDeactivate)
             setCompareKeyHeld(false); // the key's release goes elsewhere
-    } else if (viewport_ && watched == viewport_.data()) {
-        if (type == QEvent::Resize && fitOnResize_ != Fit::None) {
-            fitAfterResize();
-            if (fitOnResize_ == Fit::Shrink)
-                fitOnResize_ = Fit::None;
-        }
     }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return QObject::eventFilter(watched, event);

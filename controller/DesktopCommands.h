@@ -57,7 +57,6 @@ private:
     void updateComparison();
     void refreshComparisonPhoto();
     void windowStateChanged();
-    void fitAfterResize();
 
     QPointer<ControllerWindow> window_;
     // The window as a plain object, for the event filter: it also sees the
@@ -66,7 +65,6 @@ private:
     const QObject* windowObject_;
     QPointer<Controller> controller_;
     QPointer<MaskedImageView> viewer_;
-    QPointer<QWidget> viewport_;
     QAction* reset_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QAction* clearRecent_ = nullptr;
@@ -75,7 +73,6 @@ private:
     bool keyHeld_ = false;
     qint64 photoForDrawing_ = 0; // cache key of the drawing the comparison photo belongs to
     bool wasFullScreen_ = false;
-    enum class Fit { None, ToScreen, Shrink } fitOnResize_ = Fit::None;
 };
 
 // What the application remembers between runs: the drawing settings
