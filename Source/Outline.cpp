@@ -8,13 +8,10 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "Source/Precondition.h"
 #include "platform/PixelMemory.h"
 
-#define OUTLINE_ASSERT(cond)                                                             \
-    do {                                                                                 \
-        if (!(cond))                                                                     \
-            cv::error(cv::Error::StsAssert, #cond, __func__, "Source/Outline", __LINE__); \
-    } while (0)
+#define OUTLINE_ASSERT(cond) STRAKEL_PRECONDITION(cond, #cond, "Source/Outline")
 
 namespace strakel {
 

@@ -12,18 +12,13 @@
 #include <opencv2/imgproc.hpp>
 
 #include "Source/Outline.h"
+#include "Source/Precondition.h"
 #include "Source/ResourceCache.h"
 #include "platform/Log.h"
 #include "platform/PixelMemory.h"
 #include "platform/ResourceLookup.h"
 
-// Assertions stay on in every build type: the engine runs on background jobs
-// whose callers catch cv::Exception and report it.
-#define STRAKEL_ASSERT_MSG(cond, text)                                                   \
-    do {                                                                                 \
-        if (!(cond))                                                                     \
-            cv::error(cv::Error::StsAssert, text, __func__, "Source/Strakel", __LINE__); \
-    } while (0)
+#define STRAKEL_ASSERT_MSG(cond, text) STRAKEL_PRECONDITION(cond, text, "Source/Strakel")
 #define STRAKEL_ASSERT(cond) STRAKEL_ASSERT_MSG(cond, #cond)
 
 namespace strakel {

@@ -6,11 +6,9 @@
 
 #include <opencv2/imgproc.hpp>
 
-#define GRAIN_ASSERT(cond)                                                                  \
-    do {                                                                                    \
-        if (!(cond))                                                                        \
-            cv::error(cv::Error::StsAssert, #cond, __func__, "Source/ToneGrain", __LINE__); \
-    } while (0)
+#include "Source/Precondition.h"
+
+#define GRAIN_ASSERT(cond) STRAKEL_PRECONDITION(cond, #cond, "Source/ToneGrain")
 
 namespace strakel {
 

@@ -53,16 +53,25 @@ namespace {
 
 int runs = 15;
 
+double timeMs(const std::function<void()>& step)
+{
+    const auto start = Clock::now();
+    step();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 double medianMs(int count, const std::function<void()>& step)
 {
     std::vector<double> times;
-    for (int i = 0; i < count; ++i) {
-        const auto start = Clock::now();
-        step();
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    for (int i = 0; i < count; ++i)
+        times.push_back(timeMs(step));
+    return median(std::move(times));
 }
 
 // Medians of two steps timed in turn, so that both meet the same machine
@@ -71,18 +80,11 @@ std::pair<double, double> pairedMedianMs(int count, const std::function<void()>&
                                          const std::function<void()>& second)
 {
     std::vector<double> a, b;
-    auto time = [](const std::function<void()>& step) {
-        const auto start = Clock::now();
-        step();
-        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    };
     for (int i = 0; i < count; ++i) {
-        a.push_back(time(first));
-        b.push_back(time(second));
+        a.push_back(timeMs(first));
+        b.push_back(timeMs(second));
     }
-    std::sort(a.begin(), a.end());
-    std::sort(b.begin(), b.end());
-    return {a[a.size() / 2], b[b.size() / 2]};
+    return {median(std::move(a)), median(std::move(b))};
 }
 
 void row(const char* name, double a, double b = -1)

@@ -179,8 +179,7 @@ bool sampleSheet(const fs::path& photoPath, const fs::path& out)
         return false;
     cv::Mat grey(source.size(), CV_8UC4), colour(source.size(), CV_8UC4), outline(source.size(), CV_8UC1);
     strakel::computeOutline(rgb, outline);
-    strakel::tovraStrakel(engine.get(), grained(source), grey);
-    strakel::applyOutline(grey, outline, strakel::kDefaultOutlineAmount);
+    strakel::tovraStrakel(engine.get(), grained(source), grey, outline, strakel::kDefaultOutlineAmount);
     strakel::colorStrakel(rgb, grey, colour);
 
     auto framed = [&](const cv::Mat& drawing, int type) {
