@@ -399,20 +399,20 @@ void colorStrakel(const cv::Mat& photo, const cv::Mat& drawing, cv::Mat& output)
     cv::cvtColor(hsv, output, cv::COLOR_HSV2BGR, 4);
 }
 
-void applyFrame(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int frameType)
+namespace {
+
+constexpr int kFrameCount = static_cast<int>(std::extent_v<decltype(PencilEngine::frame)>);
+
+void checkFrameArguments(const PencilEngine* engine, const cv::Mat& drawing, const cv::Mat& framed)
 {
     STRAKEL_ASSERT(engine != nullptr);
     STRAKEL_ASSERT(drawing.depth() == CV_8U && drawing.channels() >= 3);
     STRAKEL_ASSERT(framed.type() == drawing.type() && framed.rows == drawing.rows && framed.cols == drawing.cols);
+}
 
-    const cv::Mat* mask = nullptr;
-    if (frameType == 1)
-        mask = &engine->frame[8];
-    else if (frameType == 2)
-        mask = &engine->frame[random() % 8];
-    else if (frameType >= 3 && frameType <= 10)
-        mask = &engine->frame[frameType - 3]; // one of the random pool, chosen by the user
-
+// No mask (or an engine without it) copies the drawing whole.
+void blendFrameMask(const cv::Mat& drawing, const cv::Mat* mask, cv::Mat& framed)
+{
     if (mask == nullptr || mask->empty()) {
         drawing.copyTo(framed);
         return;
@@ -425,6 +425,26 @@ void applyFrame(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, i
     cv::Mat fitted(drawing.rows, drawing.cols, CV_8UC1);
     cv::resize(*mask, fitted, fitted.size(), 0, 0, cv::INTER_AREA);
     blendingWithWhiteFrame(drawing, fitted, framed);
+}
+
+} // namespace
+
+void applyFrame(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int frameType)
+{
+    checkFrameArguments(engine, drawing, framed);
+    const cv::Mat* mask = nullptr;
+    if (frameType == 1)
+        mask = &engine->frame[8];
+    else if (frameType == 2)
+        mask = &engine->frame[random() % 8];
+    blendFrameMask(drawing, mask, framed);
+}
+
+void applyPaperFrame(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int maskIndex)
+{
+    checkFrameArguments(engine, drawing, framed);
+    STRAKEL_ASSERT(maskIndex >= 0 && maskIndex < kFrameCount);
+    blendFrameMask(drawing, &engine->frame[maskIndex], framed);
 }
 
 void blendingWithWhiteFrame(const cv::Mat& drawing, const cv::Mat& mask, cv::Mat& framed)

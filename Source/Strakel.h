@@ -49,9 +49,12 @@ void tovraStrakel(PencilEngine* engine, const cv::Mat& source, cv::Mat& output, 
 void colorStrakel(const cv::Mat& photo, const cv::Mat& drawing, cv::Mat& output);
 
 // drawing, framed: CV_8UC4, same size; frameType 1 = fixed frame (frame[8]), 2 = random
-// frame (one random() draw), 3..10 = paper frame frame[frameType - 3], anything else =
-// no frame. engine: non-null.
+// frame (one random() draw), anything else = no frame (a copy). engine: non-null.
 void applyFrame(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int frameType);
+
+// One frame mask by its index: drawing, framed: CV_8UC4, same size; maskIndex 0..8
+// (8 = the fixed frame); engine: non-null. Draws nothing from random().
+void applyPaperFrame(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int maskIndex);
 
 // drawing: CV_8U with >= 3 channels; mask: CV_8UC1 of the drawing's size;
 // framed: drawing's size and type. Channel 3 of framed is not written.

@@ -167,6 +167,7 @@ void DocumentCore::releaseBuffers()
         raster->release();
     rendered_ = false;
     composed_ = false;
+    rastersPhoto_ = 0;
 }
 
 StepResult DocumentCore::createBuffersWithImage(const QImage& image, int sizePos)
@@ -205,6 +206,7 @@ StepResult DocumentCore::createBuffersWithImage(const QImage& image, int sizePos
         colorSketch_ = colour;
         outlineLayer_ = outline;
         toneSource_ = tone;
+        rastersPhoto_ = image.cacheKey();
     } catch (const cv::Exception& e) {
         return fail(QStringLiteral("cannot prepare the %1 x %2 working image: %3")
                         .arg(cells.width())
@@ -282,7 +284,7 @@ StepResult DocumentCore::updateResultImageFromLevel(int level)
     std::lock_guard lock(randomGeneratorMutex());
     try {
         if (level == 0)
-            applyFrame(pencil_.get(), settings_.color ? colorSketch_ : sketchImage_, framedImage_, settings_.frameType);
+            frameDrawing(pencil_.get(), settings_.color ? colorSketch_ : sketchImage_, framedImage_, settings_.frameType);
         if (settings_.transparent) {
             whiteToTransparent(framedImage_, scrImage32_);
             // Un-compositing from white yields straight colour, but the output

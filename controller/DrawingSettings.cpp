@@ -22,7 +22,9 @@ std::span<const DrawingSettings::Field> DrawingSettings::fields()
         {"outline", kOutlineRange.minimum, kOutlineRange.maximum, kDefaultOutline,
          [](const S& s) { return double(s.outline); }, [](S& s, double v) { s.outline = int(std::lround(v)); }},
         {"frame", 0, kLastFrameType, kDefaultFrameType,
-         [](const S& s) { return double(s.frameType); }, [](S& s, double v) { s.frameType = int(std::lround(v)); }},
+         [](const S& s) { return double(s.frameType); }, [](S& s, double v) { s.frameType = int(std::lround(v)); },
+         // A frame number this version does not know: no frame rather than a surprise.
+         0.0},
         {"color", 0, 1, 0, [](const S& s) { return s.color ? 1.0 : 0.0; }, [](S& s, double v) { s.color = v >= 0.5; }},
         {"transparent", 0, 1, 0,
          [](const S& s) { return s.transparent ? 1.0 : 0.0; }, [](S& s, double v) { s.transparent = v >= 0.5; }},
@@ -40,6 +42,14 @@ std::span<const FrameChoice> frameChoices()
     };
     static_assert(std::size(choices) == DrawingSettings::kLastFrameType + 1);
     return choices;
+}
+
+void frameDrawing(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int frameType)
+{
+    if (frameType >= kFirstPaperFrameType && frameType <= DrawingSettings::kLastFrameType)
+        applyPaperFrame(engine, drawing, framed, frameType - kFirstPaperFrameType);
+    else
+        applyFrame(engine, drawing, framed, frameType);
 }
 
 std::span<const OutlineChoice> outlineChoices()

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "Source/Outline.h"
+#include "Source/Strakel.h"
 #include "platform/DrawingRanges.h"
 
 namespace strakel {
@@ -55,6 +57,8 @@ struct DrawingSettings {
         double fallback;
         double (*get)(const DrawingSettings&);
         void (*set)(DrawingSettings&, double);
+        // What a damaged or out-of-range stored value becomes, when not the fallback.
+        std::optional<double> whenDamaged = std::nullopt;
     };
     static std::span<const Field> fields();
 };
@@ -66,6 +70,12 @@ struct FrameChoice {
     const char* title;
 };
 std::span<const FrameChoice> frameChoices();
+
+// Frames the drawing as the frame setting says: 1 fixed, 2 random, 3..10 the
+// paper frame of that choice, any other value none (the engine's frame step
+// keeps its own numbering; the paper frames have an entry of their own).
+void frameDrawing(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int frameType);
+constexpr int kFirstPaperFrameType = 3;
 
 // The outline strengths the menu offers, weakest first; the slider sets
 // any percent between them.

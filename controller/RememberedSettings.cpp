@@ -26,7 +26,8 @@ DrawingSettings readDrawingSettings(const AppSettings& settings)
 {
     DrawingSettings drawing;
     for (const DrawingSettings::Field& field : DrawingSettings::fields())
-        field.set(drawing, settings.number(keyOf(field), field.minimum, field.maximum, field.fallback));
+        field.set(drawing, settings.number(keyOf(field), field.minimum, field.maximum, field.fallback,
+                                           field.whenDamaged.value_or(field.fallback)));
     return drawing;
 }
 

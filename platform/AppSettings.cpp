@@ -68,15 +68,20 @@ AppSettings::AppSettings()
 
 double AppSettings::number(const QString& key, double minimum, double maximum, double fallback) const
 {
+    return number(key, minimum, maximum, fallback, fallback);
+}
+
+double AppSettings::number(const QString& key, double minimum, double maximum, double fallback, double whenDamaged) const
+{
     const QVariant stored = settings_.value(key);
     const StoredNumber checked = checkStoredNumber(stored, minimum, maximum);
     switch (checked.status) {
     case StoredNumber::Status::Valid: return checked.value;
     case StoredNumber::Status::Missing: return fallback;
-    case StoredNumber::Status::WrongType: logFallback(key, stored, "is not a number", fallback); return fallback;
+    case StoredNumber::Status::WrongType: logFallback(key, stored, "is not a number", whenDamaged); return whenDamaged;
     case StoredNumber::Status::OutOfRange:
-        logFallback(key, stored, qPrintable(QStringLiteral("is outside %1..%2").arg(minimum).arg(maximum)), fallback);
-        return fallback;
+        logFallback(key, stored, qPrintable(QStringLiteral("is outside %1..%2").arg(minimum).arg(maximum)), whenDamaged);
+        return whenDamaged;
     }
     return fallback;
 }

@@ -30,6 +30,9 @@ public:
     // missing value gives `fallback` silently, a value of the wrong type or
     // out of range gives it with one log line.
     double number(const QString& key, double minimum, double maximum, double fallback) const;
+    // The same, with a value of its own for a stored number that is damaged or
+    // out of range (the fallback still stands for a missing one).
+    double number(const QString& key, double minimum, double maximum, double fallback, double whenDamaged) const;
     void setNumber(const QString& key, double value) { settings_.setValue(key, value); }
 
     QString lastOpenFolder() const { return text(QStringLiteral("Folders/Open")); }

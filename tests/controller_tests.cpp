@@ -443,6 +443,15 @@ TEST(RememberedSettings, DrawingSettingsComeBackAndBadOnesFallBackToTheirDefault
     EXPECT_EQ(back.sizePos, defaults.sizePos);
     EXPECT_EQ(back.outline, DocumentCore::kDefaultOutline);
     EXPECT_EQ(back.frameType, 0) << "the good ones stay";
+
+    // A frame number this version does not know means no frame, not a random
+    // one; a missing one is the default.
+    for (const QVariant& unknown : {QVariant(11), QVariant(-1), QVariant("oval")}) {
+        damaged.store().setValue("Drawing/frame", unknown);
+        EXPECT_EQ(readDrawingSettings(damaged).frameType, 0) << unknown.toString().toStdString();
+    }
+    damaged.store().remove("Drawing/frame");
+    EXPECT_EQ(readDrawingSettings(damaged).frameType, DrawingSettings::kDefaultFrameType);
 }
 
 TEST(RememberedSettings, RecentFilesAreNewestFirstOnceEachAndAtMostTen)

@@ -555,7 +555,9 @@ TEST(Frames, FrameTypePicksTheMask)
     ASSERT_TRUE(engine);
     const cv::Mat drawing(3, 4, CV_8UC4, cv::Scalar(0, 50, 100, 9));
 
-    for (int type : {0, 11, -1}) {
+    // Only 1 and 2 frame; every other type copies (the paper frames by
+    // choice have an entry of their own).
+    for (int type : {0, 3, 10, 11, -1}) {
         cv::Mat framed(3, 4, CV_8UC4, cv::Scalar::all(1));
         applyFrame(engine.get(), drawing, framed, type);
         EXPECT_EQ(cv::norm(framed, drawing, cv::NORM_INF), 0.0) << "type " << type;
@@ -570,13 +572,26 @@ TEST(Frames, FrameTypePicksTheMask)
         EXPECT_EQ(framed.at<cv::Vec4b>(2, 3), expected) << "type " << type;
     };
     expectFramedBy(1, FixtureResources::frameValue(8));
-    // The paper frames by choice, 3..10, draw nothing from the generator:
-    // the random frames after them still get the first draws.
+    // A paper frame by its mask index draws nothing from the generator: the
+    // random frames after them still get the first draws.
     const auto draws = peekRandom(99, 2);
-    for (int k = 0; k < 8; ++k)
-        expectFramedBy(3 + k, FixtureResources::frameValue(k));
+    for (int k = 0; k < 9; ++k) {
+        cv::Mat framed(3, 4, CV_8UC4, cv::Scalar::all(1));
+        applyPaperFrame(engine.get(), drawing, framed, k);
+        const uint8_t f = FixtureResources::frameValue(k);
+        const float a = f / 255.0f;
+        EXPECT_EQ(framed.at<cv::Vec4b>(2, 3), cv::Vec4b(f, static_cast<uint8_t>(50 * (1 - a) + f),
+                                                        static_cast<uint8_t>(100 * (1 - a) + f), 1))
+            << "mask " << k;
+    }
     expectFramedBy(2, FixtureResources::frameValue(static_cast<int>(draws[0] % 8)));
     expectFramedBy(2, FixtureResources::frameValue(static_cast<int>(draws[1] % 8)));
+
+    for (int index : {-1, 9}) {
+        cv::Mat framed(3, 4, CV_8UC4);
+        const std::string message = assertionMessage([&] { applyPaperFrame(engine.get(), drawing, framed, index); });
+        EXPECT_NE(message.find("maskIndex >= 0"), std::string::npos) << message;
+    }
 }
 
 TEST(Frames, BlendTowardsWhiteKeepsAlphaAndHonoursTheRowStep)
