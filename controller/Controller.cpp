@@ -387,7 +387,7 @@ void Controller::pasteImage(QObject*)
 // current result as the viewer shows it (rotation and crop included).
 void Controller::copy(QObject*)
 {
-    if (!viewerHasImage())
+    if (!drawingMatchesPhoto())
         return;
     MaskedImageView* viewer = outlets_.imageView;
     if (!viewer->selection().isEmpty())
@@ -482,6 +482,7 @@ void Controller::showJobFailure(const QString& text)
     logLine(("*** " + text).toStdString());
     if (outlets_.imageView)
         outlets_.imageView->setImage(QImage());
+    shownDrawingPhoto_ = 0;
     drawingToShow_ = false;
     resultArea_.jobFailed(text);
     validateActions();
@@ -544,12 +545,19 @@ void Controller::updateResultImageFromLevel(int level)
     // the new one, and a zoom the user chose stays while settings change.
     viewer->setImage(image, &core.imageProperties());
     viewer->viewport()->update();
+    shownDrawingPhoto_ = core.rastersPhoto();
     drawingToShow_ = core.hasRendered();
 }
 
 bool Controller::viewerHasImage() const
 {
     return outlets_.imageView && !outlets_.imageView->sourceImage().isNull();
+}
+
+bool Controller::drawingMatchesPhoto() const
+{
+    const QImage& photo = core().sourceImage();
+    return viewerHasImage() && !photo.isNull() && shownDrawingPhoto_ == photo.cacheKey();
 }
 
 // ----------------------------------------------------------- control actions
@@ -673,7 +681,7 @@ void Controller::clearMask()
 
 void Controller::saveImage(QObject*)
 {
-    if (!viewerHasImage())
+    if (!drawingMatchesPhoto())
         return;
     const DocumentCore& core = this->core();
     // A fresh panel each time: its options start again from the source.
@@ -696,12 +704,19 @@ SaveResult Controller::savePanelDidEnd(int returnCode, const QString& path, cons
 {
     if (returnCode != 1)
         return {};
-    // The viewer's image, not the rasters: a job may have started meanwhile
-    // and emptied it, which the writer reports as "no image".
-    const QImage image = outlets_.imageView ? outlets_.imageView->image() : QImage();
-    const SaveResult result = writeSavedImage(image, path, options);
     const QString written = saveTargetFor(path, options.imageUTType()).path; // the name agrees with the format
     const QString name = QFileInfo(written).fileName();
+    if (!drawingMatchesPhoto()) {
+        // The last photo's drawing is still on screen while the new one is
+        // made: writing it would pair it with this photo's name and metadata.
+        SaveResult refused;
+        refused.error = tr("the drawing of this photo is not ready yet; save again when it is shown");
+        raiseMessage(tr("The drawing could not be saved as “%1”: %2.").arg(name, refused.error));
+        return refused;
+    }
+    // The viewer's image, as the user sees it (rotation and crop included).
+    const QImage image = outlets_.imageView->image();
+    const SaveResult result = writeSavedImage(image, path, options);
     if (!result)
         raiseMessage(tr("The drawing could not be saved as “%1”: %2.").arg(name, result.error));
     else if (!result.warning.isEmpty())
@@ -715,7 +730,7 @@ SaveResult Controller::savePanelDidEnd(int returnCode, const QString& path, cons
 
 void Controller::doShare(QObject* sender)
 {
-    const QImage image = viewerHasImage() ? outlets_.imageView->image() : QImage();
+    const QImage image = drawingMatchesPhoto() ? outlets_.imageView->image() : QImage();
     const std::optional<ShareResult> result = shareImage(shareRegistry_, shareSenderOf(sender), image);
     if (!result)
         return; // no position, no image or nobody there: the item was disabled anyway
@@ -750,6 +765,7 @@ CommandSlot slotFor(Command command)
     switch (command) {
     case Command::OpenImage: return [](Controller& c, QObject* s) { c.openImage(s); };
     case Command::SaveImage: return [](Controller& c, QObject* s) { c.saveImage(s); };
+    case Command::Copy: return [](Controller& c, QObject* s) { c.copy(s); };
     case Command::PopupShareMenu: return [](Controller& c, QObject* s) { c.popupShareMenu(s); };
     case Command::DoShare: return [](Controller& c, QObject* s) { c.doShare(s); };
     case Command::DidChangeSize: return [](Controller& c, QObject* s) { c.didChangeSize(s); };
@@ -797,6 +813,7 @@ CommandState Controller::commandState() const
     state.color = color();
     state.enableSelect = enableSelect_;
     state.viewerHasImage = viewerHasImage();
+    state.drawingMatchesPhoto = drawingMatchesPhoto();
     // Asked at each validation: a provider may come or go while the program runs.
     state.shareServiceAvailable = [this](int position) { return shareRegistry_.canPerform(position); };
     return state;

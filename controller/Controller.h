@@ -127,6 +127,9 @@ public:
 
     // The image the viewer holds, null when it is empty.
     bool viewerHasImage() const;
+    // The viewer shows a drawing of the photo now open (not the last photo's
+    // while the new one is being drawn): save, share and copy wait for this.
+    bool drawingMatchesPhoto() const;
     CommandState commandState() const;
     // The message shown for the last failure, empty after a success.
     QString lastMessage() const { return lastMessage_; }
@@ -249,6 +252,8 @@ private:
     QString lastNotice_;
     // For the timing log: a rendered drawing waits for its first paint.
     bool drawingToShow_ = false;
+    // The photo (its image's cache key) the drawing in the viewer was made from; 0 for none.
+    qint64 shownDrawingPhoto_ = 0;
     std::optional<timing::Clock::time_point> changeRequested_;
 };
 

@@ -13,6 +13,7 @@ Command commandNamed(const QString& name)
     static const std::pair<const char*, Command> names[] = {
         {"openImage:", Command::OpenImage},
         {"saveImage:", Command::SaveImage},
+        {"copy:", Command::Copy},
         {"popupShareMenu:", Command::PopupShareMenu},
         {"doShare:", Command::DoShare},
         {"didChangeSize:", Command::DidChangeSize},
@@ -39,7 +40,7 @@ MenuItemState validateMenuItem(Command command, int tag, const CommandState& sta
 {
     switch (command) {
     case Command::DoShare:
-        return {shareItemEnabled(tag, state.viewerHasImage, state.shareServiceAvailable), {}};
+        return {shareItemEnabled(tag, state.drawingMatchesPhoto, state.shareServiceAvailable), {}};
     case Command::DidChangeBrightness:
         return {brightnessStepEnabled(state.sigmar, tag), {}};
     case Command::DidChangeFrame:
@@ -53,6 +54,8 @@ MenuItemState validateMenuItem(Command command, int tag, const CommandState& sta
     case Command::EnableColor:
         return {true, state.color};
     case Command::SaveImage:
+    case Command::Copy:
+        return {state.drawingMatchesPhoto, {}};
     case Command::DoZoom:
     case Command::DoRotate:
         return {state.viewerHasImage, {}};
@@ -69,6 +72,10 @@ ToolbarItemState validateToolbarItem(Command command, const CommandState& state)
     case Command::OpenImage:
     case Command::OpenPromoPanel:
         return {true, {}};
+    case Command::SaveImage:
+    case Command::PopupShareMenu:
+    case Command::DoShare:
+        return {state.drawingMatchesPhoto, {}};
     default:
         return {state.viewerHasImage, {}};
     }

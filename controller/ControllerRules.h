@@ -24,6 +24,7 @@ namespace strakel {
 enum class Command {
     OpenImage,
     SaveImage,
+    Copy,
     PopupShareMenu,
     DoShare,
     DidChangeSize,
@@ -53,6 +54,10 @@ struct CommandState {
     bool color = false;
     bool enableSelect = false;
     bool viewerHasImage = false;
+    // The drawing on screen was made from the photo now open: what save,
+    // share and copy need, so that no photo's drawing leaves under another's
+    // name or metadata while a new one is being made.
+    bool drawingMatchesPhoto = false;
     // Whether share position `tag` (0..5) holds a service that can perform
     // now; unset means no service anywhere.
     std::function<bool(int tag)> shareServiceAvailable;

@@ -312,7 +312,6 @@ void ControllerWindow::connectActions()
     }
     Ui::MainWindow& ui = *ui_;
     connect(ui.actionQuit, &QAction::triggered, this, &QWidget::close);
-    connect(ui.actionCopy, &QAction::triggered, controller_, [this] { controller_->copy(); });
     connect(ui.actionPaste, &QAction::triggered, controller_, [this] { controller_->pasteImage(); });
     connect(ui.actionMaskErase, &QAction::toggled, controller_, &Controller::setMaskErasing);
     connect(ui.actionClearMask, &QAction::triggered, controller_, [this] { controller_->clearMask(); });

@@ -120,6 +120,10 @@ public:
     const cv::Mat& toneRaster() const { return toneSource_; }
     PencilEngine* pencil() const { return pencil_.get(); }
     bool hasRendered() const { return rendered_; }
+    // The photo the working rasters (and so the drawing) were made from, as
+    // the source image's cacheKey(); 0 without rasters. Compare with
+    // sourceImage().cacheKey(): a photo opened since has another key.
+    qint64 rastersPhoto() const { return rastersPhoto_; }
 
     // Releases the six rasters and the engine together, as after a failed
     // job, so that neither a half-built set nor a stale one stays behind.
@@ -151,6 +155,7 @@ private:
     PencilEnginePtr pencil_;
     bool rendered_ = false;
     bool composed_ = false;
+    qint64 rastersPhoto_ = 0;
 
     DrawingSettings settings_;
     SketchPara sketchPara_{};

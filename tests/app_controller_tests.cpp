@@ -267,6 +267,7 @@ TEST(Validation, MenuItemsFollowTheTable)
         bool withServices;
         bool enabled;
         std::optional<bool> checked;
+        bool drawingOfThisPhoto = true; // false: the last photo's drawing stays while the new one is made
     } cases[] = {
         {"didChangeBrightness:", 0, 1.4, false, false, true, {}},
         {"didChangeBrightness:", 0, 1.5999999999999999, false, false, false, {}},
@@ -281,6 +282,11 @@ TEST(Validation, MenuItemsFollowTheTable)
         {"didChangeOutline:", 40, 0, false, false, true, false},
         {"saveImage:", 0, 0, false, false, false, {}},
         {"saveImage:", 0, 0, true, false, true, {}},
+        {"saveImage:", 0, 0, true, false, false, {}, false},
+        {"copy:", 0, 0, true, false, true, {}},
+        {"copy:", 0, 0, true, false, false, {}, false},
+        {"doShare:", 2, 0, true, true, false, {}, false},
+        {"doZoom:", 3, 0, true, false, true, {}, false},
         {"doZoom:", 3, 0, false, false, false, {}},
         {"doRotate:", 0, 0, true, false, true, {}},
         {"doShare:", 7, 0, false, false, true, {}},
@@ -297,6 +303,7 @@ TEST(Validation, MenuItemsFollowTheTable)
         CommandState state;
         state.sigmar = c.sigmar;
         state.viewerHasImage = c.hasImage;
+        state.drawingMatchesPhoto = c.hasImage && c.drawingOfThisPhoto;
         if (c.withServices)
             state.shareServiceAvailable = share;
         const MenuItemState item = validateMenuItem(commandNamed(c.action), c.tag, state);
@@ -320,6 +327,7 @@ TEST(Validation, ToolbarItemsFollowTheTable)
         bool hasImage, enableSelect;
         bool enabled;
         const char* image;
+        bool drawingOfThisPhoto = true;
     } cases[] = {
         {"enableSelectTool:", false, false, false, "flat_select"},
         {"enableSelectTool:", true, false, true, "flat_select"},
@@ -329,11 +337,16 @@ TEST(Validation, ToolbarItemsFollowTheTable)
         {"saveImage:", false, false, false, ""},
         {"doZoom:", true, false, true, ""},
         {"didChangeBrightness:", false, false, false, ""},
+        {"saveImage:", true, false, true, ""},
+        {"saveImage:", true, false, false, "", false},
+        {"popupShareMenu:", true, false, false, "", false},
+        {"doZoom:", true, false, true, "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
         CommandState state;
         state.viewerHasImage = c.hasImage;
+        state.drawingMatchesPhoto = c.hasImage && c.drawingOfThisPhoto;
         state.enableSelect = c.enableSelect;
         const ToolbarItemState item = validateToolbarItem(commandNamed(c.action), state);
         EXPECT_EQ(item.enabled, c.enabled);
@@ -796,6 +809,55 @@ TEST(Scheduler, BrightnessChangesDuringARenderGiveExactlyOneMoreRender)
     app.settle();
     EXPECT_EQ(app.jobs(Kind::Render), 2);
     EXPECT_EQ(app.jobs(Kind::Cache), 1);
+}
+
+// Photo A's drawing stays on screen while B's is made, but nothing may leave
+// it under B's name and metadata: save, share and copy wait for B's drawing.
+TEST(Saving, TheLastPhotosDrawingIsNeverSavedUnderTheNewOne)
+{
+    App app;
+    Controller& c = app.controller;
+    QTemporaryDir dir;
+    const QString photoB = dir.filePath("B.png");
+    ASSERT_TRUE(QImageWriter(photoB, "png").write(solid(60, 40, QColor(30, 30, 30))));
+    ASSERT_TRUE(c.openNSImage(solid(100, 80, QColor(230, 230, 230))));
+    app.settle();
+    ASSERT_TRUE(app.ui.actionSave->isEnabled());
+    ASSERT_TRUE(app.ui.actionCopy->isEnabled());
+
+    app.gate->hold(Kind::Cache, true);
+    ASSERT_TRUE(c.openImageURL(photoB));
+    ASSERT_TRUE(waitUntil([&] { return app.gate->waitingAt(Kind::Cache); }));
+    EXPECT_EQ(app.viewer.sourceImage().size(), QSize(100, 80)) << "A's drawing stays on screen meanwhile";
+    EXPECT_FALSE(c.drawingMatchesPhoto());
+    for (QAction* item : {app.ui.actionSave, app.ui.actionCopy})
+        EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+    for (QAction* item : app.window.findChildren<QAction*>()) {
+        const QString command = item->property("action").toString();
+        if (command == "saveImage:" || command == "popupShareMenu:") {
+            EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
+        }
+    }
+
+    const QString target = dir.filePath("B-drawing.png");
+    ImageSaveOptions png(ImageProperties(), "png");
+    const SaveResult early = c.savePanelDidEnd(1, target, png);
+    EXPECT_FALSE(early);
+    EXPECT_FALSE(QFile::exists(target)) << "A's pixels written under B's name";
+    EXPECT_TRUE(c.lastMessage().contains("not ready")) << c.lastMessage().toStdString();
+    QGuiApplication::clipboard()->clear();
+    app.ui.actionCopy->trigger();
+    c.copy();
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+
+    app.gate->hold(Kind::Cache, false);
+    app.settle();
+    ASSERT_TRUE(c.drawingMatchesPhoto());
+    EXPECT_TRUE(app.ui.actionSave->isEnabled());
+    ASSERT_TRUE(c.savePanelDidEnd(1, target, png));
+    const QImage saved(target);
+    EXPECT_EQ(saved.size(), QSize(60, 40));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_ARGB32), app.viewer.image().convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST(Scheduler, ASecondOpenDuringARenderRebuildsForTheNewPhoto)
