@@ -51,3 +51,29 @@ TEST(QualityMetrics, ToneFollowsTheGreyLevelsAndCompositesAlphaOverWhite)
     cv::Mat clear(60, 80, CV_8UC4, cv::Scalar(0, 0, 0, 0));
     EXPECT_NEAR(toneFidelity(cv::Mat(120, 160, CV_8UC3, cv::Scalar::all(255)), clear).mae, 0.0, 1e-9);
 }
+
+TEST(QualityMetrics, DarkStructureLooksOnlyWhereThePhotoIsDarkAndBlackLevelIsTheSecondPercentile)
+{
+    // Dark on the left (a ramp 10..80), light on the right.
+    cv::Mat photo(100, 200, CV_8UC3, cv::Scalar::all(220));
+    for (int c = 0; c < 100; ++c)
+        photo.col(c).setTo(cv::Scalar::all(10 + c * 70 / 100));
+    const DarkStructure same = darkStructure(photo, photo);
+    EXPECT_NEAR(same.r, 1.0, 1e-6);
+    EXPECT_GE(same.pixels, 90 * 100);
+    EXPECT_LE(same.pixels, 110 * 100);
+
+    // The darks drawn the wrong way round: the lights, though alike, do not count.
+    cv::Mat reversed = photo.clone();
+    for (int c = 0; c < 100; ++c)
+        reversed.col(c).setTo(cv::Scalar::all(80 - c * 70 / 100));
+    EXPECT_LT(darkStructure(photo, reversed).r, -0.5);
+
+    // The darkest 2 %: the photo's ramp's first columns; a drawing with 3 % of pixels at 5.
+    cv::Mat drawing(100, 200, CV_8UC3, cv::Scalar::all(200));
+    drawing.rowRange(0, 3).setTo(cv::Scalar::all(5));
+    const BlackLevel black = blackLevel(photo, drawing);
+    EXPECT_EQ(black.drawing, 5);
+    EXPECT_NEAR(black.photo, 11, 1.5);
+    EXPECT_EQ(darkStructure(cv::Mat(50, 50, CV_8UC3, cv::Scalar::all(200)), drawing).pixels, 0);
+}

@@ -55,15 +55,22 @@ cv::Mat greyAtSizeOf(const cv::Mat& photo, const cv::Mat& drawing)
     return grey;
 }
 
+// Both to grey at the drawing's size, blurred so that hatching counts by its
+// tone, not its strokes.
+void blurredGreys(const cv::Mat& photo, const cv::Mat& drawing, cv::Mat& photoGrey, cv::Mat& drawingGrey)
+{
+    greyAtSizeOf(photo, drawing).convertTo(photoGrey, CV_64F);
+    toGrey(drawing).convertTo(drawingGrey, CV_64F);
+    cv::GaussianBlur(photoGrey, photoGrey, {0, 0}, 4.0);
+    cv::GaussianBlur(drawingGrey, drawingGrey, {0, 0}, 4.0);
+}
+
 } // namespace
 
 ToneFidelity toneFidelity(const cv::Mat& photo, const cv::Mat& drawing)
 {
     cv::Mat a, b;
-    greyAtSizeOf(photo, drawing).convertTo(a, CV_64F);
-    toGrey(drawing).convertTo(b, CV_64F);
-    cv::GaussianBlur(a, a, {0, 0}, 4.0);
-    cv::GaussianBlur(b, b, {0, 0}, 4.0);
+    blurredGreys(photo, drawing, a, b);
     cv::Scalar meanA, sdA, meanB, sdB;
     cv::meanStdDev(a, meanA, sdA);
     cv::meanStdDev(b, meanB, sdB);
@@ -72,6 +79,51 @@ ToneFidelity toneFidelity(const cv::Mat& photo, const cv::Mat& drawing)
     tone.r = sdA[0] > 0 && sdB[0] > 0 ? covariance / (sdA[0] * sdB[0]) : 0.0;
     tone.mae = cv::mean(cv::abs(a - b))[0];
     return tone;
+}
+
+DarkStructure darkStructure(const cv::Mat& photo, const cv::Mat& drawing)
+{
+    cv::Mat a, b;
+    blurredGreys(photo, drawing, a, b);
+    const cv::Mat dark = a < 90.0;
+    DarkStructure result;
+    result.pixels = cv::countNonZero(dark);
+    if (result.pixels < 2)
+        return result;
+    cv::Scalar meanA, sdA, meanB, sdB;
+    cv::meanStdDev(a, meanA, sdA, dark);
+    cv::meanStdDev(b, meanB, sdB, dark);
+    cv::Mat product = (a - meanA[0]).mul(b - meanB[0]);
+    const double covariance = cv::mean(product, dark)[0];
+    result.r = sdA[0] > 0 && sdB[0] > 0 ? covariance / (sdA[0] * sdB[0]) : 0.0;
+    return result;
+}
+
+namespace {
+
+double percentile(const cv::Mat& grey, double fraction)
+{
+    int histogram[256] = {};
+    for (int r = 0; r < grey.rows; ++r) {
+        const uchar* p = grey.ptr(r);
+        for (int c = 0; c < grey.cols; ++c)
+            ++histogram[p[c]];
+    }
+    const double wanted = fraction * static_cast<double>(grey.total());
+    double seen = 0;
+    for (int v = 0; v < 256; ++v) {
+        seen += histogram[v];
+        if (seen >= wanted)
+            return v;
+    }
+    return 255;
+}
+
+} // namespace
+
+BlackLevel blackLevel(const cv::Mat& photo, const cv::Mat& drawing)
+{
+    return {percentile(toGrey(drawing), 0.02), percentile(greyAtSizeOf(photo, drawing), 0.02)};
 }
 
 cv::Mat contourEdges(const cv::Mat& grey, double sigma)

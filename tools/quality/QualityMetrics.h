@@ -28,9 +28,28 @@ struct ContourFidelity {
     double f1 = 0;
 };
 
+// How well the darks keep their structure: both to grey as above, blurred
+// with sigma 4, Pearson r over the pixels where the blurred photo is below
+// 90. `pixels` counts them; below kMinDarkPixels r says little and is left
+// out of means.
+struct DarkStructure {
+    double r = 0;
+    int pixels = 0;
+};
+constexpr int kMinDarkPixels = 500;
+
+// The black level: the 2nd percentile of the drawing's grey and of the
+// photo's (at the drawing's size), unblurred.
+struct BlackLevel {
+    double drawing = 0;
+    double photo = 0;
+};
+
 // photo: CV_8UC3 B,G,R of any size; drawing: CV_8UC3 B,G,R or CV_8UC4
 // B,G,R,A (composited over white first), non-empty.
 ToneFidelity toneFidelity(const cv::Mat& photo, const cv::Mat& drawing);
+DarkStructure darkStructure(const cv::Mat& photo, const cv::Mat& drawing);
+BlackLevel blackLevel(const cv::Mat& photo, const cv::Mat& drawing);
 ContourFidelity contourFidelity(const cv::Mat& photo, const cv::Mat& drawing);
 
 // The edge map the contour fidelity compares: CV_8UC1, 255 on edges.

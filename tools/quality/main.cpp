@@ -6,8 +6,9 @@
 // Draws every photo the way the application does at its default settings,
 // without a frame and with a fixed seed (--outline overrides the outline
 // strength), and prints per photo and as a mean:
-// tone r and mean absolute error (grey levels), and contour F1 (see
-// QualityMetrics.h). --save writes each drawing (and the peer's) to DIR.
+// tone r and mean absolute error (grey levels), contour F1, the dark
+// structure (r where the photo is dark) and the black level (2nd percentile
+// of the grey; the photo's beside the size) (see QualityMetrics.h). --save writes each drawing (and the peer's) to DIR.
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,11 +34,49 @@ using namespace strakel;
 struct Scores {
     quality::ToneFidelity tone;
     quality::ContourFidelity contour;
+    quality::DarkStructure dark;
+    quality::BlackLevel black;
 };
 
 Scores score(const cv::Mat& photo, const cv::Mat& drawing)
 {
-    return {quality::toneFidelity(photo, drawing), quality::contourFidelity(photo, drawing)};
+    return {quality::toneFidelity(photo, drawing), quality::contourFidelity(photo, drawing),
+            quality::darkStructure(photo, drawing), quality::blackLevel(photo, drawing)};
+}
+
+bool darkCounts(const Scores& s) { return s.dark.pixels >= quality::kMinDarkPixels; }
+
+// Sums for the means; the dark structure only over photos with enough dark pixels.
+struct Totals {
+    double r = 0, mae = 0, f1 = 0, dark = 0, black = 0, photoBlack = 0;
+    int darkPhotos = 0;
+    void add(const Scores& s)
+    {
+        r += s.tone.r, mae += s.tone.mae, f1 += s.contour.f1;
+        black += s.black.drawing, photoBlack += s.black.photo;
+        if (darkCounts(s))
+            dark += s.dark.r, ++darkPhotos;
+    }
+};
+
+void printScores(const Scores& s)
+{
+    std::printf("%7.3f %6.1f %6.3f ", s.tone.r, s.tone.mae, s.contour.f1);
+    if (darkCounts(s))
+        std::printf("%6.3f", s.dark.r);
+    else
+        std::printf("%6s", "-");
+    std::printf(" %5.0f", s.black.drawing);
+}
+
+void printMeans(const Totals& t, int n)
+{
+    std::printf("%7.3f %6.1f %6.3f ", t.r / n, t.mae / n, t.f1 / n);
+    if (t.darkPhotos > 0)
+        std::printf("%6.3f", t.dark / t.darkPhotos);
+    else
+        std::printf("%6s", "-");
+    std::printf(" %5.1f", t.black / n);
 }
 
 cv::Mat bgrOf(const cv::Mat& rgba)
@@ -87,12 +126,14 @@ int main(int argc, char** argv)
     if (!saveDir.empty())
         fs::create_directories(saveDir);
 
-    std::printf("%-14s %9s | %7s %6s %6s", "photo", "size", "tone r", "MAE", "F1");
+    std::printf("%-14s %9s %5s | %7s %6s %6s %6s %5s", "photo", "size", "black", "tone r", "MAE", "F1", "dark r",
+                "black");
     if (peer)
-        std::printf(" | %13s %6s %6s", "G'MIC tone r", "MAE", "F1");
+        std::printf(" | %7s %6s %6s %6s %5s", "G'MIC r", "MAE", "F1", "dark r", "black");
     std::printf("\n");
 
-    Scores sum, peerSum;
+    Totals sum, peerSum;
+    int ahead = 0, compared = 0; // photos where our dark structure is at or above the peer's
     int drawn = 0;
     for (const std::string& path : photos) {
         DocumentCore core;
@@ -119,9 +160,9 @@ int main(int argc, char** argv)
         const cv::Mat photo = bgrOf(DocumentCore::createMatFromImage(core.sourceImage()));
         const cv::Mat drawing = bgrOf(core.outputRaster());
         const Scores s = score(photo, drawing);
-        std::printf("%-14s %4dx%-4d | %7.3f %6.1f %6.3f", name.c_str(), drawing.cols, drawing.rows, s.tone.r,
-                    s.tone.mae, s.contour.f1);
-        sum.tone.r += s.tone.r, sum.tone.mae += s.tone.mae, sum.contour.f1 += s.contour.f1;
+        std::printf("%-14s %4dx%-4d %5.0f | ", name.c_str(), drawing.cols, drawing.rows, s.black.photo);
+        printScores(s);
+        sum.add(s);
         if (!saveDir.empty())
             cv::imwrite((fs::path(saveDir) / (name + ".png")).string(), drawing);
         if (peer) {
@@ -134,8 +175,13 @@ int main(int argc, char** argv)
                 return 1;
             }
             const Scores p = score(photo, theirs);
-            std::printf(" | %13.3f %6.1f %6.3f", p.tone.r, p.tone.mae, p.contour.f1);
-            peerSum.tone.r += p.tone.r, peerSum.tone.mae += p.tone.mae, peerSum.contour.f1 += p.contour.f1;
+            std::printf(" | ");
+            printScores(p);
+            peerSum.add(p);
+            if (darkCounts(s)) {
+                ++compared;
+                ahead += s.dark.r >= p.dark.r;
+            }
             if (!saveDir.empty())
                 cv::imwrite((fs::path(saveDir) / (name + "-gmic.png")).string(), theirs);
         }
@@ -145,11 +191,17 @@ int main(int argc, char** argv)
     }
     if (drawn == 0)
         return 1;
-    std::printf("%-14s %9s | %7.3f %6.1f %6.3f", "mean", "", sum.tone.r / drawn, sum.tone.mae / drawn,
-                sum.contour.f1 / drawn);
-    if (peer)
-        std::printf(" | %13.3f %6.1f %6.3f", peerSum.tone.r / drawn, peerSum.tone.mae / drawn,
-                    peerSum.contour.f1 / drawn);
+    std::printf("%-14s %9s %5.1f | ", "mean", "", sum.photoBlack / drawn);
+    printMeans(sum, drawn);
+    if (peer) {
+        std::printf(" | ");
+        printMeans(peerSum, drawn);
+    }
+    std::printf("\n");
+    std::printf("dark structure over %d of %d photos (the others have fewer than %d dark pixels)", sum.darkPhotos,
+                drawn, quality::kMinDarkPixels);
+    if (peer && compared > 0)
+        std::printf("; ours at or above G'MIC's on %d of %d", ahead, compared);
     std::printf("\n");
     return drawn == static_cast<int>(photos.size()) ? 0 : 1;
 }
