@@ -1,12 +1,21 @@
 #pragma once
 
-// The tone grain: a fixed, faint streaked noise added to the photo's grey
-// tone before the hatching picks its levels. Without it, a smooth gradient
-// crosses from one hatching level to the next along one hard contour, and
-// the drawing shows flat bands with edges the photo does not have; with it,
-// the two levels interleave over a band of short strokes along the first
-// hatching direction, as a hand shading a gradient would. The same offset
-// goes on R, G and B, so colours keep their hue and the mean tone stays.
+// The hatching tone: what the render reads to pick each pixel's hatching
+// level, made from the photo once per photo and size (in the cache job).
+//
+// The photo's grey tone becomes the tone the drawing should have: equal
+// where the photo is mid or light; in the darks a curve that ends at the
+// darkest level's graphite, so that every dark tone keeps its own value
+// instead of all of them falling into one level; where the photo is light
+// and smooth (a sky), a little lighter, so that it gets fewer strokes. A tone between the mean
+// greys of two neighbouring levels is then drawn as a mix of exactly those
+// two: a fixed dither (fine, even, drawn out a little along the first
+// hatching direction) decides which pixels take the darker one, in the share that gives the wanted mean. So a smooth gradient
+// has no flat bands with edges the photo does not have, a flat area gets
+// one even mix (no structure is added), white stays paper (level 0 only)
+// and black stays the darkest level only.
+//
+// The result is grey (R = G = B), so the render's luma reads it back as is.
 // Plain functions over 8-bit OpenCV matrices, no Qt; a broken precondition
 // throws cv::Exception (Error::StsAssert) naming the expression.
 
@@ -15,9 +24,17 @@
 namespace strakel {
 
 // photo: CV_8UC3 (R,G,B) or CV_8UC4 (R,G,B,A premultiplied), non-empty;
-// grained: the photo's type and size (allocated by the caller, may be the
-// photo itself). Alpha is kept and a colour never exceeds its alpha. Depends
-// only on the pixels and their position: the same photo gives the same bytes.
-void addToneGrain(const cv::Mat& photo, cv::Mat& grained);
+// tone: the photo's type and size (allocated by the caller; may be the
+// photo itself). Alpha is kept and the grey never exceeds it. Depends only
+// on the pixels and their position: the same photo gives the same bytes.
+void hatchingTone(const cv::Mat& photo, cv::Mat& tone);
+
+// The pieces of hatchingTone, for tests and tuning: the tone the drawing
+// should have for a photo grey (0..255) where the photo around it is rough
+// (flatness 0) to perfectly smooth (255: light, smooth areas are lifted
+// towards the paper); and the tone the render is given for a wanted tone
+// and a dither value (0..255).
+int drawingToneFor(int photoGrey, int flatness);
+int renderToneFor(int drawingTone, int dither);
 
 } // namespace strakel

@@ -24,7 +24,10 @@ constexpr float kEdgeSigma = 1.0f;    // width of the lines' centre
 constexpr float kSurroundRatio = 4.0f; // wide: the stroke fades away from the edge like shading
 constexpr float kTau = 0.985f;        // below 1: flat areas stay white, whatever their tone
 constexpr double kStrongShare = 0.95; // the quantile of line responses taken as strong
-constexpr float kFaintest = 0.01f;    // a floor, so sensor noise on a flat photo draws no strokes
+// A floor under that scale: the contrast of an edge a person would draw. A
+// faint wood grain or a soft, out-of-focus shape stays hatching instead of
+// turning into a maze of full-strength lines.
+constexpr float kFaintest = 0.03f;
 constexpr float kInvisible = 0.002f;  // a darkness that rounds to paper
 constexpr float kFlowSigma = 2.0f;    // smoothing along the edges
 constexpr float kGrainSigma = 4.0f;   // length of the grain's streaks
@@ -68,6 +71,17 @@ struct FlowWalk {
         return i;
     }
 };
+
+// On a dark ground the hatching's own tone already draws the edge: a line
+// there only rims the dark shape with a darker band the photo does not
+// have. Lines fade out below these greys (0..1).
+constexpr float kDarkGround = 0.25f;
+
+float darkGroundWeight(float grey)
+{
+    const float t = std::clamp(grey / kDarkGround, 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
 
 constexpr int kMaxSteps = 32;
 
@@ -194,6 +208,7 @@ void computeOutline(const cv::Mat& photo, cv::Mat& outline)
     // The two sums round differently; the margin keeps the skip exact.
     const float skipAbove = -kInvisible * lineScale + 1e-5f;
     const float* lines = dog.ptr<float>();
+    const float* greyPlane = grey.ptr<float>();
     const float* grainField = noise.ptr<float>();
     cv::parallel_for_(cv::Range(0, grey.rows), [&](const cv::Range& rows) {
         int path[2][kMaxSteps + 1];
@@ -248,6 +263,7 @@ void computeOutline(const cv::Mat& photo, cv::Mat& outline)
                 grain /= grainTotal;
                 float darkness = std::tanh(-line / lineScale);
                 darkness *= 1.0f - kGrainDepth + kGrainDepth * 2.0f * grain;
+                darkness *= darkGroundWeight(greyPlane[here]);
                 const float value = 255.0f * (1.0f - kMaxDarkness * std::min(1.0f, darkness));
                 out[c] = static_cast<uint8_t>(std::clamp(static_cast<int>(value + 0.5f), 0, 255));
             }

@@ -11,6 +11,7 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "Source/HatchingLevels.h"
 #include "Source/Outline.h"
 #include "Source/Precondition.h"
 #include "Source/ResourceCache.h"
@@ -25,11 +26,8 @@ namespace strakel {
 
 namespace {
 
-constexpr int kLevels = 8;
+constexpr int kLevels = kHatchingLevels;
 constexpr int kVariants = 4;
-
-// Upper bounds (exclusive) of the tone bands, darkest level first.
-constexpr int kLevelBounds[kLevels] = {90, 125, 180, 210, 235, 245, 250, 256};
 
 // R(y) of the tone curve: add 0.5 and truncate toward zero, in single precision.
 inline int roundHalfUp(float y) { return static_cast<int>(y + 0.5f); }

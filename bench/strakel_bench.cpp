@@ -37,7 +37,7 @@
 #include "app_timing.h"
 #include "platform/PixelMemory.h"
 #include "Source/Outline.h"
-#include "Source/ToneGrain.h"
+#include "Source/HatchingTone.h"
 #include "Source/ResourceCache.h"
 #include "Source/Strakel.h"
 #include "controller/DocumentCore.h"
@@ -311,7 +311,7 @@ int main(int argc, char** argv)
             s.outline = medianMs(3, [&] { computeOutline(photo, outline); });
         }
         cv::Mat grained(source.size(), CV_8UC4);
-        s.grain = medianMs(runs, [&] { addToneGrain(source, grained); });
+        s.grain = medianMs(runs, [&] { hatchingTone(source, grained); });
         std::tie(s.renderJob, s.outlinedJob) = pairedMedianMs(
             3 * runs,
             [&] {
@@ -338,7 +338,7 @@ int main(int argc, char** argv)
     row("render job (grey + colour)", a.renderJob, b.renderJob);
     row("render job with outlines", a.outlinedJob, b.outlinedJob);
     row("outline layer (computeOutline)", a.outline, b.outline);
-    row("tone grain (addToneGrain)", a.grain, b.grain);
+    row("hatching tone (hatchingTone)", a.grain, b.grain);
     row("frame + transparent background", a.compose, b.compose);
     row("OpenCV pencilSketch (peer)", a.pencil);
 

@@ -7,7 +7,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "Source/ResourceCache.h"
-#include "Source/ToneGrain.h"
+#include "Source/HatchingTone.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ResourceLookup.h"
 
@@ -195,7 +195,7 @@ StepResult DocumentCore::createBuffersWithImage(const QImage& image, int sizePos
         cv::Mat outline(source.rows, source.cols, CV_8UC1);
         computeOutline(source24, outline);
         cv::Mat tone(source.rows, source.cols, CV_8UC4);
-        addToneGrain(source, tone);
+        hatchingTone(source, tone);
 
         releaseBuffers();
         scrImage32_ = scr;

@@ -151,7 +151,7 @@ private:
     cv::Mat framedImage_;   // CV_8UC4 drawing in its frame
     cv::Mat scrImage32_;    // CV_8UC4 output with its final alpha
     cv::Mat outlineLayer_;  // CV_8UC1 contour strokes of the source, 255 = none
-    cv::Mat toneSource_;    // CV_8UC4 the source with its tone grain: what the hatching reads
+    cv::Mat toneSource_;    // CV_8UC4 the hatching tone (grey): what the render reads
     PencilEnginePtr pencil_;
     bool rendered_ = false;
     bool composed_ = false;

@@ -14,7 +14,8 @@
 #include "Source/Outline.h"
 #include "Source/ResourceCache.h"
 #include "Source/Strakel.h"
-#include "Source/ToneGrain.h"
+#include "Source/HatchingLevels.h"
+#include "Source/HatchingTone.h"
 #include "support/FixtureResources.h"
 
 using namespace strakel;
@@ -822,89 +823,169 @@ TEST(Outline, RejectsMismatchedRastersAndAmountsOutOfRange)
     EXPECT_NE(message.find("Source/Outline"), std::string::npos) << message;
 }
 
-TEST(ToneGrain, ShiftsTheThreeChannelsAlikeKeepsTheMeanAndRunsAlongTheHatching)
+// The hatching level the render picks for a tone (brightness 0).
+int levelOfTone(int tone)
 {
-    const cv::Mat photo(400, 600, CV_8UC4, cv::Scalar(128, 128, 128, 255));
-    cv::Mat grained(photo.size(), CV_8UC4);
-    addToneGrain(photo, grained);
+    int darkness = 0;
+    while (tone >= kLevelBounds[darkness])
+        ++darkness;
+    return kHatchingLevels - 1 - darkness;
+}
 
+// Every photo grey, as a flat photo: white only paper, black only the
+// darkest level, anything else one even mix of two neighbouring levels
+// whose mean tone is the one wanted; the wanted tone is the photo's above
+// the darks (where the photo is not smooth) and rises with it everywhere.
+TEST(HatchingTone, EachGreyMixesTwoNeighbouringLevelsToItsTone)
+{
+    const double darkest = kLevelMeanGrey[kHatchingLevels - 1];
+    int previous = -1;
+    for (int grey = 0; grey < 256; ++grey) {
+        SCOPED_TRACE(::testing::Message() << "grey " << grey);
+        const int rough = drawingToneFor(grey, 0);
+        EXPECT_GE(rough, previous);
+        if (grey >= 5) {
+            EXPECT_GT(rough, drawingToneFor(grey - 5, 0)) << "the darks keep their order and their differences";
+        }
+        previous = rough;
+        if (grey >= 3 * darkest) {
+            EXPECT_EQ(rough, grey);
+        }
+        // A flat photo is as smooth as can be: light greys lift towards the
+        // paper, by at most a third of the way.
+        const int wanted = drawingToneFor(grey, 255);
+        EXPECT_GE(wanted, rough);
+        EXPECT_LE(wanted - rough, (255 - rough) / 3 + 1);
+        if (grey <= 160) {
+            EXPECT_EQ(wanted, rough);
+        }
+
+        const cv::Mat photo(256, 256, CV_8UC4, cv::Scalar(grey, grey, grey, 255));
+        cv::Mat tone(photo.size(), CV_8UC4);
+        hatchingTone(photo, tone);
+        std::array<int, kHatchingLevels> count{};
+        for (int r = 0; r < tone.rows; ++r) {
+            for (int c = 0; c < tone.cols; ++c)
+                ++count[levelOfTone(tone.at<cv::Vec4b>(r, c)[0])];
+        }
+        std::vector<int> used;
+        double mean = 0;
+        for (int level = 0; level < kHatchingLevels; ++level) {
+            if (count[level] > 0)
+                used.push_back(level);
+            mean += count[level] * kLevelMeanGrey[level] / static_cast<double>(tone.total());
+        }
+        ASSERT_LE(used.size(), 2u);
+        if (used.size() == 2) {
+            EXPECT_EQ(used[1], used[0] + 1);
+        }
+        if (grey == 255) {
+            EXPECT_EQ(used, std::vector<int>{0}) << "white is paper";
+        }
+        if (grey == 0) {
+            EXPECT_EQ(used, std::vector<int>{kHatchingLevels - 1}) << "black is the densest graphite";
+        }
+        EXPECT_NEAR(mean, std::clamp<double>(wanted, darkest, kLevelMeanGrey[0]), 1.5);
+    }
+}
+
+// A flat photo gets an even mix (no structure added: every block of it
+// alike), drawn out a little along the first hatching direction; the same photo gives the same bytes, in place as
+// well, and the dither wraps every 512 pixels.
+TEST(HatchingTone, FlatAreasGetAnEvenMix)
+{
+    const cv::Mat photo(600, 700, CV_8UC3, cv::Scalar::all(60));
+    cv::Mat tone(photo.size(), CV_8UC3);
+    hatchingTone(photo, tone);
     std::vector<cv::Mat> ch;
-    cv::split(grained, ch);
+    cv::split(tone, ch);
     EXPECT_EQ(cv::norm(ch[0], ch[1], cv::NORM_INF), 0);
     EXPECT_EQ(cv::norm(ch[0], ch[2], cv::NORM_INF), 0);
-    EXPECT_EQ(cv::countNonZero(ch[3] != 255), 0);
-    cv::Scalar mean, deviation;
-    cv::meanStdDev(ch[0], mean, deviation);
-    EXPECT_NEAR(mean[0], 128.0, 1.0);
-    EXPECT_GT(deviation[0], 8.0);
-    EXPECT_LT(deviation[0], 20.0);
 
-    // Streaks along the first hatching direction (up and to the right): a
-    // step along it keeps the grain far more alike than a step across it.
+    const cv::Mat darker = ch[0] < kLevelBounds[0];
+    const double share = cv::countNonZero(darker) / static_cast<double>(darker.total());
+    EXPECT_GT(share, 0.2);
+    EXPECT_LT(share, 0.8);
+    for (int r = 0; r + 100 <= darker.rows; r += 100) {
+        for (int c = 0; c + 100 <= darker.cols; c += 100) {
+            const double local = cv::countNonZero(darker(cv::Rect(c, r, 100, 100))) / 10000.0;
+            EXPECT_NEAR(local, share, 0.1) << "block at " << c << ", " << r;
+        }
+    }
+    // Up and to the right a pixel is far more often in the same level than across.
     cv::Mat g;
-    ch[0].convertTo(g, CV_32F, 1.0, -mean[0]);
+    darker.convertTo(g, CV_32F, 1.0 / 255, -share);
     auto likeness = [&](int dx, int dy) {
         const cv::Rect a(10, 10, g.cols - 20, g.rows - 20);
         const cv::Mat p = g(a), q = g(a + cv::Point(dx, dy));
         return p.dot(q) / std::sqrt(p.dot(p) * q.dot(q));
     };
-    EXPECT_GT(likeness(2, -3), 0.5);
-    EXPECT_LT(likeness(3, 2), 0.2);
+    EXPECT_GT(likeness(1, -2), 0.2);
+    EXPECT_LT(likeness(2, 1), 0.05);
 
-    // The same photo, the same bytes; in place as well; the grain wraps every 512 pixels.
     cv::Mat again = photo.clone();
-    addToneGrain(again, again);
-    EXPECT_EQ(cv::norm(again, grained, cv::NORM_INF), 0);
-    EXPECT_EQ(cv::norm(grained.col(7), grained.col(7 + 512), cv::NORM_INF), 0);
+    hatchingTone(again, again);
+    EXPECT_EQ(cv::norm(again, tone, cv::NORM_INF), 0);
+    EXPECT_EQ(cv::norm(tone.col(7), tone.col(7 + 512), cv::NORM_INF), 0);
 }
 
-TEST(ToneGrain, PremultipliedColoursStayWithinTheirAlpha)
+// A thin light line on a darker ground is lifted towards the paper, like an
+// eraser stroke; the light side of an edge is not (no light line the photo
+// does not have).
+TEST(HatchingTone, ThinLightLinesAreErasedEdgesAreNot)
+{
+    // The drawing's mean tone down one column, from the levels the tone picks.
+    auto columnTone = [](const cv::Mat& photo, int column) {
+        cv::Mat tone(photo.size(), photo.type());
+        hatchingTone(photo, tone);
+        double sum = 0;
+        for (int r = 0; r < tone.rows; ++r)
+            sum += kLevelMeanGrey[levelOfTone(tone.at<cv::Vec3b>(r, column)[0])];
+        return sum / tone.rows;
+    };
+    cv::Mat line(256, 64, CV_8UC3, cv::Scalar::all(90));
+    line.col(32).setTo(cv::Scalar::all(150));
+    EXPECT_GT(columnTone(line, 32), 150 + 30) << "erased";
+
+    cv::Mat edge(256, 64, CV_8UC3, cv::Scalar::all(90));
+    edge.colRange(32, 64).setTo(cv::Scalar::all(150));
+    for (int column : {32, 33, 34})
+        EXPECT_NEAR(columnTone(edge, column), 150, 6) << "column " << column;
+}
+
+TEST(HatchingTone, PremultipliedPixelsStayWithinTheirAlpha)
 {
     struct Case {
         cv::Scalar pixel;
-        double lowest, highest;
+        double highest;
     };
     const Case cases[] = {
-        {{0, 0, 0, 0}, 0, 0},         // transparent stays transparent black
-        {{60, 60, 60, 128}, 0, 128},  // half covered: never past its alpha
-        {{255, 255, 255, 255}, 0, 255},
-        {{0, 0, 0, 255}, 0, 255},
-        {{200, 120, 60, 255}, 0, 255},
+        {{0, 0, 0, 0}, 0},          // transparent stays transparent black
+        {{60, 60, 60, 128}, 128},   // half covered: never past its alpha
+        {{255, 255, 255, 255}, 255},
+        {{200, 120, 60, 255}, 255},
     };
     for (const Case& c : cases) {
         const cv::Mat photo(64, 64, CV_8UC4, c.pixel);
-        cv::Mat grained(photo.size(), CV_8UC4);
-        addToneGrain(photo, grained);
+        cv::Mat tone(photo.size(), CV_8UC4);
+        hatchingTone(photo, tone);
         std::vector<cv::Mat> ch;
-        cv::split(grained, ch);
+        cv::split(tone, ch);
         EXPECT_EQ(cv::countNonZero(ch[3] != c.pixel[3]), 0) << c.pixel;
-        for (int k = 0; k < 3; ++k) {
-            double lo = 0, hi = 0;
-            cv::minMaxLoc(ch[k], &lo, &hi);
-            EXPECT_GE(lo, c.lowest) << c.pixel;
-            EXPECT_LE(hi, c.highest) << c.pixel;
-        }
+        double lo = 0, hi = 0;
+        cv::minMaxLoc(ch[0], &lo, &hi);
+        EXPECT_LE(hi, c.highest) << c.pixel;
     }
-    // Hue kept: the channels of an opaque colour move by the same amount where nothing clamps.
-    const cv::Mat warm(32, 32, CV_8UC3, cv::Scalar(200, 120, 60));
-    cv::Mat grained(warm.size(), CV_8UC3);
-    addToneGrain(warm, grained);
-    cv::Mat shift;
-    cv::subtract(grained, warm, shift, cv::noArray(), CV_16SC3);
-    std::vector<cv::Mat> ch;
-    cv::split(shift, ch);
-    std::vector<cv::Mat> out;
-    cv::split(grained, out);
-    const cv::Mat unclamped = (out[0] < 255) & (out[2] > 0);
-    EXPECT_EQ(cv::countNonZero((ch[0] != ch[1]) & unclamped), 0);
-    EXPECT_EQ(cv::countNonZero((ch[0] != ch[2]) & unclamped), 0);
 }
 
-TEST(ToneGrain, RejectsOtherTypesAndMismatchedSizes)
+TEST(HatchingTone, RejectsOtherTypesAndMismatchedSizes)
 {
     cv::Mat out(8, 8, CV_8UC4);
-    EXPECT_THROW(addToneGrain(cv::Mat(), out), cv::Exception);
-    EXPECT_THROW(addToneGrain(cv::Mat(8, 8, CV_8UC1, cv::Scalar(9)), out), cv::Exception);
-    EXPECT_THROW(addToneGrain(cv::Mat(8, 9, CV_8UC4, cv::Scalar::all(9)), out), cv::Exception);
-    EXPECT_THROW(addToneGrain(cv::Mat(8, 8, CV_8UC3, cv::Scalar::all(9)), out), cv::Exception);
+    EXPECT_THROW(hatchingTone(cv::Mat(), out), cv::Exception);
+    EXPECT_THROW(hatchingTone(cv::Mat(8, 8, CV_8UC1, cv::Scalar(9)), out), cv::Exception);
+    EXPECT_THROW(hatchingTone(cv::Mat(8, 9, CV_8UC4, cv::Scalar::all(9)), out), cv::Exception);
+    EXPECT_THROW(hatchingTone(cv::Mat(8, 8, CV_8UC3, cv::Scalar::all(9)), out), cv::Exception);
+    EXPECT_THROW(drawingToneFor(256, 0), cv::Exception);
+    EXPECT_THROW(drawingToneFor(9, 256), cv::Exception);
+    EXPECT_THROW(renderToneFor(0, -1), cv::Exception);
 }

@@ -4,9 +4,8 @@
 //   frames.png      the nine frame masks
 //   ramp.png        a grey ramp drawn by the engine: how the levels meet
 //   sample-NAME.png photo, grey and colour drawing, unframed and framed
-//   outlines.png    with --compare: per photo, the photo, our drawing without
-//                   and with outlines, G'MIC's pencilbw (when installed) and
-//                   OpenCV's pencilSketch
+//   compare.png     with --compare: per photo, the photo, an earlier drawing
+//                   (--before DIR), ours, and G'MIC's pencilbw (when installed)
 // The engine finds the resources as the application does (STRAKEL_RESOURCES or
 // the resources folder beside the executable).
 
@@ -21,7 +20,7 @@
 
 #include "Source/Outline.h"
 #include "Source/Strakel.h"
-#include "Source/ToneGrain.h"
+#include "Source/HatchingTone.h"
 #include "quality/QualityMetrics.h"
 #include "platform/ResourceLookup.h"
 
@@ -158,11 +157,11 @@ strakel::PencilEnginePtr makeEngine(const cv::Mat& source)
     return engine;
 }
 
-// What the hatching reads, as in the application: the photo with its tone grain.
-cv::Mat grained(const cv::Mat& source)
+// What the hatching reads, as in the application: the photo's hatching tone.
+cv::Mat hatchingToneOf(const cv::Mat& source)
 {
     cv::Mat out(source.size(), source.type());
-    strakel::addToneGrain(source, out);
+    strakel::hatchingTone(source, out);
     return out;
 }
 
@@ -179,7 +178,7 @@ bool sampleSheet(const fs::path& photoPath, const fs::path& out)
         return false;
     cv::Mat grey(source.size(), CV_8UC4), colour(source.size(), CV_8UC4), outline(source.size(), CV_8UC1);
     strakel::computeOutline(rgb, outline);
-    strakel::tovraStrakel(engine.get(), grained(source), grey, outline, strakel::kDefaultOutlineAmount);
+    strakel::tovraStrakel(engine.get(), hatchingToneOf(source), grey, outline, strakel::kDefaultOutlineAmount);
     strakel::colorStrakel(rgb, grey, colour);
 
     auto framed = [&](const cv::Mat& drawing, int type) {
@@ -198,11 +197,14 @@ bool sampleSheet(const fs::path& photoPath, const fs::path& out)
     return save(out / ("sample-" + photoPath.stem().string() + ".png"), grid(cells, 3));
 }
 
-// One row per photo: the photo, our drawing without and with outlines and the
-// peers' drawings at the same size, each cell fitted into kCompareCell.
-bool compareSheet(const std::vector<fs::path>& photos, const fs::path& file)
+// One row per photo: the photo, an earlier drawing of it (`before`: a
+// folder of PNGs named after the photos, as strakel-quality --save writes
+// them from an earlier build; the column is left out without one), our
+// drawing as the application makes it, and G'MIC's pencilbw at the same
+// size; each cell fitted into kCompareCell.
+bool compareSheet(const std::vector<fs::path>& photos, const fs::path& before, const fs::path& file)
 {
-    constexpr int kCompareCell = 240;
+    constexpr int kCompareCell = 300;
     const bool gmic = strakel::quality::gmicInstalled();
     std::vector<cv::Mat> cells;
     for (const fs::path& path : photos) {
@@ -213,11 +215,9 @@ bool compareSheet(const std::vector<fs::path>& photos, const fs::path& file)
         const strakel::PencilEnginePtr engine = makeEngine(source);
         if (!engine)
             return false;
-        cv::Mat plain(source.size(), CV_8UC4), outline(source.size(), CV_8UC1);
+        cv::Mat ours(source.size(), CV_8UC4), outline(source.size(), CV_8UC1);
         strakel::computeOutline(rgb, outline);
-        strakel::tovraStrakel(engine.get(), grained(source), plain);
-        cv::Mat outlined = plain.clone();
-        strakel::applyOutline(outlined, outline, strakel::kDefaultOutlineAmount);
+        strakel::tovraStrakel(engine.get(), hatchingToneOf(source), ours, outline, strakel::kDefaultOutlineAmount);
 
         std::string error;
         cv::Mat theirs = gmic ? strakel::quality::gmicPencil(photo, error) : cv::Mat();
@@ -225,24 +225,30 @@ bool compareSheet(const std::vector<fs::path>& photos, const fs::path& file)
             theirs = cv::Mat(photo.size(), CV_8UC3, kBackground);
             error = gmic ? error : "gmic not installed";
         }
-        const std::vector<std::pair<cv::Mat, std::string>> row = {
-            {photo, path.stem().string()},
-            {bgrOf(plain), "hatching"},
-            {bgrOf(outlined), "with outlines"},
-            {theirs, error.empty() ? "G'MIC pencilbw" : error},
-            {strakel::quality::opencvPencil(photo), "OpenCV pencilSketch"},
-        };
+        std::vector<std::pair<cv::Mat, std::string>> row = {{photo, path.stem().string()}};
+        if (!before.empty()) {
+            const fs::path earlier = before / (path.stem().string() + ".png");
+            cv::Mat drawn = cv::imread(earlier.string(), cv::IMREAD_COLOR);
+            if (drawn.empty()) {
+                std::fprintf(stderr, "cannot read %s\n", earlier.c_str());
+                return false;
+            }
+            row.emplace_back(drawn, "before");
+        }
+        row.emplace_back(bgrOf(ours), "now");
+        row.emplace_back(theirs, error.empty() ? "G'MIC pencilbw" : error);
         const double scale = std::min(static_cast<double>(kCompareCell) / photo.cols,
                                       static_cast<double>(kCompareCell) / photo.rows);
         for (const auto& [image, label] : row) {
             cv::Mat fitted(kCompareCell, kCompareCell, CV_8UC3, kBackground), small;
-            cv::resize(image, small, {}, scale, scale, cv::INTER_AREA);
+            cv::resize(image, small, cv::Size(static_cast<int>(photo.cols * scale), static_cast<int>(photo.rows * scale)),
+                       0, 0, cv::INTER_AREA);
             small.copyTo(fitted(cv::Rect((kCompareCell - small.cols) / 2, (kCompareCell - small.rows) / 2,
                                          small.cols, small.rows)));
             cells.push_back(labelled(fitted, label));
         }
     }
-    return save(file, grid(cells, 5));
+    return save(file, grid(cells, before.empty() ? 3 : 4));
 }
 
 // A left-to-right ramp from black to white, drawn as the application draws a
@@ -259,7 +265,7 @@ bool rampSheet(const fs::path& out)
     const strakel::PencilEnginePtr engine = makeEngine(source);
     if (!engine)
         return false;
-    const cv::Mat ramp = grained(source);
+    const cv::Mat ramp = hatchingToneOf(source);
     auto band = [&] {
         cv::Mat drawing(source.size(), CV_8UC4), bgr;
         strakel::tovraStrakel(engine.get(), ramp, drawing);
@@ -282,12 +288,18 @@ bool rampSheet(const fs::path& out)
 int main(int argc, char** argv)
 {
     if (argc >= 3 && std::string(argv[1]) == "--compare") {
-        std::vector<fs::path> photos(argv + 3, argv + argc);
-        return !photos.empty() && compareSheet(photos, argv[2]) ? 0 : 2;
+        fs::path before;
+        int first = 3;
+        if (argc >= 5 && std::string(argv[3]) == "--before") {
+            before = argv[4];
+            first = 5;
+        }
+        std::vector<fs::path> photos(argv + first, argv + argc);
+        return !photos.empty() && compareSheet(photos, before, argv[2]) ? 0 : 2;
     }
     if (argc < 2) {
         std::fprintf(stderr, "usage: strakel-contactsheet OUTPUT_DIR PHOTO...\n"
-                             "       strakel-contactsheet --compare OUTPUT.png PHOTO...\n");
+                             "       strakel-contactsheet --compare OUTPUT.png [--before DIR] PHOTO...\n");
         return 2;
     }
     const fs::path out = argv[1];

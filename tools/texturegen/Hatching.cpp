@@ -7,6 +7,7 @@
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "Source/HatchingLevels.h"
 #include "texturegen/Noise.h"
 #include "texturegen/Random.h"
 
@@ -43,30 +44,34 @@ struct Stroke {
 
 // How one tone level adds its strokes on top of the level before it.
 struct LevelPlan {
-    double meanGrey;                   // the level's target mean
     std::array<double, kLayers> share; // of the added darkening, per direction
     double pressureLo, pressureHi;
     double halfWidthLo, halfWidthHi;
     double lengthLo, lengthHi;
     int groupMin, groupMax;            // strokes laid side by side in one movement
     double tooth;                      // how much the grain breaks the strokes
+    double angleSpread;                // degrees a group strays from its direction
 };
 
-// Target means sit near the middle of each level's tone band; the light levels
-// are single hatching, the second direction joins at level 4, the third at 6,
-// and level 7 layers all four. Many faint single strokes rather than groups
-// of heavy ones: a drawing of a smooth sky stays an even tone instead of
-// showing edges the photo does not have.
+// Each level's target mean is the shared table's (strakel::kLevelMeanGrey).
+// The light levels are single hatching, the second direction joins at level
+// 4, the third at 6, and level 7 layers all four. Many faint single strokes
+// rather than groups of heavy ones: a drawing of a smooth sky stays an even
+// tone instead of showing edges the photo does not have. The two darkest
+// levels press harder, so that the darkest reaches dense graphite with its
+// strokes still visible, and their directions stray further, so that a large
+// flat dark area does not show a regular grid.
 const LevelPlan kPlans[kLevels] = {
-    {252.3, {1, 0, 0, 0}, 0.05, 0.09, 0.80, 1.00, 50, 120, 1, 1, 0.4},
-    {247.0, {1, 0, 0, 0}, 0.06, 0.09, 0.80, 1.00, 50, 120, 1, 1, 0.35},
-    {239.5, {1, 0, 0, 0}, 0.06, 0.09, 0.80, 1.05, 50, 120, 1, 1, 0.3},
-    {222.0, {1, 0, 0, 0}, 0.065, 0.095, 0.80, 1.05, 50, 120, 1, 1, 0.25},
-    {195.0, {0.5, 0.5, 0, 0}, 0.065, 0.095, 0.85, 1.10, 50, 120, 1, 1, 0.2},
-    {155.0, {0.35, 0.65, 0, 0}, 0.07, 0.09, 0.85, 1.10, 50, 120, 1, 1, 0.15},
-    {110.0, {0.2, 0.3, 0.5, 0}, 0.07, 0.10, 0.90, 1.15, 50, 120, 1, 1, 0.1},
-    {70.0, {0.15, 0.25, 0.25, 0.35}, 0.085, 0.11, 0.90, 1.20, 50, 120, 1, 1, 0.07},
+    {{1, 0, 0, 0}, 0.05, 0.09, 0.80, 1.00, 50, 120, 1, 1, 0.4, 2.5},
+    {{1, 0, 0, 0}, 0.06, 0.09, 0.80, 1.00, 50, 120, 1, 1, 0.35, 2.5},
+    {{1, 0, 0, 0}, 0.06, 0.09, 0.80, 1.05, 50, 120, 1, 1, 0.3, 2.5},
+    {{1, 0, 0, 0}, 0.065, 0.095, 0.80, 1.05, 50, 120, 1, 1, 0.25, 2.5},
+    {{0.5, 0.5, 0, 0}, 0.065, 0.095, 0.85, 1.10, 50, 120, 1, 1, 0.2, 3.0},
+    {{0.35, 0.65, 0, 0}, 0.07, 0.10, 0.85, 1.10, 50, 120, 1, 1, 0.15, 4.0},
+    {{0.2, 0.3, 0.5, 0}, 0.09, 0.13, 0.90, 1.15, 50, 120, 1, 1, 0.1, 6.0},
+    {{0.22, 0.26, 0.26, 0.26}, 0.13, 0.19, 0.90, 1.20, 40, 110, 1, 1, 0.05, 9.0},
 };
+static_assert(std::size(strakel::kLevelMeanGrey) == kLevels);
 
 // Graphite never covers completely: even a heavy stroke lets some paper through.
 constexpr double kMaxDeposit = 0.74;
@@ -221,7 +226,7 @@ private:
     void startGroup(const LevelPlan& plan, const Sheet& sheet)
     {
         group_ = Stroke{};
-        group_.angle = angle_ + radians(random_.normal() * 2.5);
+        group_.angle = angle_ + radians(random_.normal() * plan.angleSpread);
         group_.length = random_.uniform(plan.lengthLo, plan.lengthHi);
         group_.halfWidth = random_.uniform(plan.halfWidthLo, plan.halfWidthHi);
         group_.pressure = random_.uniform(plan.pressureLo, plan.pressureHi);
@@ -284,8 +289,9 @@ std::array<cv::Mat, kLevels> drawVariant(Random random, const cv::Mat& paper, co
     std::array<cv::Mat, kLevels> levels;
     for (int level = 0; level < kLevels; ++level) {
         const LevelPlan& plan = kPlans[level];
+        const double target = strakel::kLevelMeanGrey[level];
         const double start = sheet.meanGrey();
-        const double drop = start - plan.meanGrey;
+        const double drop = start - target;
         std::array<double, kLayers> done{};
         auto draw = [&](const Stroke& stroke, int layer) {
             const double before = sheet.meanGrey();
@@ -297,11 +303,11 @@ std::array<cv::Mat, kLevels> drawVariant(Random random, const cv::Mat& paper, co
         if (shared) {
             const auto& given = (*shared)[level];
             const auto n = static_cast<size_t>(kSharedStrokes * static_cast<double>(given.size()));
-            for (size_t i = 0; i < n && sheet.meanGrey() > plan.meanGrey; ++i)
+            for (size_t i = 0; i < n && sheet.meanGrey() > target; ++i)
                 draw(given[i].first, given[i].second);
         }
         // Each stroke goes to the direction furthest behind its share.
-        while (sheet.meanGrey() > plan.meanGrey) {
+        while (sheet.meanGrey() > target) {
             int layer = 0;
             double behind = -1e300;
             for (int k = 0; k < kLayers; ++k) {
