@@ -3,17 +3,19 @@
 // The hatching tone: what the render reads to pick each pixel's hatching
 // level, made from the photo once per photo and size (in the cache job).
 //
-// The photo's grey tone becomes the tone the drawing should have: equal
-// where the photo is mid or light; in the darks a curve that ends at the
-// darkest level's graphite, so that every dark tone keeps its own value
-// instead of all of them falling into one level; where the photo is light
-// and smooth (a sky), a little lighter, so that it gets fewer strokes. A tone between the mean
-// greys of two neighbouring levels is then drawn as a mix of exactly those
-// two: a fixed dither (fine, even, drawn out a little along the first
-// hatching direction) decides which pixels take the darker one, in the share that gives the wanted mean. So a smooth gradient
-// has no flat bands with edges the photo does not have, a flat area gets
-// one even mix (no structure is added), white stays paper (level 0 only)
-// and black stays the darkest level only.
+// The photo's grey tone becomes the tone the drawing should have: equal where
+// the photo is mid or light; in the darks a curve that ends at the darkest
+// level's graphite, so that every dark tone keeps its own value instead of all
+// of them falling into one level; where the photo is light and smooth (a sky),
+// a little lighter, so that it gets fewer strokes. A tone between the mean
+// greys of two neighbouring levels is then drawn as a mix of exactly those two:
+// a fixed dither (fine, even, drawn out a little along the first hatching
+// direction) decides which pixels take the darker one, in the share that gives
+// the wanted mean. So a smooth gradient has no flat bands with edges the photo
+// does not have, a flat area gets one even mix (no structure is added), white
+// stays paper (level 0 only) and black stays the darkest level only. Thin
+// light lines on a darker ground (whiskers, filaments) are lifted towards the
+// paper, like an eraser stroke.
 //
 // The result is grey (R = G = B), so the render's luma reads it back as is.
 // Plain functions over 8-bit OpenCV matrices, no Qt; a broken precondition
