@@ -75,7 +75,7 @@ struct Options {
     QString outDir;
     bool recursive = false;
     double brightness = 0.0;
-    int size = DocumentCore::kDefaultSizePos;
+    int size = DocumentCore::kDefaultSizeTenths;
     int frame = DocumentCore::kDefaultFrameType;
     bool color = false;
     bool transparent = false;
@@ -170,7 +170,7 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
         else if (arg == "--brightness")
             options.brightness = parseNumber(arg, value(), strakel::kMinBrightness, strakel::kMaxBrightness);
         else if (arg == "--size")
-            options.size = static_cast<int>(parseInteger(arg, value(), strakel::kMinSizePos, strakel::kMaxSizePos));
+            options.size = static_cast<int>(parseInteger(arg, value(), strakel::kMinSizeTenths, strakel::kMaxSizeTenths));
         else if (arg == "--frame")
             options.frame = static_cast<int>(parseInteger(arg, value(), std::numeric_limits<int>::min(),
                                                           std::numeric_limits<int>::max()));
@@ -282,18 +282,18 @@ bool render(const Options& options, const strakel::render::Planned& job, Reporte
         return false;
     }
     DocumentCore core;
-    core.setSigmar(options.brightness);
+    core.setBrightness(options.brightness);
     core.setFrameType(options.frame);
     core.setColor(options.color);
     core.setTransparent(options.transparent);
     core.setOutline(options.outline);
-    strakel::StepResult step = core.setSizePos(options.size);
+    strakel::StepResult step = core.setSizeTenths(options.size);
     if (step)
         step = core.openImageURL(job.input);
     for (const QString& warning : core.openWarnings())
         reporter.warned(job.input, warning);
     if (step)
-        step = core.createBuffersWithImage(core.sourceImage(), core.sizePos());
+        step = core.createBuffersWithImage(core.photo(), core.sizeTenths());
     if (step) {
         // Reseed, draw and frame as one step, so that another file's engine
         // creation (which reseeds from the clock) or drawing cannot take

@@ -360,7 +360,7 @@ int main(int argc, char** argv)
     // The document's jobs: the cache job (rasters and engine) and the render job.
     DocumentCore core;
     const QImage photo = toImage(workingSource(small));
-    core.openNSImage(photo);
+    core.openImageData(photo);
     core.createBuffersWithImage(photo, 10);
     const double cacheSmall = medianMs(5, [&] { core.createBuffersWithImage(photo, 10); });
     const double renderSmall = medianMs(runs, [&] { core.renderDrawings(core.sketchPara()); });

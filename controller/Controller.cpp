@@ -152,15 +152,15 @@ void Controller::setOutlets(const Outlets& outlets)
 
 // ---------------------------------------------------------------- life cycle
 
-void Controller::awakeFromNib()
+void Controller::setUpViews()
 {
     document().releaseWorkingSet();
-    setSigmar(0.0);
+    setBrightness(0.0);
     setFrameType(DocumentCore::kDefaultFrameType);
     setTransparent(false);
-    setSizePos(DocumentCore::kDefaultSizePos);
+    setSizeTenths(DocumentCore::kDefaultSizeTenths);
     setOutline(DocumentCore::kDefaultOutline);
-    setResText(QStringLiteral("Resolution"));
+    setSizeLabel(QStringLiteral("Resolution"));
     setColor(false);
     setEnableSelect(false);
 
@@ -168,7 +168,6 @@ void Controller::awakeFromNib()
         viewer->setFrameShape(QFrame::NoFrame);
         viewer->setDoubleClickOpensImageEditPanel(false);
         viewer->setCurrentToolMode(ImageViewer::ToolMode::Move);
-        viewer->setDelegate(this);
     }
     resultArea_.setViews({outlets_.resultArea, outlets_.resultView, outlets_.progressBar, outlets_.progressImageView,
                           outlets_.guideView, outlets_.messageView});
@@ -207,7 +206,7 @@ void Controller::applicationDidFinishLaunching()
         checkTimer_ = new QTimer(this);
         checkTimer_->setInterval(500);
         checkTimer_->setSingleShot(false);
-        connect(checkTimer_, &QTimer::timeout, this, [this] { doSchedule(); });
+        connect(checkTimer_, &QTimer::timeout, this, [this] { runSchedulerPass(); });
         checkTimer_->start();
     }
     validateActions();
@@ -224,12 +223,12 @@ void Controller::applicationWillTerminate()
 
 // ------------------------------------------------------------------ settings
 
-void Controller::setSigmar(double sigmar)
+void Controller::setBrightness(double brightness)
 {
-    if (sigmar == core().sigmar())
+    if (brightness == core().brightness())
         return;
-    document().setSigmar(sigmar);
-    emit sigmarChanged(sigmar);
+    document().setBrightness(brightness);
+    emit brightnessChanged(brightness);
 }
 
 void Controller::setFrameType(int frameType)
@@ -256,16 +255,16 @@ void Controller::setColor(bool color)
     emit colorChanged(color);
 }
 
-void Controller::setSizePos(int sizePos)
+void Controller::setSizeTenths(int sizeTenths)
 {
-    if (sizePos == core().sizePos())
+    if (sizeTenths == core().sizeTenths())
         return;
-    if (const StepResult set = document().setSizePos(sizePos); !set) {
+    if (const StepResult set = document().setSizeTenths(sizeTenths); !set) {
         raiseMessage(tr("That size cannot be used: %1.").arg(set.reason()));
-        emit sizePosChanged(core().sizePos()); // puts the control back
+        emit sizeTenthsChanged(core().sizeTenths()); // puts the control back
         return;
     }
-    emit sizePosChanged(sizePos);
+    emit sizeTenthsChanged(sizeTenths);
 }
 
 void Controller::setOutline(int percent)
@@ -280,12 +279,12 @@ void Controller::setOutline(int percent)
     emit outlineChanged(percent);
 }
 
-void Controller::setResText(const QString& text)
+void Controller::setSizeLabel(const QString& text)
 {
-    if (text == resText_)
+    if (text == sizeLabel_)
         return;
-    resText_ = text;
-    emit resTextChanged(text);
+    sizeLabel_ = text;
+    emit sizeLabelChanged(text);
 }
 
 void Controller::setEnableSelect(bool enable)
@@ -338,10 +337,10 @@ bool Controller::openDecodedImage(const QString& path, DecodedImage decoded)
     return true;
 }
 
-bool Controller::openNSImage(const QImage& image)
+bool Controller::openImageData(const QImage& image)
 {
     DocumentCore& core = document();
-    if (const StepResult opened = core.openNSImage(image); !opened) {
+    if (const StepResult opened = core.openImageData(image); !opened) {
         raiseMessage(tr("The image cannot be opened: %1.").arg(opened.reason()));
         return false;
     }
@@ -365,7 +364,7 @@ bool Controller::performDragOperation(const QMimeData* data)
     if (!urls.isEmpty() && urls.first().isLocalFile())
         return openImageURL(urls.first().toLocalFile());
     if (data->hasImage())
-        return openNSImage(qvariant_cast<QImage>(data->imageData()));
+        return openImageData(qvariant_cast<QImage>(data->imageData()));
     if (!urls.isEmpty()) {
         raiseMessage(tr("Only image files on this computer can be opened, not %1.").arg(urls.first().toDisplayString()));
         return false;
@@ -408,9 +407,9 @@ void Controller::showNewPhoto()
 
 void Controller::didChangeSourceImage()
 {
-    setResText(core().resText());
-    doCreateCache();
-    doInpaint(nullptr);
+    setSizeLabel(core().currentSizeLabel());
+    requestRebuild();
+    requestRender(nullptr);
 }
 
 void Controller::refreshTitle()
@@ -421,24 +420,24 @@ void Controller::refreshTitle()
 
 // ----------------------------------------------------------------- scheduler
 
-void Controller::doCreateCache()
+void Controller::requestRebuild()
 {
     scheduler_.requestCache();
-    doSchedule(nullptr);
+    runSchedulerPass(nullptr);
 }
 
-void Controller::doInpaint(QObject*)
+void Controller::requestRender(QObject*)
 {
     // After a failed job the rasters are gone while the source stays: the
     // next render request rebuilds them first instead of waiting forever.
     const DocumentCore& core = this->core();
-    if (!scheduler_.locked() && !scheduler_.cacheRequest() && !core.sourceImage().isNull() && !core.hasBuffers())
+    if (!scheduler_.locked() && !scheduler_.cacheRequest() && !core.photo().isNull() && !core.hasBuffers())
         scheduler_.requestCache();
     scheduler_.requestRender();
-    doSchedule(nullptr);
+    runSchedulerPass(nullptr);
 }
 
-void Controller::doSchedule(QObject*)
+void Controller::runSchedulerPass(QObject*)
 {
     scheduler_.pass();
 }
@@ -543,7 +542,7 @@ void Controller::updateResultImageFromLevel(int level)
         return;
     // The zoom is the viewer's: fitted (or shrunk to fit) drawings refit to
     // the new one, and a zoom the user chose stays while settings change.
-    viewer->setImage(image, &core.imageProperties());
+    viewer->setImage(image);
     viewer->viewport()->update();
     shownDrawingPhoto_ = core.rastersPhoto();
     drawingToShow_ = core.hasRendered();
@@ -556,7 +555,7 @@ bool Controller::viewerHasImage() const
 
 bool Controller::drawingMatchesPhoto() const
 {
-    const QImage& photo = core().sourceImage();
+    const QImage& photo = core().photo();
     return viewerHasImage() && !photo.isNull() && shownDrawingPhoto_ == photo.cacheKey();
 }
 
@@ -565,22 +564,22 @@ bool Controller::drawingMatchesPhoto() const
 void Controller::didChangeSize(QObject*)
 {
     noteChangeRequest();
-    if (!core().sourceImage().isNull())
+    if (!core().photo().isNull())
         didChangeSourceImage();
 }
 
 void Controller::didChangeParameter(QObject*)
 {
     noteChangeRequest();
-    document().setSigmar(sigmar()); // adj_brightness follows sigmar in single precision
-    doInpaint(nullptr);
+    document().setBrightness(brightness()); // adj_brightness follows brightness in single precision
+    requestRender(nullptr);
     validateActions(); // the slider may have moved to an end of the menu steps
 }
 
 void Controller::didChangeBrightness(QObject* sender)
 {
     if (isMenuItem(sender))
-        setSigmar(steppedBrightness(sigmar(), tagOf(sender)));
+        setBrightness(steppedBrightness(brightness(), tagOf(sender)));
     didChangeParameter(sender);
 }
 
@@ -594,11 +593,11 @@ void Controller::didChangeOutline(QObject* sender)
 }
 
 // After a failed job the photo stays but its rasters are gone: every change
-// of a drawing setting tries again (doInpaint rebuilds them first).
+// of a drawing setting tries again (requestRender rebuilds them first).
 void Controller::retryAfterFailure()
 {
-    if (!core().sourceImage().isNull() && !core().hasBuffers() && !scheduler_.locked())
-        doInpaint(nullptr);
+    if (!core().photo().isNull() && !core().hasBuffers() && !scheduler_.locked())
+        requestRender(nullptr);
 }
 
 void Controller::didChangeFrame(QObject* sender)
@@ -651,8 +650,8 @@ void Controller::doZoom(QObject* sender)
     if (!viewer)
         return;
     switch (zoomStepForIndex(tagOf(sender))) {
-    case ZoomStep::Out: viewer->setZoomFactor(viewer->zoomFactor() * kZoomOutFactor); break;
-    case ZoomStep::In: viewer->setZoomFactor(viewer->zoomFactor() * kZoomInFactor); break;
+    case ZoomStep::Out: viewer->zoomOut(); break;
+    case ZoomStep::In: viewer->zoomIn(); break;
     case ZoomStep::ActualSize: viewer->zoomImageToActualSize(); break;
     case ZoomStep::Fit: viewer->zoomImageToFit(); break;
     case ZoomStep::None: break;
@@ -688,22 +687,19 @@ void Controller::saveImage(QObject*)
     savePanel_ = std::make_unique<SavePanel>(outlets_.window, core.representedFilename(), core.imageUTType(),
                                              core.imageProperties(), core.transparent());
     savePanel_->beginSheetModal([this](int returnCode) {
-        if (returnCode == 1)
-            savePanelDidEnd(returnCode);
+        finishSaveDialog(returnCode);
     });
 }
 
-void Controller::savePanelDidEnd(int returnCode)
+void Controller::finishSaveDialog(int returnCode)
 {
     if (returnCode != 1 || !savePanel_)
         return;
-    savePanelDidEnd(returnCode, savePanel_->selectedPath(), *savePanel_->saveOptions());
+    saveDrawingAs(savePanel_->selectedPath(), *savePanel_->saveOptions());
 }
 
-SaveResult Controller::savePanelDidEnd(int returnCode, const QString& path, const ImageSaveOptions& options)
+SaveResult Controller::saveDrawingAs(const QString& path, const ImageSaveOptions& options)
 {
-    if (returnCode != 1)
-        return {};
     const QString written = saveTargetFor(path, options.imageUTType()).path; // the name agrees with the format
     const QString name = QFileInfo(written).fileName();
     if (!drawingMatchesPhoto()) {
@@ -806,7 +802,7 @@ bool Controller::connectCommand(QAction* action)
 CommandState Controller::commandState() const
 {
     CommandState state;
-    state.sigmar = sigmar();
+    state.brightness = brightness();
     state.frameType = frameType();
     state.outline = outline();
     state.transparent = transparent();
@@ -849,7 +845,7 @@ void Controller::validateAction(QAction* action)
     }
 }
 
-QRectF Controller::windowWillUseStandardFrame(QWidget* window, const QRectF& proposed) const
+QRectF Controller::zoomedWindowFrame(QWidget* window, const QRectF& proposed) const
 {
     WindowZoomInput input;
     input.isMainWindow = window && window == outlets_.window;
@@ -860,7 +856,7 @@ QRectF Controller::windowWillUseStandardFrame(QWidget* window, const QRectF& pro
         input.minimumSize = window->minimumSize();
         input.maximumSize = window->maximumSize();
     }
-    return strakel::windowWillUseStandardFrame(input, proposed);
+    return strakel::zoomedWindowFrame(input, proposed);
 }
 
 } // namespace strakel

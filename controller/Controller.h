@@ -37,24 +37,22 @@ namespace strakel {
 // (which owns the document core, the background jobs and their completion)
 // and hands results and failures to the result area and the viewer.
 //
-// Requests set a flag and call doSchedule(), which runs one pass of the
+// Requests set a flag and call runSchedulerPass(), which runs one pass of the
 // scheduler; a finished job runs a pass at once, and the 0.5 s checkTimer
 // runs passes as the fallback.
 //
-// Glossary (names kept from the design this follows): sigmar = brightness;
-// openNSImage = open image data (no file); doInpaint = request a render job;
-// doCreateCache = request a cache job (working rasters and engine);
-// doSchedule = one pass of the scheduler; tovraStrakel (engine) = the grey
-// hatching render, colorStrakel = the coloured one.
+// A rebuild (the cache job) makes the working rasters, the outline layer and
+// the sketch engine for the photo and size; a render draws the grey and the
+// coloured drawing from them.
 class Controller : public QObject {
     Q_OBJECT
-    Q_PROPERTY(double sigmar READ sigmar WRITE setSigmar NOTIFY sigmarChanged)
+    Q_PROPERTY(double brightness READ brightness WRITE setBrightness NOTIFY brightnessChanged)
     Q_PROPERTY(int frameType READ frameType WRITE setFrameType NOTIFY frameTypeChanged)
     Q_PROPERTY(bool transparent READ transparent WRITE setTransparent NOTIFY transparentChanged)
     Q_PROPERTY(bool color READ color WRITE setColor NOTIFY colorChanged)
-    Q_PROPERTY(int sizePos READ sizePos WRITE setSizePos NOTIFY sizePosChanged)
+    Q_PROPERTY(int sizeTenths READ sizeTenths WRITE setSizeTenths NOTIFY sizeTenthsChanged)
     Q_PROPERTY(int outline READ outline WRITE setOutline NOTIFY outlineChanged)
-    Q_PROPERTY(QString resText READ resText WRITE setResText NOTIFY resTextChanged)
+    Q_PROPERTY(QString sizeLabel READ sizeLabel WRITE setSizeLabel NOTIFY sizeLabelChanged)
     Q_PROPERTY(bool enableSelect READ enableSelect WRITE setEnableSelect NOTIFY enableSelectChanged)
 
 public:
@@ -83,27 +81,27 @@ public:
     const Outlets& outlets() const { return outlets_; }
 
     // Life cycle: right after the window is set up, at launch, at quit.
-    void awakeFromNib();
+    void setUpViews();
     void applicationDidFinishLaunching();
     void applicationWillTerminate();
     static bool applicationShouldTerminateAfterLastWindowClosed() { return true; }
     QTimer* checkTimer() const { return checkTimer_; }
 
     // Settings; their ranges and defaults are in DrawingSettings.
-    double sigmar() const { return core().sigmar(); }
-    void setSigmar(double sigmar);
+    double brightness() const { return core().brightness(); }
+    void setBrightness(double brightness);
     int frameType() const { return core().frameType(); }
     void setFrameType(int frameType);
     bool transparent() const { return core().transparent(); }
     void setTransparent(bool transparent);
     bool color() const { return core().color(); }
     void setColor(bool color);
-    int sizePos() const { return core().sizePos(); }
-    void setSizePos(int sizePos); // a size without pixels is refused with a message
+    int sizeTenths() const { return core().sizeTenths(); }
+    void setSizeTenths(int sizeTenths); // a size without pixels is refused with a message
     int outline() const { return core().outline(); }
     void setOutline(int percent); // outside the range refused with a message
-    QString resText() const { return resText_; }
-    void setResText(const QString& text);
+    QString sizeLabel() const { return sizeLabel_; }
+    void setSizeLabel(const QString& text);
     bool enableSelect() const { return enableSelect_; }
     void setEnableSelect(bool enable);
 
@@ -148,7 +146,7 @@ public:
     QString lastNotice() const { return lastNotice_; }
 
     // The main window's zoom (maximise) request.
-    QRectF windowWillUseStandardFrame(QWidget* window, const QRectF& proposed) const;
+    QRectF zoomedWindowFrame(QWidget* window, const QRectF& proposed) const;
 
 public slots:
     // Intake.
@@ -156,7 +154,7 @@ public slots:
     bool openImageURL(const QString& path);
     // A file decoded elsewhere (at launch, while the window was being built).
     bool openDecodedImage(const QString& path, DecodedImage decoded);
-    bool openNSImage(const QImage& image);
+    bool openImageData(const QImage& image);
     bool draggingEntered(const QMimeData* data) const;
     bool performDragOperation(const QMimeData* data);
     void pasteImage(QObject* sender = nullptr);
@@ -165,9 +163,9 @@ public slots:
     void showNewPhoto();
 
     // Scheduler.
-    void doCreateCache();
-    void doInpaint(QObject* sender = nullptr);
-    void doSchedule(QObject* sender = nullptr);
+    void requestRebuild();
+    void requestRender(QObject* sender = nullptr);
+    void runSchedulerPass(QObject* sender = nullptr);
     bool willStartProcess(bool isCache);
     void didCompleteProcess(QObject* sender = nullptr);
 
@@ -186,12 +184,12 @@ public slots:
     void setMaskErasing(bool erasing);
     void clearMask();
     void saveImage(QObject* sender = nullptr);
-    // The save dialog's completion: with 1, writes the viewer's image where
-    // and how the dialog says; any other code does nothing.
-    void savePanelDidEnd(int returnCode);
+    // The save dialog's completion: with 1 (accepted), writes the drawing
+    // where and how the dialog says; any other code does nothing.
+    void finishSaveDialog(int returnCode);
     // The writing itself, for a destination and options chosen elsewhere.
     // Failures and lost metadata are shown; the result is returned as well.
-    SaveResult savePanelDidEnd(int returnCode, const QString& path, const ImageSaveOptions& options);
+    SaveResult saveDrawingAs(const QString& path, const ImageSaveOptions& options);
     void doShare(QObject* sender);
     // Returns where the menu went on the screen.
     QPoint popupShareMenu(QObject* sender = nullptr);
@@ -211,13 +209,13 @@ public slots:
     void validateAction(QAction* action);
 
 signals:
-    void sigmarChanged(double sigmar);
+    void brightnessChanged(double brightness);
     void frameTypeChanged(int frameType);
     void transparentChanged(bool transparent);
     void colorChanged(bool color);
-    void sizePosChanged(int sizePos);
+    void sizeTenthsChanged(int sizeTenths);
     void outlineChanged(int percent);
-    void resTextChanged(const QString& text);
+    void sizeLabelChanged(const QString& text);
     void enableSelectChanged(bool enable);
     // Something the user must hear about: a refused file, a failed job.
     void messageRaised(const QString& text);
@@ -242,7 +240,7 @@ private:
     ResultArea resultArea_;
     Outlets outlets_;
     QPointer<QTimer> checkTimer_;
-    QString resText_ = QStringLiteral("Resolution");
+    QString sizeLabel_ = QStringLiteral("Resolution");
     bool enableSelect_ = false;
     QString lastMessage_;
     QUrl website_;

@@ -42,7 +42,7 @@ MenuItemState validateMenuItem(Command command, int tag, const CommandState& sta
     case Command::DoShare:
         return {shareItemEnabled(tag, state.drawingMatchesPhoto, state.shareServiceAvailable), {}};
     case Command::DidChangeBrightness:
-        return {brightnessStepEnabled(state.sigmar, tag), {}};
+        return {brightnessStepEnabled(state.brightness, tag), {}};
     case Command::DidChangeFrame:
         return {true, tag == state.frameType};
     case Command::DidChangeOutline:
@@ -92,7 +92,7 @@ ZoomStep zoomStepForIndex(int index)
     }
 }
 
-QRectF windowWillUseStandardFrame(const WindowZoomInput& input, const QRectF& proposed)
+QRectF zoomedWindowFrame(const WindowZoomInput& input, const QRectF& proposed)
 {
     if (!input.isMainWindow)
         return proposed;
@@ -119,9 +119,9 @@ InitialWindowGeometry initialWindowGeometry(QSize designed, QSize minimum, QSize
     return placed;
 }
 
-QString brightnessText(double sigmar)
+QString brightnessText(double brightness)
 {
-    const double shown = std::round(sigmar * 10.0) / 10.0;
+    const double shown = std::round(brightness * 10.0) / 10.0;
     if (shown == 0.0)
         return QStringLiteral("0.0");
     return (shown > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + QString::number(std::abs(shown), 'f', 1);

@@ -47,7 +47,7 @@ Command commandNamed(const QString& name);
 
 // What validation reads.
 struct CommandState {
-    double sigmar = 0.0;
+    double brightness = 0.0;
     int frameType = 2;
     int outline = DrawingSettings::kDefaultOutline;
     bool transparent = false;
@@ -79,8 +79,6 @@ ToolbarItemState validateToolbarItem(Command command, const CommandState& state)
 // The zoom commands by index: 0 out, 1 in, 2 actual size, 3 fit.
 enum class ZoomStep { Out, In, ActualSize, Fit, None };
 ZoomStep zoomStepForIndex(int index);
-constexpr double kZoomOutFactor = 0.7071068;
-constexpr double kZoomInFactor = 1.414214;
 
 // The window frame that just shows the whole viewer: the viewer's content
 // size minus its visible frame, added (truncated) to the window frame, within
@@ -94,7 +92,7 @@ struct WindowZoomInput {
     QSize minimumSize{0, 0};
     QSize maximumSize{16777215, 16777215};
 };
-QRectF windowWillUseStandardFrame(const WindowZoomInput& input, const QRectF& proposed);
+QRectF zoomedWindowFrame(const WindowZoomInput& input, const QRectF& proposed);
 
 // The window's first placement: the designed size, and its minimum with it,
 // shrunk so that the window with its frame (`decoration`: frame size minus
@@ -109,7 +107,7 @@ InitialWindowGeometry initialWindowGeometry(QSize designed, QSize minimum, QSize
 // percentage as the outline value shows it ("80 %"), the zoom in the status
 // bar ("50 %", "71 % · fit") and a tooltip with its shortcut ("Crop tool
 // (C)"; as it was without one).
-QString brightnessText(double sigmar);
+QString brightnessText(double brightness);
 QString percentText(int percent);
 QString zoomLabelText(double zoom, bool fitted);
 QString withShortcut(const QString& tip, const QKeySequence& shortcut);

@@ -65,7 +65,7 @@ ControllerWindow::ControllerWindow(Controller* controller, QWidget* parent)
     outlets.shareMenu = ui_->shareMenu;
     outlets.selectSeg = ui_->selectSeg;
     controller_->setOutlets(outlets);
-    controller_->awakeFromNib();
+    controller_->setUpViews();
 
     // Before the first result there is nothing to show but the guide.
     ui_->resultView->hide();
@@ -222,15 +222,15 @@ void ControllerWindow::bindControls()
     constexpr double ticks = DrawingSettings::kBrightnessSliderTicks;
     ui.brightnessSlider->setRange(static_cast<int>(std::lround(range.minimum * ticks)),
                                   static_cast<int>(std::lround(range.maximum * ticks)));
-    auto showSigmar = [&ui](double sigmar) {
+    auto showSigmar = [&ui](double brightness) {
         const QSignalBlocker block(ui.brightnessSlider);
-        ui.brightnessSlider->setValue(static_cast<int>(std::lround(sigmar * ticks)));
-        ui.brightnessValue->setText(brightnessText(sigmar));
+        ui.brightnessSlider->setValue(static_cast<int>(std::lround(brightness * ticks)));
+        ui.brightnessValue->setText(brightnessText(brightness));
     };
-    showSigmar(c->sigmar());
-    connect(c, &Controller::sigmarChanged, this, showSigmar);
+    showSigmar(c->brightness());
+    connect(c, &Controller::brightnessChanged, this, showSigmar);
     connect(ui.brightnessSlider, &QSlider::valueChanged, this, [c](int value) {
-        c->setSigmar(value / ticks);
+        c->setBrightness(value / ticks);
         c->didChangeParameter(nullptr);
     });
 
@@ -247,29 +247,29 @@ void ControllerWindow::bindControls()
         c->didChangeOutline(nullptr);
     });
 
-    auto showSize = [&ui](int sizePos) {
+    auto showSize = [&ui](int sizeTenths) {
         const QSignalBlocker block(ui.sizeSlider);
-        ui.sizeSlider->setValue(sizePos);
+        ui.sizeSlider->setValue(sizeTenths);
     };
-    showSize(c->sizePos());
-    connect(c, &Controller::sizePosChanged, this, showSize);
+    showSize(c->sizeTenths());
+    connect(c, &Controller::sizeTenthsChanged, this, showSize);
     connect(ui.sizeSlider, &QSlider::valueChanged, this, [c](int value) {
-        const int before = c->sizePos();
-        c->setSizePos(value);
-        if (c->sizePos() != before)
+        const int before = c->sizeTenths();
+        c->setSizeTenths(value);
+        if (c->sizeTenths() != before)
             c->didChangeSize(nullptr);
     });
 
-    ui.resolutionLabel->setText(c->resText());
-    connect(c, &Controller::resTextChanged, ui.resolutionLabel, &QLabel::setText);
+    ui.resolutionLabel->setText(c->sizeLabel());
+    connect(c, &Controller::sizeLabelChanged, ui.resolutionLabel, &QLabel::setText);
     // While the size slider is dragged (it draws on release), the label
     // already shows the size the drawing will have.
     connect(ui.sizeSlider, &QSlider::sliderMoved, this, [&ui, c](int position) {
-        const QImage& source = c->core().sourceImage();
+        const QImage& source = c->core().photo();
         if (!source.isNull())
             ui.resolutionLabel->setText(DocumentCore::sizeLabel(DocumentCore::currentSketchSize(source.size(), position)));
     });
-    connect(ui.sizeSlider, &QSlider::sliderReleased, this, [&ui, c] { ui.resolutionLabel->setText(c->resText()); });
+    connect(ui.sizeSlider, &QSlider::sliderReleased, this, [&ui, c] { ui.resolutionLabel->setText(c->sizeLabel()); });
 
     // The combo's rows are the frame types 0 to 10.
     auto showFrame = [&ui](int frameType) {
@@ -346,7 +346,7 @@ void ControllerWindow::showMessage(const QString& text)
 void ControllerWindow::zoomWindow()
 {
     const QRectF proposed = screen() ? QRectF(screen()->availableGeometry()) : QRectF(frameGeometry());
-    const QRect frame = controller_->windowWillUseStandardFrame(this, proposed).toRect();
+    const QRect frame = controller_->zoomedWindowFrame(this, proposed).toRect();
     // The rule speaks of the outer frame; the window is sized by its inside.
     const QSize decoration = frameGeometry().size() - geometry().size();
     zooming_ = true;

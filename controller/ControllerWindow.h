@@ -22,7 +22,7 @@ class DesktopCommands;
 // The main window built from resources/MainWindow.ui, dressed in the skin:
 // a title strip behind the menu bar and toolbar, skinned panels placed by
 // class name in the layout. It hands its outlets
-// to the controller, runs awakeFromNib right after setupUi, binds the
+// to the controller, runs the controller's setUpViews right after setupUi, binds the
 // parameter controls to the controller's settings both ways, sends every
 // action to the controller, and forwards drops, close and maximise requests.
 class ControllerWindow : public JSTexturalWindow {

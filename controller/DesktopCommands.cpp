@@ -20,13 +20,13 @@ namespace strakel {
 void applyDrawingSettings(Controller& c, const DrawingSettings& drawing, bool followUps)
 {
     // The size first: it rebuilds and renders, which covers a brightness change too.
-    if (drawing.sizePos != c.sizePos()) {
-        c.setSizePos(drawing.sizePos);
+    if (drawing.sizeTenths != c.sizeTenths()) {
+        c.setSizeTenths(drawing.sizeTenths);
         if (followUps)
             c.didChangeSize(nullptr);
     }
-    if (drawing.sigmar != c.sigmar()) {
-        c.setSigmar(drawing.sigmar);
+    if (drawing.brightness != c.brightness()) {
+        c.setBrightness(drawing.brightness);
         if (followUps)
             c.didChangeParameter(nullptr);
     }
@@ -295,8 +295,8 @@ SessionMemory::SessionMemory(ControllerWindow* window, Controller* controller)
     pendingWrite_.setInterval(1000);
     connect(&pendingWrite_, &QTimer::timeout, this, &SessionMemory::saveDrawingSettings);
     auto later = [this] { pendingWrite_.start(); };
-    connect(controller, &Controller::sigmarChanged, this, later);
-    connect(controller, &Controller::sizePosChanged, this, later);
+    connect(controller, &Controller::brightnessChanged, this, later);
+    connect(controller, &Controller::sizeTenthsChanged, this, later);
     connect(controller, &Controller::outlineChanged, this, later);
     connect(controller, &Controller::frameTypeChanged, this, later);
     connect(controller, &Controller::colorChanged, this, later);

@@ -17,13 +17,13 @@ namespace {
 
 constexpr double kMaxSide = 1024.0;
 
-QString tooSmallMessage(const QSize& source, int sizePos)
+QString tooSmallMessage(const QSize& source, int sizeTenths)
 {
-    const QSize cells = DocumentCore::rasterSize(DocumentCore::currentSketchSize(source, sizePos));
+    const QSize cells = DocumentCore::rasterSize(DocumentCore::currentSketchSize(source, sizeTenths));
     return QStringLiteral("a %1 x %2 image at size %3 gives a %4 x %5 drawing, which has no pixels")
         .arg(source.width())
         .arg(source.height())
-        .arg(sizePos)
+        .arg(sizeTenths)
         .arg(cells.width())
         .arg(cells.height());
 }
@@ -64,9 +64,9 @@ void DocumentCore::releaseWorkingSet()
 
 StepResult DocumentCore::acceptSource(const QImage& image, const QString& name)
 {
-    if (rasterSize(currentSketchSize(image.size(), settings_.sizePos)).isEmpty())
-        return fail(tooSmallMessage(image.size(), settings_.sizePos));
-    cgSourceImage_ = image;
+    if (rasterSize(currentSketchSize(image.size(), settings_.sizeTenths)).isEmpty())
+        return fail(tooSmallMessage(image.size(), settings_.sizeTenths));
+    photo_ = image;
     representedFilename_ = name;
     return {};
 }
@@ -88,7 +88,7 @@ StepResult DocumentCore::openDecodedImage(const QString& path, DecodedImage deco
     return {};
 }
 
-StepResult DocumentCore::openNSImage(const QImage& image)
+StepResult DocumentCore::openImageData(const QImage& image)
 {
     if (image.isNull())
         return fail(QStringLiteral("there is no image"));
@@ -102,22 +102,22 @@ StepResult DocumentCore::openNSImage(const QImage& image)
     return {};
 }
 
-StepResult DocumentCore::setSizePos(int sizePos)
+StepResult DocumentCore::setSizeTenths(int sizeTenths)
 {
-    if (sizePos <= 0)
-        return fail(QStringLiteral("the size must be positive, not %1").arg(sizePos));
-    if (!cgSourceImage_.isNull() && rasterSize(currentSketchSize(cgSourceImage_.size(), sizePos)).isEmpty())
-        return fail(tooSmallMessage(cgSourceImage_.size(), sizePos));
-    settings_.sizePos = sizePos;
+    if (sizeTenths <= 0)
+        return fail(QStringLiteral("the size must be positive, not %1").arg(sizeTenths));
+    if (!photo_.isNull() && rasterSize(currentSketchSize(photo_.size(), sizeTenths)).isEmpty())
+        return fail(tooSmallMessage(photo_.size(), sizeTenths));
+    settings_.sizeTenths = sizeTenths;
     return {};
 }
 
 QSizeF DocumentCore::currentSketchSize() const
 {
-    return currentSketchSize(cgSourceImage_.size(), settings_.sizePos);
+    return currentSketchSize(photo_.size(), settings_.sizeTenths);
 }
 
-QSizeF DocumentCore::currentSketchSize(const QSize& sourcePixels, int sizePos)
+QSizeF DocumentCore::currentSketchSize(const QSize& sourcePixels, int sizeTenths)
 {
     if (sourcePixels.width() <= 0 || sourcePixels.height() <= 0)
         return QSizeF(0, 0);
@@ -135,8 +135,8 @@ QSizeF DocumentCore::currentSketchSize(const QSize& sourcePixels, int sizePos)
             h = kMaxSide / static_cast<double>(r);
         }
     }
-    const double width = w * (sizePos * 0.1);
-    const double height = (h * 0.1) * sizePos;
+    const double width = w * (sizeTenths * 0.1);
+    const double height = (h * 0.1) * sizeTenths;
     return QSizeF(width, height);
 }
 
@@ -154,15 +154,15 @@ QString DocumentCore::sizeLabel(const QSizeF& workingSize)
     return QString::fromLatin1(text);
 }
 
-QString DocumentCore::resText() const
+QString DocumentCore::currentSizeLabel() const
 {
-    return cgSourceImage_.isNull() ? QStringLiteral("Resolution") : sizeLabel(currentSketchSize());
+    return photo_.isNull() ? QStringLiteral("Resolution") : sizeLabel(currentSketchSize());
 }
 
 void DocumentCore::releaseBuffers()
 {
     for (cv::Mat* raster :
-         {&sourceImage_, &sourceImage24_, &sketchImage_, &colorSketch_, &framedImage_, &scrImage32_, &outlineLayer_,
+         {&workingSource_, &workingSourceRgb_, &sketchImage_, &colorSketch_, &framedImage_, &scrImage32_, &outlineLayer_,
           &toneSource_})
         raster->release();
     rendered_ = false;
@@ -170,13 +170,13 @@ void DocumentCore::releaseBuffers()
     rastersPhoto_ = 0;
 }
 
-StepResult DocumentCore::createBuffersWithImage(const QImage& image, int sizePos)
+StepResult DocumentCore::createBuffersWithImage(const QImage& image, int sizeTenths)
 {
     if (image.isNull())
         return fail(QStringLiteral("there is no source image"));
-    const QSize cells = rasterSize(currentSketchSize(image.size(), sizePos));
+    const QSize cells = rasterSize(currentSketchSize(image.size(), sizeTenths));
     if (cells.isEmpty())
-        return fail(tooSmallMessage(image.size(), sizePos));
+        return fail(tooSmallMessage(image.size(), sizeTenths));
 
     try {
         // Built aside and swapped in whole: a failure keeps the previous set.
@@ -199,8 +199,8 @@ StepResult DocumentCore::createBuffersWithImage(const QImage& image, int sizePos
 
         releaseBuffers();
         scrImage32_ = scr;
-        sourceImage_ = source;
-        sourceImage24_ = source24;
+        workingSource_ = source;
+        workingSourceRgb_ = source24;
         sketchImage_ = sketch;
         framedImage_ = framed;
         colorSketch_ = colour;
@@ -226,10 +226,10 @@ StepResult DocumentCore::didUpdateCache()
 {
     std::lock_guard lock(randomGeneratorMutex());
     pencil_.reset();
-    if (sourceImage_.empty())
+    if (workingSource_.empty())
         return fail(QStringLiteral("there is no working image to make the sketch engine for"));
     try {
-        pencil_.reset(createPencilEngine(sourceImage_));
+        pencil_.reset(createPencilEngine(workingSource_));
     } catch (const cv::Exception& e) {
         return fail(QStringLiteral("cannot create the sketch engine: %1").arg(QString::fromStdString(e.msg)));
     } catch (const std::bad_alloc&) {
@@ -263,7 +263,7 @@ StepResult DocumentCore::renderDrawings(const SketchPara& para)
     try {
         setSketchPara(pencil_.get(), para);
         tovraStrakel(pencil_.get(), toneSource_, sketchImage_, outlineLayer_, outline());
-        colorStrakel(sourceImage24_, sketchImage_, colorSketch_);
+        colorStrakel(workingSourceRgb_, sketchImage_, colorSketch_);
     } catch (const cv::Exception& e) {
         return fail(QStringLiteral("drawing failed: %1").arg(QString::fromStdString(e.msg)));
     } catch (const std::bad_alloc&) {
@@ -340,10 +340,10 @@ StepResult DocumentCore::setOutline(int percent)
     return {};
 }
 
-void DocumentCore::setSigmar(double sigmar)
+void DocumentCore::setBrightness(double brightness)
 {
-    settings_.sigmar = sigmar;
-    sketchPara_.adj_brightness = static_cast<float>(sigmar);
+    settings_.brightness = brightness;
+    sketchPara_.adj_brightness = static_cast<float>(brightness);
 }
 
 } // namespace strakel

@@ -35,7 +35,7 @@ namespace strakel {
 // (rasters are either the complete set or none).
 class DocumentCore {
 public:
-    static constexpr int kDefaultSizePos = DrawingSettings::kDefaultSizePos;
+    static constexpr int kDefaultSizeTenths = DrawingSettings::kDefaultSizeTenths;
     static constexpr int kDefaultFrameType = DrawingSettings::kDefaultFrameType;
     static constexpr int kDefaultOutline = DrawingSettings::kDefaultOutline;
 
@@ -49,9 +49,9 @@ public:
     StepResult openImageURL(const QString& path);
     // The same for a file decoded elsewhere (decodeImageFile of `path`).
     StepResult openDecodedImage(const QString& path, DecodedImage decoded);
-    StepResult openNSImage(const QImage& image); // in-memory: no metadata, type kept, name "Untitled"
+    StepResult openImageData(const QImage& image); // in-memory: no metadata, type kept, name "Untitled"
 
-    const QImage& sourceImage() const { return cgSourceImage_; }
+    const QImage& photo() const { return photo_; }
     const ImageProperties& imageProperties() const { return imageProperties_; }
     const QByteArray& imageUTType() const { return imageUTType_; }
     // The opened file's path, "Untitled" for an in-memory image, empty before any.
@@ -60,20 +60,20 @@ public:
 
     // Size factor in tenths. Refused (false) when the current source would get
     // a working size without pixels; the factor then stays as it was.
-    int sizePos() const { return settings_.sizePos; }
-    StepResult setSizePos(int sizePos);
+    int sizeTenths() const { return settings_.sizeTenths; }
+    StepResult setSizeTenths(int sizeTenths);
 
     // The working size, (0, 0) without a source.
     QSizeF currentSketchSize() const;
-    static QSizeF currentSketchSize(const QSize& sourcePixels, int sizePos);
+    static QSizeF currentSketchSize(const QSize& sourcePixels, int sizeTenths);
     // Raster columns and rows for a working size (truncated), and the size label (rounded).
     static QSize rasterSize(const QSizeF& workingSize);
     static QString sizeLabel(const QSizeF& workingSize);
-    QString resText() const;
+    QString currentSizeLabel() const;
 
     // Cache step: rebuilds the six rasters and the outline layer from `image`
     // at the given size factor, then the engine (didUpdateCache).
-    StepResult createBuffersWithImage(const QImage& image, int sizePos);
+    StepResult createBuffersWithImage(const QImage& image, int sizeTenths);
     // Replaces the engine by one made for the current rasters.
     StepResult didUpdateCache();
     // Render step: the grey drawing with the outline layer multiplied in at
@@ -92,10 +92,10 @@ public:
     // Image holding a copy of a CV_8UC4 raster; null for any other type.
     static QImage createImageFromMat(const cv::Mat& raster);
 
-    // Settings (sigmar is the brightness).
+    // Settings.
     const DrawingSettings& settings() const { return settings_; }
-    double sigmar() const { return settings_.sigmar; }
-    void setSigmar(double sigmar);
+    double brightness() const { return settings_.brightness; }
+    void setBrightness(double brightness);
     const SketchPara& sketchPara() const { return sketchPara_; }
     int frameType() const { return settings_.frameType; }
     void setFrameType(int frameType) { settings_.frameType = frameType; }
@@ -109,9 +109,9 @@ public:
     StepResult setOutline(int percent);
 
     // Working state, read by the owner while no step runs.
-    bool hasBuffers() const { return !sourceImage_.empty(); }
-    const cv::Mat& sourceRaster() const { return sourceImage_; }
-    const cv::Mat& sourceRaster24() const { return sourceImage24_; }
+    bool hasBuffers() const { return !workingSource_.empty(); }
+    const cv::Mat& sourceRaster() const { return workingSource_; }
+    const cv::Mat& sourceRaster24() const { return workingSourceRgb_; }
     const cv::Mat& sketchRaster() const { return sketchImage_; }
     const cv::Mat& colorSketchRaster() const { return colorSketch_; }
     const cv::Mat& framedRaster() const { return framedImage_; }
@@ -122,7 +122,7 @@ public:
     bool hasRendered() const { return rendered_; }
     // The photo the working rasters (and so the drawing) were made from, as
     // the source image's cacheKey(); 0 without rasters. Compare with
-    // sourceImage().cacheKey(): a photo opened since has another key.
+    // photo().cacheKey(): a photo opened since has another key.
     qint64 rastersPhoto() const { return rastersPhoto_; }
 
     // Releases the six rasters and the engine together, as after a failed
@@ -138,14 +138,14 @@ private:
     StepResult acceptSource(const QImage& image, const QString& name);
     void releaseBuffers();
 
-    QImage cgSourceImage_;
+    QImage photo_;
     ImageProperties imageProperties_;
     QByteArray imageUTType_;
     QString representedFilename_;
     QStringList openWarnings_;
 
-    cv::Mat sourceImage_;   // CV_8UC4 R, G, B, A premultiplied, working size
-    cv::Mat sourceImage24_; // CV_8UC3 R, G, B
+    cv::Mat workingSource_;   // CV_8UC4 R, G, B, A premultiplied, working size
+    cv::Mat workingSourceRgb_; // CV_8UC3 R, G, B
     cv::Mat sketchImage_;   // CV_8UC4 grey drawing
     cv::Mat colorSketch_;   // CV_8UC4 coloured drawing
     cv::Mat framedImage_;   // CV_8UC4 drawing in its frame

@@ -16,9 +16,9 @@ std::span<const DrawingSettings::Field> DrawingSettings::fields()
     using S = DrawingSettings;
     static const Field table[] = {
         {"brightness", kBrightnessRange.minimum, kBrightnessRange.maximum, 0.0,
-         [](const S& s) { return s.sigmar; }, [](S& s, double v) { s.sigmar = v; }},
-        {"size", kSizeRange.minimum, kSizeRange.maximum, kDefaultSizePos,
-         [](const S& s) { return double(s.sizePos); }, [](S& s, double v) { s.sizePos = int(std::lround(v)); }},
+         [](const S& s) { return s.brightness; }, [](S& s, double v) { s.brightness = v; }},
+        {"size", kSizeRange.minimum, kSizeRange.maximum, kDefaultSizeTenths,
+         [](const S& s) { return double(s.sizeTenths); }, [](S& s, double v) { s.sizeTenths = int(std::lround(v)); }},
         {"outline", kOutlineRange.minimum, kOutlineRange.maximum, kDefaultOutline,
          [](const S& s) { return double(s.outline); }, [](S& s, double v) { s.outline = int(std::lround(v)); }},
         {"frame", 0, kLastFrameType, kDefaultFrameType,
@@ -62,22 +62,22 @@ std::span<const OutlineChoice> outlineChoices()
     return choices;
 }
 
-double steppedBrightness(double sigmar, int tag)
+double steppedBrightness(double brightness, int tag)
 {
     const auto range = DrawingSettings::kBrightnessRange;
-    const double stepped = tag == 0 ? sigmar + DrawingSettings::kBrightnessStep : sigmar - DrawingSettings::kBrightnessStep;
+    const double stepped = tag == 0 ? brightness + DrawingSettings::kBrightnessStep : brightness - DrawingSettings::kBrightnessStep;
     if (stepped > range.maximum + kRounding)
-        return std::max(sigmar, range.maximum);
+        return std::max(brightness, range.maximum);
     if (stepped < range.minimum - kRounding)
-        return std::min(sigmar, range.minimum);
+        return std::min(brightness, range.minimum);
     return stepped;
 }
 
-bool brightnessStepEnabled(double sigmar, int tag)
+bool brightnessStepEnabled(double brightness, int tag)
 {
     const auto range = DrawingSettings::kBrightnessRange;
     const double half = DrawingSettings::kBrightnessStep / 2;
-    return tag == 0 ? sigmar < range.maximum - half : sigmar > range.minimum + half;
+    return tag == 0 ? brightness < range.maximum - half : brightness > range.minimum + half;
 }
 
 } // namespace strakel

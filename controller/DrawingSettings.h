@@ -13,11 +13,11 @@ namespace strakel {
 // place: the controller, the window's controls, the menu steps and their
 // validation all take the ranges from here.
 //
-// Glossary: `sigmar` is the brightness (lighter above 0, darker below), named
-// as the parameter record's source; `sizePos` is the size in tenths of the
-// photo capped at 1024 pixels; `frameType` 1 is the fixed frame, 2 a random
-// one, 3..10 one of the eight paper frames by choice, any other value none;
-// `outline` is the strength of the contour strokes in percent.
+// `brightness` is lighter above 0 and darker below; `sizeTenths` is the size
+// in tenths of the photo capped at 1024 pixels; `frameType` 1 is the fixed
+// frame, 2 a random one, 3..10 one of the eight paper frames by choice, any
+// other value none; `outline` is the strength of the contour strokes in
+// percent.
 struct DrawingSettings {
     template <typename T>
     struct Range {
@@ -33,15 +33,15 @@ struct DrawingSettings {
     static constexpr Range<double> kBrightnessRange{kMinBrightness, kMaxBrightness};
     static constexpr double kBrightnessStep = 0.2;
     static constexpr int kBrightnessSliderTicks = 10; // slider positions per unit of brightness
-    static constexpr Range<int> kSizeRange{kMinSizePos, kMaxSizePos};
-    static constexpr int kDefaultSizePos = 10;
+    static constexpr Range<int> kSizeRange{kMinSizeTenths, kMaxSizeTenths};
+    static constexpr int kDefaultSizeTenths = 10;
     static constexpr int kDefaultFrameType = 2;
     static constexpr int kLastFrameType = 10;
     static constexpr Range<int> kOutlineRange{kMinOutline, kMaxOutline};
     static constexpr int kDefaultOutline = kDefaultOutlineAmount; // what the layer was tuned for
 
-    double sigmar = 0.0;
-    int sizePos = kDefaultSizePos;
+    double brightness = 0.0;
+    int sizeTenths = kDefaultSizeTenths;
     int outline = kDefaultOutline;
     int frameType = kDefaultFrameType;
     bool color = false;
@@ -88,9 +88,9 @@ std::span<const OutlineChoice> outlineChoices();
 // A brightness menu step: tag 0 lighter, any other tag darker, in double
 // precision, kept within kBrightnessRange (a value within rounding of an
 // end stays as the steps made it).
-double steppedBrightness(double sigmar, int tag);
-// Whether the lighter (tag 0) or darker step may be taken from `sigmar`:
+double steppedBrightness(double brightness, int tag);
+// Whether the lighter (tag 0) or darker step may be taken from `brightness`:
 // while at least half a step is left before the range's end.
-bool brightnessStepEnabled(double sigmar, int tag);
+bool brightnessStepEnabled(double brightness, int tag);
 
 } // namespace strakel

@@ -85,7 +85,7 @@ bool JobScheduler::launch(JobKind kind)
     ++(cache ? cacheJobs_ : renderJobs_);
     try {
         if (cache)
-            std::thread(createCaches, shared_, s.core.sourceImage(), s.core.sizePos(), gate_).detach();
+            std::thread(createCaches, shared_, s.core.photo(), s.core.sizeTenths(), gate_).detach();
         else
             std::thread(render, shared_, s.core.sketchPara(), gate_).detach();
     } catch (const std::system_error& e) {
@@ -97,13 +97,13 @@ bool JobScheduler::launch(JobKind kind)
     return true;
 }
 
-void JobScheduler::createCaches(const std::shared_ptr<Shared>& shared, QImage image, int sizePos, const Gate& gate)
+void JobScheduler::createCaches(const std::shared_ptr<Shared>& shared, QImage image, int sizeTenths, const Gate& gate)
 {
     Shared& s = *shared;
     const QString failure = guarded([&] {
         if (gate)
             gate(JobKind::Cache);
-        return s.core.createBuffersWithImage(image, sizePos).reason();
+        return s.core.createBuffersWithImage(image, sizeTenths).reason();
     });
     if (!failure.isEmpty())
         s.core.releaseWorkingSet();

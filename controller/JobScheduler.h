@@ -90,7 +90,7 @@ private:
         JobScheduler* owner = nullptr;
     };
 
-    static void createCaches(const std::shared_ptr<Shared>& shared, QImage image, int sizePos, const Gate& gate);
+    static void createCaches(const std::shared_ptr<Shared>& shared, QImage image, int sizeTenths, const Gate& gate);
     static void render(const std::shared_ptr<Shared>& shared, SketchPara para, const Gate& gate);
     static void finish(const std::shared_ptr<Shared>& shared, std::atomic<bool>& signal);
     void complete(JobKind kind);

@@ -80,7 +80,7 @@ bool renderImageBytes(const uint8_t* data, size_t size)
         return false;
 
     DocumentCore core;
-    if (!core.openNSImage(decoded.image) || !core.createBuffersWithImage(core.sourceImage(), core.sizePos()))
+    if (!core.openImageData(decoded.image) || !core.createBuffersWithImage(core.photo(), core.sizeTenths()))
         return false;
     core.setColor(size % 2 == 1);
     core.setTransparent(size % 3 == 1);

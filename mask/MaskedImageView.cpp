@@ -23,9 +23,9 @@ MaskedImageView::~MaskedImageView()
     overlayLayer_.reset();
 }
 
-void MaskedImageView::setImage(const QImage& image, const ImageProperties* properties)
+void MaskedImageView::setImage(const QImage& image)
 {
-    FixedIKImageView::setImage(image, properties);
+    FixedIKImageView::setImage(image);
     auto layer = std::make_unique<OverlayLayer>();
     layer->setAnchorPoint(QPointF(0.5, 0.5));
     // Adopting the layer gives it the image's pixel bounds, which the new

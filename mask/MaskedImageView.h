@@ -19,7 +19,7 @@ public:
     explicit MaskedImageView(QWidget* parent = nullptr);
     ~MaskedImageView() override;
 
-    void setImage(const QImage& image, const ImageProperties* properties = nullptr) override;
+    void setImage(const QImage& image) override;
 
     // Null until an image (or a null image) has been set.
     MaskEditor* maskEditor() const { return maskEditor_.get(); }

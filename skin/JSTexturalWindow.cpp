@@ -37,7 +37,7 @@ void JSTexturalWindow::awakeFromNib()
         content->installEventFilter(this);
         watchedContent_ = content;
     }
-    recalculateTitileRect();
+    recalculateTitleRect();
 }
 
 bool JSTexturalWindow::postInit_JSRibbonWindow()
@@ -75,7 +75,7 @@ double JSTexturalWindow::accessoryHeight() const
     return accessoryView_ ? accessoryView_->height() : 0.0;
 }
 
-void JSTexturalWindow::recalculateTitileRect()
+void JSTexturalWindow::recalculateTitleRect()
 {
     if (!titleView_)
         return;
@@ -106,7 +106,7 @@ void JSTexturalWindow::willEnterFullScreen()
 {
     if (mainView_ && centralWidget())
         mainView_->setGeometry(QRect(QPoint(0, 0), centralWidget()->size()));
-    recalculateTitileRect();
+    recalculateTitleRect();
 }
 
 void JSTexturalWindow::willExitFullScreen()
@@ -123,14 +123,14 @@ void JSTexturalWindow::willExitFullScreen()
 bool JSTexturalWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == watchedContent_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
-        recalculateTitileRect();
+        recalculateTitleRect();
     return QMainWindow::eventFilter(watched, event);
 }
 
 void JSTexturalWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    recalculateTitileRect();
+    recalculateTitleRect();
 }
 
 void JSTexturalWindow::changeEvent(QEvent* event)

@@ -36,7 +36,7 @@ public:
     void awakeFromNib();
     bool postInit_JSRibbonWindow();
     // Puts the title strip over the band above the central widget.
-    void recalculateTitileRect();
+    void recalculateTitleRect();
 
     // The conversions of WindowGeometry.h with this window's chrome and
     // accessory view, in window units with y pointing up.

@@ -226,7 +226,7 @@ struct App {
     void tick()
     {
         ASSERT_TRUE(jobEnded());
-        controller.doSchedule();
+        controller.runSchedulerPass();
     }
     // Every started job's completion has been shown.
     bool allShown() const
@@ -239,7 +239,7 @@ struct App {
     {
         for (int i = 0; i < 20; ++i) {
             ASSERT_TRUE(jobEnded());
-            controller.doSchedule();
+            controller.runSchedulerPass();
             const bool renderStartable = controller.processRequest() && controller.core().hasBuffers();
             if (!controller.processLock() && !controller.cacheSignal() && !controller.processSignal()
                 && !controller.cacheRequest() && !renderStartable && allShown())
@@ -262,7 +262,7 @@ TEST(Validation, MenuItemsFollowTheTable)
     struct Case {
         const char* action;
         int tag;
-        double sigmar;
+        double brightness;
         bool hasImage;
         bool withServices;
         bool enabled;
@@ -299,9 +299,9 @@ TEST(Validation, MenuItemsFollowTheTable)
         {"switchToolMode:", 3, 0, false, false, true, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.action << " tag " << c.tag << " sigmar " << c.sigmar);
+        SCOPED_TRACE(::testing::Message() << c.action << " tag " << c.tag << " brightness " << c.brightness);
         CommandState state;
-        state.sigmar = c.sigmar;
+        state.brightness = c.brightness;
         state.viewerHasImage = c.hasImage;
         state.drawingMatchesPhoto = c.hasImage && c.drawingOfThisPhoto;
         if (c.withServices)
@@ -375,11 +375,11 @@ TEST(WindowZoom, FitsTheWindowToTheWholeViewerWithinItsLimits)
         input.windowFrame = c.window;
         input.minimumSize = c.minimum;
         input.maximumSize = c.maximum;
-        EXPECT_EQ(windowWillUseStandardFrame(input, QRectF(0, 0, 1, 1)), c.expected);
+        EXPECT_EQ(zoomedWindowFrame(input, QRectF(0, 0, 1, 1)), c.expected);
     }
     WindowZoomInput other;
     other.isMainWindow = false;
-    EXPECT_EQ(windowWillUseStandardFrame(other, QRectF(1, 2, 3, 4)), QRectF(1, 2, 3, 4));
+    EXPECT_EQ(zoomedWindowFrame(other, QRectF(1, 2, 3, 4)), QRectF(1, 2, 3, 4));
 }
 
 // The first start on a small screen: the window with its frame fits the
@@ -411,8 +411,8 @@ TEST(Window, TextsForBrightnessZoomAndShortcuts)
     const std::pair<double, const char*> brightness[] = {
         {0.0, "0.0"}, {0.4, "+0.4"}, {1.5999999999999999, "+1.6"}, {-0.6000000000000001, "\u22120.6"}, {-0.04, "0.0"},
     };
-    for (const auto& [sigmar, text] : brightness)
-        EXPECT_EQ(brightnessText(sigmar), QString::fromUtf8(text)) << sigmar;
+    for (const auto& [brightness, text] : brightness)
+        EXPECT_EQ(brightnessText(brightness), QString::fromUtf8(text)) << brightness;
     EXPECT_EQ(zoomLabelText(0.7071068, false), "71 %");
     EXPECT_EQ(zoomLabelText(0.25, true), QString::fromUtf8("25 % \u00b7 fit"));
     EXPECT_EQ(withShortcut("Crop tool", QKeySequence("C")), "Crop tool (C)");
@@ -437,7 +437,7 @@ TEST(Settings, TheFrameMenuNamesEveryPaperFrameAndTheChoiceIsWhatIsSaved)
     ASSERT_NE(frames[0]->actionGroup(), nullptr);
     EXPECT_TRUE(frames[0]->actionGroup()->isExclusive()) << "radio items";
 
-    ASSERT_TRUE(c.openNSImage(solid(64, 48)));
+    ASSERT_TRUE(c.openImageData(solid(64, 48)));
     app.settle();
     frames[5]->trigger();
     EXPECT_EQ(c.frameType(), 5);
@@ -456,7 +456,7 @@ TEST(Settings, TheFrameMenuNamesEveryPaperFrameAndTheChoiceIsWhatIsSaved)
     frames[5]->trigger();
     QTemporaryDir dir;
     ImageSaveOptions png(ImageProperties(), "png");
-    ASSERT_TRUE(c.savePanelDidEnd(1, dir.filePath("framed.png"), png));
+    ASSERT_TRUE(c.saveDrawingAs(dir.filePath("framed.png"), png));
     EXPECT_EQ(QImage(dir.filePath("framed.png")).convertToFormat(QImage::Format_ARGB32), chosen);
 }
 
@@ -485,7 +485,7 @@ TEST(Window, ToolsShortcutsAndHelp)
     EXPECT_EQ(selectItems, 1) << "one Select command";
 
     // The crop tool says how to finish it, and only while it is on.
-    ASSERT_TRUE(app.controller.openNSImage(solid(64, 48)));
+    ASSERT_TRUE(app.controller.openImageData(solid(64, 48)));
     app.settle();
     auto* cropHint = app.window.statusBar()->findChild<QLabel*>("cropHint");
     ASSERT_NE(cropHint, nullptr);
@@ -538,16 +538,16 @@ TEST(Settings, BrightnessStepsAccumulateAndTheirItemsDisableAtTheBounds)
     for (double expected : up) {
         ASSERT_TRUE(lighter->isEnabled()) << "before " << expected;
         app.controller.didChangeBrightness(lighter);
-        EXPECT_EQ(app.controller.sigmar(), expected);
+        EXPECT_EQ(app.controller.brightness(), expected);
         EXPECT_EQ(app.controller.core().sketchPara().adj_brightness, static_cast<float>(expected));
     }
     EXPECT_FALSE(lighter->isEnabled());
 
-    app.controller.setSigmar(0.0);
+    app.controller.setBrightness(0.0);
     app.controller.validateActions();
     for (double expected : {-0.2, -0.4, -0.6000000000000001}) {
         app.controller.didChangeBrightness(darker);
-        EXPECT_EQ(app.controller.sigmar(), expected);
+        EXPECT_EQ(app.controller.brightness(), expected);
     }
     EXPECT_FALSE(darker->isEnabled());
     EXPECT_TRUE(lighter->isEnabled());
@@ -570,13 +570,13 @@ TEST(Settings, TheSliderAndTheMenuStepsShareOneBrightnessRange)
         slider->setValue(start);
         for (int i = 0; i < 20; ++i)
             app.ui.actionLighter->trigger(); // as Ctrl+L does; a disabled item does nothing
-        EXPECT_LE(app.controller.sigmar(), top + 1e-9);
-        EXPECT_GE(app.controller.sigmar(), top - 0.1 - 1e-9) << "the steps reach the slider's end";
+        EXPECT_LE(app.controller.brightness(), top + 1e-9);
+        EXPECT_GE(app.controller.brightness(), top - 0.1 - 1e-9) << "the steps reach the slider's end";
         slider->setValue(start);
         for (int i = 0; i < 20; ++i)
             app.ui.actionDarker->trigger();
-        EXPECT_GE(app.controller.sigmar(), bottom - 1e-9);
-        EXPECT_LE(app.controller.sigmar(), bottom + 0.1 + 1e-9);
+        EXPECT_GE(app.controller.brightness(), bottom - 1e-9);
+        EXPECT_LE(app.controller.brightness(), bottom + 0.1 + 1e-9);
     }
 }
 
@@ -586,8 +586,8 @@ TEST(Settings, ControlsAndPropertiesMoveEachOther)
     Controller& c = app.controller;
     // Defaults and the window's first state.
     EXPECT_EQ(c.frameType(), 2);
-    EXPECT_EQ(c.sizePos(), 10);
-    EXPECT_EQ(c.resText(), "Resolution");
+    EXPECT_EQ(c.sizeTenths(), 10);
+    EXPECT_EQ(c.sizeLabel(), "Resolution");
     EXPECT_FALSE(c.transparent() || c.color() || c.enableSelect());
     EXPECT_EQ(app.ui.frameCombo->currentIndex(), 2);
     EXPECT_EQ(app.ui.sizeSlider->value(), 10);
@@ -597,8 +597,8 @@ TEST(Settings, ControlsAndPropertiesMoveEachOther)
     c.setFrameType(1);
     c.setColor(true);
     c.setTransparent(true);
-    c.setSizePos(7);
-    c.setSigmar(0.4);
+    c.setSizeTenths(7);
+    c.setBrightness(0.4);
     EXPECT_EQ(app.ui.frameCombo->currentIndex(), 1);
     EXPECT_TRUE(app.ui.colorCheck->isChecked());
     EXPECT_TRUE(app.ui.transparentCheck->isChecked());
@@ -612,15 +612,15 @@ TEST(Settings, ControlsAndPropertiesMoveEachOther)
     app.ui.brightnessSlider->setValue(-3);
     EXPECT_FALSE(c.color());
     EXPECT_FALSE(c.transparent());
-    EXPECT_EQ(c.sizePos(), 12);
-    EXPECT_DOUBLE_EQ(c.sigmar(), -0.3);
+    EXPECT_EQ(c.sizeTenths(), 12);
+    EXPECT_DOUBLE_EQ(c.brightness(), -0.3);
 
     // A size without a source does nothing else; a size without pixels is refused.
     EXPECT_FALSE(c.cacheRequest());
-    ASSERT_TRUE(c.openNSImage(solid(8, 8)));
+    ASSERT_TRUE(c.openImageData(solid(8, 8)));
     app.settle();
-    c.setSizePos(1);
-    EXPECT_EQ(c.sizePos(), 12);
+    c.setSizeTenths(1);
+    EXPECT_EQ(c.sizeTenths(), 12);
     EXPECT_EQ(app.ui.sizeSlider->value(), 12);
     EXPECT_TRUE(c.lastMessage().contains("no pixels")) << c.lastMessage().toStdString();
 }
@@ -707,7 +707,7 @@ TEST(Settings, TheOutlineSliderAndMenuShareOneStrengthAndOnlyRender)
         srandom(7);
     });
     c.didChangeFrame(app.ui.actionFrameNone);
-    ASSERT_TRUE(c.openNSImage(edged(64, 48)));
+    ASSERT_TRUE(c.openImageData(edged(64, 48)));
     app.settle();
     const int caches = app.jobs(Kind::Cache);
     const int renders = app.jobs(Kind::Render);
@@ -735,7 +735,7 @@ TEST(Settings, TheOutlineSliderAndMenuShareOneStrengthAndOnlyRender)
     EXPECT_EQ(app.jobs(Kind::Cache), caches) << "the layer is not made again";
 
     QTemporaryDir dir;
-    ASSERT_TRUE(c.savePanelDidEnd(1, dir.filePath("strong.png"), ImageSaveOptions(ImageProperties(), "png")));
+    ASSERT_TRUE(c.saveDrawingAs(dir.filePath("strong.png"), ImageSaveOptions(ImageProperties(), "png")));
     EXPECT_EQ(cv::norm(DocumentCore::createMatFromImage(QImage(dir.filePath("strong.png"))), strong, cv::NORM_INF), 0);
 
     slider->setValue(55);
@@ -753,8 +753,8 @@ TEST(Scheduler, AnOpenRunsTheCacheJobAtOnceThenOneRender)
     App app;
     Controller& c = app.controller;
     app.gate->hold(Kind::Cache, true);
-    ASSERT_TRUE(c.openNSImage(solid(120, 90)));
-    EXPECT_EQ(c.resText(), "120x90");
+    ASSERT_TRUE(c.openImageData(solid(120, 90)));
+    EXPECT_EQ(c.sizeLabel(), "120x90");
     EXPECT_EQ(app.window.windowFilePath(), "Untitled");
     EXPECT_TRUE(c.processLock());
     EXPECT_TRUE(c.processRequest()) << "the render waits for the cache job";
@@ -798,7 +798,7 @@ TEST(Scheduler, BrightnessChangesDuringARenderGiveExactlyOneMoreRender)
 {
     App app;
     Controller& c = app.controller;
-    ASSERT_TRUE(c.openNSImage(solid(64, 48)));
+    ASSERT_TRUE(c.openImageData(solid(64, 48)));
     app.gate->hold(Kind::Render, true);
     app.tick(); // cache shown, render launched and held
     ASSERT_TRUE(waitUntil([&] { return app.gate->waitingAt(Kind::Render); }));
@@ -820,7 +820,7 @@ TEST(Saving, TheLastPhotosDrawingIsNeverSavedUnderTheNewOne)
     QTemporaryDir dir;
     const QString photoB = dir.filePath("B.png");
     ASSERT_TRUE(QImageWriter(photoB, "png").write(solid(60, 40, QColor(30, 30, 30))));
-    ASSERT_TRUE(c.openNSImage(solid(100, 80, QColor(230, 230, 230))));
+    ASSERT_TRUE(c.openImageData(solid(100, 80, QColor(230, 230, 230))));
     app.settle();
     ASSERT_TRUE(app.ui.actionSave->isEnabled());
     ASSERT_TRUE(app.ui.actionCopy->isEnabled());
@@ -841,7 +841,7 @@ TEST(Saving, TheLastPhotosDrawingIsNeverSavedUnderTheNewOne)
 
     const QString target = dir.filePath("B-drawing.png");
     ImageSaveOptions png(ImageProperties(), "png");
-    const SaveResult early = c.savePanelDidEnd(1, target, png);
+    const SaveResult early = c.saveDrawingAs(target, png);
     EXPECT_FALSE(early);
     EXPECT_FALSE(QFile::exists(target)) << "A's pixels written under B's name";
     EXPECT_TRUE(c.lastMessage().contains("not ready")) << c.lastMessage().toStdString();
@@ -854,7 +854,7 @@ TEST(Saving, TheLastPhotosDrawingIsNeverSavedUnderTheNewOne)
     app.settle();
     ASSERT_TRUE(c.drawingMatchesPhoto());
     EXPECT_TRUE(app.ui.actionSave->isEnabled());
-    ASSERT_TRUE(c.savePanelDidEnd(1, target, png));
+    ASSERT_TRUE(c.saveDrawingAs(target, png));
     const QImage saved(target);
     EXPECT_EQ(saved.size(), QSize(60, 40));
     EXPECT_EQ(saved.convertToFormat(QImage::Format_ARGB32), app.viewer.image().convertToFormat(QImage::Format_ARGB32));
@@ -873,9 +873,9 @@ TEST(Scheduler, ASecondOpenDuringARenderRebuildsForTheNewPhoto)
     app.tick();
     ASSERT_TRUE(waitUntil([&] { return app.gate->waitingAt(Kind::Render); }));
 
-    ASSERT_TRUE(c.openNSImage(solid(60, 40)));
+    ASSERT_TRUE(c.openImageData(solid(60, 40)));
     EXPECT_EQ(app.window.windowFilePath(), "Untitled"); // at once
-    EXPECT_EQ(c.resText(), "60x40");
+    EXPECT_EQ(c.sizeLabel(), "60x40");
     EXPECT_EQ(app.jobs(Kind::Cache), 1);
 
     app.gate->hold(Kind::Cache, true);
@@ -904,7 +904,7 @@ TEST(Scheduler, ABrightnessChangeBeforeAnyOpenWaitsForTheFirstPhoto)
     EXPECT_EQ(app.jobs(Kind::Cache) + app.jobs(Kind::Render), 0);
     EXPECT_FALSE(app.showsProgress());
 
-    ASSERT_TRUE(c.openNSImage(solid(50, 50)));
+    ASSERT_TRUE(c.openImageData(solid(50, 50)));
     app.settle();
     EXPECT_EQ(app.jobs(Kind::Cache), 1);
     EXPECT_EQ(app.jobs(Kind::Render), 1);
@@ -918,7 +918,7 @@ TEST(Scheduler, AFinishedJobIsShownWithoutWaitingForTheTimer)
     App app;
     Controller& c = app.controller;
     ASSERT_EQ(c.checkTimer(), nullptr);
-    ASSERT_TRUE(c.openNSImage(solid(64, 48)));
+    ASSERT_TRUE(c.openImageData(solid(64, 48)));
     EXPECT_TRUE(processUntil([&] { return !app.viewer.sourceImage().isNull(); }));
     EXPECT_EQ(app.jobs(Kind::Cache), 1);
     EXPECT_EQ(app.jobs(Kind::Render), 1);
@@ -935,7 +935,7 @@ TEST(Display, ABrightnessChangeKeepsTheLastDrawingUntilTheNewOne)
 {
     App app;
     Controller& c = app.controller;
-    ASSERT_TRUE(c.openNSImage(solid(64, 48)));
+    ASSERT_TRUE(c.openImageData(solid(64, 48)));
     app.settle();
     const qint64 first = app.viewer.sourceImage().cacheKey();
     ASSERT_FALSE(app.viewer.sourceImage().isNull());
@@ -978,7 +978,7 @@ TEST(Scheduler, ASliderDragRedrawsAsItGoesAndOnlyTheLatestValueWaits)
         App app;
         Controller& c = app.controller;
         QSlider* slider = app.ui.*s.slider;
-        ASSERT_TRUE(c.openNSImage(solid(64, 48)));
+        ASSERT_TRUE(c.openImageData(solid(64, 48)));
         app.settle();
         ASSERT_EQ(app.jobs(Kind::Render), 1);
 
@@ -1005,7 +1005,7 @@ TEST(Scheduler, DisplayChangesDuringAJobShowAtItsCompletion)
 {
     App app;
     Controller& c = app.controller;
-    ASSERT_TRUE(c.openNSImage(solid(40, 30, Qt::white)));
+    ASSERT_TRUE(c.openImageData(solid(40, 30, Qt::white)));
     app.settle();
     app.gate->hold(Kind::Render, true);
     c.didChangeBrightness(app.ui.actionLighter);
@@ -1031,7 +1031,7 @@ TEST(Display, ColourRedrawsTheFrameAndTheBackgroundKeepsIt)
 {
     App app;
     Controller& c = app.controller;
-    ASSERT_TRUE(c.openNSImage(solid(48, 32)));
+    ASSERT_TRUE(c.openImageData(solid(48, 32)));
     app.settle();
     const auto framed = [&] { return c.core().framedRaster().clone(); };
 
@@ -1079,7 +1079,7 @@ TEST(Failures, AFailedJobClearsTheLockShowsWhyAndLeavesNothingHalfBuilt)
             setenv("STRAKEL_RESOURCES", empty->path().toLocal8Bit().constData(), 1);
         }
         app.gate->failWith(k.kind, k.thrower);
-        ASSERT_TRUE(c.openNSImage(solid(30, 20)));
+        ASSERT_TRUE(c.openImageData(solid(30, 20)));
         app.settle();
 
         EXPECT_FALSE(c.processLock() || c.cacheSignal() || c.processSignal());
@@ -1124,7 +1124,7 @@ TEST(Failures, EveryChangeOfADrawingSettingTriesAgain)
         SCOPED_TRACE(change.name);
         App app;
         app.gate->failWith(Kind::Render, [] { throw std::bad_alloc(); });
-        ASSERT_TRUE(app.controller.openNSImage(solid(30, 20)));
+        ASSERT_TRUE(app.controller.openImageData(solid(30, 20)));
         app.settle();
         ASSERT_TRUE(app.ui.messageView->isVisibleTo(app.ui.resultArea));
         ASSERT_FALSE(app.controller.core().hasBuffers());
@@ -1143,7 +1143,7 @@ TEST(Viewer, ToolModesZoomStepsAndTheSelectionTool)
 {
     App app;
     Controller& c = app.controller;
-    ASSERT_TRUE(c.openNSImage(solid(200, 150)));
+    ASSERT_TRUE(c.openImageData(solid(200, 150)));
     app.settle();
 
     QObject item;
@@ -1201,12 +1201,12 @@ TEST(Display, AResultLargerThanTheViewIsFittedAndASmallOneKeepsTheZoom)
 {
     App app;
     Controller& c = app.controller;
-    ASSERT_TRUE(c.openNSImage(solid(2000, 1500)));
+    ASSERT_TRUE(c.openImageData(solid(2000, 1500)));
     app.settle();
     EXPECT_EQ(app.viewer.sourceImage().size(), QSize(1024, 767));
     EXPECT_LT(app.viewer.zoomFactor(), 1.0);
 
-    ASSERT_TRUE(c.openNSImage(solid(50, 40)));
+    ASSERT_TRUE(c.openImageData(solid(50, 40)));
     app.viewer.setZoomFactor(2.0);
     c.didChangeFrame(app.ui.actionFrameFixed);
     EXPECT_DOUBLE_EQ(app.viewer.zoomFactor(), 2.0);
@@ -1218,7 +1218,7 @@ TEST(Display, ADrawingLargerThanTheViewerIsFittedEvenWhenTheResultViewIsLarger)
 {
     App app;
     Controller& c = app.controller;
-    ASSERT_TRUE(c.openNSImage(solid(40, 30)));
+    ASSERT_TRUE(c.openImageData(solid(40, 30)));
     app.settle();
     const QSize viewer = app.viewer.contentsRect().size();
     const QSize resultView = app.ui.resultView->size();
@@ -1227,7 +1227,7 @@ TEST(Display, ADrawingLargerThanTheViewerIsFittedEvenWhenTheResultViewIsLarger)
     ASSERT_LE(std::max(drawing.width(), drawing.height()), 1024);
 
     app.viewer.setZoomFactor(1.0);
-    ASSERT_TRUE(c.openNSImage(solid(drawing.width(), drawing.height())));
+    ASSERT_TRUE(c.openImageData(solid(drawing.width(), drawing.height())));
     app.settle();
     ASSERT_EQ(app.viewer.sourceImage().size(), drawing);
     EXPECT_LT(app.viewer.zoomFactor(), 1.0) << "fitted, not shown at 100 % with scroll bars";
@@ -1241,7 +1241,7 @@ TEST(Display, TheUsersZoomSurvivesSettingsAndANewPhotoStaysWholeInAShrinkingWind
 {
     App app;
     Controller& c = app.controller;
-    ASSERT_TRUE(c.openNSImage(solid(2000, 1500)));
+    ASSERT_TRUE(c.openImageData(solid(2000, 1500)));
     app.settle();
     ASSERT_LT(app.viewer.zoomFactor(), 1.0);
     c.doZoom(app.ui.actionZoomIn);
@@ -1255,7 +1255,7 @@ TEST(Display, TheUsersZoomSurvivesSettingsAndANewPhotoStaysWholeInAShrinkingWind
 
     // A photo that fits the viewer at 100 % now, but not in a narrower window.
     const QSize fits(app.viewer.contentsRect().width() - 20, app.viewer.contentsRect().height() / 2);
-    ASSERT_TRUE(c.openNSImage(solid(fits.width(), fits.height())));
+    ASSERT_TRUE(c.openImageData(solid(fits.width(), fits.height())));
     app.settle();
     ASSERT_EQ(app.viewer.sourceImage().size(), fits);
     EXPECT_DOUBLE_EQ(app.viewer.zoomFactor(), 1.0) << "the previous photo's zoom does not carry over";
@@ -1315,7 +1315,7 @@ TEST(Intake, DropsPasteAndRefusedFiles)
 
     QApplication::clipboard()->setImage(solid(21, 12));
     c.pasteImage();
-    EXPECT_EQ(c.resText(), "21x12");
+    EXPECT_EQ(c.sizeLabel(), "21x12");
     QApplication::clipboard()->setText("no picture");
     c.pasteImage();
     EXPECT_FALSE(c.lastMessage().isEmpty());
@@ -1341,7 +1341,7 @@ TEST(Intake, TheOpenDialogIsWindowModalAndOpensTheChosenFile)
             << pattern;
     emit dialog->fileSelected(photo);
     EXPECT_EQ(app.window.windowFilePath(), photo);
-    EXPECT_EQ(app.controller.resText(), "30x30");
+    EXPECT_EQ(app.controller.sizeLabel(), "30x30");
     dialog->reject();
 }
 
@@ -1362,7 +1362,7 @@ TEST(LifeCycle, LaunchStartsTheTimerAndTerminationStopsIt)
     EXPECT_TRUE(Controller::applicationShouldTerminateAfterLastWindowClosed());
 
     // The timer alone carries a photo to its drawing.
-    ASSERT_TRUE(app.controller.openNSImage(solid(20, 20)));
+    ASSERT_TRUE(app.controller.openImageData(solid(20, 20)));
     for (int i = 0; i < 400000 && app.viewer.sourceImage().isNull(); ++i) {
         QApplication::processEvents(QEventLoop::AllEvents, 5);
         std::this_thread::sleep_for(std::chrono::microseconds(100));
@@ -1387,17 +1387,17 @@ TEST(LifeCycle, ClosingTheWindowQuits)
 TEST(LifeCycle, TheWindowZoomAnswerUsesTheViewerAndTheWindow)
 {
     App app;
-    ASSERT_TRUE(app.controller.openNSImage(solid(600, 500)));
+    ASSERT_TRUE(app.controller.openImageData(solid(600, 500)));
     app.settle();
     app.viewer.setZoomFactor(2.0);
     const QSizeF content = app.viewer.viewportModel().canvasSize();
     const QSize shown = app.viewer.viewport()->size();
     const QRect frame = app.window.frameGeometry();
-    const QRectF answer = app.controller.windowWillUseStandardFrame(&app.window, QRectF(0, 0, 10, 10));
+    const QRectF answer = app.controller.zoomedWindowFrame(&app.window, QRectF(0, 0, 10, 10));
     EXPECT_EQ(answer.topLeft(), QPointF(frame.topLeft()));
     EXPECT_EQ(answer.width(), std::max(app.window.minimumWidth(), int(content.width() - shown.width()) + frame.width()));
     QWidget other;
-    EXPECT_EQ(app.controller.windowWillUseStandardFrame(&other, QRectF(1, 2, 3, 4)), QRectF(1, 2, 3, 4));
+    EXPECT_EQ(app.controller.zoomedWindowFrame(&other, QRectF(1, 2, 3, 4)), QRectF(1, 2, 3, 4));
 }
 
 // Hundreds of random commands while jobs run: the protocol never wedges, and
@@ -1413,10 +1413,10 @@ TEST(Stress, RandomCommandsInterleavedWithJobs)
     const QString text = wordsFile(dir, "words.jpg");
     for (int step = 0; step < 600; ++step) {
         switch (random() % 14) {
-        case 0: c.openNSImage(photos[random() % 3]); break;
+        case 0: c.openImageData(photos[random() % 3]); break;
         case 1: c.openImageURL(text); break;
         case 2: c.didChangeBrightness(random() % 2 ? app.ui.actionLighter : app.ui.actionDarker); break;
-        case 3: c.setSizePos(int(random() % 15) + 1), c.didChangeSize(nullptr); break;
+        case 3: c.setSizeTenths(int(random() % 15) + 1), c.didChangeSize(nullptr); break;
         case 4: c.didChangeFrame(random() % 3 == 0 ? app.ui.actionFrameNone : app.ui.actionFrameRandom); break;
         case 5: c.enableColor(app.ui.actionColor); break;
         case 6: c.didChangeBackground(app.ui.actionTransparent); break;
@@ -1426,12 +1426,12 @@ TEST(Stress, RandomCommandsInterleavedWithJobs)
         case 10: c.doRotate(nullptr); break;
         case 11: c.validateActions(); break;
         case 12: std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000)); break;
-        default: c.doSchedule(); QApplication::processEvents(); break;
+        default: c.runSchedulerPass(); QApplication::processEvents(); break;
         }
     }
     app.settle();
     EXPECT_FALSE(c.processLock() || c.cacheSignal() || c.processSignal() || c.cacheRequest());
-    if (!c.core().sourceImage().isNull()) {
+    if (!c.core().photo().isNull()) {
         EXPECT_EQ(app.viewer.sourceImage().size(), app.rasterSize());
         EXPECT_FALSE(app.showsProgress());
     }
@@ -1499,12 +1499,14 @@ TEST(Saving, ThePanelProposesTheSourceAndWritesTheViewersImage)
     EXPECT_TRUE(c.lastMessage().isEmpty()) << c.lastMessage().toStdString();
     EXPECT_TRUE(c.lastNotice().contains("through-dialog.jpg")) << c.lastNotice().toStdString();
 
-    // Another format chosen in the options; any code but 1 writes nothing.
+    // The dialog cancelled (any code but 1) writes nothing.
+    const int writtenBefore = static_cast<int>(QDir(dir.path()).entryList(QDir::Files).size());
+    c.finishSaveDialog(0);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), writtenBefore);
+    // Another format chosen in the options.
     ImageSaveOptions options(c.core().imageProperties(), c.core().imageUTType());
     options.setImageUTType("png");
-    EXPECT_FALSE(c.savePanelDidEnd(0, dir.filePath("cancelled.png"), options));
-    EXPECT_FALSE(QFile::exists(dir.filePath("cancelled.png")));
-    ASSERT_TRUE(c.savePanelDidEnd(1, dir.filePath("drawing.png"), options));
+    ASSERT_TRUE(c.saveDrawingAs(dir.filePath("drawing.png"), options));
     EXPECT_EQ(QImageReader(dir.filePath("drawing.png")).format(), "png");
     EXPECT_EQ(QImage(dir.filePath("drawing.png")).size(), app.viewer.image().size());
 
@@ -1539,7 +1541,7 @@ TEST(Saving, AFailedSaveKeepsTheExistingFileAndSaysWhy)
 {
     App app;
     Controller& c = app.controller;
-    ASSERT_TRUE(c.openNSImage(solid(600, 400)));
+    ASSERT_TRUE(c.openImageData(solid(600, 400)));
     app.settle();
     QTemporaryDir dir;
     const QString target = dir.filePath("drawing.png");
@@ -1554,7 +1556,7 @@ TEST(Saving, AFailedSaveKeepsTheExistingFileAndSaysWhy)
     SaveResult result;
     {
         const strakel::test::FileSizeLimit full(4096);
-        result = c.savePanelDidEnd(1, target, options);
+        result = c.saveDrawingAs(target, options);
     }
     EXPECT_FALSE(result);
     EXPECT_EQ(fileBytes(target), before);
@@ -1565,7 +1567,7 @@ TEST(Saving, AFailedSaveKeepsTheExistingFileAndSaysWhy)
 
     // A job that emptied the viewer while the dialog was open: reported too.
     app.viewer.setImage(QImage());
-    EXPECT_FALSE(c.savePanelDidEnd(1, target, options));
+    EXPECT_FALSE(c.saveDrawingAs(target, options));
     EXPECT_EQ(raised.size(), 2);
     EXPECT_EQ(fileBytes(target), before);
 }
@@ -1602,7 +1604,7 @@ TEST(Sharing, ItemsFollowTheImageAndTheProviders)
     EXPECT_TRUE(beyond->isEnabled());
     EXPECT_FALSE(app.ui.toolShare->isEnabled());
 
-    ASSERT_TRUE(c.openNSImage(solid(70, 50)));
+    ASSERT_TRUE(c.openImageData(solid(70, 50)));
     app.settle();
     EXPECT_TRUE(app.ui.actionShare4->isEnabled());
     EXPECT_FALSE(app.ui.actionShare1->isEnabled()) << "an empty position";
@@ -1641,7 +1643,7 @@ TEST(Sharing, PicturesCopyGoesToTheUsersFolder)
     Controller& c = app.controller;
     const QString folder = home().filePath("Pictures");
     ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_TRUE(c.openNSImage(solid(40, 30)));
+    ASSERT_TRUE(c.openImageData(solid(40, 30)));
     app.settle();
     EXPECT_TRUE(app.ui.actionShare4->isEnabled());
     app.ui.actionShare4->trigger();
@@ -1726,9 +1728,9 @@ TEST(Remembered, SettingsComeBackAfterTheDefaultsAndResetPutsThemBack)
     App app;
     Controller& c = app.controller;
     SessionMemory memory(&app.window, &c);
-    EXPECT_DOUBLE_EQ(c.sigmar(), 0.4);
+    EXPECT_DOUBLE_EQ(c.brightness(), 0.4);
     EXPECT_FLOAT_EQ(c.core().sketchPara().adj_brightness, 0.4f);
-    EXPECT_EQ(c.sizePos(), DrawingSettings::kDefaultSizePos);
+    EXPECT_EQ(c.sizeTenths(), DrawingSettings::kDefaultSizeTenths);
     EXPECT_EQ(c.frameType(), 1);
     EXPECT_TRUE(c.transparent());
     EXPECT_EQ(app.ui.brightnessSlider->value(), 4) << "the controls show them";
@@ -1744,15 +1746,15 @@ TEST(Remembered, SettingsComeBackAfterTheDefaultsAndResetPutsThemBack)
     QTemporaryDir dir;
     const QString photo = dir.filePath("photo.png");
     ASSERT_TRUE(QImageWriter(photo).write(solid(64, 40)));
-    c.setSizePos(5);
+    c.setSizeTenths(5);
     ASSERT_TRUE(c.openImageURL(photo));
     app.settle();
     const int caches = app.jobs(Kind::Cache);
     app.window.desktopCommands()->resetAction()->trigger();
     app.settle();
     const DrawingSettings defaults;
-    EXPECT_EQ(c.sigmar(), defaults.sigmar);
-    EXPECT_EQ(c.sizePos(), defaults.sizePos);
+    EXPECT_EQ(c.brightness(), defaults.brightness);
+    EXPECT_EQ(c.sizeTenths(), defaults.sizeTenths);
     EXPECT_EQ(c.frameType(), defaults.frameType);
     EXPECT_EQ(c.color(), defaults.color);
     EXPECT_EQ(c.transparent(), defaults.transparent);
@@ -1769,7 +1771,7 @@ TEST(Remembered, SettingsComeBackAfterTheDefaultsAndResetPutsThemBack)
     App next;
     SessionMemory again(&next.window, &next.controller);
     EXPECT_EQ(next.window.size(), QSize(900, 700));
-    EXPECT_EQ(next.controller.sizePos(), defaults.sizePos);
+    EXPECT_EQ(next.controller.sizeTenths(), defaults.sizeTenths);
     EXPECT_EQ(next.controller.outline(), 30);
     EXPECT_EQ(next.ui.outlineSlider->value(), 30);
 }
@@ -1785,7 +1787,7 @@ TEST(Remembered, OpenRecentListsPhotosOpenedFromFiles)
     ASSERT_TRUE(QImageWriter(second).write(solid(30, 20)));
     ASSERT_TRUE(app.controller.openImageURL(first));
     ASSERT_TRUE(app.controller.openImageURL(second));
-    ASSERT_TRUE(app.controller.openNSImage(solid(10, 10))); // image data: not a recent file
+    ASSERT_TRUE(app.controller.openImageData(solid(10, 10))); // image data: not a recent file
     app.settle();
     EXPECT_EQ(AppSettings().lastOpenFolder(), QFileInfo(first).absolutePath());
 
@@ -1818,7 +1820,7 @@ TEST(Compare, ShowsThePhotoInTheDrawingsPlaceWithoutAJob)
     EXPECT_TRUE(app.ui.mainToolBar->actions().contains(toggle));
 
     const QColor red(220, 20, 20);
-    ASSERT_TRUE(app.controller.openNSImage(solid(120, 80, red)));
+    ASSERT_TRUE(app.controller.openImageData(solid(120, 80, red)));
     app.settle();
     ASSERT_TRUE(toggle->isEnabled());
     app.viewer.setZoomFactor(3.0);
@@ -1863,7 +1865,7 @@ TEST(FullScreen, FitsTheDrawingKeepsTheToolbarAndLeavesWithEsc)
     App app;
     QAction* full = app.window.desktopCommands()->fullScreenAction();
     EXPECT_TRUE(full->shortcuts().contains(QKeySequence(Qt::Key_F11)));
-    ASSERT_TRUE(app.controller.openNSImage(solid(60, 40)));
+    ASSERT_TRUE(app.controller.openImageData(solid(60, 40)));
     app.settle();
     app.viewer.zoomImageToActualSize();
 

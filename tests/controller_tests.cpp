@@ -42,8 +42,8 @@ struct RenderedDocument {
     DocumentCore core;
     explicit RenderedDocument(const QImage& image)
     {
-        EXPECT_TRUE(succeeded(core.openNSImage(image)));
-        EXPECT_TRUE(succeeded(core.createBuffersWithImage(core.sourceImage(), core.sizePos())));
+        EXPECT_TRUE(succeeded(core.openImageData(image)));
+        EXPECT_TRUE(succeeded(core.createBuffersWithImage(core.photo(), core.sizeTenths())));
         EXPECT_TRUE(succeeded(core.renderDrawings(core.sketchPara())));
     }
 };
@@ -53,7 +53,7 @@ struct RenderedDocument {
 TEST(WorkingSize, FollowsTheCapTheFactorAndSinglePrecision)
 {
     struct Case {
-        int width, height, sizePos;
+        int width, height, sizeTenths;
         int cols, rows;
         const char* label;
     } cases[] = {
@@ -70,8 +70,8 @@ TEST(WorkingSize, FollowsTheCapTheFactorAndSinglePrecision)
         {0, 0, 10, 0, 0, "0x0"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << " at " << c.sizePos);
-        const QSizeF size = DocumentCore::currentSketchSize(QSize(c.width, c.height), c.sizePos);
+        SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << " at " << c.sizeTenths);
+        const QSizeF size = DocumentCore::currentSketchSize(QSize(c.width, c.height), c.sizeTenths);
         EXPECT_EQ(DocumentCore::rasterSize(size), QSize(c.cols, c.rows));
         EXPECT_EQ(DocumentCore::sizeLabel(size).toStdString(), c.label);
     }
@@ -83,11 +83,11 @@ TEST(WorkingRasters, AreBuiltAtTheWorkingSizeWithTheLabelOfTheSource)
     for (const QSize source : {QSize(4000, 3000), QSize(1920, 1080), QSize(300, 200)}) {
         SCOPED_TRACE(source.width());
         DocumentCore core;
-        EXPECT_EQ(core.resText(), "Resolution");
-        ASSERT_TRUE(core.openNSImage(solid(source.width(), source.height())));
-        ASSERT_TRUE(succeeded(core.createBuffersWithImage(core.sourceImage(), core.sizePos())));
+        EXPECT_EQ(core.currentSizeLabel(), "Resolution");
+        ASSERT_TRUE(core.openImageData(solid(source.width(), source.height())));
+        ASSERT_TRUE(succeeded(core.createBuffersWithImage(core.photo(), core.sizeTenths())));
         const QSize cells = DocumentCore::rasterSize(core.currentSketchSize());
-        EXPECT_EQ(core.resText(), DocumentCore::sizeLabel(core.currentSketchSize()));
+        EXPECT_EQ(core.currentSizeLabel(), DocumentCore::sizeLabel(core.currentSketchSize()));
         const std::pair<const cv::Mat*, int> rasters[] = {
             {&core.sourceRaster(), CV_8UC4}, {&core.sourceRaster24(), CV_8UC3}, {&core.sketchRaster(), CV_8UC4},
             {&core.colorSketchRaster(), CV_8UC4}, {&core.framedRaster(), CV_8UC4}, {&core.outputRaster(), CV_8UC4}};
@@ -114,8 +114,8 @@ TEST(WorkingRasters, HoldPremultipliedRgbaAndRgb)
     image.setPixel(1, 0, qRgba(0, 255, 100, 128));
     image.setPixel(2, 0, qRgba(255, 255, 255, 0));
     DocumentCore core;
-    ASSERT_TRUE(core.openNSImage(image));
-    ASSERT_TRUE(core.createBuffersWithImage(core.sourceImage(), 10));
+    ASSERT_TRUE(core.openImageData(image));
+    ASSERT_TRUE(core.createBuffersWithImage(core.photo(), 10));
 
     const cv::Mat& rgba = core.sourceRaster();
     EXPECT_EQ(rgba.at<cv::Vec4b>(0, 0), cv::Vec4b(255, 128, 0, 255));
@@ -139,8 +139,8 @@ TEST(WorkingRasters, ShrinkTheWholeSourceBilinearly)
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 30));
     DocumentCore core;
-    ASSERT_TRUE(core.openNSImage(image));
-    ASSERT_TRUE(core.createBuffersWithImage(core.sourceImage(), 10));
+    ASSERT_TRUE(core.openImageData(image));
+    ASSERT_TRUE(core.createBuffersWithImage(core.photo(), 10));
     cv::Mat expected;
     cv::resize(DocumentCore::createMatFromImage(image), expected, cv::Size(1024, 512), 0, 0, cv::INTER_LINEAR);
     EXPECT_TRUE(sameBytes(core.sourceRaster(), expected));
@@ -151,26 +151,26 @@ TEST(WorkingRasters, ASizeWithoutPixelsIsRefusedAndTheDocumentStays)
 {
     FixtureResources resources;
     DocumentCore core;
-    ASSERT_TRUE(core.openNSImage(solid(640, 480)));
-    ASSERT_TRUE(core.createBuffersWithImage(core.sourceImage(), core.sizePos()));
+    ASSERT_TRUE(core.openImageData(solid(640, 480)));
+    ASSERT_TRUE(core.createBuffersWithImage(core.photo(), core.sizeTenths()));
     const uchar* rasterData = core.sourceRaster().data;
 
-    const StepResult refused = core.openNSImage(solid(3000, 2));
+    const StepResult refused = core.openImageData(solid(3000, 2));
     EXPECT_FALSE(refused);
     EXPECT_TRUE(refused.reason().contains("3000 x 2")) << refused.reason().toStdString();
     EXPECT_TRUE(refused.reason().contains("no pixels")) << refused.reason().toStdString();
-    EXPECT_EQ(core.sourceImage().size(), QSize(640, 480));
+    EXPECT_EQ(core.photo().size(), QSize(640, 480));
 
     for (int factor : {0, -3}) {
-        const StepResult set = core.setSizePos(factor);
+        const StepResult set = core.setSizeTenths(factor);
         EXPECT_FALSE(set);
         EXPECT_FALSE(set.reason().isEmpty());
     }
-    EXPECT_EQ(core.sizePos(), 10);
+    EXPECT_EQ(core.sizeTenths(), 10);
 
-    ASSERT_TRUE(core.openNSImage(solid(8, 8)));
-    EXPECT_FALSE(core.setSizePos(1)); // 0.8 x 0.8
-    EXPECT_EQ(core.sizePos(), 10);
+    ASSERT_TRUE(core.openImageData(solid(8, 8)));
+    EXPECT_FALSE(core.setSizeTenths(1)); // 0.8 x 0.8
+    EXPECT_EQ(core.sizeTenths(), 10);
     EXPECT_FALSE(core.createBuffersWithImage(solid(8, 8), 1));
     EXPECT_EQ(core.sourceRaster().data, rasterData) << "the previous rasters were released";
     EXPECT_EQ(core.sourceRaster().cols, 640);
@@ -193,20 +193,20 @@ TEST(Intake, FilesKeepTheirTypeAndMetadataAndInMemoryImagesDropTheMetadata)
     ASSERT_TRUE(succeeded(core.openImageURL(jpeg)));
     EXPECT_EQ(core.imageUTType(), "jpeg");
     EXPECT_EQ(core.representedFilename(), jpeg);
-    EXPECT_EQ(core.resText(), "40x30");
+    EXPECT_EQ(core.currentSizeLabel(), "40x30");
 
     const StepResult refused = core.openImageURL(text);
     EXPECT_FALSE(refused);
     EXPECT_TRUE(refused.reason().contains("not an image")) << refused.reason().toStdString();
     EXPECT_EQ(core.representedFilename(), jpeg);
-    EXPECT_EQ(core.sourceImage().size(), QSize(40, 30));
+    EXPECT_EQ(core.photo().size(), QSize(40, 30));
 
-    ASSERT_TRUE(core.openNSImage(solid(20, 10)));
+    ASSERT_TRUE(core.openImageData(solid(20, 10)));
     EXPECT_TRUE(core.imageProperties().isEmpty());
     EXPECT_EQ(core.imageUTType(), "jpeg");
     EXPECT_EQ(core.representedFilename(), "Untitled");
-    EXPECT_EQ(core.sourceImage().format(), QImage::Format_RGBA8888_Premultiplied);
-    EXPECT_FALSE(core.openNSImage(QImage()));
+    EXPECT_EQ(core.photo().format(), QImage::Format_RGBA8888_Premultiplied);
+    EXPECT_FALSE(core.openImageData(QImage()));
 }
 
 // Missing textures: every step says so, none crashes.
@@ -218,9 +218,9 @@ TEST(Failures, AMissingResourceIsReportedByEveryStep)
     setenv("STRAKEL_RESOURCES", empty.path().toLocal8Bit().constData(), 1);
 
     DocumentCore core;
-    ASSERT_TRUE(core.openNSImage(solid(64, 48)));
+    ASSERT_TRUE(core.openImageData(solid(64, 48)));
     ::testing::internal::CaptureStderr();
-    const StepResult built = core.createBuffersWithImage(core.sourceImage(), core.sizePos());
+    const StepResult built = core.createBuffersWithImage(core.photo(), core.sizeTenths());
     EXPECT_FALSE(built);
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("*** createPencilEngine"), std::string::npos);
@@ -320,10 +320,10 @@ TEST(Settings, BrightnessReachesTheParameterRecordInSinglePrecision)
 {
     DocumentCore core;
     EXPECT_EQ(core.frameType(), 2);
-    EXPECT_EQ(core.sizePos(), 10);
+    EXPECT_EQ(core.sizeTenths(), 10);
     EXPECT_FALSE(core.color());
     EXPECT_FALSE(core.transparent());
-    core.setSigmar(0.6000000000000001);
+    core.setBrightness(0.6000000000000001);
     EXPECT_EQ(core.sketchPara().adj_brightness, 0.6f);
     EXPECT_EQ(core.sketchPara().frame_type, 0);
 }
@@ -416,8 +416,8 @@ TEST(RememberedSettings, DrawingSettingsComeBackAndBadOnesFallBackToTheirDefault
     {
         AppSettings settings;
         DrawingSettings drawing;
-        drawing.sigmar = -0.6000000000000001;
-        drawing.sizePos = 7;
+        drawing.brightness = -0.6000000000000001;
+        drawing.sizeTenths = 7;
         drawing.outline = 35;
         drawing.frameType = 0;
         drawing.color = true;
@@ -427,8 +427,8 @@ TEST(RememberedSettings, DrawingSettingsComeBackAndBadOnesFallBackToTheirDefault
     }
     ASSERT_TRUE(QFile::exists(config.filePath("Strakel/Strakel.conf")));
     DrawingSettings back = readDrawingSettings(AppSettings());
-    EXPECT_EQ(back.sigmar, -0.6000000000000001);
-    EXPECT_EQ(back.sizePos, 7);
+    EXPECT_EQ(back.brightness, -0.6000000000000001);
+    EXPECT_EQ(back.sizeTenths, 7);
     EXPECT_EQ(back.outline, 35);
     EXPECT_EQ(back.frameType, 0);
     EXPECT_TRUE(back.color && back.transparent);
@@ -439,8 +439,8 @@ TEST(RememberedSettings, DrawingSettingsComeBackAndBadOnesFallBackToTheirDefault
     damaged.store().setValue("Drawing/outline", "150");
     back = readDrawingSettings(damaged);
     const DrawingSettings defaults;
-    EXPECT_EQ(back.sigmar, defaults.sigmar);
-    EXPECT_EQ(back.sizePos, defaults.sizePos);
+    EXPECT_EQ(back.brightness, defaults.brightness);
+    EXPECT_EQ(back.sizeTenths, defaults.sizeTenths);
     EXPECT_EQ(back.outline, DocumentCore::kDefaultOutline);
     EXPECT_EQ(back.frameType, 0) << "the good ones stay";
 
@@ -490,11 +490,11 @@ TEST(RememberedSettings, AnUnwritableFileCostsOnlyTheMemory)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
     AppSettings kept; // as the application keeps one for its run
     DrawingSettings drawing;
-    drawing.sizePos = 4;
+    drawing.sizeTenths = 4;
     writeDrawingSettings(kept, drawing);
     kept.setRecentFiles({"/p/a.jpg"});
     EXPECT_FALSE(kept.sync());
-    EXPECT_EQ(readDrawingSettings(AppSettings()).sizePos, 4);
+    EXPECT_EQ(readDrawingSettings(AppSettings()).sizeTenths, 4);
     EXPECT_EQ(AppSettings().recentFiles(), QStringList{"/p/a.jpg"});
     QFile::setPermissions(config.filePath("Strakel"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }

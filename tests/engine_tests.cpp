@@ -102,11 +102,11 @@ TEST(ToneCurve, BrightnessMenuStepsGiveTheDocumentedCurve)
     };
     for (const Row& row : rows) {
         // Menu steps accumulate in double precision before narrowing.
-        double sigmar = 0;
+        double stepped = 0;
         const int steps = static_cast<int>(std::lround(row.adj / 0.2f));
         for (int i = 0; i < std::abs(steps); ++i)
-            sigmar += steps > 0 ? 0.2 : -0.2;
-        const int brightness = static_cast<int>(static_cast<float>(sigmar) * 255.0f);
+            stepped += steps > 0 ? 0.2 : -0.2;
+        const int brightness = static_cast<int>(static_cast<float>(stepped) * 255.0f);
         const cv::Mat t = curve(brightness, 0, 255);
         SCOPED_TRACE("adj_brightness " + std::to_string(row.adj) + " brightness " + std::to_string(brightness));
         EXPECT_EQ(t.at<uint8_t>(1), row.t1);

@@ -171,7 +171,7 @@ TEST(ResourceFaults, AMissingOrBrokenTextureIsNamedAndTheDocumentRecovers)
     };
 
     DocumentCore core;
-    ASSERT_TRUE(core.openNSImage(noise(64, 48, 4)));
+    ASSERT_TRUE(core.openImageData(noise(64, 48, 4)));
     struct Case {
         const char* name;
         std::function<void()> breakIt;
@@ -184,7 +184,7 @@ TEST(ResourceFaults, AMissingOrBrokenTextureIsNamedAndTheDocumentRecovers)
         SCOPED_TRACE(c.name);
         c.breakIt();
         ::testing::internal::CaptureStderr();
-        const StepResult built = core.createBuffersWithImage(core.sourceImage(), core.sizePos());
+        const StepResult built = core.createBuffersWithImage(core.photo(), core.sizeTenths());
         EXPECT_FALSE(built);
         ::testing::internal::GetCapturedStderr();
         EXPECT_TRUE(built.reason().contains(QString::fromStdString(resources.dir().string()))) << built.reason().toStdString();
@@ -192,7 +192,7 @@ TEST(ResourceFaults, AMissingOrBrokenTextureIsNamedAndTheDocumentRecovers)
         EXPECT_FALSE(core.renderDrawings(core.sketchPara()));
 
         put(original);
-        ASSERT_TRUE(succeeded(core.createBuffersWithImage(core.sourceImage(), core.sizePos())));
+        ASSERT_TRUE(succeeded(core.createBuffersWithImage(core.photo(), core.sizeTenths())));
         EXPECT_TRUE(core.renderDrawings(core.sketchPara()));
         EXPECT_TRUE(core.updateResultImageFromLevel(0));
     }
@@ -212,9 +212,9 @@ TEST(MemoryFaults, OpeningWhileACacheStepRunsReturnsToTheBaseline)
     CountingAllocator& counting = CountingAllocator::install();
     DocumentCore core;
     const auto round = [&](int i) {
-        const QImage source = core.sourceImage();
+        const QImage source = core.photo();
         StepResult built;
-        std::thread job([&] { built = core.createBuffersWithImage(source, core.sizePos()); });
+        std::thread job([&] { built = core.createBuffersWithImage(source, core.sizeTenths()); });
         const StepResult opened = core.openImageURL(photos[i % 2]);
         job.join();
         EXPECT_TRUE(succeeded(opened));

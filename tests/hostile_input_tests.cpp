@@ -44,7 +44,7 @@ TEST_F(HostileImages, TheDocumentCoreDrawsEveryPhotoAndRefusesTheRestWithTheReas
         DocumentCore core;
         StepResult drawn = core.openImageURL(file(c));
         if (drawn)
-            drawn = core.createBuffersWithImage(core.sourceImage(), core.sizePos());
+            drawn = core.createBuffersWithImage(core.photo(), core.sizeTenths());
         if (drawn)
             drawn = core.renderDrawings(core.sketchPara());
         if (drawn)
@@ -52,7 +52,7 @@ TEST_F(HostileImages, TheDocumentCoreDrawsEveryPhotoAndRefusesTheRestWithTheReas
         if (c.refusal) {
             EXPECT_FALSE(drawn);
             EXPECT_TRUE(drawn.reason().contains(QLatin1String(c.refusal))) << drawn.reason().toStdString();
-            EXPECT_TRUE(core.sourceImage().isNull()) << "a refused file became the source";
+            EXPECT_TRUE(core.photo().isNull()) << "a refused file became the source";
             EXPECT_FALSE(core.hasBuffers());
         } else {
             ASSERT_TRUE(succeeded(drawn));

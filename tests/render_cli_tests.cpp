@@ -283,7 +283,7 @@ TEST_F(RenderCommand, UsageErrorsExitWithTwoAndSayWhat)
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.startsWith("Usage: strakel-render")) << help.out.toStdString();
     // The help states the ranges the options are checked against.
-    EXPECT_TRUE(help.out.contains(QStringLiteral("; %1 to %2; default 10").arg(kMinSizePos).arg(kMaxSizePos)));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("; %1 to %2; default 10").arg(kMinSizeTenths).arg(kMaxSizeTenths)));
     EXPECT_TRUE(help.out.contains(QStringLiteral("(up to %1)").arg(kMaxBrightness)));
     EXPECT_TRUE(help.out.contains(QStringLiteral("(down to %1)").arg(kMinBrightness)));
     const Outcome version = run({"--version"});

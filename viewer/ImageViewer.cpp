@@ -70,7 +70,7 @@ ImageViewer::ImageViewer(QWidget* parent)
 
 ImageViewer::~ImageViewer() = default;
 
-void ImageViewer::setImage(const QImage& image, const ImageProperties*)
+void ImageViewer::setImage(const QImage& image)
 {
     const bool sameSize = image.size() == image_.size() && !image_.isNull();
     image_ = image;
@@ -249,7 +249,7 @@ void ImageViewer::copySelection()
     QGuiApplication::clipboard()->setImage(selection_.isEmpty() ? shown : shown.copy(selection_));
 }
 
-void ImageViewer::setOverlay(OverlayLayer* layer, OverlayType)
+void ImageViewer::setOverlay(OverlayLayer* layer)
 {
     if (overlay_)
         disconnect(overlay_, nullptr, this, nullptr);
@@ -261,7 +261,7 @@ void ImageViewer::setOverlay(OverlayLayer* layer, OverlayType)
     viewport()->update();
 }
 
-OverlayLayer* ImageViewer::overlay(OverlayType) const
+OverlayLayer* ImageViewer::overlay() const
 {
     return overlay_;
 }

@@ -12,7 +12,6 @@ class QPainterPath;
 
 namespace strakel {
 
-class ImageProperties;
 class OverlayLayer;
 
 // Shows one image with zoom, scrolling, rotation and mouse tools (move,
@@ -26,15 +25,13 @@ public:
     // paints with it there.
     enum class ToolMode { Move, Select, Crop, Rotate, Annotate, MaskBrush };
     Q_ENUM(ToolMode)
-    enum class OverlayType { Image };
 
     explicit ImageViewer(QWidget* parent = nullptr);
     ~ImageViewer() override;
 
     // Replaces the image; a null image empties the viewer. Zoom and rotation
-    // stay; a crop stays while the size does not change. The properties are
-    // the image's metadata, which the viewer does not need to show it.
-    virtual void setImage(const QImage& image, const ImageProperties* properties = nullptr);
+    // stay; a crop stays while the size does not change.
+    virtual void setImage(const QImage& image);
     // What the user sees: the image with rotation, crop and annotations
     // applied; null when empty.
     QImage image() const;
@@ -85,14 +82,11 @@ public:
     QColor annotationColor() const { return annotationColor_; }
     void setAnnotationColor(const QColor& colour) { annotationColor_ = colour; }
 
-    QObject* delegate() const { return delegate_; }
-    void setDelegate(QObject* delegate) { delegate_ = delegate; }
-
     // Adopts `layer` (not owned; null removes it) as the image overlay: it is
     // drawn over the image with the image's transform, and its bounds are
     // the image's pixel extent at origin (0, 0) from now on.
-    void setOverlay(OverlayLayer* layer, OverlayType type = OverlayType::Image);
-    OverlayLayer* overlay(OverlayType type = OverlayType::Image) const;
+    void setOverlay(OverlayLayer* layer);
+    OverlayLayer* overlay() const;
 
     // A point of this viewer's window (top-level widget coordinates) in
     // overlay coordinates: image pixels, origin at the image's bottom-left, y up.
@@ -145,7 +139,6 @@ private:
     QRect selection_;
     QRect pendingCrop_;
     QPointer<OverlayLayer> overlay_;
-    QPointer<QObject> delegate_;
     QColor annotationColor_{200, 30, 30};
     bool doubleClickOpensEditPanel_ = true;
     double lastZoom_ = 1.0;

@@ -145,7 +145,7 @@ int main(int argc, char** argv)
         const std::string name = fs::path(path).stem().string();
         StepResult step = core.openImageURL(QString::fromStdString(path));
         if (step)
-            step = core.createBuffersWithImage(core.sourceImage(), core.sizePos());
+            step = core.createBuffersWithImage(core.photo(), core.sizeTenths());
         if (step) {
             std::lock_guard lock(DocumentCore::randomGeneratorMutex());
             srandom(seed);
@@ -157,7 +157,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "strakel-quality: %s: %s\n", path.c_str(), step.reason().toLocal8Bit().constData());
             continue;
         }
-        const cv::Mat photo = bgrOf(DocumentCore::createMatFromImage(core.sourceImage()));
+        const cv::Mat photo = bgrOf(DocumentCore::createMatFromImage(core.photo()));
         const cv::Mat drawing = bgrOf(core.outputRaster());
         const Scores s = score(photo, drawing);
         std::printf("%-14s %4dx%-4d %5.0f | ", name.c_str(), drawing.cols, drawing.rows, s.black.photo);
