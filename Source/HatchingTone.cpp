@@ -24,8 +24,8 @@ constexpr int kLevels = kHatchingLevels;
 // along the lightest levels' hatching direction, and turned into evenly
 // spread values 0..255 by rank so that a share t of any area's pixels falls
 // below 256 t.
-constexpr float kCoarseSigma = 1.0f; // what is taken out: the noise blurred this much
-constexpr int kStreak = 2;           // half the length of a streak, pixels
+constexpr float kCoarseSigma = 1.0f;   // what is taken out: the noise blurred this much
+constexpr int kStreak = 2;             // half the length of a streak, pixels
 constexpr double kStreakAngle = -58.0; // the lightest levels' hatching direction
 constexpr int kTile = 512;             // wraps around; larger than any stroke
 constexpr uint64_t kSeed = 0x70e9a17;
@@ -139,7 +139,7 @@ constexpr float kEraser = 0.9f;      // of the way to the paper at the whole lif
 
 struct Tables {
     std::array<uint8_t, 256> drawingTone{};
-    std::array<std::array<uint8_t, 256>, 256> paperLift{}; // [photo grey][flatness]
+    std::array<std::array<uint8_t, 256>, 256> paperLift{};  // [photo grey][flatness]
     std::array<std::array<uint8_t, 256>, 256> renderTone{}; // [drawing tone][dither]
 };
 

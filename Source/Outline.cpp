@@ -19,20 +19,20 @@ namespace {
 
 // Tuned with strakel-quality on photos at the default working size (1024
 // pixels on the longer side); the scales grow with larger working sizes.
-constexpr float kTensorSigma = 2.0f;  // how far edge directions are pooled
-constexpr float kEdgeSigma = 1.0f;    // width of the lines' centre
+constexpr float kTensorSigma = 2.0f;   // how far edge directions are pooled
+constexpr float kEdgeSigma = 1.0f;     // width of the lines' centre
 constexpr float kSurroundRatio = 4.0f; // wide: the stroke fades away from the edge like shading
-constexpr float kTau = 0.985f;        // below 1: flat areas stay white, whatever their tone
-constexpr double kStrongShare = 0.95; // the quantile of line responses taken as strong
+constexpr float kTau = 0.985f;         // below 1: flat areas stay white, whatever their tone
+constexpr double kStrongShare = 0.95;  // the quantile of line responses taken as strong
 // A floor under that scale: the contrast of an edge a person would draw. A
 // faint wood grain or a soft, out-of-focus shape stays hatching instead of
 // turning into a maze of full-strength lines.
 constexpr float kFaintest = 0.03f;
-constexpr float kInvisible = 0.002f;  // a darkness that rounds to paper
-constexpr float kFlowSigma = 2.0f;    // smoothing along the edges
-constexpr float kGrainSigma = 4.0f;   // length of the grain's streaks
-constexpr float kMaxDarkness = 0.8f;  // graphite grey, never black ink
-constexpr float kGrainDepth = 0.35f;  // share of the darkness the grain varies
+constexpr float kInvisible = 0.002f; // a darkness that rounds to paper
+constexpr float kFlowSigma = 2.0f;   // smoothing along the edges
+constexpr float kGrainSigma = 4.0f;  // length of the grain's streaks
+constexpr float kMaxDarkness = 0.8f; // graphite grey, never black ink
+constexpr float kGrainDepth = 0.35f; // share of the darkness the grain varies
 constexpr unsigned kGrainSeed = 0x5eed;
 
 // A walk along the edge tangents from one pixel, one way, nearest sample,
@@ -45,10 +45,14 @@ struct FlowWalk {
     bool inside = true;
 
     FlowWalk(const cv::Mat& tangents, int r, int c, float way)
-        : t(tangents.ptr<float>()), cols(tangents.cols),
-          right(static_cast<float>(tangents.cols) - 0.5f), bottom(static_cast<float>(tangents.rows) - 0.5f),
-          x(static_cast<float>(c)), y(static_cast<float>(r)), dx(way * t[2 * (r * cols + c)]),
-          dy(way * t[2 * (r * cols + c) + 1])
+        : t(tangents.ptr<float>())
+        , cols(tangents.cols)
+        , right(static_cast<float>(tangents.cols) - 0.5f)
+        , bottom(static_cast<float>(tangents.rows) - 0.5f)
+        , x(static_cast<float>(c))
+        , y(static_cast<float>(r))
+        , dx(way * t[2 * (r * cols + c)])
+        , dy(way * t[2 * (r * cols + c) + 1])
     {
     }
 
@@ -152,7 +156,8 @@ void computeOutline(const cv::Mat& photo, cv::Mat& outline)
     const float* response = dog.ptr<float>(); // one continuous plane
     for (std::size_t i = 0; i < dog.total(); i += 4)
         values.push_back(std::max(-response[i], 0.0f));
-    const auto nth = values.begin() + static_cast<std::ptrdiff_t>(kStrongShare * static_cast<double>(values.size() - 1));
+    const auto nth =
+        values.begin() + static_cast<std::ptrdiff_t>(kStrongShare * static_cast<double>(values.size() - 1));
     std::nth_element(values.begin(), nth, values.end());
     const float lineScale = std::max(*nth, kFaintest);
 
@@ -251,7 +256,8 @@ void computeOutline(const cv::Mat& photo, cv::Mat& outline)
                 float grain = grainField[here], grainTotal = 1.0f;
                 for (int way = 0; way < 2; ++way) {
                     for (int k = 1; k <= grainSteps; ++k) {
-                        const int i = k <= length[way] ? path[way][k - 1] : (k == length[way] + 1 ? walk[way].next() : -1);
+                        const int i =
+                            k <= length[way] ? path[way][k - 1] : (k == length[way] + 1 ? walk[way].next() : -1);
                         if (i < 0)
                             break;
                         if (k > length[way])

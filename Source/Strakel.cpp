@@ -147,7 +147,8 @@ bool loadResource(const PencilResource& resource, cv::Mat& out)
 // Resource i's matrix in the engine (the order of pencilResource).
 cv::Mat& fittedSlot(PencilEngine& engine, int i)
 {
-    return i < kLevels * kVariants ? engine.texture[i / kVariants][i % kVariants] : engine.frame[i - kLevels * kVariants];
+    return i < kLevels * kVariants ? engine.texture[i / kVariants][i % kVariants]
+                                   : engine.frame[i - kLevels * kVariants];
 }
 
 // The 41 fitted matrices of an engine share one block: one allocation, mapped
@@ -205,7 +206,8 @@ PencilEngine* createPencilEngine(const cv::Mat& source)
     }
     if (missing > 0) {
         const PencilResource resource = pencilResource(first);
-        std::string line = "*** createPencilEngine - cannot load resource \"" + resource.name + "." + resource.type + "\"";
+        std::string line =
+            "*** createPencilEngine - cannot load resource \"" + resource.name + "." + resource.type + "\"";
         if (missing > 1)
             line += " (and " + std::to_string(missing - 1) + " more)";
         line += " from " + resourceDirectory().string();

@@ -13,6 +13,7 @@
 
 namespace strakel {
 
+// clang-format off
 struct SegmentPara { int32_t segment, space, color, max_level; };
 struct StrokePara { int32_t stroke, sensitive; };
 struct SketchPara { float adj_brightness; int32_t frame_type; SegmentPara segment_para; StrokePara stroke_para; };
@@ -20,6 +21,7 @@ struct SketchPara { float adj_brightness; int32_t frame_type; SegmentPara segmen
 // texture[level][variant]: 8-bit BGR at the working size, level 0 lightest.
 // frame[k]: 8-bit grey masks at the working size, 255 = paper; 8 is the fixed frame.
 struct PencilEngine { cv::Mat texture[8][4]; cv::Mat frame[9]; uint8_t toneLevel[256]; SketchPara para; };
+// clang-format on
 
 // source: any non-empty matrix; only its rows and cols (the working size) are used.
 // Returns nullptr (and logs a "***" line naming the file) when a resource is missing or undecodable.
@@ -68,7 +70,11 @@ void fillAlpha(cv::Mat& raster, uint8_t value);
 
 // Owns an engine; releases it through releasePencilEngine.
 struct PencilEngineDeleter {
-    void operator()(PencilEngine* engine) const { if (engine) releasePencilEngine(engine); }
+    void operator()(PencilEngine* engine) const
+    {
+        if (engine)
+            releasePencilEngine(engine);
+    }
 };
 using PencilEnginePtr = std::unique_ptr<PencilEngine, PencilEngineDeleter>;
 

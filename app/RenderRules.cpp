@@ -14,7 +14,9 @@ FormatChoice outputFormat(const QByteArray& requested, const QString& outputName
 {
     const QByteArray wanted = outputFormatName(requested);
     if (!requested.isEmpty() && wanted.isEmpty())
-        return {{}, QStringLiteral("--format must be png, jpeg, tiff or webp, not \"%1\"").arg(QString::fromUtf8(requested))};
+        return {
+            {},
+            QStringLiteral("--format must be png, jpeg, tiff or webp, not \"%1\"").arg(QString::fromUtf8(requested))};
     const QString suffix = QFileInfo(outputName).suffix();
     if (!isImageExtension(suffix))
         return {wanted.isEmpty() ? QByteArray("png") : wanted, {}};
@@ -22,11 +24,13 @@ FormatChoice outputFormat(const QByteArray& requested, const QString& outputName
     const QByteArray named = outputFormatName(suffix.toLatin1());
     const QString namedLabel = named.isEmpty() ? suffix.toUpper() : QString::fromLatin1(named.toUpper());
     if (!requested.isEmpty() && wanted != named)
-        return {{}, QStringLiteral("--format %1 conflicts with the output name %2, which names %3")
-                        .arg(QString::fromUtf8(requested), outputName, namedLabel)};
+        return {{},
+                QStringLiteral("--format %1 conflicts with the output name %2, which names %3")
+                    .arg(QString::fromUtf8(requested), outputName, namedLabel)};
     if (named.isEmpty())
-        return {{}, QStringLiteral("cannot write %1 files such as %2; name the output .png, .jpg, .tif or .webp")
-                        .arg(namedLabel, outputName)};
+        return {{},
+                QStringLiteral("cannot write %1 files such as %2; name the output .png, .jpg, .tif or .webp")
+                    .arg(namedLabel, outputName)};
     return {named, {}};
 }
 
@@ -40,7 +44,8 @@ void collectPhotos(const QDir& folder, bool recursive, const QString& skip, std:
     }
     if (!recursive)
         return;
-    for (const QFileInfo& sub : folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name)) {
+    for (const QFileInfo& sub :
+         folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name)) {
         if (skip.isEmpty() || sub.canonicalFilePath() != skip)
             collectPhotos(QDir(sub.filePath()), recursive, skip, photos);
     }
@@ -102,8 +107,8 @@ std::vector<Planned> planOutputs(const std::vector<Source>& sources, const QStri
 
         if (const QString* photo = photoAt(p.output)) {
             p.refusal = *photo == source.path
-                ? QStringLiteral("the drawing would replace the photo itself at %1").arg(p.output)
-                : QStringLiteral("its drawing %1 would replace the photo %2").arg(p.output, *photo);
+                            ? QStringLiteral("the drawing would replace the photo itself at %1").arg(p.output)
+                            : QStringLiteral("its drawing %1 would replace the photo %2").arg(p.output, *photo);
         } else if (auto it = claimed.find(QFileInfo(p.output).absoluteFilePath()); it != claimed.end()) {
             if (outDir.isEmpty()) {
                 p.refusal = QStringLiteral("its drawing %1 would replace the drawing of %2").arg(p.output, it->second);
@@ -125,7 +130,8 @@ std::vector<Planned> planOutputs(const std::vector<Source>& sources, const QStri
 
 QString summaryLine(size_t drawn, size_t failed, size_t renamed, double seconds, const QString& outDir)
 {
-    QString line = QStringLiteral("%1 %2").arg(drawn).arg(drawn == 1 ? QStringLiteral("drawing") : QStringLiteral("drawings"));
+    QString line =
+        QStringLiteral("%1 %2").arg(drawn).arg(drawn == 1 ? QStringLiteral("drawing") : QStringLiteral("drawings"));
     if (!outDir.isEmpty())
         line += QStringLiteral(" in ") + outDir;
     line += QStringLiteral(", %1 s").arg(seconds, 0, 'f', 1);

@@ -34,40 +34,39 @@ using strakel::DocumentCore;
 
 constexpr const char* kName = "strakel-render";
 
-const char* const kUsage =
-    "Usage: strakel-render [options] INPUT... (-o OUTPUT | --out-dir DIR)\n"
-    "Turns photographs into graphite pencil drawings. An INPUT folder stands for\n"
-    "the image files directly inside it, in name order.\n"
-    "\n"
-    "  -o, --output FILE     write the drawing of the one INPUT to FILE\n"
-    "  --out-dir DIR         write each drawing to DIR, named after its photo; a\n"
-    "                        name already taken gets a number (home-2.png)\n"
-    "  --recursive           take the photos in an INPUT folder's subfolders too\n"
-    "  --brightness F        lighter (up to 1.6) or darker (down to -0.6);\n"
-    "                        default 0\n"
-    "  --size N              drawing size: 10 = the photo's size, at most 1024\n"
-    "                        pixels wide or high; 1 to 30; default 10\n"
-    "  --frame N             paper frame: 1 fixed, 2 random (default), 3 to 10\n"
-    "                        one of the eight paper frames, other none\n"
-    "  --color               take the photo's colours\n"
-    "  --transparent         make the white paper transparent\n"
-    "  --outline N           strength of the contour strokes, 0 (none) to\n"
-    "                        100; default 80\n"
-    "  --seed N              seed for the random hatching and frame choice, so\n"
-    "                        the same seed gives the same drawing\n"
-    "  --format F            png, jpeg, tiff or webp; default from the OUTPUT\n"
-    "                        name, else png; an OUTPUT name of another image\n"
-    "                        format is an error\n"
-    "  --quality Q           0 to 100, for jpeg and webp (100: lossless webp)\n"
-    "  --jobs N              files drawn in parallel; default: number of cores\n"
-    "  -q, --quiet           no progress line and no summary line\n"
-    "  -h, --help            show this help and exit\n"
-    "  --version             show the version and exit\n"
-    "\n"
-    "After several photos a summary line says how many were drawn, where, in\n"
-    "what time, and how many failed or were given a numbered name.\n"
-    "Exit status: 0 when every input was drawn, 1 when any failed, 2 on a\n"
-    "usage error.\n";
+const char* const kUsage = "Usage: strakel-render [options] INPUT... (-o OUTPUT | --out-dir DIR)\n"
+                           "Turns photographs into graphite pencil drawings. An INPUT folder stands for\n"
+                           "the image files directly inside it, in name order.\n"
+                           "\n"
+                           "  -o, --output FILE     write the drawing of the one INPUT to FILE\n"
+                           "  --out-dir DIR         write each drawing to DIR, named after its photo; a\n"
+                           "                        name already taken gets a number (home-2.png)\n"
+                           "  --recursive           take the photos in an INPUT folder's subfolders too\n"
+                           "  --brightness F        lighter (up to 1.6) or darker (down to -0.6);\n"
+                           "                        default 0\n"
+                           "  --size N              drawing size: 10 = the photo's size, at most 1024\n"
+                           "                        pixels wide or high; 1 to 30; default 10\n"
+                           "  --frame N             paper frame: 1 fixed, 2 random (default), 3 to 10\n"
+                           "                        one of the eight paper frames, other none\n"
+                           "  --color               take the photo's colours\n"
+                           "  --transparent         make the white paper transparent\n"
+                           "  --outline N           strength of the contour strokes, 0 (none) to\n"
+                           "                        100; default 80\n"
+                           "  --seed N              seed for the random hatching and frame choice, so\n"
+                           "                        the same seed gives the same drawing\n"
+                           "  --format F            png, jpeg, tiff or webp; default from the OUTPUT\n"
+                           "                        name, else png; an OUTPUT name of another image\n"
+                           "                        format is an error\n"
+                           "  --quality Q           0 to 100, for jpeg and webp (100: lossless webp)\n"
+                           "  --jobs N              files drawn in parallel; default: number of cores\n"
+                           "  -q, --quiet           no progress line and no summary line\n"
+                           "  -h, --help            show this help and exit\n"
+                           "  --version             show the version and exit\n"
+                           "\n"
+                           "After several photos a summary line says how many were drawn, where, in\n"
+                           "what time, and how many failed or were given a numbered name.\n"
+                           "Exit status: 0 when every input was drawn, 1 when any failed, 2 on a\n"
+                           "usage error.\n";
 
 struct Options {
     std::vector<QString> inputs;
@@ -91,10 +90,7 @@ struct UsageError {
     std::string message;
 };
 
-[[noreturn]] void usageError(const std::string& message)
-{
-    throw UsageError{message};
-}
+[[noreturn]] void usageError(const std::string& message) { throw UsageError{message}; }
 
 long long parseInteger(const std::string& option, const std::string& text, long long low, long long high)
 {
@@ -102,8 +98,8 @@ long long parseInteger(const std::string& option, const std::string& text, long 
     char* end = nullptr;
     const long long value = std::strtoll(text.c_str(), &end, 10);
     if (text.empty() || *end != '\0' || errno == ERANGE || value < low || value > high)
-        usageError(option + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
-                   ", not \"" + text + "\"");
+        usageError(option + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high)
+                   + ", not \"" + text + "\"");
     return value;
 }
 
@@ -112,8 +108,8 @@ double parseNumber(const std::string& option, const std::string& text, double lo
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     if (text.empty() || *end != '\0' || !std::isfinite(value) || value < low || value > high)
-        usageError(option + " needs a number from " + QString::number(low).toStdString() + " to " +
-                   QString::number(high).toStdString() + ", not \"" + text + "\"");
+        usageError(option + " needs a number from " + QString::number(low).toStdString() + " to "
+                   + QString::number(high).toStdString() + ", not \"" + text + "\"");
     return value;
 }
 
@@ -170,10 +166,11 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
         else if (arg == "--brightness")
             options.brightness = parseNumber(arg, value(), strakel::kMinBrightness, strakel::kMaxBrightness);
         else if (arg == "--size")
-            options.size = static_cast<int>(parseInteger(arg, value(), strakel::kMinSizeTenths, strakel::kMaxSizeTenths));
+            options.size =
+                static_cast<int>(parseInteger(arg, value(), strakel::kMinSizeTenths, strakel::kMaxSizeTenths));
         else if (arg == "--frame")
-            options.frame = static_cast<int>(parseInteger(arg, value(), std::numeric_limits<int>::min(),
-                                                          std::numeric_limits<int>::max()));
+            options.frame = static_cast<int>(
+                parseInteger(arg, value(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
         else if (arg == "--color")
             options.color = flag();
         else if (arg == "--transparent")
@@ -199,11 +196,11 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
     if (options.output.isEmpty() == options.outDir.isEmpty())
         usageError("give either -o OUTPUT or --out-dir DIR");
     if (!options.output.isEmpty() && options.inputs.size() > 1)
-        usageError("-o names one output file, but " + std::to_string(options.inputs.size()) +
-                   " inputs were given; use --out-dir");
+        usageError("-o names one output file, but " + std::to_string(options.inputs.size())
+                   + " inputs were given; use --out-dir");
     if (!options.output.isEmpty() && QFileInfo(options.inputs.front()).isDir())
-        usageError("-o names one output file, but " + QFile::encodeName(options.inputs.front()).toStdString() +
-                   " is a folder; use --out-dir");
+        usageError("-o names one output file, but " + QFile::encodeName(options.inputs.front()).toStdString()
+                   + " is a folder; use --out-dir");
     const strakel::render::FormatChoice format = strakel::render::outputFormat(options.format, options.output);
     if (!format.error.isEmpty())
         usageError(format.error.toLocal8Bit().toStdString());
@@ -220,7 +217,10 @@ QString extensionFor(const QByteArray& format)
 // stderr is a terminal, unless quiet.
 class Reporter {
 public:
-    Reporter(size_t total, bool quiet) : total_(total), quiet_(quiet), progress_(!quiet && isatty(STDERR_FILENO) == 1)
+    Reporter(size_t total, bool quiet)
+        : total_(total)
+        , quiet_(quiet)
+        , progress_(!quiet && isatty(STDERR_FILENO) == 1)
     {
         drawProgress();
     }
@@ -253,7 +253,8 @@ private:
     {
         std::lock_guard lock(mutex_);
         clearProgress();
-        std::fprintf(stderr, "%s: %s: %s\n", kName, QFile::encodeName(input).constData(), text.toLocal8Bit().constData());
+        std::fprintf(stderr, "%s: %s: %s\n", kName, QFile::encodeName(input).constData(),
+                     text.toLocal8Bit().constData());
         drawProgress();
     }
     void clearProgress()
@@ -349,9 +350,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const std::vector<strakel::render::Planned> jobs = strakel::render::planOutputs(
-        strakel::render::photosOf(options.inputs, options.recursive, options.outDir), options.output,
-        options.outDir, extensionFor(options.format));
+    const std::vector<strakel::render::Planned> jobs =
+        strakel::render::planOutputs(strakel::render::photosOf(options.inputs, options.recursive, options.outDir),
+                                     options.output, options.outDir, extensionFor(options.format));
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const size_t workers = std::min<size_t>(jobs.size(), options.jobs > 0 ? options.jobs : cores);
 
@@ -364,8 +365,9 @@ int main(int argc, char** argv)
     for (const auto& job : jobs) {
         if (!job.clash.isEmpty()) {
             ++renamed;
-            reporter.noted(job.input, QStringLiteral("drawn as %1: the plain name is taken by the drawing of %2")
-                                          .arg(job.output, job.clash));
+            reporter.noted(
+                job.input,
+                QStringLiteral("drawn as %1: the plain name is taken by the drawing of %2").arg(job.output, job.clash));
         }
     }
     std::atomic<size_t> next{0};
@@ -386,8 +388,8 @@ int main(int argc, char** argv)
     preload.join();
 
     // A summary whenever more than one photo was meant, on a terminal or not.
-    const bool folderGiven =
-        std::any_of(options.inputs.begin(), options.inputs.end(), [](const QString& input) { return QFileInfo(input).isDir(); });
+    const bool folderGiven = std::any_of(options.inputs.begin(), options.inputs.end(),
+                                         [](const QString& input) { return QFileInfo(input).isDir(); });
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     reporter.close(jobs.size() > 1 || folderGiven
                        ? strakel::render::summaryLine(jobs.size() - failed, failed, renamed, seconds, options.outDir)

@@ -34,13 +34,13 @@
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
 
-#include "app_timing.h"
-#include "platform/PixelMemory.h"
-#include "Source/Outline.h"
 #include "Source/HatchingTone.h"
+#include "Source/Outline.h"
 #include "Source/ResourceCache.h"
 #include "Source/Strakel.h"
+#include "app_timing.h"
 #include "controller/DocumentCore.h"
+#include "platform/PixelMemory.h"
 #include "platform/ResourceLookup.h"
 
 extern char** environ;
@@ -156,11 +156,14 @@ void tightLoop(const PencilEngine& engine, const cv::Mat& source, cv::Mat& grey,
 // The same on two threads, each converting and gathering its half of the rows.
 void tightLoopTwoThreads(const PencilEngine& engine, const cv::Mat& source, cv::Mat& out)
 {
-    cv::parallel_for_(cv::Range(0, source.rows), [&](const cv::Range& rows) {
-        cv::Mat grey;
-        cv::cvtColor(source.rowRange(rows.start, rows.end), grey, cv::COLOR_BGR2GRAY);
-        gatherRows(engine, grey, rows.start, out);
-    }, 2);
+    cv::parallel_for_(
+        cv::Range(0, source.rows),
+        [&](const cv::Range& rows) {
+            cv::Mat grey;
+            cv::cvtColor(source.rowRange(rows.start, rows.end), grey, cv::COLOR_BGR2GRAY);
+            gatherRows(engine, grey, rows.start, out);
+        },
+        2);
 }
 
 // What engine creation would cost without parallel decoding or the cache.
@@ -285,13 +288,13 @@ int main(int argc, char** argv)
 
     // Engine steps at both working sizes.
     struct Steps {
-        double tight = 0, tight2 = 0, grey = 0, colour = 0, renderJob = 0, outlinedJob = 0, compose = 0, pencil = 0, outline = 0, grain = 0;
+        double tight = 0, tight2 = 0, grey = 0, colour = 0, renderJob = 0, outlinedJob = 0, compose = 0, pencil = 0,
+               outline = 0, grain = 0;
     };
     auto measureSteps = [](cv::Size size, bool peer) {
         Steps s;
         const cv::Mat source = workingSource(size);
-        cv::Mat photo, grey, sketch(size, CV_8UC4), colour(size, CV_8UC4), framed(size, CV_8UC4),
-            result(size, CV_8UC4);
+        cv::Mat photo, grey, sketch(size, CV_8UC4), colour(size, CV_8UC4), framed(size, CV_8UC4), result(size, CV_8UC4);
         cv::cvtColor(source, photo, cv::COLOR_RGBA2RGB);
         PencilEnginePtr engine(createPencilEngine(source));
         setSketchPara(engine.get(), SketchPara{});

@@ -44,10 +44,7 @@ void finish(QDialog* dialog, QVBoxLayout* layout)
     dialog->show();
 }
 
-QString plainText(QString text)
-{
-    return text.remove(QLatin1Char('&'));
-}
+QString plainText(QString text) { return text.remove(QLatin1Char('&')); }
 
 // A menu's actions with shortcuts, submenus included, under "Menu ▸ Item".
 void collect(const QMenu* menu, const QString& path, QList<ShortcutRow>& rows)

@@ -47,15 +47,13 @@ int tagOf(const QObject* sender)
 }
 
 // Menu items change their setting themselves; bound controls have already set it.
-bool isMenuItem(const QObject* sender)
-{
-    return qobject_cast<const QAction*>(sender) != nullptr;
-}
+bool isMenuItem(const QObject* sender) { return qobject_cast<const QAction*>(sender) != nullptr; }
 
 QString jobFailureText(Controller::JobKind kind, const QString& reason)
 {
-    return kind == Controller::JobKind::Cache ? QObject::tr("The photo could not be prepared for drawing: %1").arg(reason)
-                                              : QObject::tr("The drawing could not be made: %1").arg(reason);
+    return kind == Controller::JobKind::Cache
+               ? QObject::tr("The photo could not be prepared for drawing: %1").arg(reason)
+               : QObject::tr("The drawing could not be made: %1").arg(reason);
 }
 
 // The share position a sender names: a button group stands for a segmented
@@ -301,7 +299,8 @@ void Controller::setEnableSelect(bool enable)
 
 void Controller::openImage(QObject*)
 {
-    static const QString extensions = QStringLiteral("tiff/tif/TIFF/TIF/jpg/jpeg/JPG/JPEG/gif/GIF/png/PNG/webp/WEBP/bmp/BMP");
+    static const QString extensions =
+        QStringLiteral("tiff/tif/TIFF/TIF/jpg/jpeg/JPG/JPEG/gif/GIF/png/PNG/webp/WEBP/bmp/BMP");
     QStringList patterns;
     for (const QString& extension : extensions.split(QLatin1Char('/')))
         patterns << QStringLiteral("*.") + extension;
@@ -316,10 +315,7 @@ void Controller::openImage(QObject*)
     dialog->open();
 }
 
-bool Controller::openImageURL(const QString& path)
-{
-    return openDecodedImage(path, decodeImageFile(path));
-}
+bool Controller::openImageURL(const QString& path) { return openDecodedImage(path, decodeImageFile(path)); }
 
 bool Controller::openDecodedImage(const QString& path, DecodedImage decoded)
 {
@@ -366,7 +362,8 @@ bool Controller::performDragOperation(const QMimeData* data)
     if (data->hasImage())
         return openImageData(qvariant_cast<QImage>(data->imageData()));
     if (!urls.isEmpty()) {
-        raiseMessage(tr("Only image files on this computer can be opened, not %1.").arg(urls.first().toDisplayString()));
+        raiseMessage(
+            tr("Only image files on this computer can be opened, not %1.").arg(urls.first().toDisplayString()));
         return false;
     }
     return false;
@@ -437,10 +434,7 @@ void Controller::requestRender(QObject*)
     runSchedulerPass(nullptr);
 }
 
-void Controller::runSchedulerPass(QObject*)
-{
-    scheduler_.pass();
-}
+void Controller::runSchedulerPass(QObject*) { scheduler_.pass(); }
 
 void Controller::jobDidComplete(JobKind kind, const QString& failure)
 {
@@ -548,10 +542,7 @@ void Controller::updateResultImageFromLevel(int level)
     drawingToShow_ = core.hasRendered();
 }
 
-bool Controller::viewerHasImage() const
-{
-    return outlets_.imageView && !outlets_.imageView->sourceImage().isNull();
-}
+bool Controller::viewerHasImage() const { return outlets_.imageView && !outlets_.imageView->sourceImage().isNull(); }
 
 bool Controller::drawingMatchesPhoto() const
 {
@@ -686,9 +677,7 @@ void Controller::saveImage(QObject*)
     // A fresh panel each time: its options start again from the source.
     savePanel_ = std::make_unique<SavePanel>(outlets_.window, core.representedFilename(), core.imageUTType(),
                                              core.imageProperties(), core.transparent());
-    savePanel_->beginSheetModal([this](int returnCode) {
-        finishSaveDialog(returnCode);
-    });
+    savePanel_->beginSheetModal([this](int returnCode) { finishSaveDialog(returnCode); });
 }
 
 void Controller::finishSaveDialog(int returnCode)

@@ -16,8 +16,8 @@
 #include "controller/JobScheduler.h"
 #include "controller/ResultArea.h"
 #include "mask/MaskedImageView.h"
-#include "platform/ImageDecoder.h"
 #include "platform/DesktopActions.h"
+#include "platform/ImageDecoder.h"
 #include "platform/SavePanel.h"
 #include "platform/SharingServices.h"
 #include "platform/TimingLog.h"
@@ -66,9 +66,9 @@ public:
         QPointer<QWidget> resultView;
         QPointer<QWidget> progressBar;
         QPointer<QLabel> progressImageView;
-        QPointer<QWidget> guideView;      // optional
-        QPointer<QLabel> messageView;     // shows why a job failed; optional
-        QPointer<QMenu> shareMenu;        // optional
+        QPointer<QWidget> guideView;         // optional
+        QPointer<QLabel> messageView;        // shows why a job failed; optional
+        QPointer<QMenu> shareMenu;           // optional
         QPointer<QAbstractButton> selectSeg; // segment 0: the selection tool; optional
     };
 

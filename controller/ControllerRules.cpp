@@ -39,28 +39,18 @@ Command commandNamed(const QString& name)
 MenuItemState validateMenuItem(Command command, int tag, const CommandState& state)
 {
     switch (command) {
-    case Command::DoShare:
-        return {shareItemEnabled(tag, state.drawingMatchesPhoto, state.shareServiceAvailable), {}};
-    case Command::DidChangeBrightness:
-        return {brightnessStepEnabled(state.brightness, tag), {}};
-    case Command::DidChangeFrame:
-        return {true, tag == state.frameType};
-    case Command::DidChangeOutline:
-        return {true, tag == state.outline}; // between the menu's strengths none is checked
-    case Command::DidChangeBackground:
-        return {true, state.transparent};
-    case Command::EnableSelectTool:
-        return {true, state.enableSelect};
-    case Command::EnableColor:
-        return {true, state.color};
+    case Command::DoShare: return {shareItemEnabled(tag, state.drawingMatchesPhoto, state.shareServiceAvailable), {}};
+    case Command::DidChangeBrightness: return {brightnessStepEnabled(state.brightness, tag), {}};
+    case Command::DidChangeFrame: return {true, tag == state.frameType};
+    case Command::DidChangeOutline: return {true, tag == state.outline}; // between the menu's strengths none is checked
+    case Command::DidChangeBackground: return {true, state.transparent};
+    case Command::EnableSelectTool: return {true, state.enableSelect};
+    case Command::EnableColor: return {true, state.color};
     case Command::SaveImage:
-    case Command::Copy:
-        return {state.drawingMatchesPhoto, {}};
+    case Command::Copy: return {state.drawingMatchesPhoto, {}};
     case Command::DoZoom:
-    case Command::DoRotate:
-        return {state.viewerHasImage, {}};
-    default:
-        return {true, {}};
+    case Command::DoRotate: return {state.viewerHasImage, {}};
+    default: return {true, {}};
     }
 }
 
@@ -68,16 +58,14 @@ ToolbarItemState validateToolbarItem(Command command, const CommandState& state)
 {
     switch (command) {
     case Command::EnableSelectTool:
-        return {state.viewerHasImage, state.enableSelect ? QStringLiteral("flat_select_on") : QStringLiteral("flat_select")};
+        return {state.viewerHasImage,
+                state.enableSelect ? QStringLiteral("flat_select_on") : QStringLiteral("flat_select")};
     case Command::OpenImage:
-    case Command::OpenPromoPanel:
-        return {true, {}};
+    case Command::OpenPromoPanel: return {true, {}};
     case Command::SaveImage:
     case Command::PopupShareMenu:
-    case Command::DoShare:
-        return {state.drawingMatchesPhoto, {}};
-    default:
-        return {state.viewerHasImage, {}};
+    case Command::DoShare: return {state.drawingMatchesPhoto, {}};
+    default: return {state.viewerHasImage, {}};
     }
 }
 
@@ -127,10 +115,7 @@ QString brightnessText(double brightness)
     return (shown > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + QString::number(std::abs(shown), 'f', 1);
 }
 
-QString percentText(int percent)
-{
-    return QStringLiteral("%1 %").arg(percent);
-}
+QString percentText(int percent) { return QStringLiteral("%1 %").arg(percent); }
 
 QString zoomLabelText(double zoom, bool fitted)
 {

@@ -75,7 +75,6 @@ struct ToolbarItemState {
 };
 ToolbarItemState validateToolbarItem(Command command, const CommandState& state);
 
-
 // The zoom commands by index: 0 out, 1 in, 2 actual size, 3 fit.
 enum class ZoomStep { Out, In, ActualSize, Fit, None };
 ZoomStep zoomStepForIndex(int index);

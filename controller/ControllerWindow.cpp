@@ -138,8 +138,8 @@ void ControllerWindow::buildToolRail()
     toolGroup_ = new QActionGroup(this);
     toolGroup_->setExclusive(true);
     const std::pair<QToolButton*, QAction*> rail[] = {
-        {ui.railMove, ui.actionToolMove},     {ui.selectSeg, ui.actionToolSelect},
-        {ui.railCrop, ui.actionToolCrop},     {ui.railRotate, ui.actionToolRotate},
+        {ui.railMove, ui.actionToolMove},         {ui.selectSeg, ui.actionToolSelect},
+        {ui.railCrop, ui.actionToolCrop},         {ui.railRotate, ui.actionToolRotate},
         {ui.railAnnotate, ui.actionToolAnnotate}, {ui.railMaskBrush, ui.actionToolMaskBrush},
     };
     for (const auto& [button, action] : rail) {
@@ -267,7 +267,8 @@ void ControllerWindow::bindControls()
     connect(ui.sizeSlider, &QSlider::sliderMoved, this, [&ui, c](int position) {
         const QImage& source = c->core().photo();
         if (!source.isNull())
-            ui.resolutionLabel->setText(DocumentCore::sizeLabel(DocumentCore::currentSketchSize(source.size(), position)));
+            ui.resolutionLabel->setText(
+                DocumentCore::sizeLabel(DocumentCore::currentSketchSize(source.size(), position)));
     });
     connect(ui.sizeSlider, &QSlider::sliderReleased, this, [&ui, c] { ui.resolutionLabel->setText(c->sizeLabel()); });
 
@@ -335,7 +336,8 @@ void ControllerWindow::showMessage(const QString& text)
 {
     statusBar()->showMessage(text, 10000);
     if (!messageBox_) {
-        messageBox_ = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
+        messageBox_ =
+            new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
         messageBox_->setAttribute(Qt::WA_DeleteOnClose);
         messageBox_->setWindowModality(Qt::WindowModal);
     }

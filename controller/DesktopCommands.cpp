@@ -123,10 +123,7 @@ DesktopCommands::DesktopCommands(ControllerWindow* window, Controller* controlle
     qApp->installEventFilter(this);
 }
 
-DesktopCommands::~DesktopCommands()
-{
-    qApp->removeEventFilter(this);
-}
+DesktopCommands::~DesktopCommands() { qApp->removeEventFilter(this); }
 
 // ------------------------------------------------------------ open recent
 
@@ -148,8 +145,7 @@ void DesktopCommands::rebuildRecentMenu()
     for (const QString& path : recent.paths()) {
         const QFileInfo file(path);
         ++number;
-        const QString title = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(file.fileName())
-                                          : file.fileName();
+        const QString title = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(file.fileName()) : file.fileName();
         QAction* item = recentMenu_->addAction(title);
         item->setToolTip(QDir::toNativeSeparators(path));
         item->setStatusTip(QDir::toNativeSeparators(path));
@@ -169,10 +165,7 @@ void DesktopCommands::openRecent(const QString& path)
 
 // ---------------------------------------------------------------- compare
 
-bool DesktopCommands::isComparing() const
-{
-    return compare_->isChecked() || keyHeld_;
-}
+bool DesktopCommands::isComparing() const { return compare_->isChecked() || keyHeld_; }
 
 void DesktopCommands::setCompareKeyHeld(bool held)
 {
@@ -285,7 +278,8 @@ SessionMemory::SessionMemory(ControllerWindow* window, Controller* controller)
     , controller_(controller)
 {
     applyDrawingSettings(*controller, readDrawingSettings(settings_), false);
-    if (const QByteArray geometry = settings_.windowGeometry(); !geometry.isEmpty() && !window->restoreGeometry(geometry))
+    if (const QByteArray geometry = settings_.windowGeometry();
+        !geometry.isEmpty() && !window->restoreGeometry(geometry))
         logLine("*** settings - the window's stored geometry is damaged; ignored");
     if (const QByteArray state = settings_.windowState(); !state.isEmpty() && !window->restoreState(state))
         logLine("*** settings - the window's stored toolbar state is damaged; ignored");

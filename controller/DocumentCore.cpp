@@ -6,8 +6,8 @@
 
 #include <opencv2/imgproc.hpp>
 
-#include "Source/ResourceCache.h"
 #include "Source/HatchingTone.h"
+#include "Source/ResourceCache.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ResourceLookup.h"
 
@@ -51,10 +51,7 @@ std::recursive_mutex& DocumentCore::randomGeneratorMutex()
     return mutex;
 }
 
-StepResult DocumentCore::fail(QString reason)
-{
-    return StepResult::failure(std::move(reason));
-}
+StepResult DocumentCore::fail(QString reason) { return StepResult::failure(std::move(reason)); }
 
 void DocumentCore::releaseWorkingSet()
 {
@@ -71,10 +68,7 @@ StepResult DocumentCore::acceptSource(const QImage& image, const QString& name)
     return {};
 }
 
-StepResult DocumentCore::openImageURL(const QString& path)
-{
-    return openDecodedImage(path, decodeImageFile(path));
-}
+StepResult DocumentCore::openImageURL(const QString& path) { return openDecodedImage(path, decodeImageFile(path)); }
 
 StepResult DocumentCore::openDecodedImage(const QString& path, DecodedImage decoded)
 {
@@ -112,10 +106,7 @@ StepResult DocumentCore::setSizeTenths(int sizeTenths)
     return {};
 }
 
-QSizeF DocumentCore::currentSketchSize() const
-{
-    return currentSketchSize(photo_.size(), settings_.sizeTenths);
-}
+QSizeF DocumentCore::currentSketchSize() const { return currentSketchSize(photo_.size(), settings_.sizeTenths); }
 
 QSizeF DocumentCore::currentSketchSize(const QSize& sourcePixels, int sizeTenths)
 {
@@ -161,9 +152,8 @@ QString DocumentCore::currentSizeLabel() const
 
 void DocumentCore::releaseBuffers()
 {
-    for (cv::Mat* raster :
-         {&workingSource_, &workingSourceRgb_, &sketchImage_, &colorSketch_, &framedImage_, &scrImage32_, &outlineLayer_,
-          &toneSource_})
+    for (cv::Mat* raster : {&workingSource_, &workingSourceRgb_, &sketchImage_, &colorSketch_, &framedImage_,
+                            &scrImage32_, &outlineLayer_, &toneSource_})
         raster->release();
     rendered_ = false;
     composed_ = false;
@@ -241,7 +231,8 @@ StepResult DocumentCore::didUpdateCache()
         for (int i = 0; i < kPencilResourceCount && culprit.isEmpty(); ++i) {
             const PencilResource resource = pencilResource(i);
             const auto file = pathForResource(resource.name, resource.type);
-            const QString name = QStringLiteral("\"%1.%2\"").arg(QString::fromStdString(resource.name), QLatin1String(resource.type));
+            const QString name =
+                QStringLiteral("\"%1.%2\"").arg(QString::fromStdString(resource.name), QLatin1String(resource.type));
             if (file.empty())
                 culprit = QStringLiteral(" (%1 is missing)").arg(name);
             else if (decodeResourceFile(file, resource.colour).empty())
@@ -284,7 +275,8 @@ StepResult DocumentCore::updateResultImageFromLevel(int level)
     std::lock_guard lock(randomGeneratorMutex());
     try {
         if (level == 0)
-            frameDrawing(pencil_.get(), settings_.color ? colorSketch_ : sketchImage_, framedImage_, settings_.frameType);
+            frameDrawing(pencil_.get(), settings_.color ? colorSketch_ : sketchImage_, framedImage_,
+                         settings_.frameType);
         if (settings_.transparent) {
             whiteToTransparent(framedImage_, scrImage32_);
             // Un-compositing from white yields straight colour, but the output
@@ -302,10 +294,7 @@ StepResult DocumentCore::updateResultImageFromLevel(int level)
     return {};
 }
 
-QImage DocumentCore::resultImage() const
-{
-    return composed_ ? createImageFromMat(scrImage32_) : QImage();
-}
+QImage DocumentCore::resultImage() const { return composed_ ? createImageFromMat(scrImage32_) : QImage(); }
 
 cv::Mat DocumentCore::createMatFromImage(const QImage& image)
 {

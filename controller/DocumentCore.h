@@ -144,14 +144,14 @@ private:
     QString representedFilename_;
     QStringList openWarnings_;
 
-    cv::Mat workingSource_;   // CV_8UC4 R, G, B, A premultiplied, working size
+    cv::Mat workingSource_;    // CV_8UC4 R, G, B, A premultiplied, working size
     cv::Mat workingSourceRgb_; // CV_8UC3 R, G, B
-    cv::Mat sketchImage_;   // CV_8UC4 grey drawing
-    cv::Mat colorSketch_;   // CV_8UC4 coloured drawing
-    cv::Mat framedImage_;   // CV_8UC4 drawing in its frame
-    cv::Mat scrImage32_;    // CV_8UC4 output with its final alpha
-    cv::Mat outlineLayer_;  // CV_8UC1 contour strokes of the source, 255 = none
-    cv::Mat toneSource_;    // CV_8UC4 the hatching tone (grey): what the render reads
+    cv::Mat sketchImage_;      // CV_8UC4 grey drawing
+    cv::Mat colorSketch_;      // CV_8UC4 coloured drawing
+    cv::Mat framedImage_;      // CV_8UC4 drawing in its frame
+    cv::Mat scrImage32_;       // CV_8UC4 output with its final alpha
+    cv::Mat outlineLayer_;     // CV_8UC1 contour strokes of the source, 255 = none
+    cv::Mat toneSource_;       // CV_8UC4 the hatching tone (grey): what the render reads
     PencilEnginePtr pencil_;
     bool rendered_ = false;
     bool composed_ = false;

@@ -15,19 +15,19 @@ std::span<const DrawingSettings::Field> DrawingSettings::fields()
 {
     using S = DrawingSettings;
     static const Field table[] = {
-        {"brightness", kBrightnessRange.minimum, kBrightnessRange.maximum, 0.0,
-         [](const S& s) { return s.brightness; }, [](S& s, double v) { s.brightness = v; }},
+        {"brightness", kBrightnessRange.minimum, kBrightnessRange.maximum, 0.0, [](const S& s) { return s.brightness; },
+         [](S& s, double v) { s.brightness = v; }},
         {"size", kSizeRange.minimum, kSizeRange.maximum, kDefaultSizeTenths,
          [](const S& s) { return double(s.sizeTenths); }, [](S& s, double v) { s.sizeTenths = int(std::lround(v)); }},
         {"outline", kOutlineRange.minimum, kOutlineRange.maximum, kDefaultOutline,
          [](const S& s) { return double(s.outline); }, [](S& s, double v) { s.outline = int(std::lround(v)); }},
-        {"frame", 0, kLastFrameType, kDefaultFrameType,
-         [](const S& s) { return double(s.frameType); }, [](S& s, double v) { s.frameType = int(std::lround(v)); },
+        {"frame", 0, kLastFrameType, kDefaultFrameType, [](const S& s) { return double(s.frameType); },
+         [](S& s, double v) { s.frameType = int(std::lround(v)); },
          // A frame number this version does not know: no frame rather than a surprise.
          0.0},
         {"color", 0, 1, 0, [](const S& s) { return s.color ? 1.0 : 0.0; }, [](S& s, double v) { s.color = v >= 0.5; }},
-        {"transparent", 0, 1, 0,
-         [](const S& s) { return s.transparent ? 1.0 : 0.0; }, [](S& s, double v) { s.transparent = v >= 0.5; }},
+        {"transparent", 0, 1, 0, [](const S& s) { return s.transparent ? 1.0 : 0.0; },
+         [](S& s, double v) { s.transparent = v >= 0.5; }},
     };
     return table;
 }
@@ -36,8 +36,8 @@ std::span<const FrameChoice> frameChoices()
 {
     // The paper frames in the order of the resources "frame 0" to "frame 7".
     static constexpr FrameChoice choices[] = {
-        {0, "No Frame"},       {1, "Fixed Frame"},   {2, "Random Frame"},  {3, "Ragged Brush"},
-        {4, "Torn Edge"},      {5, "Oval Vignette"}, {6, "Pencil Border"}, {7, "Corner Fades"},
+        {0, "No Frame"},       {1, "Fixed Frame"},   {2, "Random Frame"},    {3, "Ragged Brush"},
+        {4, "Torn Edge"},      {5, "Oval Vignette"}, {6, "Pencil Border"},   {7, "Corner Fades"},
         {8, "Cloud Vignette"}, {9, "Dry Brush"},     {10, "Eraser Smudges"},
     };
     static_assert(std::size(choices) == DrawingSettings::kLastFrameType + 1);
@@ -55,7 +55,10 @@ void frameDrawing(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed,
 std::span<const OutlineChoice> outlineChoices()
 {
     static constexpr OutlineChoice choices[] = {
-        {0, "None"}, {40, "Light"}, {DrawingSettings::kDefaultOutline, "Medium"}, {100, "Strong"},
+        {0, "None"},
+        {40, "Light"},
+        {DrawingSettings::kDefaultOutline, "Medium"},
+        {100, "Strong"},
     };
     static_assert(choices[0].percent == DrawingSettings::kOutlineRange.minimum);
     static_assert(choices[std::size(choices) - 1].percent == DrawingSettings::kOutlineRange.maximum);
@@ -65,7 +68,8 @@ std::span<const OutlineChoice> outlineChoices()
 double steppedBrightness(double brightness, int tag)
 {
     const auto range = DrawingSettings::kBrightnessRange;
-    const double stepped = tag == 0 ? brightness + DrawingSettings::kBrightnessStep : brightness - DrawingSettings::kBrightnessStep;
+    const double stepped =
+        tag == 0 ? brightness + DrawingSettings::kBrightnessStep : brightness - DrawingSettings::kBrightnessStep;
     if (stepped > range.maximum + kRounding)
         return std::max(brightness, range.maximum);
     if (stepped < range.minimum - kRounding)

@@ -60,8 +60,8 @@ void JobScheduler::pass()
     // when that job has already ended (one launched in this very pass, or
     // one that ended since steps 1 and 2): the render then starts from the
     // pass that shows that completion, once, on the new rasters.
-    const bool cacheLaunched = !s.lock.load(std::memory_order_acquire)
-        && s.cacheRequest.load(std::memory_order_acquire) && launch(JobKind::Cache);
+    const bool cacheLaunched = !s.lock.load(std::memory_order_acquire) && s.cacheRequest.load(std::memory_order_acquire)
+                               && launch(JobKind::Cache);
     if (!cacheLaunched && s.renderRequest.load(std::memory_order_acquire) && !s.lock.load(std::memory_order_acquire)
         && !s.cacheSignal.load(std::memory_order_acquire))
         launch(JobKind::Render);

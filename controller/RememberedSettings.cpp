@@ -7,10 +7,7 @@ namespace strakel {
 
 namespace {
 
-QString keyOf(const DrawingSettings::Field& field)
-{
-    return QStringLiteral("Drawing/") + QLatin1String(field.key);
-}
+QString keyOf(const DrawingSettings::Field& field) { return QStringLiteral("Drawing/") + QLatin1String(field.key); }
 
 // Absolute and cleaned, or empty for what cannot name a file.
 QString cleanPath(const QString& path)

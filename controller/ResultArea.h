@@ -28,10 +28,10 @@ public:
     struct Views {
         QPointer<QWidget> area;
         QPointer<QWidget> result;
-        QPointer<QWidget> progress;          // holds the animation
-        QPointer<QLabel> progressImage;      // shows the animated image
-        QPointer<QWidget> guide;             // optional
-        QPointer<QLabel> message;            // optional
+        QPointer<QWidget> progress;     // holds the animation
+        QPointer<QLabel> progressImage; // shows the animated image
+        QPointer<QWidget> guide;        // optional
+        QPointer<QLabel> message;       // optional
     };
 
     explicit ResultArea(QObject* parent = nullptr);

@@ -24,7 +24,10 @@ namespace {
 // make the fuzzer's speed the disk's.
 class MemoryFile {
 public:
-    MemoryFile() : fd_(memfd_create("strakel-fuzz-input", 0)) {}
+    MemoryFile()
+        : fd_(memfd_create("strakel-fuzz-input", 0))
+    {
+    }
     ~MemoryFile() { close(fd_); }
     // The file's name holding `data`, or empty when it could not be written.
     QString write(const uint8_t* data, size_t size)

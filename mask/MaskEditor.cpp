@@ -9,10 +9,7 @@ namespace strakel {
 
 namespace {
 
-bool isFinite(QPointF p)
-{
-    return std::isfinite(p.x()) && std::isfinite(p.y());
-}
+bool isFinite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
 // Whole pixels of one side of a layer, or -1 when no surface can have it.
 int truncatedSide(double length)
@@ -117,10 +114,7 @@ void MaskEditor::mouseDragged(QPointF point)
     savedPoint_ = point;
 }
 
-void MaskEditor::mouseUp(QPointF)
-{
-    currentStroke_.reset();
-}
+void MaskEditor::mouseUp(QPointF) { currentStroke_.reset(); }
 
 void MaskEditor::drawLayer(OverlayLayer*, QPainter& painter)
 {

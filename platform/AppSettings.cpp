@@ -38,9 +38,7 @@ StoredNumber checkStoredNumber(const QVariant& stored, double minimum, double ma
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Double:
-    case QMetaType::Float:
-        value = stored.toDouble(&ok);
-        break;
+    case QMetaType::Float: value = stored.toDouble(&ok); break;
     case QMetaType::QString: {
         const QString text = stored.toString().trimmed();
         if (text == QLatin1String("true") || text == QLatin1String("false")) {
@@ -51,8 +49,7 @@ StoredNumber checkStoredNumber(const QVariant& stored, double minimum, double ma
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     if (!ok || !std::isfinite(value))
         return {Status::WrongType, 0.0};
@@ -71,7 +68,8 @@ double AppSettings::number(const QString& key, double minimum, double maximum, d
     return number(key, minimum, maximum, fallback, fallback);
 }
 
-double AppSettings::number(const QString& key, double minimum, double maximum, double fallback, double whenDamaged) const
+double AppSettings::number(const QString& key, double minimum, double maximum, double fallback,
+                           double whenDamaged) const
 {
     const QVariant stored = settings_.value(key);
     const StoredNumber checked = checkStoredNumber(stored, minimum, maximum);
@@ -80,7 +78,8 @@ double AppSettings::number(const QString& key, double minimum, double maximum, d
     case StoredNumber::Status::Missing: return fallback;
     case StoredNumber::Status::WrongType: logFallback(key, stored, "is not a number", whenDamaged); return whenDamaged;
     case StoredNumber::Status::OutOfRange:
-        logFallback(key, stored, qPrintable(QStringLiteral("is outside %1..%2").arg(minimum).arg(maximum)), whenDamaged);
+        logFallback(key, stored, qPrintable(QStringLiteral("is outside %1..%2").arg(minimum).arg(maximum)),
+                    whenDamaged);
         return whenDamaged;
     }
     return fallback;

@@ -60,7 +60,10 @@ private:
     // The value under `key` when it is of that type; else none, with one log line naming `what` it should be.
     QVariant typed(const QString& key, int typeId, const char* what) const;
     QString text(const QString& key) const { return typed(key, QMetaType::QString, "text").toString(); }
-    QByteArray bytes(const QString& key) const { return typed(key, QMetaType::QByteArray, "binary data").toByteArray(); }
+    QByteArray bytes(const QString& key) const
+    {
+        return typed(key, QMetaType::QByteArray, "binary data").toByteArray();
+    }
 
     QSettings settings_;
 };

@@ -33,13 +33,15 @@ QImage decodeTarget(QSize size, QImage::Format format)
 {
     if (!size.isValid() || size.isEmpty() || format == QImage::Format_Invalid)
         return {};
-    const qsizetype bytesPerLine = (qsizetype(size.width()) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
+    const qsizetype bytesPerLine =
+        (qsizetype(size.width()) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
     if (bytesPerLine > INT_MAX || bytesPerLine * size.height() < qsizetype(2) << 20)
         return {};
     try {
         auto* memory = new cv::Mat(allocateLarge(size.height(), static_cast<int>(bytesPerLine), CV_8UC1));
-        return QImage(memory->data, size.width(), size.height(), bytesPerLine, format,
-                      [](void* m) { delete static_cast<cv::Mat*>(m); }, memory);
+        return QImage(
+            memory->data, size.width(), size.height(), bytesPerLine, format,
+            [](void* m) { delete static_cast<cv::Mat*>(m); }, memory);
     } catch (const std::exception&) {
         return {}; // the reader tries on its own and reports what it finds
     }
@@ -167,10 +169,19 @@ QImage orient(const QImage& image, int orientation)
     switch (orientation) {
     case 2: mirror = true; break;
     case 3: rotation.rotate(180); break;
-    case 4: mirror = true; rotation.rotate(180); break;
-    case 5: mirror = true; rotation.rotate(270); break;
+    case 4:
+        mirror = true;
+        rotation.rotate(180);
+        break;
+    case 5:
+        mirror = true;
+        rotation.rotate(270);
+        break;
     case 6: rotation.rotate(90); break;
-    case 7: mirror = true; rotation.rotate(90); break;
+    case 7:
+        mirror = true;
+        rotation.rotate(90);
+        break;
     case 8: rotation.rotate(270); break;
     default: return image;
     }
@@ -178,10 +189,7 @@ QImage orient(const QImage& image, int orientation)
     return rotation.isIdentity() ? result : result.transformed(rotation);
 }
 
-QString sizeText(const QSize& size)
-{
-    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
-}
+QString sizeText(const QSize& size) { return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()); }
 
 } // namespace
 
@@ -199,16 +207,15 @@ QImage toWorkingFormat(QImage image)
     if (space.isValid() && space != QColorSpace(QColorSpace::SRgb)) {
         // Convert at the decoded precision, then narrow to 8 bits.
         const bool wide = image.depth() > 32;
-        const QImage::Format working = image.hasAlphaChannel()
-            ? (wide ? QImage::Format_RGBA64 : QImage::Format_ARGB32)
-            : (wide ? QImage::Format_RGBX64 : QImage::Format_RGB32);
+        const QImage::Format working = image.hasAlphaChannel() ? (wide ? QImage::Format_RGBA64 : QImage::Format_ARGB32)
+                                                               : (wide ? QImage::Format_RGBX64 : QImage::Format_RGB32);
         image.convertTo(working);
         image.convertToColorSpace(QColorSpace::SRgb);
     }
     if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN && image.format() == QImage::Format_ARGB32)
         image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN &&
-        (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied)) {
+    if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        && (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied)) {
         // What decoders deliver most: B, G, R, A bytes (A = 255 for RGB32).
         // Swapping B and R in place is all that is left: no second raster
         // of a large photo to allocate (cv::cvtColor would copy the whole
@@ -310,7 +317,8 @@ DecodedImage decodeImageFile(const QString& path, int64_t maxPixels)
     const QSize decodedSize = image.size();
     result.image = toWorkingFormat(std::move(image));
     if (result.image.isNull()) {
-        result.error = QStringLiteral("cannot be converted: not enough memory for %1 pixels").arg(sizeText(decodedSize));
+        result.error =
+            QStringLiteral("cannot be converted: not enough memory for %1 pixels").arg(sizeText(decodedSize));
         return result;
     }
     result.properties = std::move(properties);

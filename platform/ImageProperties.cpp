@@ -39,14 +39,30 @@ std::mutex& exivMutex()
 // Tags that describe the pixel layout of the file they came from; the written
 // file describes its own pixels.
 constexpr const char* kLayoutTags[] = {
-    "Exif.Image.ImageWidth", "Exif.Image.ImageLength", "Exif.Image.BitsPerSample",
-    "Exif.Image.Compression", "Exif.Image.PhotometricInterpretation", "Exif.Image.StripOffsets",
-    "Exif.Image.SamplesPerPixel", "Exif.Image.RowsPerStrip", "Exif.Image.StripByteCounts",
-    "Exif.Image.PlanarConfiguration", "Exif.Image.TileWidth", "Exif.Image.TileLength",
-    "Exif.Image.TileOffsets", "Exif.Image.TileByteCounts", "Exif.Image.SampleFormat",
-    "Exif.Image.ExtraSamples", "Exif.Image.InterColorProfile", "Exif.Image.JPEGInterchangeFormat",
-    "Exif.Image.JPEGInterchangeFormatLength", "Exif.Image.SubIFDs", "Exif.Image.NewSubfileType",
-    "Exif.Image.Predictor", "Exif.Image.YCbCrSubSampling", "Exif.Image.YCbCrPositioning",
+    "Exif.Image.ImageWidth",
+    "Exif.Image.ImageLength",
+    "Exif.Image.BitsPerSample",
+    "Exif.Image.Compression",
+    "Exif.Image.PhotometricInterpretation",
+    "Exif.Image.StripOffsets",
+    "Exif.Image.SamplesPerPixel",
+    "Exif.Image.RowsPerStrip",
+    "Exif.Image.StripByteCounts",
+    "Exif.Image.PlanarConfiguration",
+    "Exif.Image.TileWidth",
+    "Exif.Image.TileLength",
+    "Exif.Image.TileOffsets",
+    "Exif.Image.TileByteCounts",
+    "Exif.Image.SampleFormat",
+    "Exif.Image.ExtraSamples",
+    "Exif.Image.InterColorProfile",
+    "Exif.Image.JPEGInterchangeFormat",
+    "Exif.Image.JPEGInterchangeFormatLength",
+    "Exif.Image.SubIFDs",
+    "Exif.Image.NewSubfileType",
+    "Exif.Image.Predictor",
+    "Exif.Image.YCbCrSubSampling",
+    "Exif.Image.YCbCrPositioning",
 };
 
 void eraseXmp(Exiv2::XmpData& xmp, const char* key)
@@ -83,10 +99,7 @@ void appendLE(QByteArray& out, uint32_t v, int bytes)
         out.append(char(v >> (8 * k)));
 }
 
-bool isWebp(const QByteArray& file)
-{
-    return file.size() >= 12 && file.startsWith("RIFF") && file.mid(8, 4) == "WEBP";
-}
+bool isWebp(const QByteArray& file) { return file.size() >= 12 && file.startsWith("RIFF") && file.mid(8, 4) == "WEBP"; }
 
 // The metadata library's WebP writer drops EXIF and XMP; the container is
 // simple enough to extend here: a VP8X header announcing the metadata, the
@@ -116,7 +129,8 @@ void embedIntoWebp(QByteArray& file, const QSize& size, const Exiv2::ExifData& e
     if (!exif.empty()) {
         Exiv2::Blob blob;
         Exiv2::ExifParser::encode(blob, Exiv2::littleEndian, exif);
-        chunks.push_back({"EXIF", QByteArray(reinterpret_cast<const char*>(blob.data()), static_cast<qsizetype>(blob.size()))});
+        chunks.push_back(
+            {"EXIF", QByteArray(reinterpret_cast<const char*>(blob.data()), static_cast<qsizetype>(blob.size()))});
         flags |= 0x08;
     }
     if (!xmp.empty()) {
@@ -187,10 +201,7 @@ ImageProperties ImageProperties::readFromFile(const std::filesystem::path& path,
     return result;
 }
 
-bool ImageProperties::isEmpty() const
-{
-    return !d_ || (d_->exif.empty() && d_->xmp.empty() && d_->iptc.empty());
-}
+bool ImageProperties::isEmpty() const { return !d_ || (d_->exif.empty() && d_->xmp.empty() && d_->iptc.empty()); }
 
 std::optional<std::string> ImageProperties::value(const std::string& key) const
 {
@@ -297,8 +308,8 @@ bool ImageProperties::embedInto(QByteArray& file, const QSize& pixelSize, std::s
             exif["Exif.Photo.PixelXDimension"] = static_cast<uint32_t>(pixelSize.width());
         if (exif.findKey(Exiv2::ExifKey("Exif.Photo.PixelYDimension")) != exif.end())
             exif["Exif.Photo.PixelYDimension"] = static_cast<uint32_t>(pixelSize.height());
-        for (const char* key : {"Xmp.tiff.ImageWidth", "Xmp.tiff.ImageLength", "Xmp.exif.PixelXDimension",
-                                "Xmp.exif.PixelYDimension"})
+        for (const char* key :
+             {"Xmp.tiff.ImageWidth", "Xmp.tiff.ImageLength", "Xmp.exif.PixelXDimension", "Xmp.exif.PixelYDimension"})
             eraseXmp(xmp, key);
 
         if (isWebp(file)) {

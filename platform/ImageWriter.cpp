@@ -18,10 +18,7 @@ namespace {
 // setting gives files within 1 % of the default's at half the time.
 constexpr int kDefaultPngEffort = 70;
 
-bool hasAlpha(const QByteArray& format)
-{
-    return format == "png" || format == "tiff" || format == "webp";
-}
+bool hasAlpha(const QByteArray& format) { return format == "png" || format == "tiff" || format == "webp"; }
 
 bool isOpaque(const QImage& rgba)
 {

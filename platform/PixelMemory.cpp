@@ -125,7 +125,8 @@ private:
         std::lock_guard lock(mutex_);
         auto best = recycled_.end();
         for (auto it = recycled_.begin(); it != recycled_.end(); ++it) {
-            if (it->capacity >= bytes && it->capacity / 2 <= bytes && (best == recycled_.end() || it->capacity < best->capacity))
+            if (it->capacity >= bytes && it->capacity / 2 <= bytes
+                && (best == recycled_.end() || it->capacity < best->capacity))
                 best = it;
         }
         if (best == recycled_.end())

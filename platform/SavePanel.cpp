@@ -43,10 +43,7 @@ QString qualityText(const QByteArray& format, int quality)
 }
 
 // The file dialog's name field; Qt's own dialog names it so.
-QLineEdit* fileNameField(QFileDialog* panel)
-{
-    return panel->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-}
+QLineEdit* fileNameField(QFileDialog* panel) { return panel->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
 
 QString typedFileName(QFileDialog* panel)
 {
@@ -104,7 +101,9 @@ QString initialFolder(const ProposedSave& proposal)
 
 ImageSaveOptions::ImageSaveOptions(const ImageProperties& imageProperties, const QByteArray& imageUTType,
                                    QObject* parent)
-    : QObject(parent), sourceProperties_(imageProperties), format_(initialSaveFormat(imageUTType))
+    : QObject(parent)
+    , sourceProperties_(imageProperties)
+    , format_(initialSaveFormat(imageUTType))
 {
 }
 
@@ -300,7 +299,7 @@ void rememberSaveChoices(const QString& writtenPath, const ImageSaveOptions& opt
     settings.setLastSaveFolder(QFileInfo(writtenPath).absolutePath());
     const QByteArray format = options.imageUTType();
     settings.setSaveChoices(format, format == "jpeg" || format == "webp" ? std::optional<int>(options.quality())
-                                                                          : std::nullopt);
+                                                                         : std::nullopt);
 }
 
 SavePanel::~SavePanel()

@@ -24,11 +24,10 @@ namespace strakel {
 class ImageSaveOptions : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kDefaultQuality = 90;         // hatching shows blocks well before 75
+    static constexpr int kDefaultQuality = 90;            // hatching shows blocks well before 75
     static constexpr int kDefaultPngCompressionLevel = 2; // hatched drawings hardly shrink beyond it
 
-    ImageSaveOptions(const ImageProperties& imageProperties, const QByteArray& imageUTType,
-                     QObject* parent = nullptr);
+    ImageSaveOptions(const ImageProperties& imageProperties, const QByteArray& imageUTType, QObject* parent = nullptr);
 
     // The chosen format: "png", "jpeg", "tiff" or "webp".
     QByteArray imageUTType() const { return format_; }

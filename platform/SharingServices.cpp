@@ -76,13 +76,14 @@ ProcessLauncher watchedProcessLauncher(QObject* owner,
     return [guard, failed](const QString& program, const QStringList& arguments) {
         auto* process = new QProcess(guard.data());
         process->setProcessChannelMode(QProcess::ForwardedChannels);
-        QObject::connect(process, &QProcess::finished, process, [process, program, failed](int code, QProcess::ExitStatus how) {
-            const QString why = how == QProcess::CrashExit ? QStringLiteral("%1 stopped unexpectedly").arg(program)
-                                                            : desktopHelperFailure(program, code);
-            if (!why.isEmpty() && failed)
-                failed(program, why);
-            process->deleteLater();
-        });
+        QObject::connect(
+            process, &QProcess::finished, process, [process, program, failed](int code, QProcess::ExitStatus how) {
+                const QString why = how == QProcess::CrashExit ? QStringLiteral("%1 stopped unexpectedly").arg(program)
+                                                               : desktopHelperFailure(program, code);
+                if (!why.isEmpty() && failed)
+                    failed(program, why);
+                process->deleteLater();
+            });
         process->start(program, arguments);
         if (!process->waitForStarted(5000)) {
             delete process;
@@ -94,8 +95,7 @@ ProcessLauncher watchedProcessLauncher(QObject* owner,
 
 QString sharedImageFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-           + QStringLiteral("/strakel/shared");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/strakel/shared");
 }
 
 ShareResult writeSharedImageCopy(const QImage& image, const QString& folder)
@@ -128,14 +128,13 @@ ShareResult writeSharedImageCopy(const QImage& image, const QString& folder)
 // ---- e-mail
 
 EmailSharingService::EmailSharingService(QString program, ProcessLauncher launcher, QString attachmentFolder)
-    : program_(std::move(program)), launcher_(std::move(launcher)), attachmentFolder_(std::move(attachmentFolder))
+    : program_(std::move(program))
+    , launcher_(std::move(launcher))
+    , attachmentFolder_(std::move(attachmentFolder))
 {
 }
 
-QString EmailSharingService::title() const
-{
-    return SharingServiceRegistry::label(ShareServiceName::ComposeEmail);
-}
+QString EmailSharingService::title() const { return SharingServiceRegistry::label(ShareServiceName::ComposeEmail); }
 
 bool EmailSharingService::canPerformWithItems(const QList<QImage>& items) const
 {
@@ -158,12 +157,12 @@ ShareResult EmailSharingService::performWithItems(const QList<QImage>& items)
 
 // ---- Pictures folder
 
-PicturesSharingService::PicturesSharingService(QString folder) : folder_(std::move(folder)) {}
-
-QString PicturesSharingService::title() const
+PicturesSharingService::PicturesSharingService(QString folder)
+    : folder_(std::move(folder))
 {
-    return SharingServiceRegistry::label(ShareServiceName::AddToPictures);
 }
+
+QString PicturesSharingService::title() const { return SharingServiceRegistry::label(ShareServiceName::AddToPictures); }
 
 bool PicturesSharingService::canPerformWithItems(const QList<QImage>& items) const
 {

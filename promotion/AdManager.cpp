@@ -25,10 +25,7 @@ std::unique_ptr<AdManager>& sharedSlot()
     return instance;
 }
 
-void logPromo(const QString& message)
-{
-    logLine(QStringLiteral("*** Promotion: %1").arg(message).toStdString());
-}
+void logPromo(const QString& message) { logLine(QStringLiteral("*** Promotion: %1").arg(message).toStdString()); }
 
 } // namespace
 
@@ -47,10 +44,7 @@ AdManager* AdManager::sharedAdManager()
     return slot.get();
 }
 
-void AdManager::releaseShared()
-{
-    sharedSlot().reset();
-}
+void AdManager::releaseShared() { sharedSlot().reset(); }
 
 std::unique_ptr<AdManager> AdManager::create(const Options& options)
 {
@@ -153,9 +147,8 @@ std::optional<QByteArray> AdManager::fetchDataWithURL(const QUrl& url, FetchResp
             refusal = why;
         reply->abort();
     };
-    QObject::connect(&deadline, &QTimer::timeout, reply, [&] {
-        refuse(QStringLiteral("no complete answer within %1 ms").arg(deadlineMs));
-    });
+    QObject::connect(&deadline, &QTimer::timeout, reply,
+                     [&] { refuse(QStringLiteral("no complete answer within %1 ms").arg(deadlineMs)); });
     // Tracked here: by the time a redirect is reported the reply may already
     // carry the target's address.
     QUrl current = url;

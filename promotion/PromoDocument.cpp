@@ -8,10 +8,7 @@ namespace strakel::promo {
 
 namespace {
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 const char* skipSpaceAndSign(const char* p, bool* negative)
 {
@@ -42,7 +39,9 @@ QString wellFormednessError(const QByteArray& data)
     if (!reader.hasError())
         return {};
     return QStringLiteral("line %1, column %2: %3")
-        .arg(reader.lineNumber()).arg(reader.columnNumber()).arg(reader.errorString());
+        .arg(reader.lineNumber())
+        .arg(reader.columnNumber())
+        .arg(reader.errorString());
 }
 
 } // namespace
@@ -55,8 +54,8 @@ bool parseDocument(pugi::xml_document& doc, const QByteArray& data, QString* err
         return false;
     };
     if (data.size() > kMaxDocumentBytes)
-        return fail(QStringLiteral("document of %1 bytes is over the %2-byte limit")
-                        .arg(data.size()).arg(kMaxDocumentBytes));
+        return fail(
+            QStringLiteral("document of %1 bytes is over the %2-byte limit").arg(data.size()).arg(kMaxDocumentBytes));
     if (data.contains("<!DOCTYPE") || data.contains("<!doctype"))
         return fail(QStringLiteral("document declares a document type"));
     if (const QString why = wellFormednessError(data); !why.isEmpty())
@@ -64,14 +63,12 @@ bool parseDocument(pugi::xml_document& doc, const QByteArray& data, QString* err
     const pugi::xml_parse_result result = doc.load_buffer(data.constData(), size_t(data.size()));
     if (!result)
         return fail(QStringLiteral("not well-formed XML at byte %1: %2")
-                        .arg(qlonglong(result.offset)).arg(QLatin1String(result.description())));
+                        .arg(qlonglong(result.offset))
+                        .arg(QLatin1String(result.description())));
     return true;
 }
 
-pugi::xml_node firstMatch(const pugi::xml_document& doc, const char* path)
-{
-    return doc.select_node(path).node();
-}
+pugi::xml_node firstMatch(const pugi::xml_document& doc, const char* path) { return doc.select_node(path).node(); }
 
 bool readBool(const char* text)
 {
@@ -167,7 +164,7 @@ bool isWebUrl(const QUrl& url)
 {
     const QString scheme = url.scheme();
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        && !url.host().isEmpty();
+           && !url.host().isEmpty();
 }
 
 } // namespace strakel::promo

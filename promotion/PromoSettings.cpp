@@ -24,25 +24,13 @@ QString address(const char* key, const char* environment)
 
 } // namespace
 
-QString PromoSettings::serverBase()
-{
-    return address(kServerBaseKey, kServerEnv);
-}
+QString PromoSettings::serverBase() { return address(kServerBaseKey, kServerEnv); }
 
-QUrl PromoSettings::moreAppsPage()
-{
-    return QUrl(address(kMoreAppsPageKey, kMoreAppsPageEnv));
-}
+QUrl PromoSettings::moreAppsPage() { return QUrl(address(kMoreAppsPageKey, kMoreAppsPageEnv)); }
 
-QString PromoSettings::storeHost()
-{
-    return address(kStoreHostKey, kStoreHostEnv);
-}
+QString PromoSettings::storeHost() { return address(kStoreHostKey, kStoreHostEnv); }
 
-QUrl PromoSettings::productWebsite()
-{
-    return QUrl(address(kProductWebsiteKey, kProductWebsiteEnv));
-}
+QUrl PromoSettings::productWebsite() { return QUrl(address(kProductWebsiteKey, kProductWebsiteEnv)); }
 
 QUrl PromoSettings::helpPage()
 {
@@ -52,10 +40,7 @@ QUrl PromoSettings::helpPage()
     return guide.empty() ? QUrl() : QUrl::fromLocalFile(QString::fromStdString(guide.string()));
 }
 
-bool PromoSettings::autoShowDisabled()
-{
-    return store().value(QLatin1String(kAutoShowDisabledKey), false).toBool();
-}
+bool PromoSettings::autoShowDisabled() { return store().value(QLatin1String(kAutoShowDisabledKey), false).toBool(); }
 
 void PromoSettings::setAutoShowDisabled(bool disabled)
 {

@@ -27,10 +27,7 @@ namespace strakel {
 
 namespace {
 
-void logPanel(const QString& message)
-{
-    logLine(QStringLiteral("*** Promotion panel: %1").arg(message).toStdString());
-}
+void logPanel(const QString& message) { logLine(QStringLiteral("*** Promotion panel: %1").arg(message).toStdString()); }
 
 // The bundled pages are the only local files the panel shows.
 bool isBundledPage(const QUrl& url)
@@ -43,7 +40,10 @@ bool isBundledPage(const QUrl& url)
 class OutsidePage : public QWebEnginePage {
 public:
     OutsidePage(QWebEngineProfile* profile, PromoWindowController* panel, QObject* parent)
-        : QWebEnginePage(profile, parent), panel_(panel) {}
+        : QWebEnginePage(profile, parent)
+        , panel_(panel)
+    {
+    }
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override;
@@ -63,7 +63,8 @@ private:
 class PromoPage : public QWebEnginePage {
 public:
     PromoPage(QWebEngineProfile* profile, PromoWindowController* panel)
-        : QWebEnginePage(profile, panel), panel_(panel)
+        : QWebEnginePage(profile, panel)
+        , panel_(panel)
     {
         connect(this, &QWebEnginePage::urlChanged, this, [this](const QUrl& url) {
             if (state_ == OwnLoad::Running && !url.isEmpty())
@@ -98,10 +99,7 @@ protected:
         return false;
     }
 
-    QWebEnginePage* createWindow(WebWindowType) override
-    {
-        return new OutsidePage(profile(), panel_, this);
-    }
+    QWebEnginePage* createWindow(WebWindowType) override { return new OutsidePage(profile(), panel_, this); }
 
 private:
     // None: no load asked for; Expected: asked for, not started; Running:
@@ -157,20 +155,11 @@ void PromoWindowController::awakeFromNib()
     }
 }
 
-QWebEngineView* PromoWindowController::webView() const
-{
-    return ui_->webView;
-}
+QWebEngineView* PromoWindowController::webView() const { return ui_->webView; }
 
-QCheckBox* PromoWindowController::disableCheckBox() const
-{
-    return ui_->disableCheckBox;
-}
+QCheckBox* PromoWindowController::disableCheckBox() const { return ui_->disableCheckBox; }
 
-QPushButton* PromoWindowController::moreAppsButton() const
-{
-    return ui_->moreAppsButton;
-}
+QPushButton* PromoWindowController::moreAppsButton() const { return ui_->moreAppsButton; }
 
 void PromoWindowController::showAd(const QUrl& url, const QSizeF& adSize)
 {
@@ -186,8 +175,8 @@ void PromoWindowController::showAd(const QUrl& url, const QSizeF& adSize)
     const QRectF current(geometry());
     const QSize size = windowSizeForAdSize(adSize);
     const QPointF centre = current.center();
-    animateTo(QRect(qRound(centre.x() - size.width() * 0.5), qRound(centre.y() - size.height() * 0.5),
-                    size.width(), size.height()));
+    animateTo(QRect(qRound(centre.x() - size.width() * 0.5), qRound(centre.y() - size.height() * 0.5), size.width(),
+                    size.height()));
 
     ui_->disableCheckBox->setChecked(isAutoShownDisabled());
 }
@@ -270,10 +259,7 @@ void PromoWindowController::setApplistUrl(const QUrl& url)
     ui_->moreAppsButton->setEnabled(promo::isWebUrl(url));
 }
 
-bool PromoWindowController::isAutoShownDisabled() const
-{
-    return PromoSettings::autoShowDisabled();
-}
+bool PromoWindowController::isAutoShownDisabled() const { return PromoSettings::autoShowDisabled(); }
 
 void PromoWindowController::didClickDisableCheckBox()
 {

@@ -36,9 +36,6 @@ QAction* createPromoAction(QObject* parent)
     return action;
 }
 
-void releasePromotion()
-{
-    AdManager::releaseShared();
-}
+void releasePromotion() { AdManager::releaseShared(); }
 
 } // namespace strakel::promotion

@@ -103,10 +103,7 @@ JSImagePtr JSImage::imageWithContentsOfFile(const fs::path& path, double preferr
     return std::make_shared<JSImage>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied), 1.0);
 }
 
-JSImagePtr JSImage::imageNamed(const QString& name)
-{
-    return imageNamed(name, CapInsets{});
-}
+JSImagePtr JSImage::imageNamed(const QString& name) { return imageNamed(name, CapInsets{}); }
 
 JSImagePtr JSImage::imageNamed(const QString& name, const CapInsets& insets)
 {
@@ -138,15 +135,9 @@ JSImagePtr JSImage::imageNamed(const QString& name, const CapInsets& insets)
     return cut;
 }
 
-std::size_t JSImage::stockImageCount()
-{
-    return stockImages().size();
-}
+std::size_t JSImage::stockImageCount() { return stockImages().size(); }
 
-QSizeF JSImage::size() const
-{
-    return QSizeF(pixels_.width() / scale_, pixels_.height() / scale_);
-}
+QSizeF JSImage::size() const { return QSizeF(pixels_.width() / scale_, pixels_.height() / scale_); }
 
 JSImagePtr JSImage::imageWithCapInsets(const CapInsets& insets) const
 {
@@ -177,8 +168,8 @@ JSImagePtr JSImage::resizableImageWithCapInsets(CapInsets insets) const
     return imageWithCapInsets(insets);
 }
 
-void JSImage::drawInRect(QPainter& painter, const QRectF& rect, QPainter::CompositionMode operation,
-                         double fraction, bool flipped) const
+void JSImage::drawInRect(QPainter& painter, const QRectF& rect, QPainter::CompositionMode operation, double fraction,
+                         bool flipped) const
 {
     painter.save();
     painter.setCompositionMode(operation);
@@ -219,8 +210,8 @@ void JSImage::drawNineParts(QPainter& painter, const QRectF& rect) const
 
 bool JSImage::isEqualTo(const JSImage* other) const
 {
-    return other && !stockName_.isNull() && !other->stockName_.isNull() && stockName_ == other->stockName_ &&
-           capInsets_ == other->capInsets_;
+    return other && !stockName_.isNull() && !other->stockName_.isNull() && stockName_ == other->stockName_
+           && capInsets_ == other->capInsets_;
 }
 
 std::shared_ptr<JSImage> JSImage::copy() const

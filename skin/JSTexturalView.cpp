@@ -41,10 +41,7 @@ QString JSTexturalView::identifier() const
     return id.isEmpty() ? objectName() : id;
 }
 
-void JSTexturalView::setIdentifier(const QString& identifier)
-{
-    setProperty(kIdentifierProperty, identifier);
-}
+void JSTexturalView::setIdentifier(const QString& identifier) { setProperty(kIdentifierProperty, identifier); }
 
 void JSTexturalView::setBackgroundColor(const QColor& color)
 {
@@ -81,8 +78,8 @@ const JSMultiStateTexture* JSTexturalView::texture() const
 
 bool JSTexturalView::event(QEvent* event)
 {
-    if (event->type() == QEvent::DynamicPropertyChange &&
-        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == kIdentifierProperty) {
+    if (event->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == kIdentifierProperty) {
         textureMade_ = false;
         update();
     }

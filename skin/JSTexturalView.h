@@ -62,7 +62,10 @@ private:
 template <const char* Identifier, class Base = JSTexturalView>
 class FixedSkinView : public Base {
 public:
-    explicit FixedSkinView(QWidget* parent = nullptr) : Base(parent, Identifier) {}
+    explicit FixedSkinView(QWidget* parent = nullptr)
+        : Base(parent, Identifier)
+    {
+    }
 };
 
 // An options area on a fixed pale steel blue, under its identifier's skin.
@@ -77,12 +80,17 @@ public:
 class BlockView : public JSTexturalView {
     Q_OBJECT
 public:
-    explicit BlockView(QWidget* parent = nullptr) : JSTexturalView(parent, "block") {}
+    explicit BlockView(QWidget* parent = nullptr)
+        : JSTexturalView(parent, "block")
+    {
+    }
     bool isFlipped() const override { return false; }
 
 protected:
     BlockView(QWidget* parent, const char* fixedIdentifier, CapInsets insets = CapInsets::automatic())
-        : JSTexturalView(parent, fixedIdentifier, insets) {}
+        : JSTexturalView(parent, fixedIdentifier, insets)
+    {
+    }
 };
 
 namespace skinid {
@@ -109,7 +117,10 @@ using DarkTileView = FixedSkinView<skinid::darkTile, BlockView>; // the well a p
 class GuideView : public BlockView {
     Q_OBJECT
 public:
-    explicit GuideView(QWidget* parent = nullptr) : BlockView(parent, "drop", CapInsets{}) {}
+    explicit GuideView(QWidget* parent = nullptr)
+        : BlockView(parent, "drop", CapInsets{})
+    {
+    }
 };
 
 } // namespace strakel

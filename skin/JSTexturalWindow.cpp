@@ -70,10 +70,7 @@ double JSTexturalWindow::chromeHeight() const
     return content ? content->geometry().top() : 0.0;
 }
 
-double JSTexturalWindow::accessoryHeight() const
-{
-    return accessoryView_ ? accessoryView_->height() : 0.0;
-}
+double JSTexturalWindow::accessoryHeight() const { return accessoryView_ ? accessoryView_->height() : 0.0; }
 
 void JSTexturalWindow::recalculateTitleRect()
 {

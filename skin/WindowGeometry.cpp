@@ -5,10 +5,7 @@
 namespace strakel {
 
 namespace {
-double reservedHeight(double accessoryHeight)
-{
-    return std::trunc(accessoryHeight);
-}
+double reservedHeight(double accessoryHeight) { return std::trunc(accessoryHeight); }
 } // namespace
 
 UnitRect standardContentRect(const UnitRect& frame, double chromeHeight)

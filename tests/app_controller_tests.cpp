@@ -20,26 +20,26 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QImageReader>
-#include <QKeyEvent>
-#include <QSettings>
-#include <QToolBar>
 #include <QImageWriter>
-#include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QMimeData>
 #include <QMovie>
-#include <QSlider>
 #include <QSet>
+#include <QSettings>
+#include <QSlider>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 
@@ -218,8 +218,7 @@ struct App {
     bool jobEnded()
     {
         return waitUntil([&] {
-            return !controller.processLock()
-                && (allShown() || controller.cacheSignal() || controller.processSignal());
+            return !controller.processLock() && (allShown() || controller.cacheSignal() || controller.processSignal());
         });
     }
     // One pass of the timer after the running job has ended.
@@ -232,7 +231,7 @@ struct App {
     bool allShown() const
     {
         return controller.jobsCompleted(Kind::Cache) == jobs(Kind::Cache)
-            && controller.jobsCompleted(Kind::Render) == jobs(Kind::Render);
+               && controller.jobsCompleted(Kind::Render) == jobs(Kind::Render);
     }
     // Passes until nothing runs, nothing waits to be shown and nothing startable is pending.
     void settle()
@@ -464,7 +463,7 @@ TEST(Window, ToolsShortcutsAndHelp)
 {
     App app;
     // Every tool of the View menu is on the rail, with its key in the tooltip.
-    const QList<QAction*> tools = {app.ui.actionToolMove, app.ui.actionToolSelect, app.ui.actionToolCrop,
+    const QList<QAction*> tools = {app.ui.actionToolMove,   app.ui.actionToolSelect,   app.ui.actionToolCrop,
                                    app.ui.actionToolRotate, app.ui.actionToolAnnotate, app.ui.actionToolMaskBrush};
     QSet<QString> keys;
     for (QAction* tool : tools) {
@@ -528,7 +527,6 @@ TEST(Window, ToolsShortcutsAndHelp)
               QStringList({"a.png - by A, CC0.", "b.png - public domain."}));
 }
 
-
 TEST(Settings, BrightnessStepsAccumulateAndTheirItemsDisableAtTheBounds)
 {
     App app;
@@ -554,7 +552,8 @@ TEST(Settings, BrightnessStepsAccumulateAndTheirItemsDisableAtTheBounds)
     // Before any photo the render waits.
     EXPECT_TRUE(app.controller.processRequest());
     EXPECT_EQ(app.jobs(Kind::Render), 0);
-    EXPECT_EQ(app.ui.brightnessSlider->value(), app.ui.brightnessSlider->minimum()) << "the slider shows the menu's end";
+    EXPECT_EQ(app.ui.brightnessSlider->value(), app.ui.brightnessSlider->minimum())
+        << "the slider shows the menu's end";
 }
 
 // The slider and the menu steps share one range: from any slider position
@@ -663,7 +662,8 @@ TEST(Settings, MenuChecksFollowTheSettings)
     // Before the first result: image commands off, Open and the promotion item on.
     QAction* promo = menuItem("openPromoPanel:", 0, &app.window);
     app.window.addToolbarItem(promo);
-    for (QAction* off : {app.ui.actionSave, app.ui.actionZoomIn, app.ui.actionRotate, app.ui.toolSelect, app.ui.toolSave})
+    for (QAction* off :
+         {app.ui.actionSave, app.ui.actionZoomIn, app.ui.actionRotate, app.ui.toolSelect, app.ui.toolSave})
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
     EXPECT_TRUE(app.ui.actionOpen->isEnabled());
     EXPECT_TRUE(app.ui.toolOpen->isEnabled());
@@ -991,7 +991,8 @@ TEST(Scheduler, ASliderDragRedrawsAsItGoesAndOnlyTheLatestValueWaits)
             slider->setSliderPosition(position);
         EXPECT_EQ(app.jobs(Kind::Render), 2) << "one render runs; the others wait as one request";
         app.gate->hold(Kind::Render, false);
-        EXPECT_TRUE(processUntil([&] { return app.jobs(Kind::Render) == 3 && !c.processLock() && !c.processSignal(); }));
+        EXPECT_TRUE(
+            processUntil([&] { return app.jobs(Kind::Render) == 3 && !c.processLock() && !c.processSignal(); }));
         slider->setSliderDown(false);
         app.settle();
         EXPECT_EQ(app.jobs(Kind::Render), 3);
@@ -1063,9 +1064,11 @@ TEST(Failures, AFailedJobClearsTheLockShowsWhyAndLeavesNothingHalfBuilt)
         bool missingResources;
         const char* reason;
     } cases[] = {
-        {"library error in the cache job", Kind::Cache, [] { CV_Error(cv::Error::StsNoMem, "mocked out of space"); }, false, "mocked out of space"},
+        {"library error in the cache job", Kind::Cache, [] { CV_Error(cv::Error::StsNoMem, "mocked out of space"); },
+         false, "mocked out of space"},
         {"allocation in the cache job", Kind::Cache, [] { throw std::bad_alloc(); }, false, "not enough memory"},
-        {"library error in the render job", Kind::Render, [] { CV_Error(cv::Error::StsBadArg, "mocked bad size"); }, false, "mocked bad size"},
+        {"library error in the render job", Kind::Render, [] { CV_Error(cv::Error::StsBadArg, "mocked bad size"); },
+         false, "mocked bad size"},
         {"allocation in the render job", Kind::Render, [] { throw std::bad_alloc(); }, false, "not enough memory"},
         {"missing textures", Kind::Cache, {}, true, "could not be loaded"},
     };
@@ -1395,7 +1398,8 @@ TEST(LifeCycle, TheWindowZoomAnswerUsesTheViewerAndTheWindow)
     const QRect frame = app.window.frameGeometry();
     const QRectF answer = app.controller.zoomedWindowFrame(&app.window, QRectF(0, 0, 10, 10));
     EXPECT_EQ(answer.topLeft(), QPointF(frame.topLeft()));
-    EXPECT_EQ(answer.width(), std::max(app.window.minimumWidth(), int(content.width() - shown.width()) + frame.width()));
+    EXPECT_EQ(answer.width(),
+              std::max(app.window.minimumWidth(), int(content.width() - shown.width()) + frame.width()));
     QWidget other;
     EXPECT_EQ(app.controller.zoomedWindowFrame(&other, QRectF(1, 2, 3, 4)), QRectF(1, 2, 3, 4));
 }
@@ -1420,13 +1424,22 @@ TEST(Stress, RandomCommandsInterleavedWithJobs)
         case 4: c.didChangeFrame(random() % 3 == 0 ? app.ui.actionFrameNone : app.ui.actionFrameRandom); break;
         case 5: c.enableColor(app.ui.actionColor); break;
         case 6: c.didChangeBackground(app.ui.actionTransparent); break;
-        case 7: tagged.setProperty("tag", int(random() % 5)); c.doZoom(&tagged); break;
-        case 8: tagged.setProperty("tag", int(random() % 7)); c.switchToolMode(&tagged); break;
+        case 7:
+            tagged.setProperty("tag", int(random() % 5));
+            c.doZoom(&tagged);
+            break;
+        case 8:
+            tagged.setProperty("tag", int(random() % 7));
+            c.switchToolMode(&tagged);
+            break;
         case 9: c.enableSelectTool(nullptr); break;
         case 10: c.doRotate(nullptr); break;
         case 11: c.validateActions(); break;
         case 12: std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000)); break;
-        default: c.runSchedulerPass(); QApplication::processEvents(); break;
+        default:
+            c.runSchedulerPass();
+            QApplication::processEvents();
+            break;
         }
     }
     app.settle();
@@ -1450,7 +1463,10 @@ QByteArray fileBytes(const QString& path)
 // A share provider that records what it was handed and answers as told.
 class RecordingService : public SharingService {
 public:
-    explicit RecordingService(ShareResult answer) : answer_(std::move(answer)) {}
+    explicit RecordingService(ShareResult answer)
+        : answer_(std::move(answer))
+    {
+    }
     QString title() const override { return "Recording"; }
     bool canPerformWithItems(const QList<QImage>&) const override { return true; }
     ShareResult performWithItems(const QList<QImage>& items) override

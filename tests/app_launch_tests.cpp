@@ -154,7 +154,8 @@ TEST_F(Launch, WithoutAShownPanelNoWebEngineStarts)
     start();
     ASSERT_TRUE(waitForDrawing()) << report();
     EXPECT_TRUE(keepsRunningUntil(5000)) << report();
-    EXPECT_EQ(webEngineProcessesBelow(app.processId()), 0) << descendantPrograms(app.processId()).join(' ').toStdString();
+    EXPECT_EQ(webEngineProcessesBelow(app.processId()), 0)
+        << descendantPrograms(app.processId()).join(' ').toStdString();
     EXPECT_FALSE(log.contains("sandbox")) << report();
 }
 
@@ -171,7 +172,8 @@ TEST_F(Launch, AShownPanelRunsTheWebEngineWhoeverStartsTheProgram)
     // Under AddressSanitizer the engine's own size mismatch when a page goes
     // is let pass, as in the promotion tests (support/WebEngineAsan.cpp).
     start({{QStringLiteral("STRAKEL_PROMO_SERVER"), server.base()},
-           {QStringLiteral("ASAN_OPTIONS"), qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(" new_delete_type_mismatch=0")}});
+           {QStringLiteral("ASAN_OPTIONS"),
+            qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(" new_delete_type_mismatch=0")}});
     ASSERT_TRUE(waitForDrawing()) << report();
     ASSERT_TRUE(waitUntil([&] { return server.hits(QStringLiteral("/ad")) > 0 || !running(); }, 60000)) << report();
     EXPECT_TRUE(keepsRunningUntil(clock.elapsed() + 3000)) << report();
@@ -188,15 +190,17 @@ TEST_F(Launch, HelpAndVersionExitCleanlyEveryTime)
     // already be running; the fault was a race, so try it several times.
     ASSERT_TRUE(home.isValid());
     for (int i = 0; i < 8; ++i) {
-        for (const QString &option : {QStringLiteral("--help"), QStringLiteral("--version")}) {
+        for (const QString& option : {QStringLiteral("--help"), QStringLiteral("--version")}) {
             QProcess run;
             run.setProcessEnvironment(cleanEnvironment());
             run.start(QStringLiteral(STRAKEL_APP), {option});
             ASSERT_TRUE(run.waitForFinished(60000));
             const QByteArray out = run.readAllStandardOutput();
-            EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << option.toStdString() << ": " << run.readAllStandardError().toStdString();
+            EXPECT_EQ(run.exitStatus(), QProcess::NormalExit)
+                << option.toStdString() << ": " << run.readAllStandardError().toStdString();
             EXPECT_EQ(run.exitCode(), 0) << option.toStdString();
-            EXPECT_TRUE(out.contains(option == QStringLiteral("--help") ? "Usage:" : "Strakel " STRAKEL_VERSION_TEXT)) << out.toStdString();
+            EXPECT_TRUE(out.contains(option == QStringLiteral("--help") ? "Usage:" : "Strakel " STRAKEL_VERSION_TEXT))
+                << out.toStdString();
         }
     }
 }

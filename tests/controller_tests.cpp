@@ -5,18 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImageWriter>
 #include <QSettings>
-#include <QDir>
 #include <QTemporaryDir>
 
 #include <opencv2/imgproc.hpp>
 
 #include "controller/DocumentCore.h"
 #include "controller/RememberedSettings.h"
-#include "support/StepAssert.h"
 #include "support/FixtureResources.h"
+#include "support/StepAssert.h"
 
 using namespace strakel;
 using strakel::test::FixtureResources;
@@ -89,8 +89,8 @@ TEST(WorkingRasters, AreBuiltAtTheWorkingSizeWithTheLabelOfTheSource)
         const QSize cells = DocumentCore::rasterSize(core.currentSketchSize());
         EXPECT_EQ(core.currentSizeLabel(), DocumentCore::sizeLabel(core.currentSketchSize()));
         const std::pair<const cv::Mat*, int> rasters[] = {
-            {&core.sourceRaster(), CV_8UC4}, {&core.sourceRaster24(), CV_8UC3}, {&core.sketchRaster(), CV_8UC4},
-            {&core.colorSketchRaster(), CV_8UC4}, {&core.framedRaster(), CV_8UC4}, {&core.outputRaster(), CV_8UC4}};
+            {&core.sourceRaster(), CV_8UC4},      {&core.sourceRaster24(), CV_8UC3}, {&core.sketchRaster(), CV_8UC4},
+            {&core.colorSketchRaster(), CV_8UC4}, {&core.framedRaster(), CV_8UC4},   {&core.outputRaster(), CV_8UC4}};
         for (const auto& [raster, type] : rasters) {
             EXPECT_EQ(raster->cols, cells.width());
             EXPECT_EQ(raster->rows, cells.height());
@@ -384,7 +384,7 @@ TEST(RememberedSettings, StoredNumbersAreCheckedForTypeAndRange)
         double value;
     } cases[] = {
         {QVariant(), Status::Missing, 0},
-        {QVariant(QStringLiteral("0.4")), Status::Valid, 0.4},               // as read back from the file
+        {QVariant(QStringLiteral("0.4")), Status::Valid, 0.4}, // as read back from the file
         {QVariant(QStringLiteral(" 1.2 ")), Status::Valid, 1.2},
         {QVariant(QStringLiteral("-0.6000000000000001")), Status::Valid, -0.6000000000000001}, // a menu step's end
         {QVariant(1.5999999999999999), Status::Valid, 1.5999999999999999},
@@ -466,9 +466,13 @@ TEST(RememberedSettings, RecentFilesAreNewestFirstOnceEachAndAtMostTen)
         {"reopened moves up", {"/p/a.jpg", "/p/b.jpg"}, {"/p/b.jpg"}, {"/p/b.jpg", "/p/a.jpg"}},
         {"cleaned paths are the same file", {"/p/a.jpg"}, {"/p/./x/../a.jpg"}, {"/p/a.jpg"}},
         {"damaged entries dropped", {"", "relative.jpg", "/p/a.jpg", "/p/a.jpg"}, {}, {"/p/a.jpg"}},
-        {"the oldest goes", {"/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8", "/9", "/10"}, {"/11"},
+        {"the oldest goes",
+         {"/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8", "/9", "/10"},
+         {"/11"},
          {"/11", "/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8", "/9"}},
-        {"a long stored list is cut", {"/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8", "/9", "/10", "/11"}, {},
+        {"a long stored list is cut",
+         {"/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8", "/9", "/10", "/11"},
+         {},
          {"/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8", "/9", "/10"}},
     };
     for (const Case& c : cases) {
@@ -496,5 +500,6 @@ TEST(RememberedSettings, AnUnwritableFileCostsOnlyTheMemory)
     EXPECT_FALSE(kept.sync());
     EXPECT_EQ(readDrawingSettings(AppSettings()).sizeTenths, 4);
     EXPECT_EQ(AppSettings().recentFiles(), QStringList{"/p/a.jpg"});
-    QFile::setPermissions(config.filePath("Strakel"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(config.filePath("Strakel"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }

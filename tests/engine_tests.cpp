@@ -11,11 +11,11 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "Source/HatchingLevels.h"
+#include "Source/HatchingTone.h"
 #include "Source/Outline.h"
 #include "Source/ResourceCache.h"
 #include "Source/Strakel.h"
-#include "Source/HatchingLevels.h"
-#include "Source/HatchingTone.h"
 #include "support/FixtureResources.h"
 
 using namespace strakel;
@@ -91,14 +91,15 @@ std::string assertionMessage(const std::function<void()>& call)
 
 TEST(ToneCurve, BrightnessMenuStepsGiveTheDocumentedCurve)
 {
-    struct Row { float adj; int t1, t50, t100, t150, t200, t250; };
+    struct Row {
+        float adj;
+        int t1, t50, t100, t150, t200, t250;
+    };
     const Row rows[] = {
-        {-0.6f, 1, 21, 41, 61, 81, 101},   {-0.4f, 1, 31, 61, 91, 121, 151},
-        {-0.2f, 1, 41, 81, 121, 161, 201}, {0.0f, 1, 50, 100, 150, 200, 250},
-        {0.2f, 1, 63, 125, 188, 250, 255}, {0.4f, 2, 83, 167, 250, 255, 255},
-        {0.6f, 3, 125, 250, 255, 255, 255}, {0.8f, 5, 250, 255, 255, 255, 255},
-        {1.0f, 2, 100, 200, 255, 255, 255}, {1.2f, 2, 110, 220, 255, 255, 255},
-        {1.4f, 2, 120, 240, 255, 255, 255}, {1.6f, 3, 130, 255, 255, 255, 255},
+        {-0.6f, 1, 21, 41, 61, 81, 101},    {-0.4f, 1, 31, 61, 91, 121, 151},   {-0.2f, 1, 41, 81, 121, 161, 201},
+        {0.0f, 1, 50, 100, 150, 200, 250},  {0.2f, 1, 63, 125, 188, 250, 255},  {0.4f, 2, 83, 167, 250, 255, 255},
+        {0.6f, 3, 125, 250, 255, 255, 255}, {0.8f, 5, 250, 255, 255, 255, 255}, {1.0f, 2, 100, 200, 255, 255, 255},
+        {1.2f, 2, 110, 220, 255, 255, 255}, {1.4f, 2, 120, 240, 255, 255, 255}, {1.6f, 3, 130, 255, 255, 255, 255},
     };
     for (const Row& row : rows) {
         // Menu steps accumulate in double precision before narrowing.
@@ -120,7 +121,10 @@ TEST(ToneCurve, BrightnessMenuStepsGiveTheDocumentedCurve)
 
 TEST(ToneCurve, EdgeCases)
 {
-    struct Case { int brightness, contrast, threshold; std::vector<std::pair<int, int>> inOut; };
+    struct Case {
+        int brightness, contrast, threshold;
+        std::vector<std::pair<int, int>> inOut;
+    };
     const Case cases[] = {
         {51, 0, 255, {{100, 125}, {200, 250}, {203, 254}, {204, 255}, {255, 255}}},
         {-51, 0, 255, {{255, 205}, {100, 81}}},
@@ -136,8 +140,8 @@ TEST(ToneCurve, EdgeCases)
     for (const Case& c : cases) {
         const cv::Mat t = curve(c.brightness, c.contrast, c.threshold);
         for (auto [in, out] : c.inOut) {
-            EXPECT_EQ(t.at<uint8_t>(in), out) << "b=" << c.brightness << " c=" << c.contrast
-                                               << " t=" << c.threshold << " in=" << in;
+            EXPECT_EQ(t.at<uint8_t>(in), out)
+                << "b=" << c.brightness << " c=" << c.contrast << " t=" << c.threshold << " in=" << in;
         }
     }
     const cv::Mat unchanged = curve(0, 0, 17);
@@ -174,9 +178,9 @@ TEST(Engine, ToneLevelBoundsAndResourceShapes)
     auto engine = makeEngine(683, 1024);
     ASSERT_TRUE(engine);
 
-    const std::pair<int, int> bounds[] = {{0, 7}, {89, 7}, {90, 6}, {124, 6}, {125, 5}, {179, 5}, {180, 4},
-                                          {209, 4}, {210, 3}, {234, 3}, {235, 2}, {244, 2}, {245, 1},
-                                          {249, 1}, {250, 0}, {255, 0}};
+    const std::pair<int, int> bounds[] = {{0, 7},   {89, 7},  {90, 6},  {124, 6}, {125, 5}, {179, 5},
+                                          {180, 4}, {209, 4}, {210, 3}, {234, 3}, {235, 2}, {244, 2},
+                                          {245, 1}, {249, 1}, {250, 0}, {255, 0}};
     for (auto [tone, level] : bounds)
         EXPECT_EQ(engine->toneLevel[tone], level) << "tone " << tone;
 
@@ -308,18 +312,20 @@ TEST(Renderer, ToneSelectsLevelAndEveryPixelIsOpaqueRgb)
     FixtureResources fixture;
     auto engine = makeEngine(4, 6);
     ASSERT_TRUE(engine);
-    struct Case { cv::Vec4b rgba; float brightness; int level; };
+    struct Case {
+        cv::Vec4b rgba;
+        float brightness;
+        int level;
+    };
     const Case cases[] = {
-        {{255, 255, 255, 255}, 0.0f, 0}, // paper
-        {{0, 0, 0, 255}, 0.0f, 7},
-        {{0, 0, 0, 0}, 0.0f, 7},         // transparent reads as black
-        {{255, 0, 0, 255}, 0.0f, 7},     // red: grey 76
-        {{0, 0, 255, 255}, 0.0f, 7},     // blue: grey 29
-        {{0, 255, 0, 255}, 0.0f, 5},     // green: grey 150
-        {{200, 120, 60, 255}, 0.0f, 5},  // warm: grey 137 (111, level 6, with red and blue exchanged)
-        {{60, 120, 200, 255}, 0.0f, 6},  // cool: grey 111
-        {{200, 200, 200, 128}, 0.0f, 4},
-        {{200, 200, 200, 255}, 0.2f, 0}, // brightened to 250
+        {{255, 255, 255, 255}, 0.0f, 0},                          // paper
+        {{0, 0, 0, 255}, 0.0f, 7},       {{0, 0, 0, 0}, 0.0f, 7}, // transparent reads as black
+        {{255, 0, 0, 255}, 0.0f, 7},                              // red: grey 76
+        {{0, 0, 255, 255}, 0.0f, 7},                              // blue: grey 29
+        {{0, 255, 0, 255}, 0.0f, 5},                              // green: grey 150
+        {{200, 120, 60, 255}, 0.0f, 5}, // warm: grey 137 (111, level 6, with red and blue exchanged)
+        {{60, 120, 200, 255}, 0.0f, 6}, // cool: grey 111
+        {{200, 200, 200, 128}, 0.0f, 4}, {{200, 200, 200, 255}, 0.2f, 0}, // brightened to 250
     };
     for (const Case& c : cases) {
         SketchPara para{};
@@ -392,7 +398,7 @@ TEST(Renderer, WrapsTexturesSmallerThanTheDrawingAndWritesSubmatrices)
     cv::Mat canvas(7, 9, CV_8UC3, cv::Scalar::all(9));
     cv::Mat out = canvas(cv::Rect(1, 1, 7, 5)); // row step wider than the window
     tovraStrakel(engine.get(), cv::Mat(5, 7, CV_8UC4, cv::Scalar::all(255)), out);
-    EXPECT_EQ(out.at<cv::Vec3b>(3, 5), cv::Vec3b(3, 2, 1));     // (3 mod 2, 5 mod 3) = (1, 2)
+    EXPECT_EQ(out.at<cv::Vec3b>(3, 5), cv::Vec3b(3, 2, 1)); // (3 mod 2, 5 mod 3) = (1, 2)
     EXPECT_EQ(out.at<cv::Vec3b>(1, 2), cv::Vec3b(3, 2, 1));
     EXPECT_NE(out.at<cv::Vec3b>(0, 0), cv::Vec3b(3, 2, 1));
     EXPECT_EQ(canvas.at<cv::Vec3b>(0, 0), cv::Vec3b(9, 9, 9)); // outside untouched
@@ -408,7 +414,8 @@ TEST(Renderer, MatchesAStraightforwardRenderOnRandomPhotos)
         // Textures with detail, so a wrong texel or channel shows.
         for (int level = 0; level < 8; ++level) {
             for (int variant = 0; variant < 4; ++variant)
-                engine->texture[level][variant] = randomImage(size.height, size.width, CV_8UC3, 100 + 4 * level + variant);
+                engine->texture[level][variant] =
+                    randomImage(size.height, size.width, CV_8UC3, 100 + 4 * level + variant);
         }
         SketchPara para{};
         para.adj_brightness = 0.2f;
@@ -420,7 +427,11 @@ TEST(Renderer, MatchesAStraightforwardRenderOnRandomPhotos)
 
         // The luma of R,G,B[,A] photos; a grey photo gives the same tones with
         // red and blue exchanged, so it draws exactly as it did with them exchanged.
-        struct Case { const char* name; cv::Mat source; cv::ColorConversionCodes reference; };
+        struct Case {
+            const char* name;
+            cv::Mat source;
+            cv::ColorConversionCodes reference;
+        };
         const Case cases[] = {
             {"R,G,B,A", colour, cv::COLOR_RGBA2GRAY},
             {"R,G,B", colour24, cv::COLOR_RGB2GRAY},
@@ -522,7 +533,11 @@ TEST(ColourSketch, MatchesTheStepwiseConversionOnRandomRasters)
 
 TEST(ColourSketch, PaperStrokesGreysAndSaturatedHues)
 {
-    struct Case { cv::Vec3b photo; uint8_t drawingGrey; cv::Vec4b expected; };
+    struct Case {
+        cv::Vec3b photo;
+        uint8_t drawingGrey;
+        cv::Vec4b expected;
+    };
     const Case cases[] = {
         {{200, 30, 90}, 255, {255, 255, 255, 255}}, // white paper stays white
         {{200, 30, 90}, 0, {0, 0, 0, 255}},         // black strokes stay black
@@ -581,8 +596,8 @@ TEST(Frames, FrameTypePicksTheMask)
         applyPaperFrame(engine.get(), drawing, framed, k);
         const uint8_t f = FixtureResources::frameValue(k);
         const float a = f / 255.0f;
-        EXPECT_EQ(framed.at<cv::Vec4b>(2, 3), cv::Vec4b(f, static_cast<uint8_t>(50 * (1 - a) + f),
-                                                        static_cast<uint8_t>(100 * (1 - a) + f), 1))
+        EXPECT_EQ(framed.at<cv::Vec4b>(2, 3),
+                  cv::Vec4b(f, static_cast<uint8_t>(50 * (1 - a) + f), static_cast<uint8_t>(100 * (1 - a) + f), 1))
             << "mask " << k;
     }
     expectFramedBy(2, FixtureResources::frameValue(static_cast<int>(draws[0] % 8)));
@@ -597,7 +612,9 @@ TEST(Frames, FrameTypePicksTheMask)
 
 TEST(Frames, BlendTowardsWhiteKeepsAlphaAndHonoursTheRowStep)
 {
-    struct Case { uint8_t mask, value, expected; };
+    struct Case {
+        uint8_t mask, value, expected;
+    };
     const Case cases[] = {{255, 0, 255}, {255, 77, 255}, {0, 77, 77}, {128, 0, 128}, {128, 100, 177}, {128, 255, 255}};
     cv::Mat canvas(3, 10, CV_8UC4, cv::Scalar::all(5));
     cv::Mat drawing(1, 6, CV_8UC4), mask(1, 6, CV_8UC1);
@@ -614,9 +631,11 @@ TEST(Frames, BlendTowardsWhiteKeepsAlphaAndHonoursTheRowStep)
     }
     EXPECT_EQ(canvas.at<cv::Vec4b>(0, 2), cv::Vec4b(5, 5, 5, 5));
 
-    const std::string message = assertionMessage([&] { blendingWithWhiteFrame(drawing, cv::Mat(1, 6, CV_8UC3), framed); });
+    const std::string message =
+        assertionMessage([&] { blendingWithWhiteFrame(drawing, cv::Mat(1, 6, CV_8UC3), framed); });
     EXPECT_NE(message.find("bg->cols == frame->cols && bg->rows == frame->rows && CV_MAT_CN(frame->type) == 1"),
-              std::string::npos) << message;
+              std::string::npos)
+        << message;
 }
 
 TEST(Frames, BlendMatchesTheFormulaOnRandomRasters)
@@ -640,16 +659,14 @@ TEST(Frames, BlendMatchesTheFormulaOnRandomRasters)
 
 TEST(Alpha, WhiteToTransparentCases)
 {
-    struct Case { cv::Vec4b in, out; };
+    struct Case {
+        cv::Vec4b in, out;
+    };
     const Case cases[] = {
-        {{255, 255, 255, 255}, {255, 255, 255, 0}},
-        {{0, 0, 0, 0}, {0, 0, 0, 255}},
-        {{1, 1, 1, 255}, {0, 0, 0, 254}},
-        {{128, 128, 128, 255}, {0, 0, 0, 126}},
-        {{200, 200, 200, 255}, {0, 0, 0, 54}},
-        {{254, 254, 254, 255}, {0, 0, 0, 0}},
-        {{255, 128, 0, 255}, {255, 128, 0, 255}},
-        {{1, 128, 0, 7}, {0, 128, 0, 255}},
+        {{255, 255, 255, 255}, {255, 255, 255, 0}}, {{0, 0, 0, 0}, {0, 0, 0, 255}},
+        {{1, 1, 1, 255}, {0, 0, 0, 254}},           {{128, 128, 128, 255}, {0, 0, 0, 126}},
+        {{200, 200, 200, 255}, {0, 0, 0, 54}},      {{254, 254, 254, 255}, {0, 0, 0, 0}},
+        {{255, 128, 0, 255}, {255, 128, 0, 255}},   {{1, 128, 0, 7}, {0, 128, 0, 255}},
     };
     cv::Mat source(1, std::size(cases), CV_8UC4), result(1, std::size(cases), CV_8UC4);
     for (size_t i = 0; i < std::size(cases); ++i)
@@ -789,12 +806,13 @@ TEST(Outline, RenderingWithTheLayerGivesTheBytesOfRenderThenApply)
     for (const int textureCols : {size.width, 20}) {
         for (int level = 0; level < 8; ++level) {
             for (int variant = 0; variant < 4; ++variant)
-                engine->texture[level][variant] = randomImage(size.height, textureCols, CV_8UC3, 200 + 4 * level + variant);
+                engine->texture[level][variant] =
+                    randomImage(size.height, textureCols, CV_8UC3, 200 + 4 * level + variant);
         }
         for (const int channels : {4, 3}) {
             for (const int amount : {0, 37, 100}) {
-                SCOPED_TRACE(std::to_string(textureCols) + " texture columns, " + std::to_string(channels) +
-                             " channels, amount " + std::to_string(amount));
+                SCOPED_TRACE(std::to_string(textureCols) + " texture columns, " + std::to_string(channels)
+                             + " channels, amount " + std::to_string(amount));
                 cv::Mat expected(size, CV_8UC(channels)), fused(size, CV_8UC(channels));
                 srandom(9);
                 tovraStrakel(engine.get(), photo, expected);
@@ -960,8 +978,8 @@ TEST(HatchingTone, PremultipliedPixelsStayWithinTheirAlpha)
         double highest;
     };
     const Case cases[] = {
-        {{0, 0, 0, 0}, 0},          // transparent stays transparent black
-        {{60, 60, 60, 128}, 128},   // half covered: never past its alpha
+        {{0, 0, 0, 0}, 0},        // transparent stays transparent black
+        {{60, 60, 60, 128}, 128}, // half covered: never past its alpha
         {{255, 255, 255, 255}, 255},
         {{200, 120, 60, 255}, 255},
     };

@@ -15,12 +15,12 @@
 
 #include <opencv2/core/mat.hpp>
 
-#include "platform/PixelMemory.h"
 #include "controller/DocumentCore.h"
 #include "platform/ImageWriter.h"
-#include "support/StepAssert.h"
+#include "platform/PixelMemory.h"
 #include "support/FileSizeLimit.h"
 #include "support/FixtureResources.h"
+#include "support/StepAssert.h"
 
 using namespace strakel;
 using strakel::test::FixtureResources;
@@ -125,7 +125,8 @@ TEST(SaveFaults, AnUnwritableDestinationOrAFullDiskKeepsTheFileAndSaysWhy)
         EXPECT_TRUE(result.error.contains("File too large")) << result.error.toStdString();
     }
     EXPECT_EQ(readAll(existing), before);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"drawing.png"}) << "a temporary file was left behind";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"drawing.png"})
+        << "a temporary file was left behind";
 }
 
 TEST(SaveFaults, StrakelRenderOnAFullDiskKeepsTheOldDrawingAndSaysWhy)
@@ -167,7 +168,8 @@ TEST(ResourceFaults, AMissingOrBrokenTextureIsNamedAndTheDocumentRecovers)
     const auto put = [&](const std::string& bytes) {
         std::ofstream(texture, std::ios::binary | std::ios::trunc) << bytes;
         // A new modification time, so the resource cache sees the change.
-        std::filesystem::last_write_time(texture, std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
+        std::filesystem::last_write_time(texture,
+                                         std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
     };
 
     DocumentCore core;
@@ -187,7 +189,8 @@ TEST(ResourceFaults, AMissingOrBrokenTextureIsNamedAndTheDocumentRecovers)
         const StepResult built = core.createBuffersWithImage(core.photo(), core.sizeTenths());
         EXPECT_FALSE(built);
         ::testing::internal::GetCapturedStderr();
-        EXPECT_TRUE(built.reason().contains(QString::fromStdString(resources.dir().string()))) << built.reason().toStdString();
+        EXPECT_TRUE(built.reason().contains(QString::fromStdString(resources.dir().string())))
+            << built.reason().toStdString();
         EXPECT_TRUE(built.reason().contains(QLatin1String(c.reason))) << built.reason().toStdString();
         EXPECT_FALSE(core.renderDrawings(core.sketchPara()));
 

@@ -16,7 +16,8 @@ namespace {
 std::vector<std::filesystem::path> seeds(const char* target)
 {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(STRAKEL_SOURCE_DIR) / "fuzz/corpus" / target))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(STRAKEL_SOURCE_DIR) / "fuzz/corpus" / target))
         files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
@@ -28,10 +29,7 @@ std::string contents(const std::filesystem::path& file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-const uint8_t* bytes(const std::string& s)
-{
-    return reinterpret_cast<const uint8_t*>(s.data());
-}
+const uint8_t* bytes(const std::string& s) { return reinterpret_cast<const uint8_t*>(s.data()); }
 
 } // namespace
 

@@ -11,9 +11,9 @@
 
 #include "controller/DocumentCore.h"
 #include "platform/ImageDecoder.h"
-#include "support/StepAssert.h"
 #include "support/CraftedFiles.h"
 #include "support/FixtureResources.h"
+#include "support/StepAssert.h"
 
 using namespace strakel;
 using namespace strakel::test;
@@ -95,7 +95,8 @@ TEST_F(HostileImages, StrakelRenderDrawsEveryPhotoAndNamesEachRefusal)
         if (c.refusal) {
             EXPECT_TRUE(err.contains(file(c) + ": ")) << err.toStdString();
             const qsizetype line = err.indexOf(file(c) + ": ");
-            EXPECT_TRUE(err.mid(line, err.indexOf('\n', line) - line).contains(QLatin1String(c.refusal))) << err.toStdString();
+            EXPECT_TRUE(err.mid(line, err.indexOf('\n', line) - line).contains(QLatin1String(c.refusal)))
+                << err.toStdString();
             EXPECT_FALSE(QFileInfo::exists(drawing));
         } else {
             const DecodedImage out = decodeImageFile(drawing);

@@ -47,7 +47,7 @@ QRgb maskAt(const MaskEditor& editor, QPointF p)
 bool isPaint(QRgb actual, QRgb paint)
 {
     return std::abs(qRed(actual) - qRed(paint)) <= 1 && std::abs(qGreen(actual) - qGreen(paint)) <= 1
-        && std::abs(qBlue(actual) - qBlue(paint)) <= 1 && std::abs(qAlpha(actual) - qAlpha(paint)) <= 1;
+           && std::abs(qBlue(actual) - qBlue(paint)) <= 1 && std::abs(qAlpha(actual) - qAlpha(paint)) <= 1;
 }
 
 bool isBlank(const QImage& mask)
@@ -101,8 +101,8 @@ std::unique_ptr<MaskedImageView> shownView(QSize size)
 void mouseStroke(MaskedImageView& view, std::initializer_list<QPointF> points)
 {
     auto send = [&view](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
-        QMouseEvent event(type, at, view.viewport()->mapTo(view.window(), at), view.viewport()->mapToGlobal(at),
-                          button, held, Qt::NoModifier);
+        QMouseEvent event(type, at, view.viewport()->mapTo(view.window(), at), view.viewport()->mapToGlobal(at), button,
+                          held, Qt::NoModifier);
         QCoreApplication::sendEvent(view.viewport(), &event);
     };
     send(QEvent::MouseButtonPress, *points.begin(), Qt::LeftButton, Qt::LeftButton);
@@ -144,9 +144,9 @@ TEST(MaskEditor, MaskTakesTheLayerSizeInWholePixels)
         QSizeF bounds;
         QSize mask; // 0 x 0: no mask surface
     };
-    for (const Case& c : {Case{{64.7, 48.2}, {64, 48}}, Case{{1, 1}, {1, 1}}, Case{{0, 0}, {0, 0}},
-                          Case{{0.9, 30}, {0, 0}}, Case{{30, -4}, {0, 0}}, Case{{kNaN, 10}, {0, 0}},
-                          Case{{1e12, 1e12}, {0, 0}}}) {
+    for (const Case& c :
+         {Case{{64.7, 48.2}, {64, 48}}, Case{{1, 1}, {1, 1}}, Case{{0, 0}, {0, 0}}, Case{{0.9, 30}, {0, 0}},
+          Case{{30, -4}, {0, 0}}, Case{{kNaN, 10}, {0, 0}}, Case{{1e12, 1e12}, {0, 0}}}) {
         Mask m(c.bounds);
         const QImage mask = m.editor->createMaskImage();
         EXPECT_EQ(mask.size(), c.mask) << c.bounds.width() << " x " << c.bounds.height();
@@ -365,8 +365,9 @@ TEST(MaskedImageView, OnlyTheMaskBrushPaintsAndItAloneHandlesTheMouse)
     EXPECT_EQ(v->viewportModel().scroll(), scroll);
     EXPECT_TRUE(v->selection().isEmpty());
     EXPECT_EQ(v->image().pixelColor(200, 200), QColor(Qt::white)); // no annotation
-    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(60, 60), v->viewport()->mapTo(v.get(), QPointF(60, 60)),
-                            v->viewport()->mapToGlobal(QPointF(60, 60)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(60, 60),
+                            v->viewport()->mapTo(v.get(), QPointF(60, 60)), v->viewport()->mapToGlobal(QPointF(60, 60)),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(v->viewport(), &doubleClick);
     EXPECT_TRUE(v->maskEditor()->isStroking()); // the second click of a double click starts a stroke too
     EXPECT_EQ(editPanel.count(), 0);

@@ -21,8 +21,8 @@
 #pragma GCC diagnostic pop
 
 #include "platform/ImageDecoder.h"
-#include "platform/PixelMemory.h"
 #include "platform/ImageWriter.h"
+#include "platform/PixelMemory.h"
 #include "support/CraftedFiles.h"
 #include "support/FileSizeLimit.h"
 
@@ -92,18 +92,29 @@ TEST_F(ImageFiles, EveryInputKindOpensInTheWorkingLayout)
         QByteArray type;
         QRgb expected; // unpremultiplied, at pixel (0, 0)
     } cases[] = {
-        {"grey", save("grey.png", halves(4, 4, QColor(90, 90, 90), QColor(90, 90, 90), QImage::Format_Grayscale8), "png"), "png", qRgb(90, 90, 90)},
+        {"grey",
+         save("grey.png", halves(4, 4, QColor(90, 90, 90), QColor(90, 90, 90), QImage::Format_Grayscale8), "png"),
+         "png", qRgb(90, 90, 90)},
         {"palette", save("palette.png", palette, "png"), "png", qRgb(255, 0, 0)},
         {"16-bit", save("deep.png", deep, "png"), "png", qRgb(255, 0, 0)},
         {"grey+alpha",
-         write("greyalpha.png", craftPng(4, 4, 8, 4, 8, [](uint32_t, uint8_t* r) { for (int x = 0; x < 4; ++x) { r[2 * x] = 200; r[2 * x + 1] = 128; } })),
+         write("greyalpha.png", craftPng(4, 4, 8, 4, 8,
+                                         [](uint32_t, uint8_t* r) {
+                                             for (int x = 0; x < 4; ++x) {
+                                                 r[2 * x] = 200;
+                                                 r[2 * x + 1] = 128;
+                                             }
+                                         })),
          "png", qRgba(200, 200, 200, 128)},
         {"cmyk", write("cmyk.jpg", cmykJpeg(8, 8, inkRed)), "jpeg", qRgb(255, 0, 0)},
-        {"webp", save("lossless.webp", halves(4, 4, QColor(0, 255, 0), QColor(0, 255, 0)), "webp", 100), "webp", qRgb(0, 255, 0)},
+        {"webp", save("lossless.webp", halves(4, 4, QColor(0, 255, 0), QColor(0, 255, 0)), "webp", 100), "webp",
+         qRgb(0, 255, 0)},
         {"bmp", save("plain.bmp", halves(4, 4, QColor(0, 0, 255), QColor(0, 0, 255)), "bmp"), "bmp", qRgb(0, 0, 255)},
-        {"tiff", save("plain.tif", halves(4, 4, QColor(0, 0, 255), QColor(0, 0, 255)), "tiff"), "tiff", qRgb(0, 0, 255)},
+        {"tiff", save("plain.tif", halves(4, 4, QColor(0, 0, 255), QColor(0, 0, 255)), "tiff"), "tiff",
+         qRgb(0, 0, 255)},
         // The extension lies; the content decides.
-        {"png named .jpg", save("really-png.jpg", halves(4, 4, QColor(10, 20, 30), QColor(10, 20, 30)), "png"), "png", qRgb(10, 20, 30)},
+        {"png named .jpg", save("really-png.jpg", halves(4, 4, QColor(10, 20, 30), QColor(10, 20, 30)), "png"), "png",
+         qRgb(10, 20, 30)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,7 +156,8 @@ TEST_F(ImageFiles, LargePhotosDecodeToTheReadersPixels)
         EXPECT_EQ(decoded.image.format(), expected.format());
         bool same = true;
         for (int y = 0; y < expected.height() && same; ++y)
-            same = std::memcmp(decoded.image.constScanLine(y), expected.constScanLine(y), 4 * size_t(expected.width())) == 0;
+            same = std::memcmp(decoded.image.constScanLine(y), expected.constScanLine(y), 4 * size_t(expected.width()))
+                   == 0;
         EXPECT_TRUE(same);
         if (inPlace) {
             EXPECT_EQ(reinterpret_cast<std::uintptr_t>(decoded.image.constBits()) % (std::uintptr_t(2) << 20), 0u)
@@ -162,12 +174,23 @@ TEST_F(ImageFiles, LargePhotosDecodeToTheReadersPixels)
 TEST_F(ImageFiles, OnlyTheFirstImageOfAFileIsUsed)
 {
     // Two 1 x 1 frames over a two-colour table: red, then blue.
-    const QByteArray gif = QByteArray::fromHex(
-        "474946383961" "01000100" "800000" "ff0000" "0000ff"
-        "2c00000000010001000002" "02" "4401" "00"
-        "2c00000000010001000002" "02" "4c01" "00" "3b");
+    const QByteArray gif = QByteArray::fromHex("474946383961"
+                                               "01000100"
+                                               "800000"
+                                               "ff0000"
+                                               "0000ff"
+                                               "2c00000000010001000002"
+                                               "02"
+                                               "4401"
+                                               "00"
+                                               "2c00000000010001000002"
+                                               "02"
+                                               "4c01"
+                                               "00"
+                                               "3b");
     const QString tiff = path("pages.tif");
-    std::vector<cv::Mat> pages = {cv::Mat(3, 3, CV_8UC3, cv::Scalar(0, 0, 255)), cv::Mat(5, 5, CV_8UC3, cv::Scalar(255, 0, 0))};
+    std::vector<cv::Mat> pages = {cv::Mat(3, 3, CV_8UC3, cv::Scalar(0, 0, 255)),
+                                  cv::Mat(5, 5, CV_8UC3, cv::Scalar(255, 0, 0))};
     ASSERT_TRUE(cv::imwritemulti(tiff.toStdString(), pages));
 
     for (const QString& file : {write("two.gif", gif), tiff}) {
@@ -289,7 +312,8 @@ TEST_F(ImageFiles, AHundredMegapixelPhotoOpensAndTheCapIsRefusedUpFront)
     const auto grey = [](uint32_t width) {
         return [width](uint32_t y, uint8_t* r) { std::memset(r, y % 2 ? 0xFF : 0x00, (width + 7) / 8); };
     };
-    const DecodedImage large = decodeImageFile(write("100mp.png", craftPng(12500, 8000, 1, 0, (12500 + 7) / 8, grey(12500))));
+    const DecodedImage large =
+        decodeImageFile(write("100mp.png", craftPng(12500, 8000, 1, 0, (12500 + 7) / 8, grey(12500))));
     ASSERT_TRUE(large.ok()) << large.error.toStdString();
     EXPECT_EQ(large.image.size(), QSize(12500, 8000));
 
@@ -309,8 +333,8 @@ TEST_F(ImageFiles, BrokenMetadataOrProfileNeverFailsTheOpen)
         QImageWriter(&buffer, "jpeg").write(halves(16, 16, Qt::red, Qt::blue));
     }
     // An APP1 Exif segment whose TIFF structure points far outside itself.
-    QByteArray app1 = QByteArray::fromHex("ffe1001a") + QByteArray("Exif\0\0", 6) +
-                      QByteArray::fromHex("4d4d002affffff00") + QByteArray(10, '\xEE');
+    QByteArray app1 = QByteArray::fromHex("ffe1001a") + QByteArray("Exif\0\0", 6)
+                      + QByteArray::fromHex("4d4d002affffff00") + QByteArray(10, '\xEE');
     const DecodedImage decoded = decodeImageFile(write("badexif.jpg", jpeg.left(2) + app1 + jpeg.mid(2)));
     ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
     EXPECT_EQ(decoded.image.size(), QSize(16, 16));
@@ -395,10 +419,10 @@ TEST_F(ImageFiles, WrittenPixelsKeepTheirAlphaOrGoOntoWhitePaper)
 {
     QImage drawing(4, 1, QImage::Format_RGBA8888_Premultiplied);
     const uchar pixels[16] = {
-        0, 0, 0, 0,       // transparent paper
-        0, 0, 0, 255,     // black ink
-        50, 25, 0, 100,   // ink at alpha 100, premultiplied
-        164, 0, 0, 155,   // colour above alpha, as the transparent background can write
+        0,   0,  0, 0,   // transparent paper
+        0,   0,  0, 255, // black ink
+        50,  25, 0, 100, // ink at alpha 100, premultiplied
+        164, 0,  0, 155, // colour above alpha, as the transparent background can write
     };
     std::memcpy(drawing.scanLine(0), pixels, 16);
 
@@ -451,7 +475,8 @@ TEST_F(ImageFiles, AFailedWriteKeepsTheExistingFileAndSaysWhy)
     SaveOptions unknown;
     unknown.format = "xyz";
     EXPECT_TRUE(saveImageToPath(tooWide, file, unknown).error.contains("xyz"));
-    EXPECT_TRUE(saveImageToPath(halves(2, 2, Qt::red, Qt::red), path("no/such/folder/x.png"), {}).error.contains("cannot create"));
+    EXPECT_TRUE(saveImageToPath(halves(2, 2, Qt::red, Qt::red), path("no/such/folder/x.png"), {})
+                    .error.contains("cannot create"));
     EXPECT_EQ(readAll(file), before);
 
     // A full disk while a small file is written: the writer's buffer must not
@@ -495,7 +520,9 @@ TEST(WorkingFormat, LeavesTheCallersImageAlone)
 TEST(PixelMemory, LargeBuffersAreHugePageAlignedAndSmallOnesAreOrdinary)
 {
     releaseRecycledBuffers();
-    const auto hugeAligned = [](const cv::Mat& m) { return reinterpret_cast<std::uintptr_t>(m.data) % (2u << 20) == 0; };
+    const auto hugeAligned = [](const cv::Mat& m) {
+        return reinterpret_cast<std::uintptr_t>(m.data) % (2u << 20) == 0;
+    };
     cv::Mat large = allocateLarge(1000, 1000, CV_8UC3);
     EXPECT_TRUE(large.isContinuous());
     EXPECT_TRUE(hugeAligned(large));

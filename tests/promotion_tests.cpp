@@ -20,8 +20,8 @@
 
 #include <cstdlib>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 
 #include "promotion/AdManager.h"
 #include "promotion/PromoDocument.h"
@@ -117,8 +117,8 @@ protected:
         server.setXml("/ads.xml", "<adlist>" + entry("728", "90", server.base().toUtf8() + "/a0")
                                       + entry("300", "250", server.base().toUtf8() + "/a1")
                                       + entry("160", "600", server.base().toUtf8() + "/a2") + "</adlist>");
-        server.setXml(kConfigPath, config("<popad " + popadAttributes + ">" + server.base().toUtf8() + "/ads.xml</popad>",
-                                          applist));
+        server.setXml(kConfigPath,
+                      config("<popad " + popadAttributes + ">" + server.base().toUtf8() + "/ads.xml</popad>", applist));
     }
 
     LocalHttpServer server;
@@ -134,12 +134,21 @@ TEST_F(PromoConfig, EnableTextsAndIndexReadAsTheServerWrites)
         qint64 index;
     };
     const Case cases[] = {
-        {"enable=\"yes\"", true, 0},   {"enable=\"true\"", true, 0},  {"enable=\"1\"", true, 0},
-        {"enable=\"+01\"", true, 0},   {"enable=\" T\"", true, 0},    {"enable=\"no\"", false, 0},
-        {"enable=\"0\"", false, 0},    {"enable=\"false\"", false, 0}, {"enable=\"\"", false, 0},
-        {"", false, 0},                {"enable=\"-00\"", false, 0},
-        {"enable=\"1\" index=\"7\"", true, 2},  {"enable=\"1\" index=\"-5\"", true, 2},
-        {"enable=\"1\" index=\"-1\"", true, -1}, {"enable=\"1\" index=\"1\"", true, 1},
+        {"enable=\"yes\"", true, 0},
+        {"enable=\"true\"", true, 0},
+        {"enable=\"1\"", true, 0},
+        {"enable=\"+01\"", true, 0},
+        {"enable=\" T\"", true, 0},
+        {"enable=\"no\"", false, 0},
+        {"enable=\"0\"", false, 0},
+        {"enable=\"false\"", false, 0},
+        {"enable=\"\"", false, 0},
+        {"", false, 0},
+        {"enable=\"-00\"", false, 0},
+        {"enable=\"1\" index=\"7\"", true, 2},
+        {"enable=\"1\" index=\"-5\"", true, 2},
+        {"enable=\"1\" index=\"-1\"", true, -1},
+        {"enable=\"1\" index=\"1\"", true, 1},
         {"enable=\"1\" index=\"1x\" freq=\" 12 days\"", true, 1},
     };
     for (const Case& c : cases) {
@@ -160,28 +169,24 @@ TEST_F(PromoConfig, EnableTextsAndIndexReadAsTheServerWrites)
 TEST_F(PromoConfig, AdEntriesNeedAWebAddressAndASizeWithinTheLimits)
 {
     const QByteArray b = server.base().toUtf8();
-    server.setXml("/ads.xml",
-                  "<adlist><!-- sizes at and beyond the limits -->"
-                  + entry("99", "200", b + "/w99") + entry("100", "200", b + "/w100")
-                  + entry("1280", "200", b + "/w1280") + entry("1281", "200", b + "/w1281")
-                  + entry("300", "49", b + "/h49") + entry("300", "50", b + "/h50")
-                  + entry("300", "800", b + "/h800") + entry("300", "801", b + "/h801")
-                  + "text between entries"
-                  + "<banner width=\"300px\" height=\" 250\">" + b + "/px</banner>"
-                  + "<?pi ignored?>"
-                  + "<ad height=\"250\">" + b + "/nowidth</ad>"
-                  + entry("300", "250", "") + entry("300", "250", "file:///etc/passwd")
-                  + entry("300", "250", "javascript:alert(1)") + entry("300", "250", "not a url")
-                  + entry("300", "250", "\n    " + b + "/indented\n  ")
-                  + "<ad width=\"300\" height=\"250\"><![CDATA[" + b + "/cdata]]></ad>"
-                  + "</adlist>");
+    server.setXml(
+        "/ads.xml",
+        "<adlist><!-- sizes at and beyond the limits -->" + entry("99", "200", b + "/w99")
+            + entry("100", "200", b + "/w100") + entry("1280", "200", b + "/w1280") + entry("1281", "200", b + "/w1281")
+            + entry("300", "49", b + "/h49") + entry("300", "50", b + "/h50") + entry("300", "800", b + "/h800")
+            + entry("300", "801", b + "/h801") + "text between entries" + "<banner width=\"300px\" height=\" 250\">" + b
+            + "/px</banner>" + "<?pi ignored?>" + "<ad height=\"250\">" + b + "/nowidth</ad>" + entry("300", "250", "")
+            + entry("300", "250", "file:///etc/passwd") + entry("300", "250", "javascript:alert(1)")
+            + entry("300", "250", "not a url") + entry("300", "250", "\n    " + b + "/indented\n  ")
+            + "<ad width=\"300\" height=\"250\"><![CDATA[" + b + "/cdata]]></ad>" + "</adlist>");
     AdManager manager(options());
     EXPECT_TRUE(manager.loadAdslistFromUrl(server.url("/ads.xml")));
     QStringList paths;
     for (const QUrl& url : manager.adUrls())
         paths << url.path();
     EXPECT_EQ(paths, (QStringList{"/w100", "/w1280", "/h50", "/h800", "/px", "/cdata"}));
-    EXPECT_EQ(manager.adSizes(), (QList<QSizeF>{{100, 200}, {1280, 200}, {300, 50}, {300, 800}, {300, 250}, {300, 250}}));
+    EXPECT_EQ(manager.adSizes(),
+              (QList<QSizeF>{{100, 200}, {1280, 200}, {300, 50}, {300, 800}, {300, 250}, {300, 250}}));
 
     // A later list replaces the earlier one, even when it brings nothing.
     server.setXml("/none.xml", "<adlist>" + entry("10", "10", b + "/tiny") + "</adlist>");
@@ -201,11 +206,9 @@ TEST_F(PromoConfig, LineBreaksAreTrimmedFromPopadAndApplistButNotFromEntries)
         bool listed;
     };
     const Case cases[] = {
-        {"\n" + b + "/ads.xml\n", true},
-        {"\r\n" + b + "/ads.xml\xe2\x80\xa8", true}, // CR LF and a line separator
-        {"\n  " + b + "/ads.xml\n", false},          // indentation is not a line break
-        {"\t" + b + "/ads.xml", false},
-        {b + "/indented.xml", false},                // the entry itself is indented
+        {"\n" + b + "/ads.xml\n", true},    {"\r\n" + b + "/ads.xml\xe2\x80\xa8", true}, // CR LF and a line separator
+        {"\n  " + b + "/ads.xml\n", false},                               // indentation is not a line break
+        {"\t" + b + "/ads.xml", false},     {b + "/indented.xml", false}, // the entry itself is indented
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.popadText.toStdString());
@@ -239,13 +242,17 @@ TEST_F(PromoConfig, FailuresFallBackToTheBundledPage)
         {"two roots", {200, config("", "<applist>" + b + "/apps</applist>") + "<root/>"}, false},
         {"no popad", {200, config("", "<applist>" + b + "/apps</applist>")}, true},
         {"ad list server down",
-         {200, config("<popad enable=\"1\">" + dead + "/ads.xml</popad>", "<applist>" + b + "/apps</applist>")}, true},
+         {200, config("<popad enable=\"1\">" + dead + "/ads.xml</popad>", "<applist>" + b + "/apps</applist>")},
+         true},
         {"ad list only rejected entries",
-         {200, config("<popad enable=\"1\">" + b + "/rejected.xml</popad>", "<applist>" + b + "/apps</applist>")}, true},
+         {200, config("<popad enable=\"1\">" + b + "/rejected.xml</popad>", "<applist>" + b + "/apps</applist>")},
+         true},
         {"ad list not an adlist",
-         {200, config("<popad enable=\"1\">" + b + "/wrongroot.xml</popad>", "<applist>" + b + "/apps</applist>")}, true},
+         {200, config("<popad enable=\"1\">" + b + "/wrongroot.xml</popad>", "<applist>" + b + "/apps</applist>")},
+         true},
         {"ad list address not web",
-         {200, config("<popad enable=\"1\">file:///etc/passwd</popad>", "<applist>" + b + "/apps</applist>")}, true},
+         {200, config("<popad enable=\"1\">file:///etc/passwd</popad>", "<applist>" + b + "/apps</applist>")},
+         true},
         {"empty popad", {200, config("<popad enable=\"1\" index=\"2\"/>", "<applist>" + b + "/apps</applist>")}, true},
     };
     server.setXml("/rejected.xml", "<adlist>" + entry("2000", "90", b + "/wide") + "</adlist>");
@@ -280,7 +287,8 @@ TEST_F(PromoConfig, OnlyWebAddressesAreFetched)
 {
     server.setXml("/ads.xml", "<adlist/>");
     AdManager manager(options());
-    for (const char* address : {"file:///etc/hostname", "ftp://127.0.0.1/x", "data:text/xml,<adlist/>", "", "127.0.0.1/x"}) {
+    for (const char* address :
+         {"file:///etc/hostname", "ftp://127.0.0.1/x", "data:text/xml,<adlist/>", "", "127.0.0.1/x"}) {
         SCOPED_TRACE(address);
         QString error;
         EXPECT_FALSE(manager.fetchDataWithURL(QUrl(address), nullptr, &error));
@@ -394,7 +402,8 @@ TEST(PromoDocument, OnlyWellFormedXmlIsRead)
         {"everything XML allows",
          "\xef\xbb\xbf<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- before --><?pi data?>\n"
          "<root a='1' b=\"2\">x &amp; y &#38;&#x26; &lt;&gt;&quot;&apos; caf\xc3\xa9"
-         "<![CDATA[ & < ]]><?pi?><!-- inside --></root>\n<!-- after -->\n", true},
+         "<![CDATA[ & < ]]><?pi?><!-- inside --></root>\n<!-- after -->\n",
+         true},
         {"UTF-16 with its byte order mark", QByteArray("\xff\xfe<\0r\0/\0>\0", 10), true},
     };
     for (const Case& c : cases) {
@@ -411,19 +420,23 @@ TEST(PromoDocument, OnlyWellFormedXmlIsRead)
 TEST_F(PromoConfig, HostileDocumentsAreRefusedQuicklyAndNothingChanges)
 {
     const QByteArray b = server.base().toUtf8();
-    const QByteArray laughs =
-        "<?xml version=\"1.0\"?><!DOCTYPE root [<!ENTITY l0 \"ha\">"
-        "<!ENTITY l1 \"&l0;&l0;&l0;&l0;&l0;&l0;&l0;&l0;&l0;&l0;\"><!ENTITY l2 \"&l1;&l1;&l1;&l1;&l1;&l1;&l1;&l1;&l1;&l1;\">"
-        "<!ENTITY l3 \"&l2;&l2;&l2;&l2;&l2;&l2;&l2;&l2;&l2;&l2;\"><!ENTITY l4 \"&l3;&l3;&l3;&l3;&l3;&l3;&l3;&l3;&l3;&l3;\">"
-        "<!ENTITY l5 \"&l4;&l4;&l4;&l4;&l4;&l4;&l4;&l4;&l4;&l4;\"><!ENTITY l6 \"&l5;&l5;&l5;&l5;&l5;&l5;&l5;&l5;&l5;&l5;\">"
-        "<!ENTITY l7 \"&l6;&l6;&l6;&l6;&l6;&l6;&l6;&l6;&l6;&l6;\"><!ENTITY l8 \"&l7;&l7;&l7;&l7;&l7;&l7;&l7;&l7;&l7;&l7;\">"
-        "<!ENTITY l9 \"&l8;&l8;&l8;&l8;&l8;&l8;&l8;&l8;&l8;&l8;\">]>"
-        "<root><popad enable=\"1\">&l9;</popad><applist>" + b + "/laughs</applist></root>";
-    const QByteArray external =
-        "<?xml version=\"1.0\"?><!DOCTYPE root [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
-        "<root><popad enable=\"1\">" + b + "/ads.xml</popad><applist>&x;</applist></root>";
+    const QByteArray laughs = "<?xml version=\"1.0\"?><!DOCTYPE root [<!ENTITY l0 \"ha\">"
+                              "<!ENTITY l1 \"&l0;&l0;&l0;&l0;&l0;&l0;&l0;&l0;&l0;&l0;\"><!ENTITY l2 "
+                              "\"&l1;&l1;&l1;&l1;&l1;&l1;&l1;&l1;&l1;&l1;\">"
+                              "<!ENTITY l3 \"&l2;&l2;&l2;&l2;&l2;&l2;&l2;&l2;&l2;&l2;\"><!ENTITY l4 "
+                              "\"&l3;&l3;&l3;&l3;&l3;&l3;&l3;&l3;&l3;&l3;\">"
+                              "<!ENTITY l5 \"&l4;&l4;&l4;&l4;&l4;&l4;&l4;&l4;&l4;&l4;\"><!ENTITY l6 "
+                              "\"&l5;&l5;&l5;&l5;&l5;&l5;&l5;&l5;&l5;&l5;\">"
+                              "<!ENTITY l7 \"&l6;&l6;&l6;&l6;&l6;&l6;&l6;&l6;&l6;&l6;\"><!ENTITY l8 "
+                              "\"&l7;&l7;&l7;&l7;&l7;&l7;&l7;&l7;&l7;&l7;\">"
+                              "<!ENTITY l9 \"&l8;&l8;&l8;&l8;&l8;&l8;&l8;&l8;&l8;&l8;\">]>"
+                              "<root><popad enable=\"1\">&l9;</popad><applist>"
+                              + b + "/laughs</applist></root>";
+    const QByteArray external = "<?xml version=\"1.0\"?><!DOCTYPE root [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+                                "<root><popad enable=\"1\">"
+                                + b + "/ads.xml</popad><applist>&x;</applist></root>";
     const QByteArray deep = "<root><popad enable=\"1\">" + QByteArray("<a>").repeated(200000) + b + "/ads.xml"
-                          + QByteArray("</a>").repeated(200000) + "</popad></root>";
+                            + QByteArray("</a>").repeated(200000) + "</popad></root>";
     QByteArray huge = config("<popad enable=\"1\">" + b + "/ads.xml</popad>") + "<!--";
     huge += QByteArray(5 * 1024 * 1024, 'x') + "-->";
 
@@ -540,11 +553,10 @@ TEST_F(PromoPanel, WindowSizeFollowsTheAdByTruncatedDifferences)
         QSizeF panel, view, ad, expected;
     };
     const Case cases[] = {
-        {{520, 380}, {500, 313}, {728, 90}, {748, 157}},
-        {{520, 380}, {500, 313}, {500, 313}, {520, 380}},
-        {{70.6, 100}, {50.6, 80}, {50, 80}, {70.6, 100}},   // -0.6 truncates to 0
-        {{70, 100}, {50, 80}, {50.9, 81.5}, {70, 101}},     // +0.9 to 0, +1.5 to 1
-        {{520, 380}, {500, 313}, {100, 50}, {120, 117}},    // no minimum
+        {{520, 380}, {500, 313}, {728, 90}, {748, 157}},  {{520, 380}, {500, 313}, {500, 313}, {520, 380}},
+        {{70.6, 100}, {50.6, 80}, {50, 80}, {70.6, 100}}, // -0.6 truncates to 0
+        {{70, 100}, {50, 80}, {50.9, 81.5}, {70, 101}},   // +0.9 to 0, +1.5 to 1
+        {{520, 380}, {500, 313}, {100, 50}, {120, 117}},  // no minimum
     };
     for (const Case& c : cases)
         EXPECT_EQ(PromoWindowController::windowSizeFor(c.panel, c.view, c.ad), c.expected);
@@ -600,7 +612,8 @@ TEST_F(Promotion, NoAddressIsBuiltInAndEachCanBeSet)
     EXPECT_EQ(PromoSettings::moreAppsPage(), QUrl("https://test.example/apps"));
     EXPECT_EQ(PromoSettings::storeHost(), "store.test.example");
     EXPECT_EQ(PromoSettings::helpPage(), QUrl("https://test.example/"));
-    for (const char* name : {PromoSettings::kMoreAppsPageEnv, PromoSettings::kStoreHostEnv, PromoSettings::kProductWebsiteEnv})
+    for (const char* name :
+         {PromoSettings::kMoreAppsPageEnv, PromoSettings::kStoreHostEnv, PromoSettings::kProductWebsiteEnv})
         qunsetenv(name);
 }
 
@@ -762,8 +775,9 @@ TEST_F(PromoPanel, OnlyWebPagesAndBundledPagesAreShown)
     ASSERT_TRUE(manager);
     manager->showAd();
     ASSERT_TRUE(manager->promoWindowController());
-    EXPECT_TRUE(waitUntil([&] { return manager->promoWindowController()->windowTitle()
-                                       == "Strakel — pencil drawings from your photos"; }, 10000));
+    EXPECT_TRUE(waitUntil(
+        [&] { return manager->promoWindowController()->windowTitle() == "Strakel — pencil drawings from your photos"; },
+        10000));
 }
 
 TEST_F(PromoPanel, IndexMinusOneShowsAnAdChosenAtRandom)

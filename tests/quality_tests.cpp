@@ -24,7 +24,10 @@ cv::Mat disc(int dx, int grey = 40)
 
 TEST(QualityMetrics, ContoursCountWithinThreePixels)
 {
-    struct Case { int dx; bool same; };
+    struct Case {
+        int dx;
+        bool same;
+    };
     for (const Case c : {Case{0, true}, Case{2, true}, Case{8, false}}) {
         const ContourFidelity contour = contourFidelity(disc(0), disc(c.dx));
         if (c.same)

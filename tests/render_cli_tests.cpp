@@ -69,21 +69,15 @@ protected:
     }
 };
 
-std::string text(const Outcome& r)
-{
-    return "status " + std::to_string(r.status) + ", stderr: " + r.err.toStdString();
-}
+std::string text(const Outcome& r) { return "status " + std::to_string(r.status) + ", stderr: " + r.err.toStdString(); }
 
-int lineCount(const QString& s)
-{
-    return static_cast<int>(s.split('\n', Qt::SkipEmptyParts).size());
-}
+int lineCount(const QString& s) { return static_cast<int>(s.split('\n', Qt::SkipEmptyParts).size()); }
 
 // The closing line after several photos: "13 drawings in DIR, 1.8 s; 1 failed".
 bool endsWithSummary(const QString& err, const QString& counts, const QString& rest = {})
 {
-    return QRegularExpression("strakel-render: " + QRegularExpression::escape(counts) + ", \\d+\\.\\d s" +
-                              QRegularExpression::escape(rest) + "\n$")
+    return QRegularExpression("strakel-render: " + QRegularExpression::escape(counts) + ", \\d+\\.\\d s"
+                              + QRegularExpression::escape(rest) + "\n$")
         .match(err)
         .hasMatch();
 }
@@ -144,7 +138,9 @@ TEST_F(RenderCommand, TheSameSeedGivesTheSameDrawingsAtAnyParallelism)
     for (int i = 0; i < 6; ++i)
         inputs << photo(QStringLiteral("p%1.png").arg(i), {300 + 40 * i, 200});
     for (const char* jobs : {"1", "3"}) {
-        const Outcome r = run(QStringList{"--seed", "1234", "--color", "--jobs", jobs, "--out-dir", QStringLiteral("jobs%1").arg(jobs)} + inputs);
+        const Outcome r = run(
+            QStringList{"--seed", "1234", "--color", "--jobs", jobs, "--out-dir", QStringLiteral("jobs%1").arg(jobs)}
+            + inputs);
         ASSERT_EQ(r.status, 0) << text(r);
     }
     const Outcome other = run(QStringList{"--seed", "99", "--color", "--out-dir", "other"} + inputs);
@@ -172,7 +168,8 @@ TEST_F(RenderCommand, FailedInputsAreNamedAndTheRestIsDrawn)
     empty.open(QIODevice::WriteOnly);
     empty.close();
 
-    const Outcome r = run({"--out-dir", "out", dir.filePath("letter.jpg"), good, dir.filePath("missing.png"), dir.filePath("empty.png")});
+    const Outcome r = run(
+        {"--out-dir", "out", dir.filePath("letter.jpg"), good, dir.filePath("missing.png"), dir.filePath("empty.png")});
     EXPECT_EQ(r.status, 1) << text(r);
     EXPECT_EQ(lineCount(r.err), 4) << r.err.toStdString();
     EXPECT_TRUE(endsWithSummary(r.err, "1 drawing in out", "; 3 failed")) << r.err.toStdString();
@@ -202,8 +199,10 @@ TEST_F(RenderCommand, NeverWritesOverItsInputAndNumbersClashingDrawings)
     const QString other = photo("c/same.png", {40, 30});
     const Outcome r = run({"--out-dir", "out", twin, other});
     EXPECT_EQ(r.status, 0) << text(r);
-    EXPECT_TRUE(r.err.startsWith("strakel-render: " + other + ": drawn as out/same-2.png: the plain name is taken by "
-                                 "the drawing of " + twin + "\n"))
+    EXPECT_TRUE(r.err.startsWith("strakel-render: " + other
+                                 + ": drawn as out/same-2.png: the plain name is taken by "
+                                   "the drawing of "
+                                 + twin + "\n"))
         << r.err.toStdString();
     EXPECT_TRUE(endsWithSummary(r.err, "2 drawings in out", "; 1 renamed")) << r.err.toStdString();
     EXPECT_TRUE(decodeImageFile(dir.filePath("out/same.png")).ok());
@@ -260,7 +259,8 @@ TEST_F(RenderCommand, UsageErrorsExitWithTwoAndSayWhat)
         {{"--brightness", "nan", input, "-o", "a.png"}, "--brightness needs a number"},
         {{"--brightness", "1.61", input, "-o", "a.png"}, "--brightness needs a number from -0.6 to 1.6, not \"1.61\""},
         {{"--brightness=-0.61", input, "-o", "a.png"}, "--brightness needs a number from -0.6 to 1.6"},
-        {{"--format", "png", input, "-o", "a.jpg"}, "--format png conflicts with the output name a.jpg, which names JPEG"},
+        {{"--format", "png", input, "-o", "a.jpg"},
+         "--format png conflicts with the output name a.jpg, which names JPEG"},
         {{input, "-o", "a.gif"}, "cannot write GIF files such as a.gif"},
         {{dir.path(), "-o", "a.png"}, "is a folder; use --out-dir"},
         {{"--jobs", "0", input, "-o", "a.png"}, "--jobs"},
@@ -312,7 +312,8 @@ TEST_F(RenderCommand, MissingResourcesFailEachInputWithTheReason)
     const Outcome r = run({photo("in.png", {20, 20}), "-o", "a.png"});
     qputenv("STRAKEL_RESOURCES", resources.dir().string().c_str());
     EXPECT_EQ(r.status, 1) << text(r);
-    EXPECT_TRUE(r.err.contains("in.png: the hatching textures and paper frames could not be loaded from " + empty.path()))
+    EXPECT_TRUE(
+        r.err.contains("in.png: the hatching textures and paper frames could not be loaded from " + empty.path()))
         << r.err.toStdString();
 }
 
@@ -327,13 +328,13 @@ TEST(RenderRules, OutputFormatAgreesWithTheOutputName)
         const char* format; // empty: a usage error
         const char* error;  // part of the message
     } cases[] = {
-        {"", "", "png", ""},            // --out-dir: the default
-        {"jpg", "", "jpeg", ""},        // --out-dir: --format alone decides
-        {"", "x.JPG", "jpeg", ""},      // from the name, any case
+        {"", "", "png", ""},       // --out-dir: the default
+        {"jpg", "", "jpeg", ""},   // --out-dir: --format alone decides
+        {"", "x.JPG", "jpeg", ""}, // from the name, any case
         {"", "x.tif", "tiff", ""},
-        {"jpeg", "x.jpg", "jpeg", ""},  // two spellings of one format
+        {"jpeg", "x.jpg", "jpeg", ""}, // two spellings of one format
         {"TIFF", "x.tiff", "tiff", ""},
-        {"", "x.out", "png", ""},       // a name of no image format: --format, else PNG
+        {"", "x.out", "png", ""}, // a name of no image format: --format, else PNG
         {"webp", "x.out", "webp", ""},
         {"tiff", "drawing", "tiff", ""},
         {"png", "x.jpg", "", "--format png conflicts with the output name x.jpg, which names JPEG"},
@@ -355,9 +356,9 @@ TEST(RenderRules, AFolderStandsForItsImageFilesInNameOrder)
 {
     QTemporaryDir tmp;
     const QDir root(tmp.path());
-    for (const char* name : {"photos/b.png", "photos/A.jpg", "photos/notes.txt", "photos/.hidden.png", "photos/c.TIFF",
-                             "photos/sub/x.png", "photos/sub/deeper/y.webp", "photos/out/old-drawing.png",
-                             "photos/empty/readme", "lone.gif"})
+    for (const char* name :
+         {"photos/b.png", "photos/A.jpg", "photos/notes.txt", "photos/.hidden.png", "photos/c.TIFF", "photos/sub/x.png",
+          "photos/sub/deeper/y.webp", "photos/out/old-drawing.png", "photos/empty/readme", "lone.gif"})
         touch(root, name);
     ASSERT_TRUE(QFile::link(root.filePath("photos/sub"), root.filePath("photos/loop")));
 
@@ -367,7 +368,8 @@ TEST(RenderRules, AFolderStandsForItsImageFilesInNameOrder)
             inputs.push_back(root.filePath(name));
         QStringList found;
         for (const render::Source& source : render::photosOf(inputs, recursive, root.filePath("photos/out")))
-            found << root.relativeFilePath(source.path) + (source.refusal.isEmpty() ? "" : " refused: " + source.refusal);
+            found << root.relativeFilePath(source.path)
+                         + (source.refusal.isEmpty() ? "" : " refused: " + source.refusal);
         return found;
     };
     EXPECT_EQ(photos({"photos"}, false), QStringList({"photos/A.jpg", "photos/b.png", "photos/c.TIFF"}));
@@ -390,15 +392,20 @@ TEST(RenderRules, ClashingDrawingNamesGetNumbersAndPhotosAreNeverReplaced)
         const char* outDir;
         QStringList outputs; // "drawing" or "drawing < photo with the plain name"; "!" + part of a refusal
     } cases[] = {
-        {{"a/home.jpg", "b/home.png", "c/home.tif", "d/tree.jpg"}, "out",
+        {{"a/home.jpg", "b/home.png", "c/home.tif", "d/tree.jpg"},
+         "out",
          {"out/home.png", "out/home-2.png < a/home.jpg", "out/home-3.png < a/home.jpg", "out/tree.png"}},
         // A numbered name that is itself taken, by a photo or by an earlier drawing, is skipped.
-        {{"a/home.jpg", "b/home.jpg", "out/home-2.png"}, "out",
+        {{"a/home.jpg", "b/home.jpg", "out/home-2.png"},
+         "out",
          {"out/home.png", "out/home-3.png < a/home.jpg", "!the drawing would replace the photo itself at"}},
-        {{"a/home-2.jpg", "a/home.jpg", "b/home.jpg"}, "out",
+        {{"a/home-2.jpg", "a/home.jpg", "b/home.jpg"},
+         "out",
          {"out/home-2.png", "out/home.png", "out/home-3.png < a/home.jpg"}},
         // Drawing into the photos' own folder: a photo is never replaced, nor renamed around.
-        {{"p/same.png", "q/same.jpg"}, "p", {"!the drawing would replace the photo itself", "!would replace the photo"}},
+        {{"p/same.png", "q/same.jpg"},
+         "p",
+         {"!the drawing would replace the photo itself", "!would replace the photo"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.photos.join(' ').toStdString());
@@ -414,12 +421,14 @@ TEST(RenderRules, ClashingDrawingNamesGetNumbersAndPhotosAreNeverReplaced)
             if (!p.refusal.isEmpty())
                 outputs << "!" + p.refusal;
             else
-                outputs << root.relativeFilePath(p.output) + (p.clash.isEmpty() ? "" : " < " + root.relativeFilePath(p.clash));
+                outputs << root.relativeFilePath(p.output)
+                               + (p.clash.isEmpty() ? "" : " < " + root.relativeFilePath(p.clash));
         }
         ASSERT_EQ(outputs.size(), c.outputs.size()) << outputs.join(", ").toStdString();
         for (qsizetype i = 0; i < outputs.size(); ++i) {
             if (c.outputs[i].startsWith('!'))
-                EXPECT_TRUE(outputs[i].startsWith('!') && outputs[i].contains(c.outputs[i].mid(1))) << outputs[i].toStdString();
+                EXPECT_TRUE(outputs[i].startsWith('!') && outputs[i].contains(c.outputs[i].mid(1)))
+                    << outputs[i].toStdString();
             else
                 EXPECT_EQ(outputs[i], c.outputs[i]);
         }

@@ -68,10 +68,7 @@ cv::Mat centred(const cv::Mat& image)
 }
 
 // Pearson correlation of two centred() images of the same size.
-double correlation(const cv::Mat& a, const cv::Mat& b)
-{
-    return a.dot(b) / std::sqrt(a.dot(a) * b.dot(b));
-}
+double correlation(const cv::Mat& a, const cv::Mat& b) { return a.dot(b) / std::sqrt(a.dot(a) * b.dot(b)); }
 
 // Mean absolute step between neighbouring columns (dim 0) or rows (dim 1);
 // the last entry is the step across the wrap-around edge.
@@ -190,9 +187,11 @@ TEST(Resources, AllFortyOneDecodeAtFullSize)
 // Level L serves the tones [lo, hi]; its texture's mean sits inside, away from the bounds.
 TEST(Resources, EachLevelsToneSitsInItsBand)
 {
-    struct Band { double lo, hi; };
+    struct Band {
+        double lo, hi;
+    };
     constexpr Band bands[kLevels] = {{250, 255}, {245, 249}, {235, 244}, {210, 234},
-                                     {180, 209}, {125, 179}, {90, 124}, {30, 89}};
+                                     {180, 209}, {125, 179}, {90, 124},  {30, 89}};
     double previousDarkest = 256;
     for (int level = 0; level < kLevels; ++level) {
         double lightest = 0, darkest = 256;
@@ -232,7 +231,7 @@ int darkestPercentile(const cv::Mat& grey)
 // the JPEG compression leaves no 8 x 8 blocks.
 TEST(Resources, TexturesAreEvenSoftAndFreeOfBlocks)
 {
-    constexpr int kLightLevels = 4;     // 0..3 are hatched with a light hand
+    constexpr int kLightLevels = 4;      // 0..3 are hatched with a light hand
     constexpr int kLightestStroke = 110; // their darkest 1 % stays above this grey
     for (int level = 0; level < kLevels; ++level) {
         for (int variant = 0; variant < kVariants; ++variant) {
@@ -242,10 +241,12 @@ TEST(Resources, TexturesAreEvenSoftAndFreeOfBlocks)
             cv::Scalar mean, stddev;
             cv::meanStdDev(blurred, mean, stddev);
             const double blocks = blockiness(t);
-            std::printf("%s blurred stddev %.2f, blockiness %.3f\n", textureName(level, variant).c_str(), stddev[0], blocks);
+            std::printf("%s blurred stddev %.2f, blockiness %.3f\n", textureName(level, variant).c_str(), stddev[0],
+                        blocks);
             EXPECT_LE(stddev[0], 14.0) << textureName(level, variant);
             if (level < kLightLevels) {
-                EXPECT_GE(darkestPercentile(t), kLightestStroke) << textureName(level, variant) << " has ink-dark lines";
+                EXPECT_GE(darkestPercentile(t), kLightestStroke)
+                    << textureName(level, variant) << " has ink-dark lines";
             }
             EXPECT_LT(blocks, 1.1) << textureName(level, variant);
         }
@@ -265,8 +266,8 @@ TEST(Resources, DarkerLevelsKeepEveryStrokeOfTheLighterOnes)
             cv::Mat diff;
             cv::subtract(darker, lighter, diff, cv::noArray(), CV_16S);
             const double share = cv::countNonZero(diff > kTolerance) / static_cast<double>(diff.total());
-            EXPECT_LE(share, kMaxLighter) << textureName(level, variant) << " lost strokes of "
-                                          << textureName(level - 1, variant);
+            EXPECT_LE(share, kMaxLighter)
+                << textureName(level, variant) << " lost strokes of " << textureName(level - 1, variant);
         }
     }
 }

@@ -34,14 +34,8 @@
 
 // Readable failures: text instead of the bytes of Qt's string classes.
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QByteArray& bytes, std::ostream* out)
-{
-    *out << '"' << bytes.toStdString() << '"';
-}
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QByteArray& bytes, std::ostream* out) { *out << '"' << bytes.toStdString() << '"'; }
 QT_END_NAMESPACE
 
 using namespace strakel;
@@ -123,15 +117,15 @@ unsigned modeOf(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 0777u : 0u;
 }
 
-QByteArray typeOf(const QString& path)
-{
-    return QImageReader(path).format();
-}
+QByteArray typeOf(const QString& path) { return QImageReader(path).format(); }
 
 // A service that records what it was given.
 class FakeService : public SharingService {
 public:
-    explicit FakeService(bool available = true) : available_(available) {}
+    explicit FakeService(bool available = true)
+        : available_(available)
+    {
+    }
     QString title() const override { return "Fake"; }
     bool canPerformWithItems(const QList<QImage>&) const override { return available_; }
     ShareResult performWithItems(const QList<QImage>& items) override
@@ -203,7 +197,7 @@ TEST(SaveRules, TransparencyNoteForFormatsWithoutAlpha)
         bool transparent;
         bool noted;
     } cases[] = {
-        {"jpeg", true, true}, {"jpg", true, true}, {"jpeg", false, false},
+        {"jpeg", true, true}, {"jpg", true, true},   {"jpeg", false, false},
         {"png", true, false}, {"tiff", true, false}, {"webp", true, false},
     };
     for (const auto& c : cases) {
@@ -221,17 +215,12 @@ TEST(SaveRules, FileNameTakesTheFormatsExtension)
         QByteArray format;
         QString expected;
     } cases[] = {
-        {"photo.jpg", "jpeg", "photo.jpg"},
-        {"photo.JPEG", "jpeg", "photo.JPEG"}, // already names the format
-        {"photo.tiff", "tiff", "photo.tiff"},
-        {"photo.jpg", "png", "photo.png"},
-        {"photo.PNG", "jpeg", "photo.jpg"},
-        {"anim.gif", "png", "anim.png"},
-        {"scan.tif", "webp", "scan.webp"},
-        {"archive.2024.png", "tiff", "archive.2024.tif"},
+        {"photo.jpg", "jpeg", "photo.jpg"},   {"photo.JPEG", "jpeg", "photo.JPEG"}, // already names the format
+        {"photo.tiff", "tiff", "photo.tiff"}, {"photo.jpg", "png", "photo.png"},
+        {"photo.PNG", "jpeg", "photo.jpg"},   {"anim.gif", "png", "anim.png"},
+        {"scan.tif", "webp", "scan.webp"},    {"archive.2024.png", "tiff", "archive.2024.tif"},
         {"Untitled", "png", "Untitled"}, // the default suffix completes it
-        {"my.photo", "png", "my.photo.png"},
-        {"", "png", ""},
+        {"my.photo", "png", "my.photo.png"},  {"", "png", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(fileNameForFormat(c.name, c.format), c.expected) << c.name.toStdString() << " as " << c.format.data();
@@ -252,7 +241,7 @@ TEST(SaveRules, TheFileNameAndTheFormatWrittenAlwaysAgree)
         {"/d/anim.gif", "jpeg", "/d/anim.jpg", "jpeg"}, // not writable: the chosen format's name
         {"/d/my.photo", "png", "/d/my.photo.png", "png"},
         {"/d.x/drawn", "tiff", "/d.x/drawn", "tiff"}, // no extension, no claim; a dot in the folder is no extension
-        {"/d/.png", "jpeg", "/d/.png", "jpeg"}, // a hidden file named "png": no extension either
+        {"/d/.png", "jpeg", "/d/.png", "jpeg"},       // a hidden file named "png": no extension either
     };
     for (const auto& c : cases) {
         const SaveTarget target = saveTargetFor(c.path, c.chosen);
@@ -538,7 +527,7 @@ TEST(ShareRules, SenderNamesAPosition)
         {{std::nullopt, -1}, std::nullopt},
         {{std::nullopt, 6}, std::nullopt},
         {{std::nullopt, 7}, std::nullopt},
-        {{3, 9}, 3}, // a segmented control names the selected segment, not its tag
+        {{3, 9}, 3},             // a segmented control names the selected segment, not its tag
         {{-1, 2}, std::nullopt}, // no segment selected
         {{6, 2}, std::nullopt},
     };
@@ -557,12 +546,8 @@ TEST(ShareRules, ShareItemValidation)
         bool enabled;
     } cases[] = {
         {7, false, noServices, true}, // names no service: enabled, and does nothing
-        {-1, false, noServices, true},
-        {6, true, only2, true},
-        {2, true, only2, true},
-        {2, false, only2, false},
-        {1, true, only2, false},
-        {2, true, noServices, false},
+        {-1, false, noServices, true}, {6, true, only2, true},  {2, true, only2, true},
+        {2, false, only2, false},      {1, true, only2, false}, {2, true, noServices, false},
         {0, false, noServices, false},
     };
     for (const auto& c : cases)
@@ -754,7 +739,9 @@ TEST(Website, OpensOnlyWebAddresses)
         {"strakel.example", false}, // no scheme
         {"https://", false},
         {QUrl::fromLocalFile(QString::fromStdString(pathForResource("help/index", "html").string())).toString(), true},
-        {QUrl::fromLocalFile(QString::fromStdString(resourceDirectory().string()) + "/help/../../CMakeLists.txt").toString(), false},
+        {QUrl::fromLocalFile(QString::fromStdString(resourceDirectory().string()) + "/help/../../CMakeLists.txt")
+             .toString(),
+         false},
     };
     for (const auto& c : cases) {
         QList<QUrl> opened;

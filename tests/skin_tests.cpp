@@ -134,11 +134,8 @@ TEST(CapInsetGeometry, AutomaticCutIsAOneUnitCrossThroughTheMiddle)
         CapInsets expected;
     };
     const Case cases[] = {
-        {20, 30, {15, 10, 16, 11}},
-        {21, 21, {10, 10, 11, 11}}, // odd: both ends 10 wide
-        {1, 1, {0, 0, 1, 1}},
-        {2, 2, {1, 1, 2, 2}},
-        {20.6, 7.2, {3, 10, 4, 11}},
+        {20, 30, {15, 10, 16, 11}}, {21, 21, {10, 10, 11, 11}}, // odd: both ends 10 wide
+        {1, 1, {0, 0, 1, 1}},       {2, 2, {1, 1, 2, 2}},       {20.6, 7.2, {3, 10, 4, 11}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(automaticCapInsets(c.w, c.h), c.expected) << c.w << " x " << c.h;
@@ -152,21 +149,53 @@ TEST(CapInsetGeometry, CutTable)
     };
     const Case cases[] = {
         // 20 x 30: columns 10 | 1 | 9 (x 0, 10, 11), rows from the top 14 | 1 | 15 (y 16, 15, 0).
-        {20, 30, {{{0, 16, 10, 14}, {10, 16, 1, 14}, {11, 16, 9, 14},
-                   {0, 15, 10, 1}, {10, 15, 1, 1}, {11, 15, 9, 1},
-                   {0, 0, 10, 15}, {10, 0, 1, 15}, {11, 0, 9, 15}}}},
+        {20,
+         30,
+         {{{0, 16, 10, 14},
+           {10, 16, 1, 14},
+           {11, 16, 9, 14},
+           {0, 15, 10, 1},
+           {10, 15, 1, 1},
+           {11, 15, 9, 1},
+           {0, 0, 10, 15},
+           {10, 0, 1, 15},
+           {11, 0, 9, 15}}}},
         // 21 x 1: columns 10 | 1 | 10; a single row serves all three rows.
-        {21, 1, {{{0, 0, 10, 1}, {10, 0, 1, 1}, {11, 0, 10, 1},
-                  {0, 0, 10, 1}, {10, 0, 1, 1}, {11, 0, 10, 1},
-                  {0, 0, 10, 1}, {10, 0, 1, 1}, {11, 0, 10, 1}}}},
+        {21,
+         1,
+         {{{0, 0, 10, 1},
+           {10, 0, 1, 1},
+           {11, 0, 10, 1},
+           {0, 0, 10, 1},
+           {10, 0, 1, 1},
+           {11, 0, 10, 1},
+           {0, 0, 10, 1},
+           {10, 0, 1, 1},
+           {11, 0, 10, 1}}}},
         // 1 x 1: every part is the one pixel.
-        {1, 1, {{{0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1},
-                 {0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1},
-                 {0, 0, 1, 1}, {0, 0, 1, 1}, {0, 0, 1, 1}}}},
+        {1,
+         1,
+         {{{0, 0, 1, 1},
+           {0, 0, 1, 1},
+           {0, 0, 1, 1},
+           {0, 0, 1, 1},
+           {0, 0, 1, 1},
+           {0, 0, 1, 1},
+           {0, 0, 1, 1},
+           {0, 0, 1, 1},
+           {0, 0, 1, 1}}}},
         // 2 x 2: the middle and the last column (row) are both the second one.
-        {2, 2, {{{0, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1},
-                 {0, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1},
-                 {0, 0, 1, 1}, {1, 0, 1, 1}, {1, 0, 1, 1}}}},
+        {2,
+         2,
+         {{{0, 1, 1, 1},
+           {1, 1, 1, 1},
+           {1, 1, 1, 1},
+           {0, 1, 1, 1},
+           {1, 1, 1, 1},
+           {1, 1, 1, 1},
+           {0, 0, 1, 1},
+           {1, 0, 1, 1},
+           {1, 0, 1, 1}}}},
     };
     for (const Case& c : cases) {
         const auto parts = ninePartSourceRects(c.w, c.h, automaticCapInsets(c.w, c.h));
@@ -280,7 +309,7 @@ TEST(JSImageIdentity, ZeroInsetsPartialAutomaticEqualityAndCopies)
     EXPECT_NE(copy.get(), cut.get());
     EXPECT_EQ(copy->partImages(), cut->partImages()); // the list itself is shared
     EXPECT_TRUE(copy->isEqualTo(cut.get()));
-    EXPECT_FALSE(cut->isEqualTo(plain.get()));   // other insets
+    EXPECT_FALSE(cut->isEqualTo(plain.get())); // other insets
     EXPECT_FALSE(cut->isEqualTo(nullptr));
     const JSImage unnamed(coordinates(8, 8));
     EXPECT_FALSE(unnamed.isEqualTo(&unnamed)); // no names are never equal
@@ -346,10 +375,9 @@ TEST(JSTexturalSkinNaming, LayersResolveByTheNamingRule)
         std::size_t layers;
     };
     const Case cases[] = {
-        {"twin", "twin", 1},       // the bare name replaces twin_n
-        {"hoveronly", nullptr, 1}, // only "_h"
-        {"outer_inner", "inner_n", 1},
-        {"trail_", "_n", 1}, // trail__n, then "_n" itself
+        {"twin", "twin", 1},                                // the bare name replaces twin_n
+        {"hoveronly", nullptr, 1},                          // only "_h"
+        {"outer_inner", "inner_n", 1}, {"trail_", "_n", 1}, // trail__n, then "_n" itself
         {"nothing", nullptr, 0},
     };
     for (const Case& c : cases) {
@@ -456,9 +484,9 @@ TEST(SkinnedViews, PlacedByClassNameInAUiFile)
     EXPECT_EQ(ui.panelView->identifier(), QStringLiteral("layout_panel"));
     EXPECT_FALSE(ui.header->isFlipped());
     const QImage img = rendered(host, 120, 90);
-    EXPECT_EQ(img.pixel(0, 0), kTopLeft);       // the panel's skin
+    EXPECT_EQ(img.pixel(0, 0), kTopLeft); // the panel's skin
     EXPECT_EQ(img.pixel(39, 29), kBottomRight);
-    EXPECT_EQ(img.pixel(0, 30), kTopLeft);      // the header's, upright
+    EXPECT_EQ(img.pixel(0, 30), kTopLeft); // the header's, upright
     // The option area's object name is its identifier; no such art, so only its colour.
     EXPECT_EQ(img.pixel(60, 15), qRgb(160, 200, 220));
 }
@@ -508,8 +536,7 @@ TEST(WindowGeometry, ConversionsReserveTheWholeAccessoryHeight)
     const UnitRect frame{100, 50, 800, 600};
     const UnitRect content{100, 50, 800, 500};
     for (const Case& c : cases) {
-        EXPECT_EQ(contentRectForFrameRect(frame, chrome, c.accessory),
-                  (UnitRect{100, 50, 800, 578 - c.reserved}))
+        EXPECT_EQ(contentRectForFrameRect(frame, chrome, c.accessory), (UnitRect{100, 50, 800, 578 - c.reserved}))
             << c.accessory;
         EXPECT_EQ(frameRectForContentRect(content, chrome, c.accessory),
                   standardFrameRect(UnitRect{100, 50, 800, 500 + c.reserved}, chrome))
@@ -596,9 +623,16 @@ TEST(JSTexturalWindowTest, MainViewFollowsFullScreenTransitions)
 TEST(SkinArt, EveryImageTheViewsAskForIsCommittedAt1xAnd2x)
 {
     const QDir art(QStringLiteral(STRAKEL_SOURCE_DIR "/resources/skin"));
-    const char* const stretched[] = {"WWChatViewHeaderBg_n", "WWChatViewInputAreaBg_n", "block_n",   "header_n",
-                                     "background_n",         "toolbar_n",               "parameters_n", "buttons_n",
-                                     "darktile_n", "options_n"};
+    const char* const stretched[] = {"WWChatViewHeaderBg_n",
+                                     "WWChatViewInputAreaBg_n",
+                                     "block_n",
+                                     "header_n",
+                                     "background_n",
+                                     "toolbar_n",
+                                     "parameters_n",
+                                     "buttons_n",
+                                     "darktile_n",
+                                     "options_n"};
     const char* const whole[] = {"drop_n", "flat_select", "flat_select_on"};
     const auto load = [&](const char* name, const char* suffix) {
         return QImage(art.filePath(QString::fromLatin1(name) + QLatin1String(suffix) + QStringLiteral(".png")))

@@ -14,11 +14,11 @@
 #include <limits>
 #include <memory>
 
+#include "support/TestApplication.h"
 #include "viewer/FixedIKImageView.h"
 #include "viewer/ImageViewer.h"
 #include "viewer/OverlayLayer.h"
 #include "viewer/ViewportModel.h"
-#include "support/TestApplication.h"
 
 using strakel::FixedIKImageView;
 using strakel::ImageViewer;
@@ -32,10 +32,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 class QtEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
-        app_ = strakel::test::makeTestApplication("viewer_tests");
-    }
+    void SetUp() override { app_ = strakel::test::makeTestApplication("viewer_tests"); }
     void TearDown() override { app_.reset(); }
 
 private:
@@ -65,7 +62,8 @@ QImage solid(int w, int h, QColor colour)
 bool samePixels(const QImage& a, const QImage& b)
 {
     return a.size() == b.size()
-        && a.convertToFormat(QImage::Format_ARGB32_Premultiplied) == b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+           && a.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                  == b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 int channelDistance(QColor a, QColor b)
@@ -132,10 +130,7 @@ void key(ImageViewer& v, int k, Qt::KeyboardModifiers mods = Qt::NoModifier, con
     QCoreApplication::sendEvent(&v, &event);
 }
 
-QImage rendered(ImageViewer& v)
-{
-    return v.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage rendered(ImageViewer& v) { return v.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 } // namespace
 
@@ -219,9 +214,8 @@ TEST(ViewportModel, FitShowsTheWholeTurnedOutput)
         QSizeF view;
         double rotation, expected;
     } cases[] = {
-        {{1024, 768}, {512, 512}, 0, 0.5},  {{100, 50}, {400, 400}, 0, 4.0},
-        {{200, 100}, {100, 200}, 90, 1.0},  {{200, 100}, {100, 200}, 0, 0.5},
-        {{100, 100}, {0, 0}, 0, 1.0}, // no view: the zoom stays
+        {{1024, 768}, {512, 512}, 0, 0.5}, {{100, 50}, {400, 400}, 0, 4.0}, {{200, 100}, {100, 200}, 90, 1.0},
+        {{200, 100}, {100, 200}, 0, 0.5},  {{100, 100}, {0, 0}, 0, 1.0}, // no view: the zoom stays
     };
     for (const auto& c : cases) {
         ViewportModel m = model(c.image, c.view);
@@ -240,14 +234,26 @@ TEST(ViewportModel, FitModeStaysThroughChangesUntilTheUserZooms)
         double zoom; // afterwards; 0: the fit zoom of the new state
         bool fitted;
     } cases[] = {
-        {"view resize", [](ViewportModel& m) { m.setViewSize({250, 400}); }, 0.25, true},
+        {"view resize",
+         [](ViewportModel& m) {
+             m.setViewSize({250, 400});
+         },
+         0.25, true},
         {"quarter turn", [](ViewportModel& m) { m.setRotation(90); }, 0.5, true},
-        {"new image size", [](ViewportModel& m) { m.setImageSize({400, 100}); }, 1.25, true},
+        {"new image size",
+         [](ViewportModel& m) {
+             m.setImageSize({400, 100});
+         },
+         1.25, true},
         {"crop", [](ViewportModel& m) { m.cropTo(QRectF(0, 0, 100, 50)); }, 5.0, true},
         {"zoom step", [](ViewportModel& m) { m.setZoom(m.zoom() * 1.414214); }, 0.5 * 1.414214, false},
         {"actual size", [](ViewportModel& m) { m.setZoom(1.0); }, 1.0, false},
         {"zoom to the same factor", [](ViewportModel& m) { m.setZoom(m.zoom()); }, 0.5, false},
-        {"wheel about a point", [](ViewportModel& m) { m.zoomAbout(2.0, {10, 10}); }, 2.0, false},
+        {"wheel about a point",
+         [](ViewportModel& m) {
+             m.zoomAbout(2.0, {10, 10});
+         },
+         2.0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
@@ -285,11 +291,8 @@ TEST(ViewportModel, ShrinkToFitFollowsTheViewButNeverEnlarges)
         double zoom;
         bool fitted; // the label says "fit"
     } steps[] = {
-        {{500, 500}, 1.0, false},
-        {{100, 100}, 0.5, true},
-        {{150, 40}, 0.4, true},
-        {{800, 800}, 1.0, false},
-        {{200, 100}, 1.0, false},
+        {{500, 500}, 1.0, false}, {{100, 100}, 0.5, true},  {{150, 40}, 0.4, true},
+        {{800, 800}, 1.0, false}, {{200, 100}, 1.0, false},
     };
     for (const auto& s : steps) {
         m.setViewSize(s.view);
@@ -836,9 +839,9 @@ TEST(ImageViewer, AnnotateDrawsPenStrokesIntoTheShownImage)
 TEST(ImageViewer, EmptyOrSizelessViewersTakeEveryCallCalmly)
 {
     auto v = shownViewer({150, 100});
-    for (const auto mode : {ImageViewer::ToolMode::Move, ImageViewer::ToolMode::Select, ImageViewer::ToolMode::Crop,
-                            ImageViewer::ToolMode::Rotate, ImageViewer::ToolMode::Annotate,
-                            ImageViewer::ToolMode::MaskBrush}) {
+    for (const auto mode :
+         {ImageViewer::ToolMode::Move, ImageViewer::ToolMode::Select, ImageViewer::ToolMode::Crop,
+          ImageViewer::ToolMode::Rotate, ImageViewer::ToolMode::Annotate, ImageViewer::ToolMode::MaskBrush}) {
         v->setCurrentToolMode(mode);
         drag(*v, {10, 10}, {80, 60});
         sendMouse(*v, QEvent::MouseButtonDblClick, {20, 20});

@@ -47,10 +47,8 @@ bool isPaintable(QImage::Format format)
     case QImage::Format_ARGB32_Premultiplied:
     case QImage::Format_RGBX8888:
     case QImage::Format_RGBA8888:
-    case QImage::Format_RGBA8888_Premultiplied:
-        return true;
-    default:
-        return false;
+    case QImage::Format_RGBA8888_Premultiplied: return true;
+    default: return false;
     }
 }
 
@@ -161,20 +159,11 @@ void ImageViewer::shrinkImageToFit()
     modelChanged();
 }
 
-void ImageViewer::zoomImageToActualSize()
-{
-    setZoomFactor(1.0);
-}
+void ImageViewer::zoomImageToActualSize() { setZoomFactor(1.0); }
 
-void ImageViewer::zoomIn()
-{
-    setZoomFactor(zoomFactor() * kZoomInStep);
-}
+void ImageViewer::zoomIn() { setZoomFactor(zoomFactor() * kZoomInStep); }
 
-void ImageViewer::zoomOut()
-{
-    setZoomFactor(zoomFactor() * kZoomOutStep);
-}
+void ImageViewer::zoomOut() { setZoomFactor(zoomFactor() * kZoomOutStep); }
 
 void ImageViewer::setRotationAngle(double degrees)
 {
@@ -188,15 +177,9 @@ void ImageViewer::setRotationAngle(double degrees)
     emit imageChanged();
 }
 
-void ImageViewer::rotateImageRight()
-{
-    setRotationAngle(model_.rotation() + 90.0);
-}
+void ImageViewer::rotateImageRight() { setRotationAngle(model_.rotation() + 90.0); }
 
-void ImageViewer::rotateImageLeft()
-{
-    setRotationAngle(model_.rotation() - 90.0);
-}
+void ImageViewer::rotateImageLeft() { setRotationAngle(model_.rotation() - 90.0); }
 
 void ImageViewer::setCurrentToolMode(ToolMode mode)
 {
@@ -261,10 +244,7 @@ void ImageViewer::setOverlay(OverlayLayer* layer)
     viewport()->update();
 }
 
-OverlayLayer* ImageViewer::overlay() const
-{
-    return overlay_;
-}
+OverlayLayer* ImageViewer::overlay() const { return overlay_; }
 
 QPointF ImageViewer::convertWindowPointToOverlay(const QPointF& windowPoint) const
 {
@@ -330,8 +310,8 @@ void ImageViewer::drawImageLayer(QPainter& p, const QImage& image)
         // a square on a high-density screen): sample without smoothing and
         // start on a device pixel, so the drawing stays crisp.
         const double dpr = viewport()->devicePixelRatioF();
-        t.setMatrix(t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(),
-                    std::round(t.dx() * dpr) / dpr, std::round(t.dy() * dpr) / dpr, t.m33());
+        t.setMatrix(t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), std::round(t.dx() * dpr) / dpr,
+                    std::round(t.dy() * dpr) / dpr, t.m33());
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
         p.setTransform(t);
         p.drawImage(QPointF(0, 0), image);
@@ -351,9 +331,9 @@ void ImageViewer::drawImageLayer(QPainter& p, const QImage& image)
         }
         if (reduced_.isNull())
             return;
-        p.setTransform(QTransform::fromScale(double(image.width()) / reduced_.width(),
-                                             double(image.height()) / reduced_.height())
-                       * t);
+        p.setTransform(
+            QTransform::fromScale(double(image.width()) / reduced_.width(), double(image.height()) / reduced_.height())
+            * t);
         p.drawImage(QPointF(0, 0), reduced_);
         return;
     }
@@ -408,12 +388,8 @@ void ImageViewer::mousePressEvent(QMouseEvent* event)
     pressView_ = pos;
     lastView_ = pos;
     switch (tool_) {
-    case ToolMode::Move:
-        viewport()->setCursor(Qt::ClosedHandCursor);
-        break;
-    case ToolMode::Select:
-        setSelection(QRect());
-        break;
+    case ToolMode::Move: viewport()->setCursor(Qt::ClosedHandCursor); break;
+    case ToolMode::Select: setSelection(QRect()); break;
     case ToolMode::Crop:
         // A press inside the proposed crop keeps it, so a double click there applies it.
         keepPendingCrop_ = pendingCrop_.contains(outputPoint.toPoint());
@@ -432,8 +408,7 @@ void ImageViewer::mousePressEvent(QMouseEvent* event)
         penWidth_ = kPenWidthOnScreen / model_.zoom();
         annotateTo(pos);
         break;
-    case ToolMode::MaskBrush:
-        break; // no own handling: left to a view that keeps a mask
+    case ToolMode::MaskBrush: break; // no own handling: left to a view that keeps a mask
     }
     event->accept();
 }
@@ -451,14 +426,14 @@ void ImageViewer::mouseMoveEvent(QMouseEvent* event)
         modelChanged(false);
         break;
     case ToolMode::Select:
-        setSelection(ViewportModel::pixelRect(model_.viewToOutput(pressView_), model_.viewToOutput(pos),
-                                              model_.outputSize()));
+        setSelection(
+            ViewportModel::pixelRect(model_.viewToOutput(pressView_), model_.viewToOutput(pos), model_.outputSize()));
         break;
     case ToolMode::Crop:
         if (keepPendingCrop_)
             break; // pressed inside the proposal: leave it for a double click
-        setPendingCrop(ViewportModel::pixelRect(model_.viewToOutput(pressView_), model_.viewToOutput(pos),
-                                                model_.outputSize()));
+        setPendingCrop(
+            ViewportModel::pixelRect(model_.viewToOutput(pressView_), model_.viewToOutput(pos), model_.outputSize()));
         break;
     case ToolMode::Rotate: {
         double angle = pressAngle_ + ViewportModel::dragAngle(pivotView_, pressView_, pos);
@@ -473,11 +448,8 @@ void ImageViewer::mouseMoveEvent(QMouseEvent* event)
         }
         break;
     }
-    case ToolMode::Annotate:
-        annotateTo(pos);
-        break;
-    case ToolMode::MaskBrush:
-        break;
+    case ToolMode::Annotate: annotateTo(pos); break;
+    case ToolMode::MaskBrush: break;
     }
     lastView_ = pos;
     event->accept();
@@ -530,18 +502,10 @@ void ImageViewer::keyPressEvent(QKeyEvent* event)
     }
     switch (event->key()) {
     case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        zoomIn();
-        return;
-    case Qt::Key_Minus:
-        zoomOut();
-        return;
-    case Qt::Key_0:
-        zoomImageToFit();
-        return;
-    case Qt::Key_1:
-        zoomImageToActualSize();
-        return;
+    case Qt::Key_Equal: zoomIn(); return;
+    case Qt::Key_Minus: zoomOut(); return;
+    case Qt::Key_0: zoomImageToFit(); return;
+    case Qt::Key_1: zoomImageToActualSize(); return;
     case Qt::Key_Escape:
         // With nothing to cancel the key goes on to the window (full screen).
         if (selection_.isEmpty() && pendingCrop_.isEmpty()) {
@@ -557,8 +521,7 @@ void ImageViewer::keyPressEvent(QKeyEvent* event)
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     QAbstractScrollArea::keyPressEvent(event);
 }
@@ -603,18 +566,12 @@ void ImageViewer::syncScrollBars()
 void ImageViewer::updateCursor()
 {
     switch (tool_) {
-    case ToolMode::Move:
-        viewport()->setCursor(Qt::OpenHandCursor);
-        break;
+    case ToolMode::Move: viewport()->setCursor(Qt::OpenHandCursor); break;
     case ToolMode::Select:
     case ToolMode::Crop:
     case ToolMode::Annotate:
-    case ToolMode::MaskBrush:
-        viewport()->setCursor(Qt::CrossCursor);
-        break;
-    case ToolMode::Rotate:
-        viewport()->setCursor(Qt::SizeAllCursor);
-        break;
+    case ToolMode::MaskBrush: viewport()->setCursor(Qt::CrossCursor); break;
+    case ToolMode::Rotate: viewport()->setCursor(Qt::SizeAllCursor); break;
     }
 }
 
@@ -642,7 +599,8 @@ void ImageViewer::annotateTo(QPointF viewPoint)
     }
     reduced_ = QImage();
     const double reach = penWidth_ * model_.zoom();
-    viewport()->update(QRectF(lastView_, viewPoint).normalized().adjusted(-reach, -reach, reach, reach).toAlignedRect());
+    viewport()->update(
+        QRectF(lastView_, viewPoint).normalized().adjusted(-reach, -reach, reach, reach).toAlignedRect());
 }
 
 } // namespace strakel

@@ -25,10 +25,7 @@ void OverlayLayer::setDelegate(OverlayLayerDelegate* delegate)
     setNeedsDisplay();
 }
 
-void OverlayLayer::setNeedsDisplay()
-{
-    emit needsDisplay(bounds_);
-}
+void OverlayLayer::setNeedsDisplay() { emit needsDisplay(bounds_); }
 
 void OverlayLayer::setNeedsDisplayInRect(const QRectF& rect)
 {

@@ -7,10 +7,7 @@ namespace strakel {
 
 namespace {
 
-double clampZoom(double zoom)
-{
-    return std::clamp(zoom, ViewportModel::kMinZoom, ViewportModel::kMaxZoom);
-}
+double clampZoom(double zoom) { return std::clamp(zoom, ViewportModel::kMinZoom, ViewportModel::kMaxZoom); }
 
 // Rotations that are a rounding error away from a quarter turn become exact,
 // so that a turn by hand followed by a snap still draws pixel for pixel.
@@ -37,10 +34,7 @@ double area(const QPolygonF& polygon)
 }
 
 // Whole pixels of a size that may carry rounding noise (a rotated bounding box).
-int wholePixels(double length)
-{
-    return static_cast<int>(std::ceil(length - 1e-6));
-}
+int wholePixels(double length) { return static_cast<int>(std::ceil(length - 1e-6)); }
 
 } // namespace
 
@@ -145,10 +139,7 @@ void ViewportModel::setShrinkToFit()
     refit();
 }
 
-bool ViewportModel::showsFitted() const
-{
-    return fitMode_ && (fitLimit_ >= kMaxZoom || fitZoom() < fitLimit_);
-}
+bool ViewportModel::showsFitted() const { return fitMode_ && (fitLimit_ >= kMaxZoom || fitZoom() < fitLimit_); }
 
 void ViewportModel::refit()
 {
@@ -159,10 +150,7 @@ void ViewportModel::refit()
     clampScroll();
 }
 
-bool ViewportModel::isQuarterTurn() const
-{
-    return std::fmod(rotation_, 90.0) == 0.0;
-}
+bool ViewportModel::isQuarterTurn() const { return std::fmod(rotation_, 90.0) == 0.0; }
 
 void ViewportModel::setRotation(double degrees)
 {
@@ -222,10 +210,7 @@ QSize ViewportModel::outputSize() const
     return QSize(wholePixels(box.width()), wholePixels(box.height()));
 }
 
-QSizeF ViewportModel::canvasSize() const
-{
-    return QSizeF(outputSize()) * zoom_;
-}
+QSizeF ViewportModel::canvasSize() const { return QSizeF(outputSize()) * zoom_; }
 
 QPointF ViewportModel::maxScroll() const
 {
@@ -260,15 +245,9 @@ QTransform ViewportModel::overlayToView() const
     return flip * imageToView();
 }
 
-QPointF ViewportModel::viewToImage(QPointF viewPoint) const
-{
-    return imageToView().inverted().map(viewPoint);
-}
+QPointF ViewportModel::viewToImage(QPointF viewPoint) const { return imageToView().inverted().map(viewPoint); }
 
-QPointF ViewportModel::viewToOutput(QPointF viewPoint) const
-{
-    return outputToView().inverted().map(viewPoint);
-}
+QPointF ViewportModel::viewToOutput(QPointF viewPoint) const { return outputToView().inverted().map(viewPoint); }
 
 QPointF ViewportModel::viewToOverlay(QPointF viewPoint) const
 {
@@ -276,15 +255,12 @@ QPointF ViewportModel::viewToOverlay(QPointF viewPoint) const
     return QPointF(p.x(), imageSize_.height() - p.y());
 }
 
-QRectF ViewportModel::contentBounds() const
-{
-    return imageToRotated().map(contentPolygon()).boundingRect();
-}
+QRectF ViewportModel::contentBounds() const { return imageToRotated().map(contentPolygon()).boundingRect(); }
 
 QTransform ViewportModel::imageToRotated() const
 {
     return QTransform::fromTranslate(-imageSize_.width() / 2.0, -imageSize_.height() / 2.0)
-        * QTransform().rotate(rotation_);
+           * QTransform().rotate(rotation_);
 }
 
 QPointF ViewportModel::canvasOffset() const

@@ -84,7 +84,12 @@ public:
     // content is centred afterwards. Returns false, changing nothing, when
     // nothing would remain.
     bool cropTo(const QRectF& outputRect);
-    void clearCrop() { crop_.clear(); clampScroll(); refit(); }
+    void clearCrop()
+    {
+        crop_.clear();
+        clampScroll();
+        refit();
+    }
     // Whether the content is an axis-aligned rectangle of the output, so that
     // the output can be cut out exactly.
     bool contentIsOutputRect() const;
@@ -108,9 +113,9 @@ public:
     QPointF viewToOverlay(QPointF viewPoint) const;
 
 private:
-    QRectF contentBounds() const;      // in rotated image space, centred on the image centre
+    QRectF contentBounds() const; // in rotated image space, centred on the image centre
     QTransform imageToRotated() const;
-    QPointF canvasOffset() const;       // where the canvas starts when smaller than the view
+    QPointF canvasOffset() const; // where the canvas starts when smaller than the view
     void clampScroll();
     void refit();
     void placeOutputPoint(QPointF outputPoint, QPointF viewPoint);
@@ -119,10 +124,10 @@ private:
     QSizeF viewSize_;
     double zoom_ = 1.0;
     double rotation_ = 0.0;
-    QPolygonF crop_;                    // image coordinates; empty = not cropped
+    QPolygonF crop_; // image coordinates; empty = not cropped
     QPointF scroll_;
     bool fitMode_ = false;
-    double fitLimit_ = kMaxZoom;        // the largest zoom fitting may choose
+    double fitLimit_ = kMaxZoom; // the largest zoom fitting may choose
 };
 
 } // namespace strakel

@@ -17,8 +17,9 @@ using strakel::MaskedImageView;
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                  : QDir(QCoreApplication::applicationDirPath()).filePath("resources/samples/astronaut.png");
+    const QString path = argc > 1
+                             ? QString::fromLocal8Bit(argv[1])
+                             : QDir(QCoreApplication::applicationDirPath()).filePath("resources/samples/astronaut.png");
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QImage image = reader.read();
@@ -36,7 +37,8 @@ int main(int argc, char** argv)
     const QMetaEnum modes = QMetaEnum::fromType<ImageViewer::ToolMode>();
     for (int i = 0; i < modes.keyCount(); ++i) {
         const auto mode = static_cast<ImageViewer::ToolMode>(modes.value(i));
-        QAction* a = tools->addAction(QString::fromLatin1(modes.key(i)), view, [view, mode] { view->setCurrentToolMode(mode); });
+        QAction* a =
+            tools->addAction(QString::fromLatin1(modes.key(i)), view, [view, mode] { view->setCurrentToolMode(mode); });
         a->setCheckable(true);
         a->setChecked(mode == view->currentToolMode());
         group->addAction(a);

@@ -28,7 +28,10 @@ namespace {
 // The picture scaled to fit, centred, as the viewer shows a drawing.
 class Picture : public QWidget {
 public:
-    explicit Picture(QImage image) : image_(std::move(image)) {}
+    explicit Picture(QImage image)
+        : image_(std::move(image))
+    {
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override

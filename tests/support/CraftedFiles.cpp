@@ -206,14 +206,31 @@ std::vector<HostileImage> hostileImages()
     QImage deep = halves(30, 20).convertToFormat(QImage::Format_RGBA64);
     const uint8_t ink[4] = {0, 200, 200, 0};
     // Two 1 x 1 frames over a two-colour table.
-    const QByteArray animated = QByteArray::fromHex(
-        "474946383961" "01000100" "800000" "ff0000" "0000ff"
-        "2c00000000010001000002" "02" "4401" "00"
-        "2c00000000010001000002" "02" "4c01" "00" "3b");
+    const QByteArray animated = QByteArray::fromHex("474946383961"
+                                                    "01000100"
+                                                    "800000"
+                                                    "ff0000"
+                                                    "0000ff"
+                                                    "2c00000000010001000002"
+                                                    "02"
+                                                    "4401"
+                                                    "00"
+                                                    "2c00000000010001000002"
+                                                    "02"
+                                                    "4c01"
+                                                    "00"
+                                                    "3b");
     // The same one-pixel image on a 65535 x 65535 logical screen.
-    const QByteArray hugeScreen = QByteArray::fromHex(
-        "474946383961" "ffffffff" "800000" "ff0000" "0000ff"
-        "2c00000000010001000002" "02" "4401" "00" "3b");
+    const QByteArray hugeScreen = QByteArray::fromHex("474946383961"
+                                                      "ffffffff"
+                                                      "800000"
+                                                      "ff0000"
+                                                      "0000ff"
+                                                      "2c00000000010001000002"
+                                                      "02"
+                                                      "4401"
+                                                      "00"
+                                                      "3b");
     const QByteArray icc = QByteArray("ICC_PROFILE\0\x01\x01", 14) + QByteArray(200, '\x5A');
 
     return {
@@ -236,7 +253,16 @@ std::vector<HostileImage> hostileImages()
         {"pages.tif", multiPageTiff(), nullptr, {24, 16}},
         {"cmyk.jpg", cmykJpeg(16, 16, ink), nullptr, {16, 16}},
         {"grey.png", encode(grey, "png"), nullptr, {30, 20}},
-        {"greyalpha.png", craftPng(12, 8, 8, 4, 24, [](uint32_t, uint8_t* r) { for (int x = 0; x < 12; ++x) { r[2 * x] = 200; r[2 * x + 1] = uint8_t(20 * x); } }), nullptr, {12, 8}},
+        {"greyalpha.png",
+         craftPng(12, 8, 8, 4, 24,
+                  [](uint32_t, uint8_t* r) {
+                      for (int x = 0; x < 12; ++x) {
+                          r[2 * x] = 200;
+                          r[2 * x + 1] = uint8_t(20 * x);
+                      }
+                  }),
+         nullptr,
+         {12, 8}},
         {"deep.png", encode(deep, "png"), nullptr, {30, 20}},
         {"palette.png", encode(palette, "png"), nullptr, {20, 10}},
         {"progressive.jpg", encode(halves(64, 48), "jpeg", 90, true), nullptr, {64, 48}},

@@ -29,10 +29,10 @@ QByteArray jpegWithOrientation(int width, int height, int orientation);
 // One entry of the table of hostile and unusual image files that every
 // program reading photos is run against.
 struct HostileImage {
-    std::string name;     // file name with the extension it is given
+    std::string name; // file name with the extension it is given
     QByteArray bytes;
-    const char* refusal;  // part of the reason the whole chain refuses it with; null: a photo
-    QSize drawing;        // for a photo: the drawing's size at the default size factor
+    const char* refusal; // part of the reason the whole chain refuses it with; null: a photo
+    QSize drawing;       // for a photo: the drawing's size at the default size factor
 };
 // The whole table: refusals (empty, noise, text, truncated, no pixels, huge
 // headers, a decompression bomb, a drawing without pixels) and photos in every

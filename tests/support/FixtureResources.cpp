@@ -20,7 +20,8 @@ FixtureResources::FixtureResources(cv::Size textureSize)
     for (int level = 0; level < 8; ++level) {
         for (int variant = 0; variant < 4; ++variant) {
             const cv::Scalar bgr(20 + 28 * level, 230 - 50 * variant, 100 + 4 * level + 16 * variant);
-            const std::string file = (dir_ / (std::to_string(level) + "-0-" + std::to_string(variant) + ".jpg")).string();
+            const std::string file =
+                (dir_ / (std::to_string(level) + "-0-" + std::to_string(variant) + ".jpg")).string();
             cv::imwrite(file, cv::Mat(textureSize, CV_8UC3, bgr), {cv::IMWRITE_JPEG_QUALITY, 100});
             // JPEG may move a solid colour by a step: remember what decodes.
             colours_[level][variant] = cv::imread(file, cv::IMREAD_COLOR).at<cv::Vec3b>(0, 0);

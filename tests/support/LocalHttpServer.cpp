@@ -13,26 +13,24 @@ namespace strakel::test {
 
 namespace {
 
-const char kTlsKey[] =
-    "-----BEGIN PRIVATE KEY-----\n"
-    "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgbRsn/N0LnWqRU0DB\n"
-    "xMRpKb28GiuRcXfrpGznXaOobo+hRANCAAQfC0EdeYlsXRp11OYoex9pw3N8uwJs\n"
-    "n8dgEn6gJZNCRlk7jLSG6tg6fCri0C17OT6qpYuI3yQFpgA/Vk3JR5B1\n"
-    "-----END PRIVATE KEY-----\n";
+const char kTlsKey[] = "-----BEGIN PRIVATE KEY-----\n"
+                       "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgbRsn/N0LnWqRU0DB\n"
+                       "xMRpKb28GiuRcXfrpGznXaOobo+hRANCAAQfC0EdeYlsXRp11OYoex9pw3N8uwJs\n"
+                       "n8dgEn6gJZNCRlk7jLSG6tg6fCri0C17OT6qpYuI3yQFpgA/Vk3JR5B1\n"
+                       "-----END PRIVATE KEY-----\n";
 
 } // namespace
 
-const char kTlsCertificate[] =
-    "-----BEGIN CERTIFICATE-----\n"
-    "MIIBXDCCAQKgAwIBAgIBATAKBggqhkjOPQQDAjAUMRIwEAYDVQQDDAkxMjcuMC4w\n"
-    "LjEwIBcNMDAwMTAxMDAwMDAwWhgPMjEwMDAxMDEwMDAwMDBaMBQxEjAQBgNVBAMM\n"
-    "CTEyNy4wLjAuMTBZMBMGByqGSM49AgEGCCqGSM49AwEHA0IABB8LQR15iWxdGnXU\n"
-    "5ih7H2nDc3y7Amyfx2ASfqAlk0JGWTuMtIbq2Dp8KuLQLXs5Pqqli4jfJAWmAD9W\n"
-    "TclHkHWjQzBBMA8GA1UdEwEB/wQFMAMBAf8wDwYDVR0RBAgwBocEfwAAATAdBgNV\n"
-    "HQ4EFgQU6GSaZsPO92wsi8G6qhxkJ+yUJ1kwCgYIKoZIzj0EAwIDSAAwRQIhAJeE\n"
-    "OKdrTx9o+21AJr7bm/gDeKKVD3O8POs8DTytCiU5AiAF+hZS6OCgByOBnv38ImjJ\n"
-    "hFyXpPzmnO0Azmppg+BEoQ==\n"
-    "-----END CERTIFICATE-----\n";
+const char kTlsCertificate[] = "-----BEGIN CERTIFICATE-----\n"
+                               "MIIBXDCCAQKgAwIBAgIBATAKBggqhkjOPQQDAjAUMRIwEAYDVQQDDAkxMjcuMC4w\n"
+                               "LjEwIBcNMDAwMTAxMDAwMDAwWhgPMjEwMDAxMDEwMDAwMDBaMBQxEjAQBgNVBAMM\n"
+                               "CTEyNy4wLjAuMTBZMBMGByqGSM49AgEGCCqGSM49AwEHA0IABB8LQR15iWxdGnXU\n"
+                               "5ih7H2nDc3y7Amyfx2ASfqAlk0JGWTuMtIbq2Dp8KuLQLXs5Pqqli4jfJAWmAD9W\n"
+                               "TclHkHWjQzBBMA8GA1UdEwEB/wQFMAMBAf8wDwYDVR0RBAgwBocEfwAAATAdBgNV\n"
+                               "HQ4EFgQU6GSaZsPO92wsi8G6qhxkJ+yUJ1kwCgYIKoZIzj0EAwIDSAAwRQIhAJeE\n"
+                               "OKdrTx9o+21AJr7bm/gDeKKVD3O8POs8DTytCiU5AiAF+hZS6OCgByOBnv38ImjJ\n"
+                               "hFyXpPzmnO0Azmppg+BEoQ==\n"
+                               "-----END CERTIFICATE-----\n";
 
 void spin(int ms)
 {

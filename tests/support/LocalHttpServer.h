@@ -49,8 +49,13 @@ public:
     struct Answer {
         Answer(int status = 200, QByteArray body = {}, Mode mode = Mode::Normal, QByteArray contentType = "text/xml",
                QByteArray location = {})
-            : status(status), body(std::move(body)), mode(mode), contentType(std::move(contentType)),
-              location(std::move(location)) {}
+            : status(status)
+            , body(std::move(body))
+            , mode(mode)
+            , contentType(std::move(contentType))
+            , location(std::move(location))
+        {
+        }
         int status;
         QByteArray body;
         Mode mode;
@@ -67,7 +72,10 @@ public:
     QUrl url(const QString& path) const { return QUrl(base() + path); }
     void set(const QString& path, Answer answer) { answers_[path] = std::move(answer); }
     void setXml(const QString& path, const QByteArray& body) { set(path, Answer{200, body}); }
-    void setHtml(const QString& path, const QByteArray& body) { set(path, Answer{200, body, Mode::Normal, "text/html"}); }
+    void setHtml(const QString& path, const QByteArray& body)
+    {
+        set(path, Answer{200, body, Mode::Normal, "text/html"});
+    }
     int hits(const QString& path) const { return hits_.count(path) ? hits_.at(path) : 0; }
 
 private:

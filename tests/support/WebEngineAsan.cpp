@@ -5,7 +5,4 @@
 // is off for this one executable. Every other check stays on, and the other
 // test executables keep this one too.
 
-extern "C" const char* __asan_default_options()
-{
-    return "new_delete_type_mismatch=0";
-}
+extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }

@@ -18,17 +18,17 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "Source/HatchingTone.h"
 #include "Source/Outline.h"
 #include "Source/Strakel.h"
-#include "Source/HatchingTone.h"
-#include "quality/QualityMetrics.h"
 #include "platform/ResourceLookup.h"
+#include "quality/QualityMetrics.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kMaxSide = 1024;        // the application's working size cap
+constexpr int kMaxSide = 1024; // the application's working size cap
 constexpr unsigned kVariantSeed = 7;
 constexpr int kLabelHeight = 28;
 const cv::Scalar kBackground(236, 236, 236);
@@ -37,7 +37,8 @@ cv::Mat labelled(const cv::Mat& bgr, const std::string& text)
 {
     cv::Mat cell(bgr.rows + kLabelHeight, bgr.cols, CV_8UC3, kBackground);
     bgr.copyTo(cell(cv::Rect(0, kLabelHeight, bgr.cols, bgr.rows)));
-    cv::putText(cell, text, {6, kLabelHeight - 9}, cv::FONT_HERSHEY_SIMPLEX, 0.55, cv::Scalar(40, 40, 40), 1, cv::LINE_AA);
+    cv::putText(cell, text, {6, kLabelHeight - 9}, cv::FONT_HERSHEY_SIMPLEX, 0.55, cv::Scalar(40, 40, 40), 1,
+                cv::LINE_AA);
     return cell;
 }
 
@@ -237,14 +238,15 @@ bool compareSheet(const std::vector<fs::path>& photos, const fs::path& before, c
         }
         row.emplace_back(bgrOf(ours), "now");
         row.emplace_back(theirs, error.empty() ? "G'MIC pencilbw" : error);
-        const double scale = std::min(static_cast<double>(kCompareCell) / photo.cols,
-                                      static_cast<double>(kCompareCell) / photo.rows);
+        const double scale =
+            std::min(static_cast<double>(kCompareCell) / photo.cols, static_cast<double>(kCompareCell) / photo.rows);
         for (const auto& [image, label] : row) {
             cv::Mat fitted(kCompareCell, kCompareCell, CV_8UC3, kBackground), small;
-            cv::resize(image, small, cv::Size(static_cast<int>(photo.cols * scale), static_cast<int>(photo.rows * scale)),
-                       0, 0, cv::INTER_AREA);
-            small.copyTo(fitted(cv::Rect((kCompareCell - small.cols) / 2, (kCompareCell - small.rows) / 2,
-                                         small.cols, small.rows)));
+            cv::resize(image, small,
+                       cv::Size(static_cast<int>(photo.cols * scale), static_cast<int>(photo.rows * scale)), 0, 0,
+                       cv::INTER_AREA);
+            small.copyTo(fitted(
+                cv::Rect((kCompareCell - small.cols) / 2, (kCompareCell - small.rows) / 2, small.cols, small.rows)));
             cells.push_back(labelled(fitted, label));
         }
     }

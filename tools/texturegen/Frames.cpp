@@ -65,15 +65,20 @@ cv::Mat finish(const cv::Mat& paper)
 void strokeLine(cv::Mat& mask, cv::Point2d a, cv::Point2d b, double width, float value)
 {
     const double pad = width + 3;
-    const cv::Rect box = cv::Rect(cv::Point(static_cast<int>(std::floor(std::min(a.x, b.x) - pad)), static_cast<int>(std::floor(std::min(a.y, b.y) - pad))),
-                                  cv::Point(static_cast<int>(std::ceil(std::max(a.x, b.x) + pad)), static_cast<int>(std::ceil(std::max(a.y, b.y) + pad)))) &
-                         cv::Rect(0, 0, mask.cols, mask.rows);
+    const cv::Rect box = cv::Rect(cv::Point(static_cast<int>(std::floor(std::min(a.x, b.x) - pad)),
+                                            static_cast<int>(std::floor(std::min(a.y, b.y) - pad))),
+                                  cv::Point(static_cast<int>(std::ceil(std::max(a.x, b.x) + pad)),
+                                            static_cast<int>(std::ceil(std::max(a.y, b.y) + pad))))
+                         & cv::Rect(0, 0, mask.cols, mask.rows);
     if (box.empty())
         return;
     // Drawn in sixteenths of a pixel, relative to the box.
     cv::Mat line = cv::Mat::zeros(box.size(), CV_32F);
-    auto fixed = [&](cv::Point2d p) { return cv::Point(static_cast<int>((p.x - box.x) * 16), static_cast<int>((p.y - box.y) * 16)); };
-    cv::line(line, fixed(a), fixed(b), cv::Scalar(1.0), std::max(1, static_cast<int>(std::lround(width))), cv::LINE_AA, 4);
+    auto fixed = [&](cv::Point2d p) {
+        return cv::Point(static_cast<int>((p.x - box.x) * 16), static_cast<int>((p.y - box.y) * 16));
+    };
+    cv::line(line, fixed(a), fixed(b), cv::Scalar(1.0), std::max(1, static_cast<int>(std::lround(width))), cv::LINE_AA,
+             4);
     cv::Mat target = mask(box);
     target += (value - target).mul(line);
 }
@@ -84,9 +89,9 @@ struct BrushField {
     cv::Mat down, across, wobble;
 
     BrushField(Random& random, int size, double streakLength, double streakWidth, double wobbleScale)
-        : down(periodicNoise(random, {size, size}, streakWidth, streakLength)),
-          across(periodicNoise(random, {size, size}, streakLength, streakWidth)),
-          wobble(fractalNoise(random, {size, size}, wobbleScale, 4, 0.5))
+        : down(periodicNoise(random, {size, size}, streakWidth, streakLength))
+        , across(periodicNoise(random, {size, size}, streakLength, streakWidth))
+        , wobble(fractalNoise(random, {size, size}, wobbleScale, 4, 0.5))
     {
     }
 };
@@ -108,8 +113,9 @@ cv::Mat raggedBrush(Random random, int size)
     };
     return paint(size, [&](int x, int y) {
         const double w = brush.wobble.at<float>(y, x);
-        return 1.0 - pass(fromTopOrBottom(y, size), brush.across.at<float>(y, x), w) *
-                         pass(fromSide(x, size), brush.down.at<float>(y, x), w);
+        return 1.0
+               - pass(fromTopOrBottom(y, size), brush.across.at<float>(y, x), w)
+                     * pass(fromSide(x, size), brush.down.at<float>(y, x), w);
     });
 }
 
@@ -192,7 +198,8 @@ cv::Mat cloudVignette(Random random, int size)
     for (double a = 0; a < 2 * kPi; a += random.uniform(0.12, 0.22)) {
         const double r = random.uniform(55, 95) * s;
         const double reach = 330 * s + random.uniform(-15, 15) * s;
-        const cv::Point c(static_cast<int>(size / 2 + reach * std::cos(a)), static_cast<int>(size / 2 + 0.93 * reach * std::sin(a)));
+        const cv::Point c(static_cast<int>(size / 2 + reach * std::cos(a)),
+                          static_cast<int>(size / 2 + 0.93 * reach * std::sin(a)));
         cv::circle(outside, c, static_cast<int>(r), cv::Scalar(0), cv::FILLED);
     }
     cv::Mat distance;
@@ -217,8 +224,9 @@ cv::Mat dryBrush(Random random, int size)
     };
     return paint(size, [&](int x, int y) {
         const double w = brush.wobble.at<float>(y, x);
-        return 1.0 - pass(fromTopOrBottom(y, size), 70, brush.across.at<float>(y, x), w) *
-                         pass(fromSide(x, size), 150, brush.down.at<float>(y, x), w);
+        return 1.0
+               - pass(fromTopOrBottom(y, size), 70, brush.across.at<float>(y, x), w)
+                     * pass(fromSide(x, size), 150, brush.down.at<float>(y, x), w);
     });
 }
 
@@ -236,8 +244,10 @@ cv::Mat eraserSmudge(Random random, int size)
         const double t = random.uniform(0, 4);
         const int side = static_cast<int>(t);
         const double along = (t - side) * size, depth = random.uniform(45, 95) * s;
-        const cv::Point2d p = side == 0 ? cv::Point2d(along, depth) : side == 1 ? cv::Point2d(along, size - depth)
-                              : side == 2 ? cv::Point2d(depth, along) : cv::Point2d(size - depth, along);
+        const cv::Point2d p = side == 0   ? cv::Point2d(along, depth)
+                              : side == 1 ? cv::Point2d(along, size - depth)
+                              : side == 2 ? cv::Point2d(depth, along)
+                                          : cv::Point2d(size - depth, along);
         const double angle = (side < 2 ? 0.0 : kPi / 2) + random.normal() * 0.3;
         const double half = random.uniform(35, 80) * s;
         const cv::Point2d d(std::cos(angle) * half, std::sin(angle) * half);
@@ -267,7 +277,7 @@ std::array<cv::Mat, kFrames> generateFrames(uint64_t seed, int size)
 {
     const Random root = Random(seed).fork(2);
     const std::function<cv::Mat(Random, int)> makers[kFrames] = {
-        raggedBrush, tornEdge, ovalVignette, pencilBorder, cornerFades,
+        raggedBrush,   tornEdge, ovalVignette, pencilBorder, cornerFades,
         cloudVignette, dryBrush, eraserSmudge, softVignette,
     };
     std::array<cv::Mat, kFrames> frames;

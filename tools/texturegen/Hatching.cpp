@@ -31,12 +31,12 @@ double radians(double degrees) { return degrees * kPi / 180.0; }
 constexpr double kLayerAngle[kLayers] = {-58.0, 32.0, 78.0, -14.0};
 
 struct Stroke {
-    double x = 0, y = 0;   // centre
-    double angle = 0;      // radians
+    double x = 0, y = 0; // centre
+    double angle = 0;    // radians
     double length = 0;
     double halfWidth = 0;
-    double pressure = 0;   // 0..1
-    double bow = 0;        // sideways bulge at the middle, pixels
+    double pressure = 0; // 0..1
+    double bow = 0;      // sideways bulge at the middle, pixels
     double wobblePhase = 0, wobbleFrequency = 1;
     double pressurePhase[2] = {0, 0};
     double startTaper = 0.1, endTaper = 0.3; // fractions of the length
@@ -48,9 +48,9 @@ struct LevelPlan {
     double pressureLo, pressureHi;
     double halfWidthLo, halfWidthHi;
     double lengthLo, lengthHi;
-    int groupMin, groupMax;            // strokes laid side by side in one movement
-    double tooth;                      // how much the grain breaks the strokes
-    double angleSpread;                // degrees a group strays from its direction
+    int groupMin, groupMax; // strokes laid side by side in one movement
+    double tooth;           // how much the grain breaks the strokes
+    double angleSpread;     // degrees a group strays from its direction
 };
 
 // Each level's target mean is the shared table's (strakel::kLevelMeanGrey).
@@ -80,8 +80,11 @@ constexpr double kMaxDeposit = 0.74;
 class Sheet {
 public:
     Sheet(const cv::Mat& paper, const cv::Mat& grain)
-        : paper_(paper), grain_(grain), reflect_(paper.size(), CV_32F, cv::Scalar(1.0)),
-          greySum_(cv::sum(paper)[0]), size_(paper.cols)
+        : paper_(paper)
+        , grain_(grain)
+        , reflect_(paper.size(), CV_32F, cv::Scalar(1.0))
+        , greySum_(cv::sum(paper)[0])
+        , size_(paper.cols)
     {
     }
 
@@ -106,15 +109,15 @@ public:
         for (int i = 0; i < n; ++i) {
             const double t = static_cast<double>(i) / (n - 1);
             const double along = (t - 0.5) * s.length;
-            const double across = s.bow * (1.0 - (2 * t - 1) * (2 * t - 1)) +
-                                  0.25 * std::sin(2 * kPi * (s.wobbleFrequency * t + s.wobblePhase));
+            const double across = s.bow * (1.0 - (2 * t - 1) * (2 * t - 1))
+                                  + 0.25 * std::sin(2 * kPi * (s.wobbleFrequency * t + s.wobblePhase));
             const double ends = smoothstep(0.0, s.startTaper, t) * smoothstep(1.0, 1.0 - s.endTaper, t);
             px_[i] = s.x + along * c - across * sn;
             py_[i] = s.y + along * sn + across * c;
             hw_[i] = s.halfWidth * (0.35 + 0.65 * ends);
-            pr_[i] = s.pressure * (0.2 + 0.8 * ends) *
-                     (1.0 + 0.05 * std::sin(2 * kPi * (1.3 * t + s.pressurePhase[0])) +
-                      0.03 * std::sin(2 * kPi * (3.7 * t + s.pressurePhase[1])));
+            pr_[i] = s.pressure * (0.2 + 0.8 * ends)
+                     * (1.0 + 0.05 * std::sin(2 * kPi * (1.3 * t + s.pressurePhase[0]))
+                        + 0.03 * std::sin(2 * kPi * (3.7 * t + s.pressurePhase[1])));
             minX = std::min(minX, px_[i]), maxX = std::max(maxX, px_[i]);
             minY = std::min(minY, py_[i]), maxY = std::max(maxY, py_[i]);
         }
@@ -128,8 +131,10 @@ public:
         // The stroke's own coverage first (its samples overlap), then one deposit per pixel.
         for (int i = 0; i < n; ++i) {
             const double reach = hw_[i] + 0.7;
-            const int ya = static_cast<int>(std::floor(py_[i] - reach)), yb = static_cast<int>(std::ceil(py_[i] + reach));
-            const int xa = static_cast<int>(std::floor(px_[i] - reach)), xb = static_cast<int>(std::ceil(px_[i] + reach));
+            const int ya = static_cast<int>(std::floor(py_[i] - reach)),
+                      yb = static_cast<int>(std::ceil(py_[i] + reach));
+            const int xa = static_cast<int>(std::floor(px_[i] - reach)),
+                      xb = static_cast<int>(std::ceil(px_[i] + reach));
             for (int y = ya; y <= yb; ++y) {
                 float* row = &cover_[static_cast<size_t>(y - y0) * w];
                 for (int x = xa; x <= xb; ++x) {
@@ -194,7 +199,12 @@ private:
 // level to level.
 class Hand {
 public:
-    Hand(Random random, double angle, int size) : random_(random), angle_(angle), size_(size) {}
+    Hand(Random random, double angle, int size)
+        : random_(random)
+        , angle_(angle)
+        , size_(size)
+    {
+    }
 
     Stroke next(const LevelPlan& plan, const Sheet& sheet)
     {
@@ -258,9 +268,9 @@ private:
 // The paper's tooth: fine grain with a faint, slightly directional felt.
 cv::Mat paperGrain(Random random, cv::Size size)
 {
-    cv::Mat grain = 0.45 * periodicNoise(random, size, 0.8, 0.8) +
-                    0.7 * periodicNoise(random, size, 1.7, 1.2, radians(20)) +
-                    0.15 * periodicNoise(random, size, 4.0, 4.0);
+    cv::Mat grain = 0.45 * periodicNoise(random, size, 0.8, 0.8)
+                    + 0.7 * periodicNoise(random, size, 1.7, 1.2, radians(20))
+                    + 0.15 * periodicNoise(random, size, 4.0, 4.0);
     normalise(grain);
     // No pit so deep that no stroke ever reaches it: those would stay white specks.
     grain.forEach<float>([](float& g, const int*) { g = 2.0f * std::tanh(0.5f * g); });

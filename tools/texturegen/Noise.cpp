@@ -32,7 +32,8 @@ cv::Mat periodicNoise(Random& random, cv::Size size, double sigmaX, double sigma
             const double fx = static_cast<double>(x <= size.width / 2 ? x : x - size.width) / size.width;
             const double u = c * fx + s * fy;
             const double v = -s * fx + c * fy;
-            const auto gain = static_cast<float>(std::exp(-kTwoPiSq * (sigmaX * sigmaX * u * u + sigmaY * sigmaY * v * v)));
+            const auto gain =
+                static_cast<float>(std::exp(-kTwoPiSq * (sigmaX * sigmaX * u * u + sigmaY * sigmaY * v * v)));
             p[x] *= gain;
         }
     }

@@ -10,7 +10,10 @@ namespace texturegen {
 
 class Random {
 public:
-    explicit Random(uint64_t seed) : state_(seed) {}
+    explicit Random(uint64_t seed)
+        : state_(seed)
+    {
+    }
 
     // A generator for a named sub-stream: independent of how many numbers this one gave.
     Random fork(uint64_t stream) const { return Random(mix(state_ ^ mix(stream + 0x9E3779B97F4A7C15ull))); }

@@ -23,8 +23,7 @@ constexpr int kJpegQuality = 98;
 
 int usage()
 {
-    std::fprintf(stderr,
-                 "usage: strakel-texturegen [--seed N] [--size PIXELS] [--only textures|frames] OUTPUT_DIR\n");
+    std::fprintf(stderr, "usage: strakel-texturegen [--seed N] [--size PIXELS] [--only textures|frames] OUTPUT_DIR\n");
     return 2;
 }
 
@@ -69,17 +68,19 @@ int main(int argc, char** argv)
             for (int variant = 0; variant < texturegen::kVariants; ++variant) {
                 const auto name = std::to_string(level) + "-0-" + std::to_string(variant) + ".jpg";
                 ok = write(out / name, textures[level][variant],
-                           {cv::IMWRITE_JPEG_QUALITY, kJpegQuality, cv::IMWRITE_JPEG_OPTIMIZE, 1}) && ok;
+                           {cv::IMWRITE_JPEG_QUALITY, kJpegQuality, cv::IMWRITE_JPEG_OPTIMIZE, 1})
+                     && ok;
             }
         }
     }
     if (only != "textures") {
         const auto frames = texturegen::generateFrames(seed, size);
         for (int k = 0; k < texturegen::kFrames; ++k)
-            ok = write(out / ("frame " + std::to_string(k) + ".png"), frames[k], {cv::IMWRITE_PNG_COMPRESSION, 9}) && ok;
+            ok =
+                write(out / ("frame " + std::to_string(k) + ".png"), frames[k], {cv::IMWRITE_PNG_COMPRESSION, 9}) && ok;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("%s resources in %s (seed %llu, %d px) in %.1f s\n", ok ? "wrote" : "failed writing some",
-                out.c_str(), static_cast<unsigned long long>(seed), size, seconds);
+    std::printf("%s resources in %s (seed %llu, %d px) in %.1f s\n", ok ? "wrote" : "failed writing some", out.c_str(),
+                static_cast<unsigned long long>(seed), size, seconds);
     return ok ? 0 : 1;
 }

@@ -67,12 +67,13 @@ int main(int argc, char** argv)
     auto* tools = window.addToolBar(QStringLiteral("Tools"));
     auto* group = new QActionGroup(&window);
     const std::pair<const char*, ImageViewer::ToolMode> modes[] = {
-        {"Move", ImageViewer::ToolMode::Move},     {"Select", ImageViewer::ToolMode::Select},
-        {"Crop", ImageViewer::ToolMode::Crop},     {"Rotate", ImageViewer::ToolMode::Rotate},
+        {"Move", ImageViewer::ToolMode::Move},         {"Select", ImageViewer::ToolMode::Select},
+        {"Crop", ImageViewer::ToolMode::Crop},         {"Rotate", ImageViewer::ToolMode::Rotate},
         {"Annotate", ImageViewer::ToolMode::Annotate},
     };
     for (const auto& [name, mode] : modes) {
-        QAction* a = tools->addAction(QString::fromLatin1(name), viewer, [viewer, m = mode] { viewer->setCurrentToolMode(m); });
+        QAction* a =
+            tools->addAction(QString::fromLatin1(name), viewer, [viewer, m = mode] { viewer->setCurrentToolMode(m); });
         a->setCheckable(true);
         a->setChecked(mode == ImageViewer::ToolMode::Move);
         group->addAction(a);
@@ -83,9 +84,8 @@ int main(int argc, char** argv)
     tools->addAction(QStringLiteral("Fit"), viewer, &ImageViewer::zoomImageToFit);
     tools->addAction(QStringLiteral("100 %"), viewer, &ImageViewer::zoomImageToActualSize);
     tools->addAction(QStringLiteral("Rotate right"), viewer, &ImageViewer::rotateImageRight);
-    tools->addAction(QStringLiteral("Save shown"), viewer, [viewer] {
-        viewer->image().save(QStringLiteral("viewer-demo-shown.png"));
-    });
+    tools->addAction(QStringLiteral("Save shown"), viewer,
+                     [viewer] { viewer->image().save(QStringLiteral("viewer-demo-shown.png")); });
 
     auto* status = new QLabel;
     window.statusBar()->addWidget(status);
@@ -94,10 +94,14 @@ int main(int argc, char** argv)
         status->setText(QStringLiteral("zoom %1 %  rotation %2°  shown %3×%4  overlay (%5, %6)  selection %7,%8 %9×%10")
                             .arg(viewer->zoomFactor() * 100.0, 0, 'f', 1)
                             .arg(viewer->rotationAngle(), 0, 'f', 1)
-                            .arg(out.width()).arg(out.height())
-                            .arg(overlayPoint.x(), 0, 'f', 1).arg(overlayPoint.y(), 0, 'f', 1)
-                            .arg(viewer->selection().x()).arg(viewer->selection().y())
-                            .arg(viewer->selection().width()).arg(viewer->selection().height()));
+                            .arg(out.width())
+                            .arg(out.height())
+                            .arg(overlayPoint.x(), 0, 'f', 1)
+                            .arg(overlayPoint.y(), 0, 'f', 1)
+                            .arg(viewer->selection().x())
+                            .arg(viewer->selection().y())
+                            .arg(viewer->selection().width())
+                            .arg(viewer->selection().height()));
     };
     viewer->viewport()->setMouseTracking(true);
     struct Tracker : QObject {
