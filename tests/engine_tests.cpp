@@ -338,7 +338,7 @@ TEST(Renderer, ToneSelectsLevelAndEveryPixelIsOpaqueRgb)
         const cv::Vec3b bgr = fixture.textureColour(c.level, variant);
         for (int r = 0; r < out.rows; ++r) {
             for (int col = 0; col < out.cols; ++col) {
-                const cv::Vec4b px = out.at<cv::Vec4b>(r, col);
+                const cv::Vec4b& px = out.at<cv::Vec4b>(r, col);
                 ASSERT_EQ(px, cv::Vec4b(bgr[2], bgr[1], bgr[0], 255))
                     << "source " << c.rgba << " brightness " << c.brightness;
             }
@@ -683,7 +683,7 @@ TEST(Alpha, WhiteToTransparentMatchesThePerPixelFormula)
     whiteToTransparent(source, result);
     for (int r = 0; r < source.rows; ++r) {
         for (int c = 0; c < source.cols; ++c) {
-            const cv::Vec4b s = source.at<cv::Vec4b>(r, c);
+            const cv::Vec4b& s = source.at<cv::Vec4b>(r, c);
             float ck[3], alpha = 0;
             for (int k = 0; k < 3; ++k) {
                 ck[k] = static_cast<float>(s[k] / 255.0);
