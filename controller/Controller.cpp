@@ -153,13 +153,8 @@ void Controller::setOutlets(const Outlets& outlets)
 void Controller::setUpViews()
 {
     document().releaseWorkingSet();
-    setBrightness(0.0);
-    setFrameType(DocumentCore::kDefaultFrameType);
-    setTransparent(false);
-    setSizeTenths(DocumentCore::kDefaultSizeTenths);
-    setOutline(DocumentCore::kDefaultOutline);
+    applySettings(DrawingSettings{});
     setSizeLabel(QStringLiteral("Resolution"));
-    setColor(false);
     setEnableSelect(false);
 
     if (MaskedImageView* viewer = outlets_.imageView) {
@@ -221,60 +216,83 @@ void Controller::applicationWillTerminate()
 
 // ------------------------------------------------------------------ settings
 
+bool Controller::applySettings(const DrawingSettings& next)
+{
+    DocumentCore& document = this->document();
+    const DrawingSettings before = document.settings();
+    if (next == before)
+        return true;
+    auto refuse = [&](const QString& text) {
+        raiseMessage(text);
+        emit settingsChanged(document.settings()); // puts the controls back
+        return false;
+    };
+    if (next.sizeTenths != before.sizeTenths) {
+        if (const StepResult set = document.setSizeTenths(next.sizeTenths); !set)
+            return refuse(tr("That size cannot be used: %1.").arg(set.reason()));
+    }
+    if (next.outline != before.outline) {
+        if (const StepResult set = document.setOutline(next.outline); !set) {
+            document.setSizeTenths(before.sizeTenths);
+            return refuse(tr("That outline strength cannot be used: %1.").arg(set.reason()));
+        }
+    }
+    document.setBrightness(next.brightness);
+    document.setFrameType(next.frameType);
+    document.setColor(next.color);
+    document.setTransparent(next.transparent);
+    emit settingsChanged(document.settings());
+
+    switch (workFor(before, document.settings())) {
+    case DrawingWork::None: break;
+    case DrawingWork::Recompose: recomposeFromLevel(1); break;
+    case DrawingWork::Reframe: recomposeFromLevel(0); break;
+    case DrawingWork::Render: render(); break;
+    case DrawingWork::Rebuild: rebuild(); break;
+    }
+    return true;
+}
+
 void Controller::setBrightness(double brightness)
 {
-    if (brightness == core().brightness())
-        return;
-    document().setBrightness(brightness);
-    emit brightnessChanged(brightness);
+    DrawingSettings next = settings();
+    next.brightness = brightness;
+    applySettings(next);
 }
 
 void Controller::setFrameType(int frameType)
 {
-    if (frameType == core().frameType())
-        return;
-    document().setFrameType(frameType);
-    emit frameTypeChanged(frameType);
+    DrawingSettings next = settings();
+    next.frameType = frameType;
+    applySettings(next);
 }
 
 void Controller::setTransparent(bool transparent)
 {
-    if (transparent == core().transparent())
-        return;
-    document().setTransparent(transparent);
-    emit transparentChanged(transparent);
+    DrawingSettings next = settings();
+    next.transparent = transparent;
+    applySettings(next);
 }
 
 void Controller::setColor(bool color)
 {
-    if (color == core().color())
-        return;
-    document().setColor(color);
-    emit colorChanged(color);
+    DrawingSettings next = settings();
+    next.color = color;
+    applySettings(next);
 }
 
 void Controller::setSizeTenths(int sizeTenths)
 {
-    if (sizeTenths == core().sizeTenths())
-        return;
-    if (const StepResult set = document().setSizeTenths(sizeTenths); !set) {
-        raiseMessage(tr("That size cannot be used: %1.").arg(set.reason()));
-        emit sizeTenthsChanged(core().sizeTenths()); // puts the control back
-        return;
-    }
-    emit sizeTenthsChanged(sizeTenths);
+    DrawingSettings next = settings();
+    next.sizeTenths = sizeTenths;
+    applySettings(next);
 }
 
 void Controller::setOutline(int percent)
 {
-    if (percent == core().outline())
-        return;
-    if (const StepResult set = document().setOutline(percent); !set) {
-        raiseMessage(tr("That outline strength cannot be used: %1.").arg(set.reason()));
-        emit outlineChanged(core().outline()); // puts the control back
-        return;
-    }
-    emit outlineChanged(percent);
+    DrawingSettings next = settings();
+    next.outline = percent;
+    applySettings(next);
 }
 
 void Controller::setSizeLabel(const QString& text)
@@ -552,35 +570,21 @@ bool Controller::drawingMatchesPhoto() const
 
 // ----------------------------------------------------------- control actions
 
-void Controller::didChangeSize(QObject*)
+// A size change rebuilds for the photo (nothing before one is open).
+void Controller::rebuild()
 {
     noteChangeRequest();
     if (!core().photo().isNull())
         didChangeSourceImage();
 }
 
-void Controller::didChangeParameter(QObject*)
+// Brightness and the outline strength need only a render: the outline
+// layer depends on the photo and the size, which the rebuild covers.
+void Controller::render()
 {
     noteChangeRequest();
-    document().setBrightness(brightness()); // adj_brightness follows brightness in single precision
     requestRender(nullptr);
     validateActions(); // the slider may have moved to an end of the menu steps
-}
-
-void Controller::didChangeBrightness(QObject* sender)
-{
-    if (isMenuItem(sender))
-        setBrightness(steppedBrightness(brightness(), tagOf(sender)));
-    didChangeParameter(sender);
-}
-
-// The outline layer depends only on the photo and the size, which the
-// cache job covers: a new strength needs only a render, like brightness.
-void Controller::didChangeOutline(QObject* sender)
-{
-    if (isMenuItem(sender))
-        setOutline(tagOf(sender));
-    didChangeParameter(sender);
 }
 
 // After a failed job the photo stays but its rasters are gone: every change
@@ -591,34 +595,58 @@ void Controller::retryAfterFailure()
         requestRender(nullptr);
 }
 
-void Controller::didChangeFrame(QObject* sender)
+void Controller::recomposeFromLevel(int level)
 {
-    if (isMenuItem(sender))
-        setFrameType(tagOf(sender));
     noteChangeRequest();
     retryAfterFailure();
-    updateResultImageFromLevel(0);
+    updateResultImageFromLevel(level);
     validateActions();
+}
+
+// The commands: a menu item steps or picks its setting; from anything else
+// (the setting already applied) the work is done again.
+void Controller::didChangeSize(QObject*) { rebuild(); }
+
+void Controller::didChangeParameter(QObject*) { render(); }
+
+void Controller::didChangeBrightness(QObject* sender)
+{
+    if (isMenuItem(sender))
+        setBrightness(steppedBrightness(brightness(), tagOf(sender)));
+    else
+        render();
+}
+
+void Controller::didChangeOutline(QObject* sender)
+{
+    if (isMenuItem(sender))
+        setOutline(tagOf(sender));
+    else
+        render();
+}
+
+void Controller::didChangeFrame(QObject* sender)
+{
+    if (isMenuItem(sender) && tagOf(sender) != frameType())
+        setFrameType(tagOf(sender));
+    else
+        recomposeFromLevel(0);
 }
 
 void Controller::enableColor(QObject* sender)
 {
     if (isMenuItem(sender))
         setColor(!color());
-    noteChangeRequest();
-    retryAfterFailure();
-    updateResultImageFromLevel(0);
-    validateActions();
+    else
+        recomposeFromLevel(0);
 }
 
 void Controller::didChangeBackground(QObject* sender)
 {
     if (isMenuItem(sender))
         setTransparent(!transparent());
-    noteChangeRequest();
-    retryAfterFailure();
-    updateResultImageFromLevel(1);
-    validateActions();
+    else
+        recomposeFromLevel(1);
 }
 
 void Controller::enableSelectTool(QObject*)

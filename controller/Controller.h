@@ -46,12 +46,6 @@ namespace strakel {
 // coloured drawing from them.
 class Controller : public QObject {
     Q_OBJECT
-    Q_PROPERTY(double brightness READ brightness WRITE setBrightness NOTIFY brightnessChanged)
-    Q_PROPERTY(int frameType READ frameType WRITE setFrameType NOTIFY frameTypeChanged)
-    Q_PROPERTY(bool transparent READ transparent WRITE setTransparent NOTIFY transparentChanged)
-    Q_PROPERTY(bool color READ color WRITE setColor NOTIFY colorChanged)
-    Q_PROPERTY(int sizeTenths READ sizeTenths WRITE setSizeTenths NOTIFY sizeTenthsChanged)
-    Q_PROPERTY(int outline READ outline WRITE setOutline NOTIFY outlineChanged)
     Q_PROPERTY(QString sizeLabel READ sizeLabel WRITE setSizeLabel NOTIFY sizeLabelChanged)
     Q_PROPERTY(bool enableSelect READ enableSelect WRITE setEnableSelect NOTIFY enableSelectChanged)
 
@@ -87,7 +81,15 @@ public:
     static bool applicationShouldTerminateAfterLastWindowClosed() { return true; }
     QTimer* checkTimer() const { return checkTimer_; }
 
-    // Settings; their ranges and defaults are in DrawingSettings.
+    // The drawing settings, one value; their ranges, defaults and what a
+    // change of each costs are in DrawingSettings.
+    const DrawingSettings& settings() const { return core().settings(); }
+    // The one way they change: the least work the change needs follows at
+    // once (workFor) and settingsChanged tells the controls. A size without
+    // pixels or an outline strength out of range refuses the whole change
+    // with a message, and settingsChanged puts the controls back.
+    bool applySettings(const DrawingSettings& next);
+    // applySettings with one setting changed.
     double brightness() const { return core().brightness(); }
     void setBrightness(double brightness);
     int frameType() const { return core().frameType(); }
@@ -209,12 +211,7 @@ public slots:
     void validateAction(QAction* action);
 
 signals:
-    void brightnessChanged(double brightness);
-    void frameTypeChanged(int frameType);
-    void transparentChanged(bool transparent);
-    void colorChanged(bool color);
-    void sizeTenthsChanged(int sizeTenths);
-    void outlineChanged(int percent);
+    void settingsChanged(const DrawingSettings& settings);
     void sizeLabelChanged(const QString& text);
     void enableSelectChanged(bool enable);
     // Something the user must hear about: a refused file, a failed job.
@@ -233,6 +230,10 @@ private:
     void showJobFailure(const QString& text);
     void retryAfterFailure();
     void noteChangeRequest();
+    // The work a settings change costs (DrawingWork), done now.
+    void rebuild();
+    void render();
+    void recomposeFromLevel(int level);
     void refreshTitle();
     bool eventFilter(QObject* watched, QEvent* event) override;
 

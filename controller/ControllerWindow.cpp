@@ -222,43 +222,38 @@ void ControllerWindow::bindControls()
     constexpr double ticks = DrawingSettings::kBrightnessSliderTicks;
     ui.brightnessSlider->setRange(static_cast<int>(std::lround(range.minimum * ticks)),
                                   static_cast<int>(std::lround(range.maximum * ticks)));
-    auto showSigmar = [&ui](double brightness) {
-        const QSignalBlocker block(ui.brightnessSlider);
-        ui.brightnessSlider->setValue(static_cast<int>(std::lround(brightness * ticks)));
-        ui.brightnessValue->setText(brightnessText(brightness));
-    };
-    showSigmar(c->brightness());
-    connect(c, &Controller::brightnessChanged, this, showSigmar);
-    connect(ui.brightnessSlider, &QSlider::valueChanged, this, [c](int value) {
-        c->setBrightness(value / ticks);
-        c->didChangeParameter(nullptr);
-    });
-
     ui.outlineSlider->setRange(DrawingSettings::kOutlineRange.minimum, DrawingSettings::kOutlineRange.maximum);
-    auto showOutline = [&ui](int percent) {
-        const QSignalBlocker block(ui.outlineSlider);
-        ui.outlineSlider->setValue(percent);
-        ui.outlineValue->setText(percentText(percent));
+    // Every control shows the settings value; one change of a control is one
+    // change of the settings.
+    auto show = [&ui](const DrawingSettings& settings) {
+        const QSignalBlocker blockBrightness(ui.brightnessSlider), blockOutline(ui.outlineSlider),
+            blockSize(ui.sizeSlider), blockFrame(ui.frameCombo), blockColour(ui.colorCheck),
+            blockBackground(ui.transparentCheck);
+        ui.brightnessSlider->setValue(static_cast<int>(std::lround(settings.brightness * ticks)));
+        ui.brightnessValue->setText(brightnessText(settings.brightness));
+        ui.outlineSlider->setValue(settings.outline);
+        ui.outlineValue->setText(percentText(settings.outline));
+        ui.sizeSlider->setValue(settings.sizeTenths);
+        // The combo's rows are the frame types 0 to 10.
+        const int frame = settings.frameType;
+        ui.frameCombo->setCurrentIndex(frame >= 0 && frame < ui.frameCombo->count() ? frame : 0);
+        ui.colorCheck->setChecked(settings.color);
+        ui.transparentCheck->setChecked(settings.transparent);
     };
-    showOutline(c->outline());
-    connect(c, &Controller::outlineChanged, this, showOutline);
-    connect(ui.outlineSlider, &QSlider::valueChanged, this, [c](int value) {
-        c->setOutline(value);
-        c->didChangeOutline(nullptr);
+    show(c->settings());
+    connect(c, &Controller::settingsChanged, this, show);
+    connect(ui.brightnessSlider, &QSlider::valueChanged, c, [c](int value) { c->setBrightness(value / ticks); });
+    connect(ui.outlineSlider, &QSlider::valueChanged, c, &Controller::setOutline);
+    connect(ui.sizeSlider, &QSlider::valueChanged, c, &Controller::setSizeTenths);
+    connect(ui.frameCombo, &QComboBox::activated, c, [c](int index) {
+        // Random Frame chosen again draws a new one, as its menu item does.
+        if (index == c->frameType())
+            c->didChangeFrame(nullptr);
+        else
+            c->setFrameType(index);
     });
-
-    auto showSize = [&ui](int sizeTenths) {
-        const QSignalBlocker block(ui.sizeSlider);
-        ui.sizeSlider->setValue(sizeTenths);
-    };
-    showSize(c->sizeTenths());
-    connect(c, &Controller::sizeTenthsChanged, this, showSize);
-    connect(ui.sizeSlider, &QSlider::valueChanged, this, [c](int value) {
-        const int before = c->sizeTenths();
-        c->setSizeTenths(value);
-        if (c->sizeTenths() != before)
-            c->didChangeSize(nullptr);
-    });
+    connect(ui.colorCheck, &QAbstractButton::toggled, c, &Controller::setColor);
+    connect(ui.transparentCheck, &QAbstractButton::toggled, c, &Controller::setTransparent);
 
     ui.resolutionLabel->setText(c->sizeLabel());
     connect(c, &Controller::sizeLabelChanged, ui.resolutionLabel, &QLabel::setText);
@@ -271,35 +266,6 @@ void ControllerWindow::bindControls()
                 DocumentCore::sizeLabel(DocumentCore::currentSketchSize(source.size(), position)));
     });
     connect(ui.sizeSlider, &QSlider::sliderReleased, this, [&ui, c] { ui.resolutionLabel->setText(c->sizeLabel()); });
-
-    // The combo's rows are the frame types 0 to 10.
-    auto showFrame = [&ui](int frameType) {
-        const QSignalBlocker block(ui.frameCombo);
-        ui.frameCombo->setCurrentIndex(frameType >= 0 && frameType < ui.frameCombo->count() ? frameType : 0);
-    };
-    showFrame(c->frameType());
-    connect(c, &Controller::frameTypeChanged, this, showFrame);
-    connect(ui.frameCombo, &QComboBox::activated, this, [c](int index) {
-        c->setFrameType(index);
-        c->didChangeFrame(nullptr);
-    });
-
-    // The inner lambda captures the controller itself, not `this`: GCC 12
-    // hands a nested lambda of a generic lambda a wrong `this`.
-    auto bindCheck = [this, c](QAbstractButton* box, bool value, auto changed, auto set, auto action) {
-        box->setChecked(value);
-        connect(c, changed, box, [box](bool on) {
-            const QSignalBlocker block(box);
-            box->setChecked(on);
-        });
-        connect(box, &QAbstractButton::toggled, this, [c, set, action](bool on) {
-            (c->*set)(on);
-            (c->*action)(nullptr);
-        });
-    };
-    bindCheck(ui.colorCheck, c->color(), &Controller::colorChanged, &Controller::setColor, &Controller::enableColor);
-    bindCheck(ui.transparentCheck, c->transparent(), &Controller::transparentChanged, &Controller::setTransparent,
-              &Controller::didChangeBackground);
 
     // The select button (the selection tool's segment) shows the Select
     // Tool command, like the other tools of the rail.

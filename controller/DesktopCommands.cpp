@@ -17,41 +17,6 @@
 
 namespace strakel {
 
-void applyDrawingSettings(Controller& c, const DrawingSettings& drawing, bool followUps)
-{
-    // The size first: it rebuilds and renders, which covers a brightness change too.
-    if (drawing.sizeTenths != c.sizeTenths()) {
-        c.setSizeTenths(drawing.sizeTenths);
-        if (followUps)
-            c.didChangeSize(nullptr);
-    }
-    if (drawing.brightness != c.brightness()) {
-        c.setBrightness(drawing.brightness);
-        if (followUps)
-            c.didChangeParameter(nullptr);
-    }
-    if (drawing.outline != c.outline()) {
-        c.setOutline(drawing.outline);
-        if (followUps)
-            c.didChangeOutline(nullptr);
-    }
-    if (drawing.frameType != c.frameType()) {
-        c.setFrameType(drawing.frameType);
-        if (followUps)
-            c.didChangeFrame(nullptr);
-    }
-    if (drawing.color != c.color()) {
-        c.setColor(drawing.color);
-        if (followUps)
-            c.enableColor(nullptr);
-    }
-    if (drawing.transparent != c.transparent()) {
-        c.setTransparent(drawing.transparent);
-        if (followUps)
-            c.didChangeBackground(nullptr);
-    }
-}
-
 namespace {
 
 // The action after `item` in `menu`, null when it is the last.
@@ -78,7 +43,7 @@ DesktopCommands::DesktopCommands(ControllerWindow* window, Controller* controlle
     ui.menuEdit->addAction(reset_);
     connect(reset_, &QAction::triggered, this, [this] {
         if (controller_)
-            applyDrawingSettings(*controller_, DrawingSettings{}, true);
+            controller_->applySettings(DrawingSettings{});
     });
 
     recentMenu_ = new QMenu(tr("Open &Recent"), window);
@@ -277,7 +242,7 @@ SessionMemory::SessionMemory(ControllerWindow* window, Controller* controller)
     , windowObject_(window)
     , controller_(controller)
 {
-    applyDrawingSettings(*controller, readDrawingSettings(settings_), false);
+    controller->applySettings(readDrawingSettings(settings_));
     if (const QByteArray geometry = settings_.windowGeometry();
         !geometry.isEmpty() && !window->restoreGeometry(geometry))
         logLine("*** settings - the window's stored geometry is damaged; ignored");
@@ -288,13 +253,7 @@ SessionMemory::SessionMemory(ControllerWindow* window, Controller* controller)
     pendingWrite_.setSingleShot(true);
     pendingWrite_.setInterval(1000);
     connect(&pendingWrite_, &QTimer::timeout, this, &SessionMemory::saveDrawingSettings);
-    auto later = [this] { pendingWrite_.start(); };
-    connect(controller, &Controller::brightnessChanged, this, later);
-    connect(controller, &Controller::sizeTenthsChanged, this, later);
-    connect(controller, &Controller::outlineChanged, this, later);
-    connect(controller, &Controller::frameTypeChanged, this, later);
-    connect(controller, &Controller::colorChanged, this, later);
-    connect(controller, &Controller::transparentChanged, this, later);
+    connect(controller, &Controller::settingsChanged, this, [this] { pendingWrite_.start(); });
     window->installEventFilter(this);
 }
 

@@ -17,12 +17,6 @@ class Controller;
 class ControllerWindow;
 class MaskedImageView;
 
-// Sets the controller's drawing settings to `drawing`. With follow-ups each
-// changed setting gets what its control would ask for (a new size rebuilds,
-// a brightness or outline strength renders, frame, colour and background
-// redisplay); without, only the values change (at start, before any photo).
-void applyDrawingSettings(Controller& controller, const DrawingSettings& drawing, bool followUps);
-
 // The window's commands beyond the layout, made in code in one place:
 // Edit ▸ Reset Drawing Settings, File ▸ Open Recent, View ▸ Compare with
 // Photo (also a toolbar toggle, and held with the backslash key) and

@@ -16,20 +16,33 @@ std::span<const DrawingSettings::Field> DrawingSettings::fields()
     using S = DrawingSettings;
     static const Field table[] = {
         {"brightness", kBrightnessRange.minimum, kBrightnessRange.maximum, 0.0, [](const S& s) { return s.brightness; },
-         [](S& s, double v) { s.brightness = v; }},
+         [](S& s, double v) { s.brightness = v; }, DrawingWork::Render},
         {"size", kSizeRange.minimum, kSizeRange.maximum, kDefaultSizeTenths,
-         [](const S& s) { return double(s.sizeTenths); }, [](S& s, double v) { s.sizeTenths = int(std::lround(v)); }},
+         [](const S& s) { return double(s.sizeTenths); }, [](S& s, double v) { s.sizeTenths = int(std::lround(v)); },
+         DrawingWork::Rebuild},
         {"outline", kOutlineRange.minimum, kOutlineRange.maximum, kDefaultOutline,
-         [](const S& s) { return double(s.outline); }, [](S& s, double v) { s.outline = int(std::lround(v)); }},
+         [](const S& s) { return double(s.outline); }, [](S& s, double v) { s.outline = int(std::lround(v)); },
+         DrawingWork::Render},
         {"frame", 0, kLastFrameType, kDefaultFrameType, [](const S& s) { return double(s.frameType); },
-         [](S& s, double v) { s.frameType = int(std::lround(v)); },
+         [](S& s, double v) { s.frameType = int(std::lround(v)); }, DrawingWork::Reframe,
          // A frame number this version does not know: no frame rather than a surprise.
          0.0},
-        {"color", 0, 1, 0, [](const S& s) { return s.color ? 1.0 : 0.0; }, [](S& s, double v) { s.color = v >= 0.5; }},
+        {"color", 0, 1, 0, [](const S& s) { return s.color ? 1.0 : 0.0; }, [](S& s, double v) { s.color = v >= 0.5; },
+         DrawingWork::Reframe},
         {"transparent", 0, 1, 0, [](const S& s) { return s.transparent ? 1.0 : 0.0; },
-         [](S& s, double v) { s.transparent = v >= 0.5; }},
+         [](S& s, double v) { s.transparent = v >= 0.5; }, DrawingWork::Recompose},
     };
     return table;
+}
+
+DrawingWork workFor(const DrawingSettings& before, const DrawingSettings& after)
+{
+    DrawingWork work = DrawingWork::None;
+    for (const DrawingSettings::Field& field : DrawingSettings::fields()) {
+        if (field.get(before) != field.get(after))
+            work = std::max(work, field.work);
+    }
+    return work;
 }
 
 std::span<const FrameChoice> frameChoices()

@@ -18,6 +18,12 @@ namespace strakel {
 // frame, 2 a random one, 3..10 one of the eight paper frames by choice, any
 // other value none; `outline` is the strength of the contour strokes in
 // percent.
+// What a change of settings costs, least first: remake the output from the
+// framed drawing (the background), frame the drawing again (frame, colour),
+// render it (brightness, outlines), or rebuild the working rasters and the
+// engine first (size).
+enum class DrawingWork { None, Recompose, Reframe, Render, Rebuild };
+
 struct DrawingSettings {
     template <typename T>
     struct Range {
@@ -47,9 +53,12 @@ struct DrawingSettings {
     bool color = false;
     bool transparent = false;
 
+    bool operator==(const DrawingSettings&) const = default;
+
     // Every setting by a stable key, as a number (a flag as 0 or 1), with
-    // its range and default: what storing and restoring the settings walks,
-    // so that a new setting is one more row.
+    // its range, its default and the work a change of it costs: what
+    // storing, restoring and applying the settings walk, so that a new
+    // setting is one more row.
     struct Field {
         const char* key;
         double minimum;
@@ -57,11 +66,16 @@ struct DrawingSettings {
         double fallback;
         double (*get)(const DrawingSettings&);
         void (*set)(DrawingSettings&, double);
+        DrawingWork work;
         // What a damaged or out-of-range stored value becomes, when not the fallback.
         std::optional<double> whenDamaged = std::nullopt;
     };
     static std::span<const Field> fields();
 };
+
+// The least work that brings a drawing made with `before` to `after`: the
+// most any changed setting costs.
+DrawingWork workFor(const DrawingSettings& before, const DrawingSettings& after);
 
 // The frame choices the menu and the panel offer, in order; a choice's index
 // is its frame type (0 none, 1 fixed, 2 random, 3..10 the paper frames).

@@ -643,6 +643,48 @@ TEST(Window, EveryActionOfTheLayoutNamesACommand)
     EXPECT_FALSE(app.controller.connectCommand(&misspelt));
 }
 
+// One move of a control is one change of the settings, which does its work
+// at once: one signal out, one job.
+TEST(Settings, OneControlChangeIsOneSettingsChangeAndOneJob)
+{
+    App app;
+    Controller& c = app.controller;
+    ASSERT_TRUE(c.openImageData(solid(9, 9))); // at size 1 it would have no pixels
+    app.settle();
+    int changes = 0;
+    DrawingSettings seen;
+    QObject::connect(&c, &Controller::settingsChanged, &c, [&](const DrawingSettings& s) { ++changes, seen = s; });
+    const int renders = app.jobs(Kind::Render), rebuilds = app.jobs(Kind::Cache);
+
+    app.ui.brightnessSlider->setValue(3);
+    EXPECT_EQ(changes, 1);
+    EXPECT_DOUBLE_EQ(seen.brightness, 0.3);
+    app.settle();
+    EXPECT_EQ(app.jobs(Kind::Render), renders + 1);
+    EXPECT_EQ(app.jobs(Kind::Cache), rebuilds) << "brightness needs no rebuild";
+
+    // A whole value at once (as Reset does): one signal, the most work any part needs.
+    DrawingSettings next = c.settings();
+    next.sizeTenths = 8;
+    next.brightness = 0;
+    next.color = true;
+    EXPECT_TRUE(c.applySettings(next));
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(seen, next);
+    app.settle();
+    EXPECT_EQ(app.jobs(Kind::Cache), rebuilds + 1);
+    EXPECT_EQ(app.jobs(Kind::Render), renders + 2);
+
+    // Refused whole: the size has no pixels, so the brightness stays too.
+    DrawingSettings bad = c.settings();
+    bad.sizeTenths = 1;
+    bad.brightness = 1.0;
+    EXPECT_FALSE(c.applySettings(bad));
+    EXPECT_EQ(c.settings(), next);
+    EXPECT_EQ(changes, 3) << "the controls are put back";
+    EXPECT_EQ(app.ui.sizeSlider->value(), 8);
+}
+
 TEST(Settings, MenuChecksFollowTheSettings)
 {
     App app;

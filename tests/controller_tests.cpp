@@ -409,6 +409,35 @@ TEST(RememberedSettings, StoredNumbersAreCheckedForTypeAndRange)
     }
 }
 
+// A change costs the most that any setting it changes costs.
+TEST(DrawingSettings, AChangeCostsTheLeastWorkThatCoversIt)
+{
+    using W = DrawingWork;
+    struct Case {
+        const char* what;
+        void (*change)(DrawingSettings&);
+        DrawingWork work;
+    } cases[] = {
+        {"nothing", [](DrawingSettings&) {}, W::None},
+        {"background", [](DrawingSettings& s) { s.transparent = true; }, W::Recompose},
+        {"frame", [](DrawingSettings& s) { s.frameType = 5; }, W::Reframe},
+        {"colour", [](DrawingSettings& s) { s.color = true; }, W::Reframe},
+        {"colour and background", [](DrawingSettings& s) { s.color = s.transparent = true; }, W::Reframe},
+        {"brightness", [](DrawingSettings& s) { s.brightness = 0.4; }, W::Render},
+        {"outlines", [](DrawingSettings& s) { s.outline = 40; }, W::Render},
+        {"outlines and frame", [](DrawingSettings& s) { s.outline = 40, s.frameType = 0; }, W::Render},
+        {"size", [](DrawingSettings& s) { s.sizeTenths = 7; }, W::Rebuild},
+        {"size and brightness", [](DrawingSettings& s) { s.sizeTenths = 7, s.brightness = -0.2; }, W::Rebuild},
+    };
+    for (const Case& c : cases) {
+        DrawingSettings after;
+        c.change(after);
+        EXPECT_EQ(workFor(DrawingSettings{}, after), c.work) << c.what;
+        EXPECT_EQ(workFor(after, DrawingSettings{}), c.work) << c.what << ", back";
+        EXPECT_EQ(after == DrawingSettings{}, c.work == W::None) << c.what;
+    }
+}
+
 TEST(RememberedSettings, DrawingSettingsComeBackAndBadOnesFallBackToTheirDefaults)
 {
     QTemporaryDir config;
