@@ -95,7 +95,7 @@ int main(int argc, char* argv[])
         decoding.join(); // before the controller it posts to goes
     // A job still running is not waited for; ending here, without the
     // destructors, keeps it from drawing into libraries being torn down.
-    if (controller.processLock()) {
+    if (controller.session().scheduler().locked()) {
         std::fflush(nullptr);
         std::_Exit(status);
     }

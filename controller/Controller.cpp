@@ -49,13 +49,6 @@ int tagOf(const QObject* sender)
 // Menu items change their setting themselves; bound controls have already set it.
 bool isMenuItem(const QObject* sender) { return qobject_cast<const QAction*>(sender) != nullptr; }
 
-QString jobFailureText(Controller::JobKind kind, const QString& reason)
-{
-    return kind == Controller::JobKind::Cache
-               ? QObject::tr("The photo could not be prepared for drawing: %1").arg(reason)
-               : QObject::tr("The drawing could not be made: %1").arg(reason);
-}
-
 // The share position a sender names: a button group stands for a segmented
 // control, its checked button's id for the selected segment.
 ShareSender shareSenderOf(const QObject* sender)
@@ -100,10 +93,14 @@ QIcon resourceIcon(const QString& name)
 Controller::Controller(QObject* parent)
     : QObject(parent)
 {
-    scheduler_.setClient({
-        [this](JobKind kind) { return willStartProcess(kind == JobKind::Cache); },
-        [this](JobKind kind, const QString& failure) { jobDidComplete(kind, failure); },
+    connect(&session_, &DrawingSession::settingsChanged, this, [this](const DrawingSettings& settings) {
+        setSizeLabel(core().currentSizeLabel());
+        emit settingsChanged(settings);
     });
+    connect(&session_, &DrawingSession::jobStarted, this, &Controller::showJobStarted);
+    connect(&session_, &DrawingSession::jobFinished, this, &Controller::showJobFinished);
+    connect(&session_, &DrawingSession::drawingReady, this, &Controller::showDrawing);
+    connect(&session_, &DrawingSession::failed, this, &Controller::showJobFailure);
     // The mail program and the browser start through the desktop's helpers,
     // which fail after they started when nothing can do the job: the user
     // hears about it, not only the log.
@@ -152,7 +149,6 @@ void Controller::setOutlets(const Outlets& outlets)
 
 void Controller::setUpViews()
 {
-    document().releaseWorkingSet();
     applySettings(DrawingSettings{});
     setSizeLabel(QStringLiteral("Resolution"));
     setEnableSelect(false);
@@ -195,61 +191,25 @@ void Controller::applicationDidFinishLaunching()
 {
     if (outlets_.window)
         outlets_.window->setAcceptDrops(true);
-    if (!checkTimer_) {
-        checkTimer_ = new QTimer(this);
-        checkTimer_->setInterval(500);
-        checkTimer_->setSingleShot(false);
-        connect(checkTimer_, &QTimer::timeout, this, [this] { runSchedulerPass(); });
-        checkTimer_->start();
-    }
+    session_.startFallbackTimer();
     validateActions();
     emit didFinishLaunching();
 }
 
-void Controller::applicationWillTerminate()
-{
-    if (checkTimer_) {
-        checkTimer_->stop();
-        delete checkTimer_;
-    }
-}
+void Controller::applicationWillTerminate() { session_.stopFallbackTimer(); }
 
 // ------------------------------------------------------------------ settings
 
 bool Controller::applySettings(const DrawingSettings& next)
 {
-    DocumentCore& document = this->document();
-    const DrawingSettings before = document.settings();
-    if (next == before)
+    if (next == settings())
         return true;
-    auto refuse = [&](const QString& text) {
-        raiseMessage(text);
-        emit settingsChanged(document.settings()); // puts the controls back
+    noteChangeRequest();
+    if (const StepResult applied = session_.apply(next); !applied) {
+        raiseMessage(applied.reason());
         return false;
-    };
-    if (next.sizeTenths != before.sizeTenths) {
-        if (const StepResult set = document.setSizeTenths(next.sizeTenths); !set)
-            return refuse(tr("That size cannot be used: %1.").arg(set.reason()));
     }
-    if (next.outline != before.outline) {
-        if (const StepResult set = document.setOutline(next.outline); !set) {
-            document.setSizeTenths(before.sizeTenths);
-            return refuse(tr("That outline strength cannot be used: %1.").arg(set.reason()));
-        }
-    }
-    document.setBrightness(next.brightness);
-    document.setFrameType(next.frameType);
-    document.setColor(next.color);
-    document.setTransparent(next.transparent);
-    emit settingsChanged(document.settings());
-
-    switch (workFor(before, document.settings())) {
-    case DrawingWork::None: break;
-    case DrawingWork::Recompose: recomposeFromLevel(1); break;
-    case DrawingWork::Reframe: recomposeFromLevel(0); break;
-    case DrawingWork::Render: render(); break;
-    case DrawingWork::Rebuild: rebuild(); break;
-    }
+    validateActions(); // a slider may have moved to an end of the menu steps
     return true;
 }
 
@@ -337,15 +297,10 @@ bool Controller::openImageURL(const QString& path) { return openDecodedImage(pat
 
 bool Controller::openDecodedImage(const QString& path, DecodedImage decoded)
 {
-    DocumentCore& core = document();
-    if (const StepResult opened = core.openDecodedImage(path, std::move(decoded)); !opened) {
+    if (const StepResult opened = session_.openDecoded(path, std::move(decoded)); !opened) {
         raiseMessage(tr("“%1” cannot be opened: %2.").arg(QFileInfo(path).fileName(), opened.reason()));
         return false;
     }
-    timing::mark("photo decoded");
-    for (const QString& warning : core.openWarnings())
-        logLine(("*** openImageURL - " + path + ": " + warning).toStdString());
-    refreshTitle();
     showNewPhoto();
     emit didOpenFile(path);
     return true;
@@ -353,12 +308,10 @@ bool Controller::openDecodedImage(const QString& path, DecodedImage decoded)
 
 bool Controller::openImageData(const QImage& image)
 {
-    DocumentCore& core = document();
-    if (const StepResult opened = core.openImageData(image); !opened) {
+    if (const StepResult opened = session_.openImageData(image); !opened) {
         raiseMessage(tr("The image cannot be opened: %1.").arg(opened.reason()));
         return false;
     }
-    refreshTitle();
     showNewPhoto();
     return true;
 }
@@ -417,72 +370,26 @@ void Controller::showNewPhoto()
 {
     if (outlets_.imageView)
         outlets_.imageView->shrinkImageToFit();
-    didChangeSourceImage();
-}
-
-void Controller::didChangeSourceImage()
-{
-    setSizeLabel(core().currentSizeLabel());
-    requestRebuild();
-    requestRender(nullptr);
-}
-
-void Controller::refreshTitle()
-{
     if (outlets_.window)
         outlets_.window->setWindowFilePath(core().representedFilename());
-}
-
-// ----------------------------------------------------------------- scheduler
-
-void Controller::requestRebuild()
-{
-    scheduler_.requestCache();
-    runSchedulerPass(nullptr);
-}
-
-void Controller::requestRender(QObject*)
-{
-    // After a failed job the rasters are gone while the source stays: the
-    // next render request rebuilds them first instead of waiting forever.
-    const DocumentCore& core = this->core();
-    if (!scheduler_.locked() && !scheduler_.cacheRequest() && !core.photo().isNull() && !core.hasBuffers())
-        scheduler_.requestCache();
-    scheduler_.requestRender();
-    runSchedulerPass(nullptr);
-}
-
-void Controller::runSchedulerPass(QObject*) { scheduler_.pass(); }
-
-void Controller::jobDidComplete(JobKind kind, const QString& failure)
-{
-    didCompleteProcess(nullptr);
-    if (!failure.isEmpty())
-        showJobFailure(jobFailureText(kind, failure));
-    else if (kind == JobKind::Cache)
-        timing::mark("engine ready");
+    setSizeLabel(core().currentSizeLabel());
 }
 
 // The drawing on screen stays while the job runs; the result area shows
 // the progress animation only when the job takes a while.
-bool Controller::willStartProcess(bool isCache)
+void Controller::showJobStarted()
 {
-    if (!isCache && !core().hasBuffers())
-        return false;
     setEnableSelect(false);
     lastMessage_.clear();
     resultArea_.jobStarted();
     validateActions();
-    return true;
 }
 
-void Controller::didCompleteProcess(QObject*)
+void Controller::showJobFinished()
 {
     resultArea_.resultReady();
     if (outlets_.window)
         outlets_.window->update();
-    updateResultImageFromLevel(0);
-    // Qt validates at once, so after the refresh: the commands see the new result.
     validateActions();
 }
 
@@ -490,7 +397,6 @@ void Controller::didCompleteProcess(QObject*)
 // nothing saves or shares a drawing the failed job no longer matches.
 void Controller::showJobFailure(const QString& text)
 {
-    logLine(("*** " + text).toStdString());
     if (outlets_.imageView)
         outlets_.imageView->setImage(QImage());
     shownDrawingPhoto_ = 0;
@@ -537,27 +443,18 @@ bool Controller::eventFilter(QObject* watched, QEvent* event)
 
 // ------------------------------------------------------------------- display
 
-void Controller::updateResultImageFromLevel(int level)
+void Controller::showDrawing(const QImage& drawing)
 {
-    // Nothing while a job runs, nor before the first render (a cache job
-    // leaves a blank drawing, which never reaches the screen).
-    DocumentCore& core = document();
-    if (scheduler_.locked() || core.sketchRaster().empty() || !core.hasRendered())
-        return;
-    if (const StepResult composed = core.updateResultImageFromLevel(level); !composed) {
-        logLine(("*** updateResultImageFromLevel - " + composed.reason()).toStdString());
-        return;
-    }
-    const QImage image = core.resultImage();
     MaskedImageView* viewer = outlets_.imageView;
-    if (!viewer)
-        return;
-    // The zoom is the viewer's: fitted (or shrunk to fit) drawings refit to
-    // the new one, and a zoom the user chose stays while settings change.
-    viewer->setImage(image);
-    viewer->viewport()->update();
-    shownDrawingPhoto_ = core.rastersPhoto();
-    drawingToShow_ = core.hasRendered();
+    if (viewer) {
+        // The zoom is the viewer's: fitted (or shrunk to fit) drawings refit
+        // to the new one, and a zoom the user chose stays while settings change.
+        viewer->setImage(drawing);
+        viewer->viewport()->update();
+        shownDrawingPhoto_ = session_.drawingPhoto();
+        drawingToShow_ = true;
+    }
+    validateActions();
 }
 
 bool Controller::viewerHasImage() const { return outlets_.imageView && !outlets_.imageView->sourceImage().isNull(); }
@@ -570,51 +467,36 @@ bool Controller::drawingMatchesPhoto() const
 
 // ----------------------------------------------------------- control actions
 
-// A size change rebuilds for the photo (nothing before one is open).
-void Controller::rebuild()
+// The commands: a menu item steps or picks its setting; from anything else
+// (the setting already applied) the work is done again.
+void Controller::recompose(int level)
 {
     noteChangeRequest();
-    if (!core().photo().isNull())
-        didChangeSourceImage();
-}
-
-// Brightness and the outline strength need only a render: the outline
-// layer depends on the photo and the size, which the rebuild covers.
-void Controller::render()
-{
-    noteChangeRequest();
-    requestRender(nullptr);
-    validateActions(); // the slider may have moved to an end of the menu steps
-}
-
-// After a failed job the photo stays but its rasters are gone: every change
-// of a drawing setting tries again (requestRender rebuilds them first).
-void Controller::retryAfterFailure()
-{
-    if (!core().photo().isNull() && !core().hasBuffers() && !scheduler_.locked())
-        requestRender(nullptr);
-}
-
-void Controller::recomposeFromLevel(int level)
-{
-    noteChangeRequest();
-    retryAfterFailure();
-    updateResultImageFromLevel(level);
+    session_.retryAfterFailure();
+    session_.recompose(level);
     validateActions();
 }
 
-// The commands: a menu item steps or picks its setting; from anything else
-// (the setting already applied) the work is done again.
-void Controller::didChangeSize(QObject*) { rebuild(); }
+void Controller::didChangeSize(QObject*)
+{
+    noteChangeRequest();
+    if (!core().photo().isNull())
+        session_.requestRebuild();
+}
 
-void Controller::didChangeParameter(QObject*) { render(); }
+void Controller::didChangeParameter(QObject*)
+{
+    noteChangeRequest();
+    session_.requestRender();
+    validateActions();
+}
 
 void Controller::didChangeBrightness(QObject* sender)
 {
     if (isMenuItem(sender))
         setBrightness(steppedBrightness(brightness(), tagOf(sender)));
     else
-        render();
+        didChangeParameter(sender);
 }
 
 void Controller::didChangeOutline(QObject* sender)
@@ -622,7 +504,7 @@ void Controller::didChangeOutline(QObject* sender)
     if (isMenuItem(sender))
         setOutline(tagOf(sender));
     else
-        render();
+        didChangeParameter(sender);
 }
 
 void Controller::didChangeFrame(QObject* sender)
@@ -630,7 +512,7 @@ void Controller::didChangeFrame(QObject* sender)
     if (isMenuItem(sender) && tagOf(sender) != frameType())
         setFrameType(tagOf(sender));
     else
-        recomposeFromLevel(0);
+        recompose(0);
 }
 
 void Controller::enableColor(QObject* sender)
@@ -638,7 +520,7 @@ void Controller::enableColor(QObject* sender)
     if (isMenuItem(sender))
         setColor(!color());
     else
-        recomposeFromLevel(0);
+        recompose(0);
 }
 
 void Controller::didChangeBackground(QObject* sender)
@@ -646,7 +528,7 @@ void Controller::didChangeBackground(QObject* sender)
     if (isMenuItem(sender))
         setTransparent(!transparent());
     else
-        recomposeFromLevel(1);
+        recompose(1);
 }
 
 void Controller::enableSelectTool(QObject*)

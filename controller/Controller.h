@@ -13,7 +13,7 @@
 
 #include "controller/ControllerRules.h"
 #include "controller/DocumentCore.h"
-#include "controller/JobScheduler.h"
+#include "controller/DrawingSession.h"
 #include "controller/ResultArea.h"
 #include "mask/MaskedImageView.h"
 #include "platform/DesktopActions.h"
@@ -79,7 +79,10 @@ public:
     void applicationDidFinishLaunching();
     void applicationWillTerminate();
     static bool applicationShouldTerminateAfterLastWindowClosed() { return true; }
-    QTimer* checkTimer() const { return checkTimer_; }
+
+    // The drawing this window shows: photo, settings, jobs and result.
+    DrawingSession& session() { return session_; }
+    const DrawingSession& session() const { return session_; }
 
     // The drawing settings, one value; their ranges, defaults and what a
     // change of each costs are in DrawingSettings.
@@ -108,21 +111,8 @@ public:
     void setEnableSelect(bool enable);
 
     // The document, for reading on the main thread while no job runs.
-    const DocumentCore& core() const { return scheduler_.core(); }
+    const DocumentCore& core() const { return session_.document(); }
     QSizeF currentSketchSize() const { return core().currentSketchSize(); }
-
-    // Scheduler flags (acquire loads); the render's are named process*.
-    bool cacheRequest() const { return scheduler_.cacheRequest(); }
-    bool processRequest() const { return scheduler_.renderRequest(); }
-    bool processLock() const { return scheduler_.locked(); }
-    bool cacheSignal() const { return scheduler_.cacheSignal(); }
-    bool processSignal() const { return scheduler_.renderSignal(); }
-    int jobsStarted(JobKind kind) const { return scheduler_.jobsStarted(kind); }
-    int jobsCompleted(JobKind kind) const { return scheduler_.jobsCompleted(kind); }
-
-    // Runs first in every job, on the job's thread; for tests that hold a
-    // job or make it fail (an exception thrown here counts as the job's).
-    void setJobGate(JobScheduler::Gate gate) { scheduler_.setJobGate(std::move(gate)); }
     const ResultArea& resultArea() const { return resultArea_; }
 
     // The image the viewer holds, null when it is empty.
@@ -161,15 +151,6 @@ public slots:
     bool performDragOperation(const QMimeData* data);
     void pasteImage(QObject* sender = nullptr);
     void copy(QObject* sender = nullptr);
-    void didChangeSourceImage();
-    void showNewPhoto();
-
-    // Scheduler.
-    void requestRebuild();
-    void requestRender(QObject* sender = nullptr);
-    void runSchedulerPass(QObject* sender = nullptr);
-    bool willStartProcess(bool isCache);
-    void didCompleteProcess(QObject* sender = nullptr);
 
     // Control actions; a QAction sender counts as a menu item and carries the tag.
     void didChangeSize(QObject* sender = nullptr);
@@ -203,8 +184,6 @@ public slots:
     // for a name no slot here takes (the promotion's carries its own).
     bool connectCommand(QAction* action);
 
-    void updateResultImageFromLevel(int level);
-
     // Validation of every action of the window: menu items (the default)
     // and toolbar items (those with the "toolbarItem" property).
     void validateActions();
@@ -222,25 +201,23 @@ signals:
     void didOpenFile(const QString& path);
 
 private:
-    DocumentCore& document() { return scheduler_.core(); } // the writable core, main thread
-    void jobDidComplete(JobKind kind, const QString& failure);
     void raiseMessage(const QString& text);
     void showNotice(const QString& text);
     void labelShareMenu();
-    void showJobFailure(const QString& text);
-    void retryAfterFailure();
     void noteChangeRequest();
-    // The work a settings change costs (DrawingWork), done now.
-    void rebuild();
-    void render();
-    void recomposeFromLevel(int level);
-    void refreshTitle();
+    void recompose(int level);
+    // A new photo's drawing is on its way.
+    void showNewPhoto();
+    // What the session says, shown.
+    void showJobStarted();
+    void showJobFinished();
+    void showDrawing(const QImage& drawing);
+    void showJobFailure(const QString& text);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    JobScheduler scheduler_;
+    DrawingSession session_;
     ResultArea resultArea_;
     Outlets outlets_;
-    QPointer<QTimer> checkTimer_;
     QString sizeLabel_ = QStringLiteral("Resolution");
     bool enableSelect_ = false;
     QString lastMessage_;

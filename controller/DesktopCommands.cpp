@@ -147,7 +147,7 @@ void DesktopCommands::refreshComparisonPhoto()
 {
     MaskedImageView* viewer = viewer_;
     const QImage drawing = viewer->sourceImage();
-    if (drawing.isNull() || drawing.cacheKey() == photoForDrawing_ || controller_->processLock())
+    if (drawing.isNull() || drawing.cacheKey() == photoForDrawing_ || controller_->session().scheduler().locked())
         return;
     const DocumentCore& core = controller_->core();
     if (!core.hasBuffers())

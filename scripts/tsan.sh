@@ -9,7 +9,7 @@ jobs=${STRAKEL_TSAN_JOBS:-$(nproc)}
 
 cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRAKEL_SANITIZE=thread \
     -DSTRAKEL_BUILD_BENCH=OFF
-cmake --build "$build_dir" -j "$jobs" --target controller_tests app_controller_tests
+cmake --build "$build_dir" -j "$jobs" --target controller_tests session_tests app_controller_tests
 
 export QT_QPA_PLATFORM=offscreen
 # Races reported in Qt's or the system's own libraries are not ours to fix;
@@ -17,4 +17,5 @@ export QT_QPA_PLATFORM=offscreen
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$here/scripts/tsan.supp ${TSAN_OPTIONS:-}"
 cd "$build_dir/tests"
 "$build_dir/bin/controller_tests"
+"$build_dir/bin/session_tests"
 "$build_dir/bin/app_controller_tests"

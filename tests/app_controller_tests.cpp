@@ -200,7 +200,7 @@ struct App {
 
     App()
     {
-        controller.setJobGate([gate = gate](Kind kind) { gate->pass(kind); });
+        controller.session().setJobGate([gate = gate](Kind kind) { gate->pass(kind); });
         window.resize(1000, 760);
         window.show();
     }
@@ -218,35 +218,39 @@ struct App {
     bool jobEnded()
     {
         return waitUntil([&] {
-            return !controller.processLock() && (allShown() || controller.cacheSignal() || controller.processSignal());
+            return !controller.session().scheduler().locked()
+                   && (allShown() || controller.session().scheduler().cacheSignal()
+                       || controller.session().scheduler().renderSignal());
         });
     }
     // One pass of the timer after the running job has ended.
     void tick()
     {
         ASSERT_TRUE(jobEnded());
-        controller.runSchedulerPass();
+        controller.session().runSchedulerPass();
     }
     // Every started job's completion has been shown.
     bool allShown() const
     {
-        return controller.jobsCompleted(Kind::Cache) == jobs(Kind::Cache)
-               && controller.jobsCompleted(Kind::Render) == jobs(Kind::Render);
+        return controller.session().scheduler().jobsCompleted(Kind::Cache) == jobs(Kind::Cache)
+               && controller.session().scheduler().jobsCompleted(Kind::Render) == jobs(Kind::Render);
     }
     // Passes until nothing runs, nothing waits to be shown and nothing startable is pending.
     void settle()
     {
         for (int i = 0; i < 20; ++i) {
             ASSERT_TRUE(jobEnded());
-            controller.runSchedulerPass();
-            const bool renderStartable = controller.processRequest() && controller.core().hasBuffers();
-            if (!controller.processLock() && !controller.cacheSignal() && !controller.processSignal()
-                && !controller.cacheRequest() && !renderStartable && allShown())
+            controller.session().runSchedulerPass();
+            const bool renderStartable =
+                controller.session().scheduler().renderRequest() && controller.core().hasBuffers();
+            if (!controller.session().scheduler().locked() && !controller.session().scheduler().cacheSignal()
+                && !controller.session().scheduler().renderSignal() && !controller.session().scheduler().cacheRequest()
+                && !renderStartable && allShown())
                 return;
         }
         FAIL() << "the scheduler does not come to rest";
     }
-    int jobs(Kind kind) const { return controller.jobsStarted(kind); }
+    int jobs(Kind kind) const { return controller.session().scheduler().jobsStarted(kind); }
     QSize rasterSize() const { return DocumentCore::rasterSize(controller.currentSketchSize()); }
     bool showsProgress() const { return ui.progressBar->isVisibleTo(ui.resultArea); }
 };
@@ -550,7 +554,7 @@ TEST(Settings, BrightnessStepsAccumulateAndTheirItemsDisableAtTheBounds)
     EXPECT_FALSE(darker->isEnabled());
     EXPECT_TRUE(lighter->isEnabled());
     // Before any photo the render waits.
-    EXPECT_TRUE(app.controller.processRequest());
+    EXPECT_TRUE(app.controller.session().scheduler().renderRequest());
     EXPECT_EQ(app.jobs(Kind::Render), 0);
     EXPECT_EQ(app.ui.brightnessSlider->value(), app.ui.brightnessSlider->minimum())
         << "the slider shows the menu's end";
@@ -615,7 +619,7 @@ TEST(Settings, ControlsAndPropertiesMoveEachOther)
     EXPECT_DOUBLE_EQ(c.brightness(), -0.3);
 
     // A size without a source does nothing else; a size without pixels is refused.
-    EXPECT_FALSE(c.cacheRequest());
+    EXPECT_FALSE(c.session().scheduler().cacheRequest());
     ASSERT_TRUE(c.openImageData(solid(8, 8)));
     app.settle();
     c.setSizeTenths(1);
@@ -744,7 +748,7 @@ TEST(Settings, TheOutlineSliderAndMenuShareOneStrengthAndOnlyRender)
     EXPECT_EQ(checked(), QList<int>{DocumentCore::kDefaultOutline});
 
     // The same hatching for every render, and no frame: what differs is the strokes.
-    c.setJobGate([](Kind) {
+    c.session().setJobGate([](Kind) {
         std::lock_guard lock(DocumentCore::randomGeneratorMutex());
         srandom(7);
     });
@@ -798,9 +802,9 @@ TEST(Scheduler, AnOpenRunsTheCacheJobAtOnceThenOneRender)
     ASSERT_TRUE(c.openImageData(solid(120, 90)));
     EXPECT_EQ(c.sizeLabel(), "120x90");
     EXPECT_EQ(app.window.windowFilePath(), "Untitled");
-    EXPECT_TRUE(c.processLock());
-    EXPECT_TRUE(c.processRequest()) << "the render waits for the cache job";
-    EXPECT_FALSE(c.cacheRequest());
+    EXPECT_TRUE(c.session().scheduler().locked());
+    EXPECT_TRUE(c.session().scheduler().renderRequest()) << "the render waits for the cache job";
+    EXPECT_FALSE(c.session().scheduler().cacheRequest());
     EXPECT_FALSE(app.showsProgress()) << "not for a job that may end at once";
     EXPECT_TRUE(processUntil([&] { return app.showsProgress(); })) << "but for one that takes a while";
     ASSERT_TRUE(app.progressImage);
@@ -816,7 +820,7 @@ TEST(Scheduler, AnOpenRunsTheCacheJobAtOnceThenOneRender)
     EXPECT_TRUE(!guide || !guide->isVisibleTo(app.ui.resultArea));
     EXPECT_EQ(app.jobs(Kind::Cache), 1);
     EXPECT_EQ(app.jobs(Kind::Render), 1);
-    EXPECT_TRUE(c.processLock());
+    EXPECT_TRUE(c.session().scheduler().locked());
     EXPECT_TRUE(app.viewer.sourceImage().isNull()) << "the blank drawing never reaches the screen";
     EXPECT_TRUE(app.showsProgress()) << "the animation goes on from one job to the next";
 
@@ -828,7 +832,8 @@ TEST(Scheduler, AnOpenRunsTheCacheJobAtOnceThenOneRender)
     EXPECT_EQ(app.viewer.sourceImage().size(), QSize(120, 90));
     EXPECT_TRUE(app.ui.actionSave->isEnabled());
     EXPECT_TRUE(app.ui.toolSelect->isEnabled());
-    EXPECT_FALSE(c.processLock() || c.processSignal() || c.cacheSignal() || c.processRequest());
+    EXPECT_FALSE(c.session().scheduler().locked() || c.session().scheduler().renderSignal()
+                 || c.session().scheduler().cacheSignal() || c.session().scheduler().renderRequest());
     app.settle();
     EXPECT_EQ(app.jobs(Kind::Cache), 1);
     EXPECT_EQ(app.jobs(Kind::Render), 1);
@@ -924,7 +929,7 @@ TEST(Scheduler, ASecondOpenDuringARenderRebuildsForTheNewPhoto)
     app.gate->hold(Kind::Render, false);
     app.tick(); // the old render's completion, then the new cache job in the same pass
     EXPECT_EQ(app.jobs(Kind::Cache), 2);
-    EXPECT_TRUE(c.processLock());
+    EXPECT_TRUE(c.session().scheduler().locked());
     EXPECT_EQ(app.viewer.sourceImage().size(), QSize(100, 80)) << "the last drawing stays until the new one";
     EXPECT_TRUE(processUntil([&] { return app.showsProgress(); }));
 
@@ -941,8 +946,8 @@ TEST(Scheduler, ABrightnessChangeBeforeAnyOpenWaitsForTheFirstPhoto)
     c.didChangeBrightness(app.ui.actionLighter);
     c.didChangeSize(nullptr);
     app.settle();
-    EXPECT_TRUE(c.processRequest());
-    EXPECT_FALSE(c.cacheRequest()) << "a size change without a photo does nothing";
+    EXPECT_TRUE(c.session().scheduler().renderRequest());
+    EXPECT_FALSE(c.session().scheduler().cacheRequest()) << "a size change without a photo does nothing";
     EXPECT_EQ(app.jobs(Kind::Cache) + app.jobs(Kind::Render), 0);
     EXPECT_FALSE(app.showsProgress());
 
@@ -959,14 +964,17 @@ TEST(Scheduler, AFinishedJobIsShownWithoutWaitingForTheTimer)
 {
     App app;
     Controller& c = app.controller;
-    ASSERT_EQ(c.checkTimer(), nullptr);
+    ASSERT_EQ(c.session().fallbackTimer(), nullptr);
     ASSERT_TRUE(c.openImageData(solid(64, 48)));
     EXPECT_TRUE(processUntil([&] { return !app.viewer.sourceImage().isNull(); }));
     EXPECT_EQ(app.jobs(Kind::Cache), 1);
     EXPECT_EQ(app.jobs(Kind::Render), 1);
 
     c.didChangeBrightness(app.ui.actionLighter);
-    EXPECT_TRUE(processUntil([&] { return app.jobs(Kind::Render) == 2 && !c.processLock() && !c.processSignal(); }));
+    EXPECT_TRUE(processUntil([&] {
+        return app.jobs(Kind::Render) == 2 && !c.session().scheduler().locked()
+               && !c.session().scheduler().renderSignal();
+    }));
     EXPECT_FLOAT_EQ(c.core().sketchPara().adj_brightness, 0.2f);
 }
 
@@ -1033,8 +1041,10 @@ TEST(Scheduler, ASliderDragRedrawsAsItGoesAndOnlyTheLatestValueWaits)
             slider->setSliderPosition(position);
         EXPECT_EQ(app.jobs(Kind::Render), 2) << "one render runs; the others wait as one request";
         app.gate->hold(Kind::Render, false);
-        EXPECT_TRUE(
-            processUntil([&] { return app.jobs(Kind::Render) == 3 && !c.processLock() && !c.processSignal(); }));
+        EXPECT_TRUE(processUntil([&] {
+            return app.jobs(Kind::Render) == 3 && !c.session().scheduler().locked()
+                   && !c.session().scheduler().renderSignal();
+        }));
         slider->setSliderDown(false);
         app.settle();
         EXPECT_EQ(app.jobs(Kind::Render), 3);
@@ -1060,7 +1070,7 @@ TEST(Scheduler, DisplayChangesDuringAJobShowAtItsCompletion)
     EXPECT_EQ(app.viewer.sourceImage().cacheKey(), before) << "the drawing stays as it was while the job runs";
     app.gate->hold(Kind::Render, false);
     app.tick();
-    EXPECT_EQ(c.jobsStarted(Kind::Render), 2);
+    EXPECT_EQ(c.session().scheduler().jobsStarted(Kind::Render), 2);
 
     // No frame, colour drawing, white made transparent.
     cv::Mat expected(c.core().colorSketchRaster().size(), CV_8UC4);
@@ -1093,7 +1103,7 @@ TEST(Display, ColourRedrawsTheFrameAndTheBackgroundKeepsIt)
     c.setFrameType(0);
     c.enableColor(app.ui.actionColor);
     EXPECT_EQ(cv::norm(framed(), c.core().sketchRaster(), cv::NORM_INF), 0);
-    EXPECT_EQ(c.jobsStarted(Kind::Render), 1);
+    EXPECT_EQ(c.session().scheduler().jobsStarted(Kind::Render), 1);
 }
 
 // A job that fails ends like any other and says why; the next request retries.
@@ -1127,7 +1137,8 @@ TEST(Failures, AFailedJobClearsTheLockShowsWhyAndLeavesNothingHalfBuilt)
         ASSERT_TRUE(c.openImageData(solid(30, 20)));
         app.settle();
 
-        EXPECT_FALSE(c.processLock() || c.cacheSignal() || c.processSignal());
+        EXPECT_FALSE(c.session().scheduler().locked() || c.session().scheduler().cacheSignal()
+                     || c.session().scheduler().renderSignal());
         EXPECT_FALSE(app.showsProgress()) << "no endless progress animation";
         EXPECT_TRUE(app.ui.messageView->isVisibleTo(app.ui.resultArea));
         EXPECT_TRUE(app.ui.messageView->text().contains(k.reason)) << app.ui.messageView->text().toStdString();
@@ -1399,10 +1410,10 @@ TEST(LifeCycle, LaunchStartsTheTimerAndTerminationStopsIt)
     QObject::connect(&app.controller, &Controller::didFinishLaunching, [&] { ++launched; });
     app.controller.applicationDidFinishLaunching();
     EXPECT_TRUE(app.window.acceptDrops());
-    ASSERT_NE(app.controller.checkTimer(), nullptr);
-    EXPECT_TRUE(app.controller.checkTimer()->isActive());
-    EXPECT_EQ(app.controller.checkTimer()->interval(), 500);
-    EXPECT_FALSE(app.controller.checkTimer()->isSingleShot());
+    ASSERT_NE(app.controller.session().fallbackTimer(), nullptr);
+    EXPECT_TRUE(app.controller.session().fallbackTimer()->isActive());
+    EXPECT_EQ(app.controller.session().fallbackTimer()->interval(), 500);
+    EXPECT_FALSE(app.controller.session().fallbackTimer()->isSingleShot());
     EXPECT_EQ(launched, 1);
     EXPECT_TRUE(Controller::applicationShouldTerminateAfterLastWindowClosed());
 
@@ -1415,7 +1426,7 @@ TEST(LifeCycle, LaunchStartsTheTimerAndTerminationStopsIt)
     EXPECT_EQ(app.viewer.sourceImage().size(), QSize(20, 20));
 
     app.controller.applicationWillTerminate();
-    EXPECT_EQ(app.controller.checkTimer(), nullptr);
+    EXPECT_EQ(app.controller.session().fallbackTimer(), nullptr);
 }
 
 TEST(LifeCycle, ClosingTheWindowQuits)
@@ -1479,13 +1490,14 @@ TEST(Stress, RandomCommandsInterleavedWithJobs)
         case 11: c.validateActions(); break;
         case 12: std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000)); break;
         default:
-            c.runSchedulerPass();
+            c.session().runSchedulerPass();
             QApplication::processEvents();
             break;
         }
     }
     app.settle();
-    EXPECT_FALSE(c.processLock() || c.cacheSignal() || c.processSignal() || c.cacheRequest());
+    EXPECT_FALSE(c.session().scheduler().locked() || c.session().scheduler().cacheSignal()
+                 || c.session().scheduler().renderSignal() || c.session().scheduler().cacheRequest());
     if (!c.core().photo().isNull()) {
         EXPECT_EQ(app.viewer.sourceImage().size(), app.rasterSize());
         EXPECT_FALSE(app.showsProgress());

@@ -1,0 +1,181 @@
+#include "controller/DrawingSession.h"
+
+#include "platform/Log.h"
+#include "platform/TimingLog.h"
+
+namespace strakel {
+
+namespace {
+
+QString jobFailureText(DrawingSession::JobKind kind, const QString& reason)
+{
+    return kind == DrawingSession::JobKind::Cache
+               ? DrawingSession::tr("The photo could not be prepared for drawing: %1").arg(reason)
+               : DrawingSession::tr("The drawing could not be made: %1").arg(reason);
+}
+
+} // namespace
+
+DrawingSession::DrawingSession(QObject* parent)
+    : QObject(parent)
+{
+    scheduler_.setClient({
+        [this](JobKind kind) { return willStart(kind); },
+        [this](JobKind kind, const QString& failure) { didComplete(kind, failure); },
+    });
+}
+
+// A job still running keeps the scheduler's shared block alive and is not waited for.
+DrawingSession::~DrawingSession() = default;
+
+StepResult DrawingSession::openDecoded(const QString& path, DecodedImage decoded)
+{
+    if (StepResult opened = writableDocument().openDecodedImage(path, std::move(decoded)); !opened)
+        return opened;
+    timing::mark("photo decoded");
+    for (const QString& warning : document().openWarnings())
+        logLine(("*** openImageURL - " + path + ": " + warning).toStdString());
+    requestRebuild();
+    return {};
+}
+
+StepResult DrawingSession::openImageData(const QImage& image)
+{
+    if (StepResult opened = writableDocument().openImageData(image); !opened)
+        return opened;
+    requestRebuild();
+    return {};
+}
+
+StepResult DrawingSession::apply(const DrawingSettings& next)
+{
+    DocumentCore& document = writableDocument();
+    const DrawingSettings before = document.settings();
+    if (next == before)
+        return {};
+    // A refusal says the settings as they stay, so that controls go back.
+    auto refuse = [&](const QString& sentence) {
+        emit settingsChanged(document.settings());
+        return StepResult::failure(sentence);
+    };
+    if (next.sizeTenths != before.sizeTenths) {
+        if (StepResult set = document.setSizeTenths(next.sizeTenths); !set)
+            return refuse(tr("That size cannot be used: %1.").arg(set.reason()));
+    }
+    if (next.outline != before.outline) {
+        if (StepResult set = document.setOutline(next.outline); !set) {
+            document.setSizeTenths(before.sizeTenths);
+            return refuse(tr("That outline strength cannot be used: %1.").arg(set.reason()));
+        }
+    }
+    document.setBrightness(next.brightness);
+    document.setFrameType(next.frameType);
+    document.setColor(next.color);
+    document.setTransparent(next.transparent);
+    emit settingsChanged(document.settings());
+
+    switch (workFor(before, document.settings())) {
+    case DrawingWork::None: break;
+    case DrawingWork::Recompose:
+        retryAfterFailure();
+        recompose(1);
+        break;
+    case DrawingWork::Reframe:
+        retryAfterFailure();
+        recompose(0);
+        break;
+    case DrawingWork::Render: requestRender(); break;
+    case DrawingWork::Rebuild:
+        if (!document.photo().isNull())
+            requestRebuild();
+        break;
+    }
+    return {};
+}
+
+void DrawingSession::requestRebuild()
+{
+    scheduler_.requestCache();
+    requestRender();
+}
+
+void DrawingSession::requestRender()
+{
+    // After a failed job the rasters are gone while the photo stays: the
+    // next render request rebuilds them first instead of waiting forever.
+    const DocumentCore& document = this->document();
+    if (!scheduler_.locked() && !scheduler_.cacheRequest() && !document.photo().isNull() && !document.hasBuffers())
+        scheduler_.requestCache();
+    scheduler_.requestRender();
+    runSchedulerPass();
+}
+
+// After a failed job every change of a drawing setting tries again.
+void DrawingSession::retryAfterFailure()
+{
+    const DocumentCore& document = this->document();
+    if (!document.photo().isNull() && !document.hasBuffers() && !scheduler_.locked())
+        requestRender();
+}
+
+void DrawingSession::recompose(int level)
+{
+    // Nothing while a job runs, nor before the first render (a rebuild
+    // leaves a blank drawing, which never reaches the screen).
+    DocumentCore& document = writableDocument();
+    if (scheduler_.locked() || document.sketchRaster().empty() || !document.hasRendered())
+        return;
+    if (const StepResult composed = document.updateResultImageFromLevel(level); !composed) {
+        logLine(("*** updateResultImageFromLevel - " + composed.reason()).toStdString());
+        return;
+    }
+    drawing_ = document.resultImage();
+    drawingPhoto_ = document.rastersPhoto();
+    emit drawingReady(drawing_);
+}
+
+bool DrawingSession::drawingMatchesPhoto() const
+{
+    const QImage& photo = document().photo();
+    return !drawing_.isNull() && !photo.isNull() && drawingPhoto_ == photo.cacheKey();
+}
+
+void DrawingSession::startFallbackTimer()
+{
+    if (fallbackTimer_)
+        return;
+    fallbackTimer_ = new QTimer(this);
+    fallbackTimer_->setInterval(500);
+    connect(fallbackTimer_, &QTimer::timeout, this, &DrawingSession::runSchedulerPass);
+    fallbackTimer_->start();
+}
+
+void DrawingSession::stopFallbackTimer() { delete fallbackTimer_; }
+
+// A render needs the working rasters; without them the request waits.
+bool DrawingSession::willStart(JobKind kind)
+{
+    if (kind == JobKind::Render && !document().hasBuffers())
+        return false;
+    emit jobStarted(kind);
+    return true;
+}
+
+void DrawingSession::didComplete(JobKind kind, const QString& failure)
+{
+    emit jobFinished(kind);
+    recompose(0);
+    if (!failure.isEmpty()) {
+        // The drawing goes with the reason: nothing saves or shares a
+        // drawing the failed job no longer matches.
+        drawing_ = QImage();
+        drawingPhoto_ = 0;
+        const QString text = jobFailureText(kind, failure);
+        logLine(("*** " + text).toStdString());
+        emit failed(text);
+    } else if (kind == JobKind::Cache) {
+        timing::mark("engine ready");
+    }
+}
+
+} // namespace strakel

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include "controller/DocumentCore.h"
+#include "controller/DrawingSettings.h"
+#include "controller/JobScheduler.h"
+#include "controller/StepResult.h"
+#include "platform/ImageDecoder.h"
+
+namespace strakel {
+
+// The drawing of one photo, without any window: the photo, the drawing
+// settings, the background jobs that rebuild the working rasters and render
+// the drawing, and the latest drawing. The window, the tests and the
+// benchmark drive it; it says when a drawing is ready and why one could not
+// be made.
+//
+// The work a change needs follows at once: a new photo or size rebuilds and
+// renders, brightness and outlines render, frame and colour frame the last
+// drawing again and the background only remakes its output, on this thread.
+// Jobs run one at a time (JobScheduler); requests made meanwhile coalesce,
+// and a finished job is shown before the next starts.
+class DrawingSession : public QObject {
+    Q_OBJECT
+public:
+    using JobKind = JobScheduler::JobKind;
+
+    explicit DrawingSession(QObject* parent = nullptr);
+    ~DrawingSession() override;
+
+    // A photo, decoded (decodeImageFile) or as image data (no metadata, named
+    // "Untitled"); refused with the reason, the photo before stays. Its
+    // drawing is requested at once.
+    StepResult openDecoded(const QString& path, DecodedImage decoded);
+    StepResult openImageData(const QImage& image);
+
+    const DrawingSettings& settings() const { return document().settings(); }
+    // The one way the settings change: refused whole, with the reason, when
+    // the size would give the photo no pixels or the outline strength is out
+    // of range; otherwise settingsChanged, then the least work (workFor).
+    StepResult apply(const DrawingSettings& next);
+
+    // Work without a settings change: rebuild the working rasters for the
+    // photo and size (and render), render, or compose the output again from
+    // the frame step (level 0) or only from the background (level 1).
+    void requestRebuild();
+    void requestRender();
+    void recompose(int level);
+    // After a failed job the photo stays but its rasters are gone: a change
+    // of a drawing setting tries again with this (a render, rebuilding first).
+    void retryAfterFailure();
+    // One pass of the scheduler: shows finished jobs, starts requested ones.
+    // A finished job runs one by itself; the fallback timer every 0.5 s.
+    void runSchedulerPass() { scheduler_.pass(); }
+    void startFallbackTimer();
+    void stopFallbackTimer();
+    QTimer* fallbackTimer() const { return fallbackTimer_; } // null when stopped
+
+    // The latest drawing, null before the first (and after a failed job),
+    // and the photo it was made from (that photo's QImage::cacheKey()).
+    const QImage& drawing() const { return drawing_; }
+    qint64 drawingPhoto() const { return drawingPhoto_; }
+    // Whether the latest drawing is of the photo now open.
+    bool drawingMatchesPhoto() const;
+
+    // The document; read it while no job runs (scheduler().locked()).
+    const DocumentCore& document() const { return scheduler_.core(); }
+    const JobScheduler& scheduler() const { return scheduler_; }
+    // Runs first in every job, on the job's thread; for tests that hold a
+    // job or make it fail (an exception thrown here counts as the job's).
+    void setJobGate(JobScheduler::Gate gate) { scheduler_.setJobGate(std::move(gate)); }
+
+signals:
+    void settingsChanged(const DrawingSettings& settings);
+    void jobStarted(JobKind kind);
+    // A job ended (before its drawing, if any, is composed and shown).
+    void jobFinished(JobKind kind);
+    void drawingReady(const QImage& drawing);
+    // Why a job failed, as a sentence; the drawing is dropped with it.
+    void failed(const QString& message);
+
+private:
+    DocumentCore& writableDocument() { return scheduler_.core(); }
+    bool willStart(JobKind kind);
+    void didComplete(JobKind kind, const QString& failure);
+
+    JobScheduler scheduler_;
+    QPointer<QTimer> fallbackTimer_;
+    QImage drawing_;
+    qint64 drawingPhoto_ = 0;
+};
+
+} // namespace strakel

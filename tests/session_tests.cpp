@@ -1,0 +1,192 @@
+// The drawing session without a window: a photo to its drawing, the least
+// work for each settings change, refusals, and failed jobs.
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include "controller/DrawingSession.h"
+#include "support/FixtureResources.h"
+
+using namespace strakel;
+using strakel::test::FixtureResources;
+using Kind = DrawingSession::JobKind;
+
+namespace {
+
+[[maybe_unused]] QCoreApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "session_tests";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    return app;
+}
+
+QImage solid(int width, int height, QColor colour = QColor(120, 80, 40))
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+// Runs the event loop (where finished jobs report) until `done`; the limit
+// only keeps a broken build from hanging.
+template <typename Predicate>
+bool processUntil(Predicate done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 20000) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+// A session over fixture resources that counts what it says.
+struct Session {
+    FixtureResources resources{cv::Size(8, 8)};
+    DrawingSession session;
+    int drawings = 0, settingsChanges = 0;
+    QString failure;
+
+    Session()
+    {
+        application();
+        QObject::connect(&session, &DrawingSession::drawingReady, [this] { ++drawings; });
+        QObject::connect(&session, &DrawingSession::settingsChanged, [this] { ++settingsChanges; });
+        QObject::connect(&session, &DrawingSession::failed, [this](const QString& text) { failure = text; });
+    }
+    int jobs(Kind kind) const { return session.scheduler().jobsStarted(kind); }
+    bool idle() const
+    {
+        const JobScheduler& s = session.scheduler();
+        return !s.locked() && !s.cacheSignal() && !s.renderSignal()
+               && s.jobsCompleted(Kind::Cache) == s.jobsStarted(Kind::Cache)
+               && s.jobsCompleted(Kind::Render) == s.jobsStarted(Kind::Render);
+    }
+    // Waits for the drawing after `before` drawings, and for rest.
+    bool drawn(int before)
+    {
+        return processUntil([&] { return drawings > before && idle(); });
+    }
+};
+
+} // namespace
+
+TEST(DrawingSession, APhotoBecomesItsDrawing)
+{
+    Session s;
+    ASSERT_TRUE(s.session.openImageData(solid(40, 30)));
+    ASSERT_TRUE(s.drawn(0));
+    EXPECT_EQ(s.session.drawing().size(), QSize(40, 30));
+    EXPECT_TRUE(s.session.drawingMatchesPhoto());
+    EXPECT_EQ(s.jobs(Kind::Cache), 1);
+    EXPECT_EQ(s.jobs(Kind::Render), 1);
+
+    // Another photo: until its drawing is made, the last one is not its drawing.
+    ASSERT_TRUE(s.session.openImageData(solid(20, 10)));
+    EXPECT_FALSE(s.session.drawingMatchesPhoto());
+    ASSERT_TRUE(s.drawn(1));
+    EXPECT_EQ(s.session.drawing().size(), QSize(20, 10));
+    EXPECT_TRUE(s.session.drawingMatchesPhoto());
+
+    EXPECT_FALSE(s.session.openImageData(QImage()));
+    EXPECT_EQ(s.session.document().photo().size(), QSize(20, 10)) << "a refused photo leaves the last one";
+}
+
+TEST(DrawingSession, EachChangeIsOneSignalAndTheLeastWork)
+{
+    Session s;
+    ASSERT_TRUE(s.session.openImageData(solid(40, 30)));
+    ASSERT_TRUE(s.drawn(0));
+    struct Step {
+        const char* what;
+        void (*change)(DrawingSettings&);
+        int rebuilds, renders;
+        bool drawnAtOnce; // composed on this thread, no job
+    } steps[] = {
+        {"background", [](DrawingSettings& d) { d.transparent = true; }, 0, 0, true},
+        {"frame", [](DrawingSettings& d) { d.frameType = 0; }, 0, 0, true},
+        {"colour", [](DrawingSettings& d) { d.color = true; }, 0, 0, true},
+        {"brightness", [](DrawingSettings& d) { d.brightness = 0.4; }, 0, 1, false},
+        {"outlines", [](DrawingSettings& d) { d.outline = 30; }, 0, 1, false},
+        {"size", [](DrawingSettings& d) { d.sizeTenths = 5; }, 1, 1, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        DrawingSettings next = s.session.settings();
+        step.change(next);
+        const int changes = s.settingsChanges, drawings = s.drawings;
+        const int rebuilds = s.jobs(Kind::Cache), renders = s.jobs(Kind::Render);
+        ASSERT_TRUE(s.session.apply(next));
+        EXPECT_EQ(s.settingsChanges, changes + 1);
+        if (step.drawnAtOnce) {
+            EXPECT_EQ(s.drawings, drawings + 1);
+        } else {
+            ASSERT_TRUE(s.drawn(drawings));
+        }
+        EXPECT_EQ(s.jobs(Kind::Cache), rebuilds + step.rebuilds);
+        EXPECT_EQ(s.jobs(Kind::Render), renders + step.renders);
+        EXPECT_EQ(s.session.settings(), next);
+    }
+    EXPECT_EQ(s.session.drawing().size(), QSize(20, 15));
+
+    // The same value again is no change at all.
+    const int changes = s.settingsChanges;
+    EXPECT_TRUE(s.session.apply(s.session.settings()));
+    EXPECT_EQ(s.settingsChanges, changes);
+}
+
+TEST(DrawingSession, ARefusedChangeKeepsEverySetting)
+{
+    Session s;
+    ASSERT_TRUE(s.session.openImageData(solid(9, 9)));
+    ASSERT_TRUE(s.drawn(0));
+    const DrawingSettings before = s.session.settings();
+    DrawingSettings next = before;
+    next.brightness = 1.0;
+    next.sizeTenths = 1; // 0.9 x 0.9 pixels
+    const StepResult refused = s.session.apply(next);
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.reason().contains("no pixels")) << refused.reason().toStdString();
+    EXPECT_EQ(s.session.settings(), before);
+    EXPECT_EQ(s.settingsChanges, 1) << "said again, so that controls go back";
+
+    next = before;
+    next.outline = 101;
+    next.sizeTenths = 5;
+    EXPECT_FALSE(s.session.apply(next));
+    EXPECT_EQ(s.session.settings(), before) << "the size of a refused change stays out too";
+    EXPECT_EQ(s.jobs(Kind::Cache), 1);
+}
+
+TEST(DrawingSession, AFailedJobSaysWhyDropsTheDrawingAndTheNextChangeTriesAgain)
+{
+    Session s;
+    bool fail = true;
+    s.session.setJobGate([&fail](Kind kind) {
+        if (kind == Kind::Render && fail)
+            throw std::runtime_error("no paper left");
+    });
+    ASSERT_TRUE(s.session.openImageData(solid(40, 30)));
+    ASSERT_TRUE(processUntil([&] { return !s.failure.isEmpty() && s.idle(); }));
+    EXPECT_TRUE(s.failure.startsWith("The drawing could not be made")) << s.failure.toStdString();
+    EXPECT_TRUE(s.failure.contains("no paper left"));
+    EXPECT_TRUE(s.session.drawing().isNull());
+    EXPECT_FALSE(s.session.drawingMatchesPhoto());
+
+    fail = false;
+    DrawingSettings next = s.session.settings();
+    next.frameType = 0; // only a reframe, but the rasters are gone: rebuilt first
+    ASSERT_TRUE(s.session.apply(next));
+    ASSERT_TRUE(s.drawn(0));
+    EXPECT_EQ(s.session.drawing().size(), QSize(40, 30));
+    EXPECT_TRUE(s.session.drawingMatchesPhoto());
+}
