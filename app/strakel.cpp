@@ -72,7 +72,7 @@ int main(int argc, char* argv[])
         });
     }
 
-    controller.setWebsite(strakel::PromoSettings::helpPage());
+    controller.exports().setWebsite(strakel::PromoSettings::helpPage());
     strakel::ControllerWindow window(&controller);
     // Last run's drawing settings and window, before the window shows.
     strakel::SessionMemory memory(&window, &controller);

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -16,7 +15,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMimeData>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -32,19 +30,6 @@
 namespace strakel {
 
 namespace {
-
-// The tag of a menu item or control: the "tag" property, else a QAction's data.
-int tagOf(const QObject* sender)
-{
-    if (!sender)
-        return 0;
-    const QVariant tag = sender->property("tag");
-    if (tag.isValid())
-        return tag.toInt();
-    if (const auto* action = qobject_cast<const QAction*>(sender))
-        return action->data().toInt();
-    return 0;
-}
 
 // Menu items change their setting themselves; bound controls have already set it.
 bool isMenuItem(const QObject* sender) { return qobject_cast<const QAction*>(sender) != nullptr; }
@@ -101,20 +86,8 @@ Controller::Controller(QObject* parent)
     connect(&session_, &DrawingSession::jobFinished, this, &Controller::showJobFinished);
     connect(&session_, &DrawingSession::drawingReady, this, &Controller::showDrawing);
     connect(&session_, &DrawingSession::failed, this, &Controller::showJobFailure);
-    // The mail program and the browser start through the desktop's helpers,
-    // which fail after they started when nothing can do the job: the user
-    // hears about it, not only the log.
-    const ProcessLauncher launcher = watchedProcessLauncher(this, [this](const QString& program, const QString& why) {
-        logLine(("*** " + program + " - " + why).toStdString());
-        raiseMessage(QFileInfo(program).fileName() == QLatin1String("xdg-email")
-                         ? tr("The e-mail could not be started: %1.").arg(why)
-                         : tr("The page could not be opened: %1.").arg(why));
-    });
-    shareRegistry_.setLookup(ShareServiceName::ComposeEmail, [launcher] { return findEmailService(launcher); });
-    urlOpener_ = [launcher](const QUrl& url) {
-        const QString helper = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-        return helper.isEmpty() ? QDesktopServices::openUrl(url) : launcher(helper, {url.toString()});
-    };
+    connect(&exports_, &DrawingExport::message, this, &Controller::raiseMessage);
+    connect(&exports_, &DrawingExport::notice, this, &Controller::showNotice);
 }
 
 Controller::~Controller()
@@ -143,6 +116,8 @@ void Controller::setOutlets(const Outlets& outlets)
             validateActions();
         });
     }
+    exports_.setContext({outlets_.window, outlets_.imageView, outlets_.shareMenu, &session_.document(),
+                         [this] { return drawingMatchesPhoto(); }});
 }
 
 // ---------------------------------------------------------------- life cycle
@@ -160,31 +135,6 @@ void Controller::setUpViews()
     }
     resultArea_.setViews({outlets_.resultArea, outlets_.resultView, outlets_.progressBar, outlets_.progressImageView,
                           outlets_.guideView, outlets_.messageView});
-    labelShareMenu();
-}
-
-// The share menu's items name the desktop's providers, one per position.
-// A position the layout lacks gets an item like the layout's own (action
-// and tag), which the window wires with the rest.
-void Controller::labelShareMenu()
-{
-    QMenu* menu = outlets_.shareMenu;
-    if (!menu)
-        return;
-    for (int position = 0; position < kSharePositionCount; ++position) {
-        QAction* item = nullptr;
-        for (QAction* action : menu->actions()) {
-            if (commandNamed(action->property("action").toString()) == Command::DoShare && tagOf(action) == position)
-                item = action;
-        }
-        if (!item) {
-            item = new QAction(menu);
-            item->setProperty("action", QStringLiteral("doShare:"));
-            item->setProperty("tag", position);
-            menu->addAction(item);
-        }
-        item->setText(SharingServiceRegistry::label(static_cast<ShareServiceName>(position)));
-    }
 }
 
 void Controller::applicationDidFinishLaunching()
@@ -211,48 +161,6 @@ bool Controller::applySettings(const DrawingSettings& next)
     }
     validateActions(); // a slider may have moved to an end of the menu steps
     return true;
-}
-
-void Controller::setBrightness(double brightness)
-{
-    DrawingSettings next = settings();
-    next.brightness = brightness;
-    applySettings(next);
-}
-
-void Controller::setFrameType(int frameType)
-{
-    DrawingSettings next = settings();
-    next.frameType = frameType;
-    applySettings(next);
-}
-
-void Controller::setTransparent(bool transparent)
-{
-    DrawingSettings next = settings();
-    next.transparent = transparent;
-    applySettings(next);
-}
-
-void Controller::setColor(bool color)
-{
-    DrawingSettings next = settings();
-    next.color = color;
-    applySettings(next);
-}
-
-void Controller::setSizeTenths(int sizeTenths)
-{
-    DrawingSettings next = settings();
-    next.sizeTenths = sizeTenths;
-    applySettings(next);
-}
-
-void Controller::setOutline(int percent)
-{
-    DrawingSettings next = settings();
-    next.outline = percent;
-    applySettings(next);
 }
 
 void Controller::setSizeLabel(const QString& text)
@@ -350,18 +258,7 @@ void Controller::pasteImage(QObject*)
     performDragOperation(data);
 }
 
-// Copy takes the selection when the user made one, and otherwise the whole
-// current result as the viewer shows it (rotation and crop included).
-void Controller::copy(QObject*)
-{
-    if (!drawingMatchesPhoto())
-        return;
-    MaskedImageView* viewer = outlets_.imageView;
-    if (!viewer->selection().isEmpty())
-        viewer->copySelection();
-    else
-        copyImageToClipboard(viewer->image());
-}
+void Controller::copy(QObject*) { exports_.copy(); }
 
 // A new photo's drawing starts whole in view (shrunk to fit, never
 // enlarged) and stays so through window sizes until the user zooms; a zoom
@@ -579,76 +476,13 @@ void Controller::clearMask()
 
 // ------------------------------------------------------------ save and share
 
-void Controller::saveImage(QObject*)
-{
-    if (!drawingMatchesPhoto())
-        return;
-    const DocumentCore& core = this->core();
-    // A fresh panel each time: its options start again from the source.
-    savePanel_ = std::make_unique<SavePanel>(outlets_.window, core.representedFilename(), core.imageUTType(),
-                                             core.imageProperties(), core.transparent());
-    savePanel_->beginSheetModal([this](int returnCode) { finishSaveDialog(returnCode); });
-}
+void Controller::saveImage(QObject*) { exports_.saveImage(); }
 
-void Controller::finishSaveDialog(int returnCode)
-{
-    if (returnCode != 1 || !savePanel_)
-        return;
-    saveDrawingAs(savePanel_->selectedPath(), *savePanel_->saveOptions());
-}
+void Controller::doShare(QObject* sender) { exports_.share(shareSenderOf(sender)); }
 
-SaveResult Controller::saveDrawingAs(const QString& path, const ImageSaveOptions& options)
-{
-    const QString written = saveTargetFor(path, options.imageUTType()).path; // the name agrees with the format
-    const QString name = QFileInfo(written).fileName();
-    if (!drawingMatchesPhoto()) {
-        // The last photo's drawing is still on screen while the new one is
-        // made: writing it would pair it with this photo's name and metadata.
-        SaveResult refused;
-        refused.error = tr("the drawing of this photo is not ready yet; save again when it is shown");
-        raiseMessage(tr("The drawing could not be saved as “%1”: %2.").arg(name, refused.error));
-        return refused;
-    }
-    // The viewer's image, as the user sees it (rotation and crop included).
-    const QImage image = outlets_.imageView->image();
-    const SaveResult result = writeSavedImage(image, path, options);
-    if (!result)
-        raiseMessage(tr("The drawing could not be saved as “%1”: %2.").arg(name, result.error));
-    else if (!result.warning.isEmpty())
-        raiseMessage(tr("The drawing was saved as “%1”, but %2.").arg(name, result.warning));
-    else
-        showNotice(tr("Saved as %1.").arg(QDir::toNativeSeparators(written)));
-    if (result)
-        rememberSaveChoices(written, options);
-    return result;
-}
+QPoint Controller::popupShareMenu(QObject* sender) { return exports_.popupShareMenu(senderView(sender)); }
 
-void Controller::doShare(QObject* sender)
-{
-    const QImage image = drawingMatchesPhoto() ? outlets_.imageView->image() : QImage();
-    const std::optional<ShareResult> result = shareImage(shareRegistry_, shareSenderOf(sender), image);
-    if (!result)
-        return; // no position, no image or nobody there: the item was disabled anyway
-    if (!*result)
-        raiseMessage(tr("The drawing could not be shared: %1.").arg(result->message));
-    else if (!result->message.isEmpty())
-        showNotice(result->message);
-}
-
-QPoint Controller::popupShareMenu(QObject* sender)
-{
-    QWidget* anchor = senderView(sender);
-    if (!anchor && outlets_.window)
-        anchor = outlets_.window->centralWidget() ? outlets_.window->centralWidget() : outlets_.window.data();
-    return popUpShareMenu(outlets_.shareMenu, anchor);
-}
-
-void Controller::openWebsite(QObject*)
-{
-    const QString why = strakel::openWebsite(website_, urlOpener_);
-    if (!why.isEmpty())
-        raiseMessage(tr("The web page could not be opened: %1.").arg(why));
-}
+void Controller::openWebsite(QObject*) { exports_.openWebsite(); }
 
 namespace {
 
@@ -710,7 +544,7 @@ CommandState Controller::commandState() const
     state.viewerHasImage = viewerHasImage();
     state.drawingMatchesPhoto = drawingMatchesPhoto();
     // Asked at each validation: a provider may come or go while the program runs.
-    state.shareServiceAvailable = [this](int position) { return shareRegistry_.canPerform(position); };
+    state.shareServiceAvailable = [this](int position) { return exports_.canShare(position); };
     return state;
 }
 

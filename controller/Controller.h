@@ -13,6 +13,7 @@
 
 #include "controller/ControllerRules.h"
 #include "controller/DocumentCore.h"
+#include "controller/DrawingExport.h"
 #include "controller/DrawingSession.h"
 #include "controller/ResultArea.h"
 #include "mask/MaskedImageView.h"
@@ -94,17 +95,17 @@ public:
     bool applySettings(const DrawingSettings& next);
     // applySettings with one setting changed.
     double brightness() const { return core().brightness(); }
-    void setBrightness(double brightness);
+    void setBrightness(double brightness) { changeSetting(&DrawingSettings::brightness, brightness); }
     int frameType() const { return core().frameType(); }
-    void setFrameType(int frameType);
+    void setFrameType(int frameType) { changeSetting(&DrawingSettings::frameType, frameType); }
     bool transparent() const { return core().transparent(); }
-    void setTransparent(bool transparent);
+    void setTransparent(bool transparent) { changeSetting(&DrawingSettings::transparent, transparent); }
     bool color() const { return core().color(); }
-    void setColor(bool color);
+    void setColor(bool color) { changeSetting(&DrawingSettings::color, color); }
     int sizeTenths() const { return core().sizeTenths(); }
-    void setSizeTenths(int sizeTenths); // a size without pixels is refused with a message
+    void setSizeTenths(int sizeTenths) { changeSetting(&DrawingSettings::sizeTenths, sizeTenths); }
     int outline() const { return core().outline(); }
-    void setOutline(int percent); // outside the range refused with a message
+    void setOutline(int percent) { changeSetting(&DrawingSettings::outline, percent); }
     QString sizeLabel() const { return sizeLabel_; }
     void setSizeLabel(const QString& text);
     bool enableSelect() const { return enableSelect_; }
@@ -124,16 +125,8 @@ public:
     // The message shown for the last failure, empty after a success.
     QString lastMessage() const { return lastMessage_; }
 
-    // The product's web page for Help > Website, and what opens it (the
-    // desktop's URL handler when empty; tests put a recorder here).
-    void setWebsite(const QUrl& url) { website_ = url; }
-    void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
-
-    // The save dialog of the last Save, null before the first.
-    SavePanel* savePanel() const { return savePanel_.get(); }
-    // The share positions' providers; tests replace lookups here.
-    SharingServiceRegistry& sharingServiceRegistry() { return shareRegistry_; }
-    std::array<SharingServicePtr, kSharePositionCount> shareServices() const { return shareRegistry_.shareServices(); }
+    // Save, share, copy and the web page.
+    DrawingExport& exports() { return exports_; }
     // What the last save or share told the user (where the file went), shown in the status bar.
     QString lastNotice() const { return lastNotice_; }
 
@@ -167,12 +160,6 @@ public slots:
     void setMaskErasing(bool erasing);
     void clearMask();
     void saveImage(QObject* sender = nullptr);
-    // The save dialog's completion: with 1 (accepted), writes the drawing
-    // where and how the dialog says; any other code does nothing.
-    void finishSaveDialog(int returnCode);
-    // The writing itself, for a destination and options chosen elsewhere.
-    // Failures and lost metadata are shown; the result is returned as well.
-    SaveResult saveDrawingAs(const QString& path, const ImageSaveOptions& options);
     void doShare(QObject* sender);
     // Returns where the menu went on the screen.
     QPoint popupShareMenu(QObject* sender = nullptr);
@@ -201,9 +188,15 @@ signals:
     void didOpenFile(const QString& path);
 
 private:
+    template <typename T>
+    void changeSetting(T DrawingSettings::*field, T value)
+    {
+        DrawingSettings next = settings();
+        next.*field = value;
+        applySettings(next);
+    }
     void raiseMessage(const QString& text);
     void showNotice(const QString& text);
-    void labelShareMenu();
     void noteChangeRequest();
     void recompose(int level);
     // A new photo's drawing is on its way.
@@ -221,10 +214,7 @@ private:
     QString sizeLabel_ = QStringLiteral("Resolution");
     bool enableSelect_ = false;
     QString lastMessage_;
-    QUrl website_;
-    UrlOpener urlOpener_;
-    std::unique_ptr<SavePanel> savePanel_;
-    SharingServiceRegistry shareRegistry_;
+    DrawingExport exports_;
     QString lastNotice_;
     // For the timing log: a rendered drawing waits for its first paint.
     bool drawingToShow_ = false;

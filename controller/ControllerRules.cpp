@@ -1,5 +1,7 @@
 #include "controller/ControllerRules.h"
 
+#include <QAction>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -34,6 +36,18 @@ Command commandNamed(const QString& name)
         if (name == QLatin1String(text))
             return command;
     return Command::Other;
+}
+
+int tagOf(const QObject* sender)
+{
+    if (!sender)
+        return 0;
+    const QVariant tag = sender->property("tag");
+    if (tag.isValid())
+        return tag.toInt();
+    if (const auto* action = qobject_cast<const QAction*>(sender))
+        return action->data().toInt();
+    return 0;
 }
 
 MenuItemState validateMenuItem(Command command, int tag, const CommandState& state)

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include <QKeySequence>
+#include <QObject>
 #include <QRect>
 #include <QRectF>
 #include <QSize>
@@ -44,6 +45,10 @@ enum class Command {
 };
 
 Command commandNamed(const QString& name);
+
+// The tag of a menu item or control: its "tag" property, else a QAction's
+// data, else 0.
+int tagOf(const QObject* sender);
 
 // What validation reads.
 struct CommandState {

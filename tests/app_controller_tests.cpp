@@ -459,7 +459,7 @@ TEST(Settings, TheFrameMenuNamesEveryPaperFrameAndTheChoiceIsWhatIsSaved)
     frames[5]->trigger();
     QTemporaryDir dir;
     ImageSaveOptions png(ImageProperties(), "png");
-    ASSERT_TRUE(c.saveDrawingAs(dir.filePath("framed.png"), png));
+    ASSERT_TRUE(c.exports().saveDrawingAs(dir.filePath("framed.png"), png));
     EXPECT_EQ(QImage(dir.filePath("framed.png")).convertToFormat(QImage::Format_ARGB32), chosen);
 }
 
@@ -781,7 +781,7 @@ TEST(Settings, TheOutlineSliderAndMenuShareOneStrengthAndOnlyRender)
     EXPECT_EQ(app.jobs(Kind::Cache), caches) << "the layer is not made again";
 
     QTemporaryDir dir;
-    ASSERT_TRUE(c.saveDrawingAs(dir.filePath("strong.png"), ImageSaveOptions(ImageProperties(), "png")));
+    ASSERT_TRUE(c.exports().saveDrawingAs(dir.filePath("strong.png"), ImageSaveOptions(ImageProperties(), "png")));
     EXPECT_EQ(cv::norm(DocumentCore::createMatFromImage(QImage(dir.filePath("strong.png"))), strong, cv::NORM_INF), 0);
 
     slider->setValue(55);
@@ -888,7 +888,7 @@ TEST(Saving, TheLastPhotosDrawingIsNeverSavedUnderTheNewOne)
 
     const QString target = dir.filePath("B-drawing.png");
     ImageSaveOptions png(ImageProperties(), "png");
-    const SaveResult early = c.saveDrawingAs(target, png);
+    const SaveResult early = c.exports().saveDrawingAs(target, png);
     EXPECT_FALSE(early);
     EXPECT_FALSE(QFile::exists(target)) << "A's pixels written under B's name";
     EXPECT_TRUE(c.lastMessage().contains("not ready")) << c.lastMessage().toStdString();
@@ -901,7 +901,7 @@ TEST(Saving, TheLastPhotosDrawingIsNeverSavedUnderTheNewOne)
     app.settle();
     ASSERT_TRUE(c.drawingMatchesPhoto());
     EXPECT_TRUE(app.ui.actionSave->isEnabled());
-    ASSERT_TRUE(c.saveDrawingAs(target, png));
+    ASSERT_TRUE(c.exports().saveDrawingAs(target, png));
     const QImage saved(target);
     EXPECT_EQ(saved.size(), QSize(60, 40));
     EXPECT_EQ(saved.convertToFormat(QImage::Format_ARGB32), app.viewer.image().convertToFormat(QImage::Format_ARGB32));
@@ -1542,7 +1542,7 @@ TEST(Saving, ThePanelProposesTheSourceAndWritesTheViewersImage)
     App app;
     Controller& c = app.controller;
     c.saveImage();
-    EXPECT_EQ(c.savePanel(), nullptr) << "nothing to save before a result";
+    EXPECT_EQ(c.exports().savePanel(), nullptr) << "nothing to save before a result";
 
     QTemporaryDir dir;
     const QString photo = dir.filePath("photo.jpg");
@@ -1550,15 +1550,15 @@ TEST(Saving, ThePanelProposesTheSourceAndWritesTheViewersImage)
     ASSERT_TRUE(c.openImageURL(photo));
     app.settle();
     c.saveImage();
-    ASSERT_NE(c.savePanel(), nullptr);
-    QFileDialog* dialog = c.savePanel()->dialog();
+    ASSERT_NE(c.exports().savePanel(), nullptr);
+    QFileDialog* dialog = c.exports().savePanel()->dialog();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
     EXPECT_EQ(dialog->parentWidget(), &app.window);
     auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->text(), "photo-drawing.jpg");
-    EXPECT_EQ(c.savePanel()->saveOptions()->imageUTType(), "jpeg");
+    EXPECT_EQ(c.exports().savePanel()->saveOptions()->imageUTType(), "jpeg");
 
     // Through the dialog: Save writes the viewer's image, named for the format.
     dialog->selectFile(dir.filePath("through-dialog"));
@@ -1571,12 +1571,12 @@ TEST(Saving, ThePanelProposesTheSourceAndWritesTheViewersImage)
 
     // The dialog cancelled (any code but 1) writes nothing.
     const int writtenBefore = static_cast<int>(QDir(dir.path()).entryList(QDir::Files).size());
-    c.finishSaveDialog(0);
+    c.exports().finishSaveDialog(0);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), writtenBefore);
     // Another format chosen in the options.
     ImageSaveOptions options(c.core().imageProperties(), c.core().imageUTType());
     options.setImageUTType("png");
-    ASSERT_TRUE(c.saveDrawingAs(dir.filePath("drawing.png"), options));
+    ASSERT_TRUE(c.exports().saveDrawingAs(dir.filePath("drawing.png"), options));
     EXPECT_EQ(QImageReader(dir.filePath("drawing.png")).format(), "png");
     EXPECT_EQ(QImage(dir.filePath("drawing.png")).size(), app.viewer.image().size());
 
@@ -1588,19 +1588,19 @@ TEST(Saving, ThePanelProposesTheSourceAndWritesTheViewersImage)
     app.settle();
     c.setTransparent(true);
     c.saveImage();
-    ASSERT_NE(c.savePanel(), nullptr);
-    EXPECT_NE(c.savePanel()->dialog(), dialog) << "every Save gets a fresh panel";
-    name = c.savePanel()->dialog()->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(c.exports().savePanel(), nullptr);
+    EXPECT_NE(c.exports().savePanel()->dialog(), dialog) << "every Save gets a fresh panel";
+    name = c.exports().savePanel()->dialog()->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->text(), "drawing.png");
-    EXPECT_EQ(c.savePanel()->saveOptions()->imageUTType(), "png");
-    EXPECT_EQ(QDir(c.savePanel()->dialog()->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
-    auto* note = c.savePanel()->dialog()->findChild<QLabel*>("transparencyNote");
+    EXPECT_EQ(c.exports().savePanel()->saveOptions()->imageUTType(), "png");
+    EXPECT_EQ(QDir(c.exports().savePanel()->dialog()->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+    auto* note = c.exports().savePanel()->dialog()->findChild<QLabel*>("transparencyNote");
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isHidden()) << "PNG keeps the transparency";
-    c.savePanel()->saveOptions()->setImageUTType("jpeg");
+    c.exports().savePanel()->saveOptions()->setImageUTType("jpeg");
     EXPECT_FALSE(note->isHidden());
-    c.savePanel()->dialog()->reject();
+    c.exports().savePanel()->dialog()->reject();
 }
 
 // A destination that takes no more bytes, as a full disk (file modes would
@@ -1626,7 +1626,7 @@ TEST(Saving, AFailedSaveKeepsTheExistingFileAndSaysWhy)
     SaveResult result;
     {
         const strakel::test::FileSizeLimit full(4096);
-        result = c.saveDrawingAs(target, options);
+        result = c.exports().saveDrawingAs(target, options);
     }
     EXPECT_FALSE(result);
     EXPECT_EQ(fileBytes(target), before);
@@ -1637,7 +1637,7 @@ TEST(Saving, AFailedSaveKeepsTheExistingFileAndSaysWhy)
 
     // A job that emptied the viewer while the dialog was open: reported too.
     app.viewer.setImage(QImage());
-    EXPECT_FALSE(c.saveDrawingAs(target, options));
+    EXPECT_FALSE(c.exports().saveDrawingAs(target, options));
     EXPECT_EQ(raised.size(), 2);
     EXPECT_EQ(fileBytes(target), before);
 }
@@ -1646,7 +1646,7 @@ TEST(Sharing, ItemsFollowTheImageAndTheProviders)
 {
     App app;
     Controller& c = app.controller;
-    SharingServiceRegistry& registry = c.sharingServiceRegistry();
+    SharingServiceRegistry& registry = c.exports().sharingServiceRegistry();
     for (int position = 0; position < kSharePositionCount; ++position)
         registry.setLookup(static_cast<ShareServiceName>(position), {});
     ShareResult saved;
@@ -1753,11 +1753,11 @@ TEST(Website, OpensTheProductPageOrSaysWhyNot)
     Controller& c = app.controller;
     QList<QUrl> opened;
     bool opens = true;
-    c.setUrlOpener([&](const QUrl& url) {
+    c.exports().setUrlOpener([&](const QUrl& url) {
         opened << url;
         return opens;
     });
-    c.setWebsite(QUrl("https://strakel.example/"));
+    c.exports().setWebsite(QUrl("https://strakel.example/"));
     app.ui.actionWebsite->trigger();
     EXPECT_EQ(opened, QList<QUrl>{QUrl("https://strakel.example/")});
     EXPECT_TRUE(c.lastMessage().isEmpty());
@@ -1765,7 +1765,7 @@ TEST(Website, OpensTheProductPageOrSaysWhyNot)
     opens = false;
     c.openWebsite();
     EXPECT_FALSE(c.lastMessage().isEmpty()) << "a browser that fails is reported";
-    c.setWebsite(QUrl());
+    c.exports().setWebsite(QUrl());
     c.openWebsite();
     EXPECT_EQ(opened.size(), 2) << "no address, nothing opened";
     EXPECT_FALSE(c.lastMessage().isEmpty());

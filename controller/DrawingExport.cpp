@@ -1,0 +1,141 @@
+#include "controller/DrawingExport.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "controller/ControllerRules.h"
+#include "platform/Log.h"
+
+namespace strakel {
+
+DrawingExport::DrawingExport(QObject* parent)
+    : QObject(parent)
+{
+    // The mail program and the browser start through the desktop's helpers,
+    // which fail after they started when nothing can do the job: the user
+    // hears about it, not only the log.
+    const ProcessLauncher launcher = watchedProcessLauncher(this, [this](const QString& program, const QString& why) {
+        logLine(("*** " + program + " - " + why).toStdString());
+        emit message(QFileInfo(program).fileName() == QLatin1String("xdg-email")
+                         ? tr("The e-mail could not be started: %1.").arg(why)
+                         : tr("The page could not be opened: %1.").arg(why));
+    });
+    shareRegistry_.setLookup(ShareServiceName::ComposeEmail, [launcher] { return findEmailService(launcher); });
+    urlOpener_ = [launcher](const QUrl& url) {
+        const QString helper = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        return helper.isEmpty() ? QDesktopServices::openUrl(url) : launcher(helper, {url.toString()});
+    };
+}
+
+DrawingExport::~DrawingExport() = default;
+
+void DrawingExport::setContext(Context context)
+{
+    context_ = std::move(context);
+    labelShareMenu();
+}
+
+void DrawingExport::saveImage()
+{
+    if (!ready() || !context_.document)
+        return;
+    const DocumentCore& document = *context_.document;
+    savePanel_ = std::make_unique<SavePanel>(context_.window, document.representedFilename(), document.imageUTType(),
+                                             document.imageProperties(), document.transparent());
+    savePanel_->beginSheetModal([this](int returnCode) { finishSaveDialog(returnCode); });
+}
+
+void DrawingExport::finishSaveDialog(int returnCode)
+{
+    if (returnCode != 1 || !savePanel_)
+        return;
+    saveDrawingAs(savePanel_->selectedPath(), *savePanel_->saveOptions());
+}
+
+SaveResult DrawingExport::saveDrawingAs(const QString& path, const ImageSaveOptions& options)
+{
+    const QString written = saveTargetFor(path, options.imageUTType()).path; // the name agrees with the format
+    const QString name = QFileInfo(written).fileName();
+    if (!ready()) {
+        // The last photo's drawing is still on screen while the new one is
+        // made: writing it would pair it with this photo's name and metadata.
+        SaveResult refused;
+        refused.error = tr("the drawing of this photo is not ready yet; save again when it is shown");
+        emit message(tr("The drawing could not be saved as “%1”: %2.").arg(name, refused.error));
+        return refused;
+    }
+    const SaveResult result = writeSavedImage(context_.viewer->image(), path, options);
+    if (!result)
+        emit message(tr("The drawing could not be saved as “%1”: %2.").arg(name, result.error));
+    else if (!result.warning.isEmpty())
+        emit message(tr("The drawing was saved as “%1”, but %2.").arg(name, result.warning));
+    else
+        emit notice(tr("Saved as %1.").arg(QDir::toNativeSeparators(written)));
+    if (result)
+        rememberSaveChoices(written, options);
+    return result;
+}
+
+void DrawingExport::labelShareMenu()
+{
+    QMenu* menu = context_.shareMenu;
+    if (!menu)
+        return;
+    for (int position = 0; position < kSharePositionCount; ++position) {
+        QAction* item = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (commandNamed(action->property("action").toString()) == Command::DoShare && tagOf(action) == position)
+                item = action;
+        }
+        if (!item) {
+            item = new QAction(menu);
+            item->setProperty("action", QStringLiteral("doShare:"));
+            item->setProperty("tag", position);
+            menu->addAction(item);
+        }
+        item->setText(SharingServiceRegistry::label(static_cast<ShareServiceName>(position)));
+    }
+}
+
+void DrawingExport::share(const ShareSender& sender)
+{
+    const QImage image = ready() ? context_.viewer->image() : QImage();
+    const std::optional<ShareResult> result = shareImage(shareRegistry_, sender, image);
+    if (!result)
+        return; // no position, no image or nobody there: the item was disabled anyway
+    if (!*result)
+        emit message(tr("The drawing could not be shared: %1.").arg(result->message));
+    else if (!result->message.isEmpty())
+        emit notice(result->message);
+}
+
+QPoint DrawingExport::popupShareMenu(QWidget* anchor)
+{
+    QMainWindow* window = context_.window;
+    if (!anchor && window)
+        anchor = window->centralWidget() ? window->centralWidget() : window;
+    return popUpShareMenu(context_.shareMenu, anchor);
+}
+
+void DrawingExport::copy()
+{
+    if (!ready())
+        return;
+    MaskedImageView* viewer = context_.viewer;
+    if (!viewer->selection().isEmpty())
+        viewer->copySelection();
+    else
+        copyImageToClipboard(viewer->image());
+}
+
+void DrawingExport::openWebsite()
+{
+    const QString why = strakel::openWebsite(website_, urlOpener_);
+    if (!why.isEmpty())
+        emit message(tr("The web page could not be opened: %1.").arg(why));
+}
+
+} // namespace strakel
