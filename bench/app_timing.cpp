@@ -144,6 +144,10 @@ AppFigures measureApp(const std::string& binDirectory, int runs)
     }
     timing::setObserver({});
     figures.keyToDrawing = median(responses);
+    if (!responses.empty()) {
+        figures.firstKeyToDrawing = responses.front();
+        figures.worstKeyToDrawing = *std::max_element(responses.begin(), responses.end());
+    }
     figures.responses = static_cast<int>(responses.size());
     return figures;
 }

@@ -8,6 +8,8 @@ struct AppFigures {
     double launchToFirstDrawing = -1; // median, from strakel's own timing log
     double spawnToFirstDrawing = -1;  // median, from starting the process
     double keyToDrawing = -1;         // median of Lighter/Darker -> drawing shown, 1024 px wide
+    double firstKeyToDrawing = -1;    // the first of those presses
+    double worstKeyToDrawing = -1;    // the slowest of them
     int responses = 0;
 };
 

@@ -258,9 +258,12 @@ void appFigures(int argc, char** argv)
     row("launch -> first drawing, 6 MP JPEG (its log)", f.launchToFirstDrawing);
     row("process start -> first drawing, 6 MP JPEG", f.spawnToFirstDrawing);
     row("Lighter/Darker -> drawing shown, 1024 wide", f.keyToDrawing);
+    row("  the first press", f.firstKeyToDrawing);
+    row("  the slowest press", f.worstKeyToDrawing);
     std::printf("\nratios\n");
     ratio("launch -> first drawing, 6 MP", f.launchToFirstDrawing, "ms", "<=", 1000);
-    ratio("key -> drawing shown, median", f.keyToDrawing, "ms", "<=", 60);
+    ratio("key -> drawing shown, median", f.keyToDrawing, "ms", "<=", 30);
+    ratio("key -> drawing shown, slowest", f.worstKeyToDrawing, "ms", "<=", 50);
 }
 
 int main(int argc, char** argv)
