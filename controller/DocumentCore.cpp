@@ -53,10 +53,22 @@ std::recursive_mutex& DocumentCore::randomGeneratorMutex()
 
 StepResult DocumentCore::fail(QString reason) { return StepResult::failure(std::move(reason)); }
 
-void DocumentCore::releaseWorkingSet()
+void DocumentCore::releaseWorkingSet() { adoptWorkingSet({}, false); }
+
+DocumentCore::WorkingSet DocumentCore::takeWorkingSet()
 {
-    releaseBuffers();
-    pencil_.reset();
+    WorkingSet set = std::move(set_);
+    set_ = WorkingSet();
+    rendered_ = false;
+    composed_ = false;
+    return set;
+}
+
+void DocumentCore::adoptWorkingSet(WorkingSet set, bool rendered)
+{
+    set_ = std::move(set);
+    rendered_ = rendered && !set_.empty();
+    composed_ = false;
 }
 
 StepResult DocumentCore::acceptSource(const QImage& image, const QString& name)
@@ -150,17 +162,16 @@ QString DocumentCore::currentSizeLabel() const
     return photo_.isNull() ? QStringLiteral("Resolution") : sizeLabel(currentSketchSize());
 }
 
-void DocumentCore::releaseBuffers()
+StepResult DocumentCore::createBuffersWithImage(const QImage& image, int sizeTenths)
 {
-    for (cv::Mat* raster : {&workingSource_, &workingSourceRgb_, &sketchImage_, &colorSketch_, &framedImage_,
-                            &scrImage32_, &outlineLayer_, &toneSource_})
-        raster->release();
-    rendered_ = false;
-    composed_ = false;
-    rastersPhoto_ = 0;
+    WorkingSet set;
+    if (StepResult built = buildWorkingSet(image, sizeTenths, set); !built)
+        return built;
+    adoptWorkingSet(std::move(set), false);
+    return {};
 }
 
-StepResult DocumentCore::createBuffersWithImage(const QImage& image, int sizeTenths)
+StepResult DocumentCore::buildWorkingSet(const QImage& image, int sizeTenths, WorkingSet& set)
 {
     if (image.isNull())
         return fail(QStringLiteral("there is no source image"));
@@ -168,35 +179,25 @@ StepResult DocumentCore::createBuffersWithImage(const QImage& image, int sizeTen
     if (cells.isEmpty())
         return fail(tooSmallMessage(image.size(), sizeTenths));
 
+    WorkingSet made;
     try {
-        // Built aside and swapped in whole: a failure keeps the previous set.
         const QImage pixels = inWorkingFormat(image);
         if (pixels.isNull())
             throw std::bad_alloc();
         const cv::Mat full = viewOf(pixels);
-        cv::Mat scr(cells.height(), cells.width(), CV_8UC4);
-        cv::Mat source(cells.height(), cells.width(), CV_8UC4);
-        cv::resize(full, source, source.size(), 0, 0, cv::INTER_LINEAR);
-        cv::Mat source24(source.rows, source.cols, CV_8UC3);
-        cv::cvtColor(source, source24, cv::COLOR_RGBA2RGB);
-        cv::Mat sketch = cv::Mat::zeros(source.rows, source.cols, CV_8UC4);
-        cv::Mat framed = cv::Mat::zeros(source.rows, source.cols, CV_8UC4);
-        cv::Mat colour = cv::Mat::zeros(source.rows, source.cols, CV_8UC4);
-        cv::Mat outline(source.rows, source.cols, CV_8UC1);
-        computeOutline(source24, outline);
-        cv::Mat tone(source.rows, source.cols, CV_8UC4);
-        hatchingTone(source, tone);
-
-        releaseBuffers();
-        scrImage32_ = scr;
-        workingSource_ = source;
-        workingSourceRgb_ = source24;
-        sketchImage_ = sketch;
-        framedImage_ = framed;
-        colorSketch_ = colour;
-        outlineLayer_ = outline;
-        toneSource_ = tone;
-        rastersPhoto_ = image.cacheKey();
+        made.output.create(cells.height(), cells.width(), CV_8UC4);
+        made.source.create(cells.height(), cells.width(), CV_8UC4);
+        cv::resize(full, made.source, made.source.size(), 0, 0, cv::INTER_LINEAR);
+        made.sourceRgb.create(made.source.rows, made.source.cols, CV_8UC3);
+        cv::cvtColor(made.source, made.sourceRgb, cv::COLOR_RGBA2RGB);
+        made.sketch = cv::Mat::zeros(made.source.rows, made.source.cols, CV_8UC4);
+        made.framed = cv::Mat::zeros(made.source.rows, made.source.cols, CV_8UC4);
+        made.colour = cv::Mat::zeros(made.source.rows, made.source.cols, CV_8UC4);
+        made.outline.create(made.source.rows, made.source.cols, CV_8UC1);
+        computeOutline(made.sourceRgb, made.outline);
+        made.tone.create(made.source.rows, made.source.cols, CV_8UC4);
+        hatchingTone(made.source, made.tone);
+        made.photo = image.cacheKey();
     } catch (const cv::Exception& e) {
         return fail(QStringLiteral("cannot prepare the %1 x %2 working image: %3")
                         .arg(cells.width())
@@ -209,23 +210,33 @@ StepResult DocumentCore::createBuffersWithImage(const QImage& image, int sizeTen
                         .arg(image.width())
                         .arg(image.height()));
     }
-    return didUpdateCache();
+    if (StepResult engine = createEngine(made); !engine)
+        return engine;
+    set = std::move(made);
+    return {};
 }
 
 StepResult DocumentCore::didUpdateCache()
 {
-    std::lock_guard lock(randomGeneratorMutex());
-    pencil_.reset();
-    if (workingSource_.empty())
+    if (set_.empty())
         return fail(QStringLiteral("there is no working image to make the sketch engine for"));
+    const StepResult made = createEngine(set_);
+    rendered_ = rendered_ && made;
+    return made;
+}
+
+StepResult DocumentCore::createEngine(WorkingSet& set)
+{
+    std::lock_guard lock(randomGeneratorMutex());
+    set.engine.reset();
     try {
-        pencil_.reset(createPencilEngine(workingSource_));
+        set.engine.reset(createPencilEngine(set.source));
     } catch (const cv::Exception& e) {
         return fail(QStringLiteral("cannot create the sketch engine: %1").arg(QString::fromStdString(e.msg)));
     } catch (const std::bad_alloc&) {
         return fail(QStringLiteral("not enough memory for the sketch engine"));
     }
-    if (!pencil_) {
+    if (!set.engine) {
         // Name the first file at fault, so that a broken installation can be repaired.
         QString culprit;
         for (int i = 0; i < kPencilResourceCount && culprit.isEmpty(); ++i) {
@@ -246,46 +257,53 @@ StepResult DocumentCore::didUpdateCache()
 
 StepResult DocumentCore::renderDrawings(const SketchPara& para)
 {
-    if (!hasBuffers())
+    const StepResult drawn = renderWorkingSet(set_, para, outline());
+    if (drawn)
+        rendered_ = true;
+    return drawn;
+}
+
+StepResult DocumentCore::renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline)
+{
+    if (set.empty())
         return fail(QStringLiteral("there is no working image to draw"));
-    if (!pencil_)
+    if (!set.engine)
         return fail(QStringLiteral("there is no sketch engine to draw with"));
     std::lock_guard lock(randomGeneratorMutex());
     try {
-        setSketchPara(pencil_.get(), para);
-        tovraStrakel(pencil_.get(), toneSource_, sketchImage_, outlineLayer_, outline());
-        colorStrakel(workingSourceRgb_, sketchImage_, colorSketch_);
+        setSketchPara(set.engine.get(), para);
+        tovraStrakel(set.engine.get(), set.tone, set.sketch, set.outline, outline);
+        colorStrakel(set.sourceRgb, set.sketch, set.colour);
     } catch (const cv::Exception& e) {
         return fail(QStringLiteral("drawing failed: %1").arg(QString::fromStdString(e.msg)));
     } catch (const std::bad_alloc&) {
         return fail(QStringLiteral("not enough memory to draw"));
     }
-    rendered_ = true;
     return {};
 }
 
 StepResult DocumentCore::updateResultImageFromLevel(int level)
 {
-    if (sketchImage_.empty())
+    if (set_.sketch.empty())
         return fail(QStringLiteral("there is no drawing yet"));
     if (level != 0 && level != 1)
         return {};
-    if (level == 0 && !pencil_)
+    if (level == 0 && !set_.engine)
         return fail(QStringLiteral("there is no sketch engine to frame the drawing with"));
     std::lock_guard lock(randomGeneratorMutex());
     try {
         if (level == 0)
-            frameDrawing(pencil_.get(), settings_.color ? colorSketch_ : sketchImage_, framedImage_,
+            frameDrawing(set_.engine.get(), settings_.color ? set_.colour : set_.sketch, set_.framed,
                          settings_.frameType);
         if (settings_.transparent) {
-            whiteToTransparent(framedImage_, scrImage32_);
+            whiteToTransparent(set_.framed, set_.output);
             // Un-compositing from white yields straight colour, but the output
             // raster is read as premultiplied: without this, coloured strokes
             // would come out too bright (and invalid) on screen and in files.
-            cv::cvtColor(scrImage32_, scrImage32_, cv::COLOR_RGBA2mRGBA);
+            cv::cvtColor(set_.output, set_.output, cv::COLOR_RGBA2mRGBA);
         } else {
-            framedImage_.copyTo(scrImage32_);
-            fillAlpha(scrImage32_, 255);
+            set_.framed.copyTo(set_.output);
+            fillAlpha(set_.output, 255);
         }
     } catch (const cv::Exception& e) {
         return fail(QStringLiteral("composing the result failed: %1").arg(QString::fromStdString(e.msg)));
@@ -294,7 +312,7 @@ StepResult DocumentCore::updateResultImageFromLevel(int level)
     return {};
 }
 
-QImage DocumentCore::resultImage() const { return composed_ ? createImageFromMat(scrImage32_) : QImage(); }
+QImage DocumentCore::resultImage() const { return composed_ ? createImageFromMat(set_.output) : QImage(); }
 
 cv::Mat DocumentCore::createMatFromImage(const QImage& image)
 {
@@ -325,7 +343,6 @@ StepResult DocumentCore::setOutline(int percent)
                         .arg(range.maximum)
                         .arg(percent));
     settings_.outline = percent;
-    outline_.store(percent, std::memory_order_relaxed);
     return {};
 }
 

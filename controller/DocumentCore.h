@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <mutex>
 
 #include <QByteArray>
@@ -24,17 +23,36 @@ namespace strakel {
 // its metadata and type, the size factor, the working rasters and the sketch
 // engine, and the steps that rebuild, render and compose them.
 //
-// Threads: the owner runs createBuffersWithImage (with didUpdateCache) and
-// renderDrawings on a background job and everything else on its own thread,
-// never two of them at once. Every step that draws from the process-wide
-// random generator holds randomGeneratorMutex(), so that several documents
-// rendering in parallel keep their draws apart.
+// Threads: a document belongs to one thread. The background jobs do not
+// touch it: they run buildWorkingSet and renderWorkingSet on a working set
+// of their own (a new one, or the document's handed over with
+// takeWorkingSet), and the owner adopts the result. Every step that draws
+// from the process-wide random generator holds randomGeneratorMutex(), so
+// that renders on several threads keep their draws apart.
 //
 // Failures: operations that can fail return a StepResult, false with the
 // reason; nothing throws, and a failed step keeps what was there before
 // (rasters are either the complete set or none).
 class DocumentCore {
 public:
+    // What a rebuild makes for one photo and size: the working rasters, the
+    // outline layer, the hatching tone, the drawing buffers and the engine.
+    // The jobs own one while they run (built, or handed over to render into)
+    // and give it back with their result; the document adopts it.
+    struct WorkingSet {
+        cv::Mat source;    // CV_8UC4 R, G, B, A premultiplied, working size
+        cv::Mat sourceRgb; // CV_8UC3 R, G, B
+        cv::Mat sketch;    // CV_8UC4 grey drawing
+        cv::Mat colour;    // CV_8UC4 coloured drawing
+        cv::Mat framed;    // CV_8UC4 drawing in its frame
+        cv::Mat output;    // CV_8UC4 output with its final alpha
+        cv::Mat outline;   // CV_8UC1 contour strokes of the source, 255 = none
+        cv::Mat tone;      // CV_8UC4 the hatching tone (grey): what the render reads
+        PencilEnginePtr engine;
+        qint64 photo = 0; // the photo's QImage::cacheKey()
+        bool empty() const { return source.empty(); }
+    };
+
     static constexpr int kDefaultSizeTenths = DrawingSettings::kDefaultSizeTenths;
     static constexpr int kDefaultFrameType = DrawingSettings::kDefaultFrameType;
     static constexpr int kDefaultOutline = DrawingSettings::kDefaultOutline;
@@ -103,27 +121,38 @@ public:
     void setColor(bool color) { settings_.color = color; }
     bool transparent() const { return settings_.transparent; }
     void setTransparent(bool transparent) { settings_.transparent = transparent; }
-    // Outline strokes, 0..100 percent; refused (with the reason, kept) outside. The
-    // render job reads an atomic copy: the owner may set it while that job runs.
-    int outline() const { return outline_.load(std::memory_order_relaxed); }
+    // Outline strokes, 0..100 percent; refused (with the reason, kept) outside.
+    int outline() const { return settings_.outline; }
     StepResult setOutline(int percent);
 
+    // The two jobs as functions of their input alone, for any thread: a
+    // rebuild makes a working set for a photo and size (`set` is replaced
+    // only on success); a render draws into a working set with an engine
+    // (the grey drawing with the outline layer at `outline` percent, then
+    // the coloured one).
+    static StepResult buildWorkingSet(const QImage& photo, int sizeTenths, WorkingSet& set);
+    static StepResult renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline);
+    // The document's working set handed to a job and taken back from one
+    // (`rendered`: it holds a drawing); the one before is released.
+    WorkingSet takeWorkingSet();
+    void adoptWorkingSet(WorkingSet set, bool rendered);
+
     // Working state, read by the owner while no step runs.
-    bool hasBuffers() const { return !workingSource_.empty(); }
-    const cv::Mat& sourceRaster() const { return workingSource_; }
-    const cv::Mat& sourceRaster24() const { return workingSourceRgb_; }
-    const cv::Mat& sketchRaster() const { return sketchImage_; }
-    const cv::Mat& colorSketchRaster() const { return colorSketch_; }
-    const cv::Mat& framedRaster() const { return framedImage_; }
-    const cv::Mat& outputRaster() const { return scrImage32_; }
-    const cv::Mat& outlineRaster() const { return outlineLayer_; }
-    const cv::Mat& toneRaster() const { return toneSource_; }
-    PencilEngine* pencil() const { return pencil_.get(); }
+    bool hasBuffers() const { return !set_.empty(); }
+    const cv::Mat& sourceRaster() const { return set_.source; }
+    const cv::Mat& sourceRaster24() const { return set_.sourceRgb; }
+    const cv::Mat& sketchRaster() const { return set_.sketch; }
+    const cv::Mat& colorSketchRaster() const { return set_.colour; }
+    const cv::Mat& framedRaster() const { return set_.framed; }
+    const cv::Mat& outputRaster() const { return set_.output; }
+    const cv::Mat& outlineRaster() const { return set_.outline; }
+    const cv::Mat& toneRaster() const { return set_.tone; }
+    PencilEngine* pencil() const { return set_.engine.get(); }
     bool hasRendered() const { return rendered_; }
     // The photo the working rasters (and so the drawing) were made from, as
     // the source image's cacheKey(); 0 without rasters. Compare with
     // photo().cacheKey(): a photo opened since has another key.
-    qint64 rastersPhoto() const { return rastersPhoto_; }
+    qint64 rastersPhoto() const { return set_.photo; }
 
     // Releases the six rasters and the engine together, as after a failed
     // job, so that neither a half-built set nor a stale one stays behind.
@@ -135,8 +164,8 @@ public:
 
 private:
     static StepResult fail(QString reason);
+    static StepResult createEngine(WorkingSet& set);
     StepResult acceptSource(const QImage& image, const QString& name);
-    void releaseBuffers();
 
     QImage photo_;
     ImageProperties imageProperties_;
@@ -144,22 +173,12 @@ private:
     QString representedFilename_;
     QStringList openWarnings_;
 
-    cv::Mat workingSource_;    // CV_8UC4 R, G, B, A premultiplied, working size
-    cv::Mat workingSourceRgb_; // CV_8UC3 R, G, B
-    cv::Mat sketchImage_;      // CV_8UC4 grey drawing
-    cv::Mat colorSketch_;      // CV_8UC4 coloured drawing
-    cv::Mat framedImage_;      // CV_8UC4 drawing in its frame
-    cv::Mat scrImage32_;       // CV_8UC4 output with its final alpha
-    cv::Mat outlineLayer_;     // CV_8UC1 contour strokes of the source, 255 = none
-    cv::Mat toneSource_;       // CV_8UC4 the hatching tone (grey): what the render reads
-    PencilEnginePtr pencil_;
+    WorkingSet set_;
     bool rendered_ = false;
     bool composed_ = false;
-    qint64 rastersPhoto_ = 0;
 
     DrawingSettings settings_;
     SketchPara sketchPara_{};
-    std::atomic<int> outline_{kDefaultOutline}; // settings_.outline, for the render job
 };
 
 } // namespace strakel

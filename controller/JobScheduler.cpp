@@ -67,11 +67,22 @@ void JobScheduler::pass()
         launch(JobKind::Render);
 }
 
+// The job's result goes into the document here, on the main thread; a
+// failed job leaves the document without a working set.
 void JobScheduler::complete(JobKind kind)
 {
-    ++(kind == JobKind::Cache ? cacheCompletions_ : renderCompletions_);
+    Shared& s = *shared_;
+    const bool cache = kind == JobKind::Cache;
+    const QString failure = cache ? s.cacheFailure : s.renderFailure;
+    DocumentCore::WorkingSet& result = cache ? s.cacheResult : s.renderResult;
+    if (failure.isEmpty())
+        s.core.adoptWorkingSet(std::move(result), !cache);
+    else
+        s.core.releaseWorkingSet();
+    result = DocumentCore::WorkingSet();
+    ++(cache ? cacheCompletions_ : renderCompletions_);
     if (client_.didComplete)
-        client_.didComplete(kind, kind == JobKind::Cache ? shared_->cacheFailure : shared_->renderFailure);
+        client_.didComplete(kind, failure);
 }
 
 bool JobScheduler::launch(JobKind kind)
@@ -87,7 +98,8 @@ bool JobScheduler::launch(JobKind kind)
         if (cache)
             std::thread(createCaches, shared_, s.core.photo(), s.core.sizeTenths(), gate_).detach();
         else
-            std::thread(render, shared_, s.core.sketchPara(), gate_).detach();
+            std::thread(render, shared_, s.core.takeWorkingSet(), s.core.sketchPara(), s.core.outline(), gate_)
+                .detach();
     } catch (const std::system_error& e) {
         (cache ? s.cacheFailure : s.renderFailure) =
             QObject::tr("no background thread could be started (%1)").arg(QString::fromLocal8Bit(e.what()));
@@ -100,30 +112,30 @@ bool JobScheduler::launch(JobKind kind)
 void JobScheduler::createCaches(const std::shared_ptr<Shared>& shared, QImage image, int sizeTenths, const Gate& gate)
 {
     Shared& s = *shared;
+    DocumentCore::WorkingSet set;
     const QString failure = guarded([&] {
         if (gate)
             gate(JobKind::Cache);
-        return s.core.createBuffersWithImage(image, sizeTenths).reason();
+        return DocumentCore::buildWorkingSet(image, sizeTenths, set).reason();
     });
-    if (!failure.isEmpty())
-        s.core.releaseWorkingSet();
     image = QImage();
+    s.cacheResult = failure.isEmpty() ? std::move(set) : DocumentCore::WorkingSet();
     s.cacheFailure = failure;
     finish(shared, s.cacheSignal);
 }
 
-void JobScheduler::render(const std::shared_ptr<Shared>& shared, SketchPara para, const Gate& gate)
+void JobScheduler::render(const std::shared_ptr<Shared>& shared, DocumentCore::WorkingSet set, SketchPara para,
+                          int outline, const Gate& gate)
 {
     Shared& s = *shared;
     const QString failure = guarded([&] {
         if (gate)
             gate(JobKind::Render);
-        if (!s.core.hasBuffers())
-            return QString();
-        return s.core.renderDrawings(para).reason();
+        if (set.empty())
+            return QString(); // nothing to draw yet: the document stays as it is
+        return DocumentCore::renderWorkingSet(set, para, outline).reason();
     });
-    if (!failure.isEmpty())
-        s.core.releaseWorkingSet();
+    s.renderResult = failure.isEmpty() ? std::move(set) : DocumentCore::WorkingSet();
     s.renderFailure = failure;
     finish(shared, s.renderSignal);
 }

@@ -20,17 +20,21 @@ namespace strakel {
 // render. Completions come first, so a finished result is shown before a new
 // job starts; a render waits while a cache job holds the lock.
 //
-// Threads: each job runs on a detached thread of its own and ends by
-// clearing the lock and then raising its signal (release stores); the main
-// thread reads the rasters and the engine only after seeing the lock clear
-// (acquire loads). Then the job wakes the main thread with a queued call
-// that runs a pass at once; the owner's timer runs passes too, as the
-// fallback. The core and the flags live in a block the job shares, so a job
-// that outlives the scheduler still writes into live memory.
+// Threads: a job never touches the document. It takes its input as a value
+// when it starts (the photo and size; or the document's working set, handed
+// over, with the drawing parameters and outline strength read then) and
+// leaves its result in a block it shares with the scheduler; the pass that
+// shows its completion swaps the result into the document on the main
+// thread. Each job runs on a detached thread and ends by storing its result,
+// clearing the lock and then raising its signal (release stores; the main
+// thread's acquire loads see the result). Then it wakes the main thread with
+// a queued call that runs a pass at once; the owner's timer runs passes
+// too, as the fallback. A job that outlives the scheduler still writes into
+// live memory (the shared block) and its result is dropped.
 //
-// A job whose work fails still clears the lock and raises its signal; it
-// leaves the rasters and the engine absent rather than half-built, and its
-// completion carries the reason.
+// A job whose work fails still clears the lock and raises its signal; the
+// document is left without a working set rather than a half-built or stale
+// one, and the completion carries the reason.
 class JobScheduler {
 public:
     enum class JobKind { Cache, Render };
@@ -54,7 +58,7 @@ public:
     // job or make it fail (an exception thrown here counts as the job's).
     void setJobGate(Gate gate) { gate_ = std::move(gate); }
 
-    // The document; the main thread reads it only while no job runs.
+    // The document, on the main thread.
     DocumentCore& core() { return shared_->core; }
     const DocumentCore& core() const { return shared_->core; }
 
@@ -84,6 +88,8 @@ private:
         std::atomic<bool> cacheSignal{false};
         std::atomic<bool> renderSignal{false};
         // Written by a job before it clears the lock, read after its signal.
+        DocumentCore::WorkingSet cacheResult;
+        DocumentCore::WorkingSet renderResult;
         QString cacheFailure;
         QString renderFailure;
         // Main thread only: who the wake-up runs a pass on; null once gone.
@@ -91,7 +97,8 @@ private:
     };
 
     static void createCaches(const std::shared_ptr<Shared>& shared, QImage image, int sizeTenths, const Gate& gate);
-    static void render(const std::shared_ptr<Shared>& shared, SketchPara para, const Gate& gate);
+    static void render(const std::shared_ptr<Shared>& shared, DocumentCore::WorkingSet set, SketchPara para,
+                       int outline, const Gate& gate);
     static void finish(const std::shared_ptr<Shared>& shared, std::atomic<bool>& signal);
     void complete(JobKind kind);
     bool launch(JobKind kind);

@@ -225,11 +225,12 @@ TEST(Failures, AMissingResourceIsReportedByEveryStep)
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("*** createPencilEngine"), std::string::npos);
     EXPECT_TRUE(built.reason().contains(empty.path())) << built.reason().toStdString();
-    EXPECT_TRUE(core.hasBuffers());
+    // A working set without its engine is no working set: none is kept.
+    EXPECT_FALSE(core.hasBuffers());
     EXPECT_EQ(core.pencil(), nullptr);
     const StepResult drawn = core.renderDrawings(core.sketchPara());
     EXPECT_FALSE(drawn);
-    EXPECT_TRUE(drawn.reason().contains("engine"));
+    EXPECT_TRUE(drawn.reason().contains("no working image")) << drawn.reason().toStdString();
     EXPECT_FALSE(core.updateResultImageFromLevel(0));
     EXPECT_TRUE(core.resultImage().isNull());
 

@@ -185,6 +185,7 @@ TEST(ResourceFaults, AMissingOrBrokenTextureIsNamedAndTheDocumentRecovers)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.breakIt();
+        const bool hadSet = core.hasBuffers();
         ::testing::internal::CaptureStderr();
         const StepResult built = core.createBuffersWithImage(core.photo(), core.sizeTenths());
         EXPECT_FALSE(built);
@@ -192,7 +193,9 @@ TEST(ResourceFaults, AMissingOrBrokenTextureIsNamedAndTheDocumentRecovers)
         EXPECT_TRUE(built.reason().contains(QString::fromStdString(resources.dir().string())))
             << built.reason().toStdString();
         EXPECT_TRUE(built.reason().contains(QLatin1String(c.reason))) << built.reason().toStdString();
-        EXPECT_FALSE(core.renderDrawings(core.sketchPara()));
+        // The failed rebuild keeps the working set there was, whole (none at first).
+        EXPECT_EQ(core.hasBuffers(), hadSet);
+        EXPECT_EQ(static_cast<bool>(core.renderDrawings(core.sketchPara())), hadSet);
 
         put(original);
         ASSERT_TRUE(succeeded(core.createBuffersWithImage(core.photo(), core.sizeTenths())));
