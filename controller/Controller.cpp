@@ -88,6 +88,7 @@ Controller::Controller(QObject* parent)
     connect(&session_, &DrawingSession::failed, this, &Controller::showJobFailure);
     connect(&exports_, &DrawingExport::message, this, &Controller::raiseMessage);
     connect(&exports_, &DrawingExport::notice, this, &Controller::showNotice);
+    connect(&tools_, &ViewerTools::enableSelectChanged, this, &Controller::validateActions);
 }
 
 Controller::~Controller()
@@ -103,19 +104,8 @@ void Controller::setOutlets(const Outlets& outlets)
     outlets_ = outlets;
     if (outlets_.imageView) {
         outlets_.imageView->viewport()->installEventFilter(this); // when a drawing reaches the screen
-        // The selection tool is one command: however it was chosen,
-        // enableSelect and its segment say whether it is the viewer's tool.
-        connect(outlets_.imageView, &ImageViewer::toolModeChanged, this, [this](ImageViewer::ToolMode mode) {
-            const bool select = mode == ImageViewer::ToolMode::Select;
-            if (select == enableSelect_)
-                return;
-            enableSelect_ = select;
-            if (outlets_.selectSeg)
-                outlets_.selectSeg->setChecked(select);
-            emit enableSelectChanged(select);
-            validateActions();
-        });
     }
+    tools_.setViews(outlets_.window, outlets_.imageView, outlets_.selectSeg);
     exports_.setContext({outlets_.window, outlets_.imageView, outlets_.shareMenu, &session_.document(),
                          [this] { return drawingMatchesPhoto(); }});
 }
@@ -126,7 +116,7 @@ void Controller::setUpViews()
 {
     applySettings(DrawingSettings{});
     setSizeLabel(QStringLiteral("Resolution"));
-    setEnableSelect(false);
+    tools_.setEnableSelect(false);
 
     if (MaskedImageView* viewer = outlets_.imageView) {
         viewer->setFrameShape(QFrame::NoFrame);
@@ -169,16 +159,6 @@ void Controller::setSizeLabel(const QString& text)
         return;
     sizeLabel_ = text;
     emit sizeLabelChanged(text);
-}
-
-void Controller::setEnableSelect(bool enable)
-{
-    enableSelect_ = enable;
-    if (outlets_.selectSeg)
-        outlets_.selectSeg->setChecked(enable);
-    if (outlets_.imageView)
-        outlets_.imageView->setCurrentToolMode(enable ? ImageViewer::ToolMode::Select : ImageViewer::ToolMode::Move);
-    emit enableSelectChanged(enable);
 }
 
 // -------------------------------------------------------------------- intake
@@ -276,7 +256,7 @@ void Controller::showNewPhoto()
 // the progress animation only when the job takes a while.
 void Controller::showJobStarted()
 {
-    setEnableSelect(false);
+    tools_.setEnableSelect(false);
     lastMessage_.clear();
     resultArea_.jobStarted();
     validateActions();
@@ -430,49 +410,15 @@ void Controller::didChangeBackground(QObject* sender)
 
 void Controller::enableSelectTool(QObject*)
 {
-    setEnableSelect(!enableSelect_);
+    tools_.toggleSelectTool();
     validateActions();
 }
 
-void Controller::switchToolMode(QObject* sender)
-{
-    const int index = tagOf(sender);
-    if (index < 0 || index > static_cast<int>(ImageViewer::ToolMode::MaskBrush) || !outlets_.imageView)
-        return;
-    outlets_.imageView->setCurrentToolMode(static_cast<ImageViewer::ToolMode>(index));
-}
+void Controller::switchToolMode(QObject* sender) { tools_.switchToolMode(tagOf(sender)); }
 
-void Controller::doZoom(QObject* sender)
-{
-    MaskedImageView* viewer = outlets_.imageView;
-    if (!viewer)
-        return;
-    switch (zoomStepForIndex(tagOf(sender))) {
-    case ZoomStep::Out: viewer->zoomOut(); break;
-    case ZoomStep::In: viewer->zoomIn(); break;
-    case ZoomStep::ActualSize: viewer->zoomImageToActualSize(); break;
-    case ZoomStep::Fit: viewer->zoomImageToFit(); break;
-    case ZoomStep::None: break;
-    }
-}
+void Controller::doZoom(QObject* sender) { tools_.zoom(tagOf(sender)); }
 
-void Controller::doRotate(QObject*)
-{
-    if (outlets_.imageView)
-        outlets_.imageView->rotateImageRight();
-}
-
-void Controller::setMaskErasing(bool erasing)
-{
-    if (outlets_.imageView)
-        outlets_.imageView->setMaskErasing(erasing);
-}
-
-void Controller::clearMask()
-{
-    if (outlets_.imageView)
-        outlets_.imageView->clearMask();
-}
+void Controller::doRotate(QObject*) { tools_.rotateRight(); }
 
 // ------------------------------------------------------------ save and share
 
@@ -540,7 +486,7 @@ CommandState Controller::commandState() const
     state.outline = outline();
     state.transparent = transparent();
     state.color = color();
-    state.enableSelect = enableSelect_;
+    state.enableSelect = tools_.enableSelect();
     state.viewerHasImage = viewerHasImage();
     state.drawingMatchesPhoto = drawingMatchesPhoto();
     // Asked at each validation: a provider may come or go while the program runs.
@@ -576,20 +522,6 @@ void Controller::validateAction(QAction* action)
         action->setCheckable(true);
         action->setChecked(*item.checked);
     }
-}
-
-QRectF Controller::zoomedWindowFrame(QWidget* window, const QRectF& proposed) const
-{
-    WindowZoomInput input;
-    input.isMainWindow = window && window == outlets_.window;
-    if (input.isMainWindow && outlets_.imageView) {
-        input.viewerFrame = outlets_.imageView->viewportModel().canvasSize();
-        input.scrollFrame = outlets_.imageView->viewport()->size();
-        input.windowFrame = window->frameGeometry();
-        input.minimumSize = window->minimumSize();
-        input.maximumSize = window->maximumSize();
-    }
-    return strakel::zoomedWindowFrame(input, proposed);
 }
 
 } // namespace strakel

@@ -15,6 +15,7 @@
 #include "controller/DocumentCore.h"
 #include "controller/DrawingExport.h"
 #include "controller/DrawingSession.h"
+#include "controller/ViewerTools.h"
 #include "controller/ResultArea.h"
 #include "mask/MaskedImageView.h"
 #include "platform/DesktopActions.h"
@@ -48,7 +49,6 @@ namespace strakel {
 class Controller : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString sizeLabel READ sizeLabel WRITE setSizeLabel NOTIFY sizeLabelChanged)
-    Q_PROPERTY(bool enableSelect READ enableSelect WRITE setEnableSelect NOTIFY enableSelectChanged)
 
 public:
     // The window's views the controller works with, held weakly: the window
@@ -108,8 +108,9 @@ public:
     void setOutline(int percent) { changeSetting(&DrawingSettings::outline, percent); }
     QString sizeLabel() const { return sizeLabel_; }
     void setSizeLabel(const QString& text);
-    bool enableSelect() const { return enableSelect_; }
-    void setEnableSelect(bool enable);
+    // The viewer's tool, zoom, rotation and mask commands.
+    ViewerTools& tools() { return tools_; }
+    const ViewerTools& tools() const { return tools_; }
 
     // The document, for reading on the main thread while no job runs.
     const DocumentCore& core() const { return session_.document(); }
@@ -130,8 +131,6 @@ public:
     // What the last save or share told the user (where the file went), shown in the status bar.
     QString lastNotice() const { return lastNotice_; }
 
-    // The main window's zoom (maximise) request.
-    QRectF zoomedWindowFrame(QWidget* window, const QRectF& proposed) const;
 
 public slots:
     // Intake.
@@ -157,8 +156,6 @@ public slots:
     void switchToolMode(QObject* sender);
     void doZoom(QObject* sender);
     void doRotate(QObject* sender = nullptr);
-    void setMaskErasing(bool erasing);
-    void clearMask();
     void saveImage(QObject* sender = nullptr);
     void doShare(QObject* sender);
     // Returns where the menu went on the screen.
@@ -179,7 +176,6 @@ public slots:
 signals:
     void settingsChanged(const DrawingSettings& settings);
     void sizeLabelChanged(const QString& text);
-    void enableSelectChanged(bool enable);
     // Something the user must hear about: a refused file, a failed job.
     void messageRaised(const QString& text);
     // The last step of launch; the promotion panel hooks in here.
@@ -212,9 +208,9 @@ private:
     ResultArea resultArea_;
     Outlets outlets_;
     QString sizeLabel_ = QStringLiteral("Resolution");
-    bool enableSelect_ = false;
     QString lastMessage_;
     DrawingExport exports_;
+    ViewerTools tools_;
     QString lastNotice_;
     // For the timing log: a rendered drawing waits for its first paint.
     bool drawingToShow_ = false;

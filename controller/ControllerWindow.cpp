@@ -280,8 +280,8 @@ void ControllerWindow::connectActions()
     Ui::MainWindow& ui = *ui_;
     connect(ui.actionQuit, &QAction::triggered, this, &QWidget::close);
     connect(ui.actionPaste, &QAction::triggered, controller_, [this] { controller_->pasteImage(); });
-    connect(ui.actionMaskErase, &QAction::toggled, controller_, &Controller::setMaskErasing);
-    connect(ui.actionClearMask, &QAction::triggered, controller_, [this] { controller_->clearMask(); });
+    connect(ui.actionMaskErase, &QAction::toggled, &controller_->tools(), &ViewerTools::setMaskErasing);
+    connect(ui.actionClearMask, &QAction::triggered, &controller_->tools(), &ViewerTools::clearMask);
     connect(ui.actionZoomWindow, &QAction::triggered, this, &ControllerWindow::zoomWindow);
     connect(ui.actionAbout, &QAction::triggered, this, [this] { showAboutDialog(this); });
     connect(ui.actionShortcuts, &QAction::triggered, this, [this] { showShortcutsDialog(this); });
@@ -314,7 +314,7 @@ void ControllerWindow::showMessage(const QString& text)
 void ControllerWindow::zoomWindow()
 {
     const QRectF proposed = screen() ? QRectF(screen()->availableGeometry()) : QRectF(frameGeometry());
-    const QRect frame = controller_->zoomedWindowFrame(this, proposed).toRect();
+    const QRect frame = controller_->tools().zoomedWindowFrame(this, proposed).toRect();
     // The rule speaks of the outer frame; the window is sized by its inside.
     const QSize decoration = frameGeometry().size() - geometry().size();
     zooming_ = true;

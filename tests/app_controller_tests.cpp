@@ -591,7 +591,7 @@ TEST(Settings, ControlsAndPropertiesMoveEachOther)
     EXPECT_EQ(c.frameType(), 2);
     EXPECT_EQ(c.sizeTenths(), 10);
     EXPECT_EQ(c.sizeLabel(), "Resolution");
-    EXPECT_FALSE(c.transparent() || c.color() || c.enableSelect());
+    EXPECT_FALSE(c.transparent() || c.color() || c.tools().enableSelect());
     EXPECT_EQ(app.ui.frameCombo->currentIndex(), 2);
     EXPECT_EQ(app.ui.sizeSlider->value(), 10);
     EXPECT_EQ(app.ui.resolutionLabel->text(), "Resolution");
@@ -1211,24 +1211,24 @@ TEST(Viewer, ToolModesZoomStepsAndTheSelectionTool)
     // what enableSelect and the select segment show.
     send(&Controller::switchToolMode, 1);
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::Select);
-    EXPECT_TRUE(c.enableSelect());
+    EXPECT_TRUE(c.tools().enableSelect());
     EXPECT_TRUE(app.ui.selectSeg->isChecked());
     send(&Controller::switchToolMode, 5);
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::MaskBrush);
-    EXPECT_FALSE(c.enableSelect());
+    EXPECT_FALSE(c.tools().enableSelect());
     EXPECT_TRUE(app.ui.actionToolMaskBrush->isChecked()) << "the menu and the rail show the tool";
     EXPECT_FALSE(app.ui.selectSeg->isChecked());
     send(&Controller::switchToolMode, 9);
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::MaskBrush);
 
     c.enableSelectTool(app.ui.toolSelect);
-    EXPECT_TRUE(c.enableSelect());
+    EXPECT_TRUE(c.tools().enableSelect());
     EXPECT_TRUE(app.ui.selectSeg->isChecked());
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::Select);
     EXPECT_TRUE(app.ui.actionToolSelect->isChecked());
     // A job start goes back to the move tool.
     c.didChangeBrightness(app.ui.actionLighter);
-    EXPECT_FALSE(c.enableSelect());
+    EXPECT_FALSE(c.tools().enableSelect());
     EXPECT_FALSE(app.ui.selectSeg->isChecked());
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::Move);
     app.settle();
@@ -1449,12 +1449,12 @@ TEST(LifeCycle, TheWindowZoomAnswerUsesTheViewerAndTheWindow)
     const QSizeF content = app.viewer.viewportModel().canvasSize();
     const QSize shown = app.viewer.viewport()->size();
     const QRect frame = app.window.frameGeometry();
-    const QRectF answer = app.controller.zoomedWindowFrame(&app.window, QRectF(0, 0, 10, 10));
+    const QRectF answer = app.controller.tools().zoomedWindowFrame(&app.window, QRectF(0, 0, 10, 10));
     EXPECT_EQ(answer.topLeft(), QPointF(frame.topLeft()));
     EXPECT_EQ(answer.width(),
               std::max(app.window.minimumWidth(), int(content.width() - shown.width()) + frame.width()));
     QWidget other;
-    EXPECT_EQ(app.controller.zoomedWindowFrame(&other, QRectF(1, 2, 3, 4)), QRectF(1, 2, 3, 4));
+    EXPECT_EQ(app.controller.tools().zoomedWindowFrame(&other, QRectF(1, 2, 3, 4)), QRectF(1, 2, 3, 4));
 }
 
 // Hundreds of random commands while jobs run: the protocol never wedges, and
