@@ -1,31 +1,18 @@
 #include "controller/Controller.h"
 
+#include "controller/CommandTable.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
-#include <QClipboard>
-#include <QDir>
 #include <QEvent>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QHash>
-#include <QIcon>
-#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMimeData>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 
 #include "mask/MaskedImageView.h"
-#include "platform/AppSettings.h"
-#include "platform/Log.h"
-#include "platform/ResourceLookup.h"
 #include "platform/TimingLog.h"
-#include "skin/JSImage.h"
 
 namespace strakel {
 
@@ -62,17 +49,6 @@ QWidget* senderView(QObject* sender)
     return nullptr;
 }
 
-QIcon resourceIcon(const QString& name)
-{
-    static QHash<QString, QIcon> cache;
-    auto it = cache.find(name);
-    if (it == cache.end()) {
-        const auto path = skinImagePath(name); // the skin's art, 2x beside 1x
-        it = cache.insert(name, path.empty() ? QIcon() : QIcon(QString::fromStdString(path.string())));
-    }
-    return *it;
-}
-
 } // namespace
 
 Controller::Controller(QObject* parent)
@@ -89,6 +65,12 @@ Controller::Controller(QObject* parent)
     connect(&exports_, &DrawingExport::message, this, &Controller::raiseMessage);
     connect(&exports_, &DrawingExport::notice, this, &Controller::showNotice);
     connect(&tools_, &ViewerTools::enableSelectChanged, this, &Controller::validateActions);
+    connect(&intake_, &PhotoIntake::message, this, &Controller::raiseMessage);
+    connect(&intake_, &PhotoIntake::photoOpened, this, [this](const QString& path) {
+        showNewPhoto();
+        if (!path.isEmpty())
+            emit didOpenFile(path);
+    });
 }
 
 Controller::~Controller()
@@ -163,80 +145,25 @@ void Controller::setSizeLabel(const QString& text)
 
 // -------------------------------------------------------------------- intake
 
-void Controller::openImage(QObject*)
-{
-    static const QString extensions =
-        QStringLiteral("tiff/tif/TIFF/TIF/jpg/jpeg/JPG/JPEG/gif/GIF/png/PNG/webp/WEBP/bmp/BMP");
-    QStringList patterns;
-    for (const QString& extension : extensions.split(QLatin1Char('/')))
-        patterns << QStringLiteral("*.") + extension;
-    auto* dialog = new QFileDialog(outlets_.window, tr("Open a Photo"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilter(tr("Images (%1)").arg(patterns.join(QLatin1Char(' '))));
-    dialog->setWindowModality(Qt::WindowModal);
-    if (const QString folder = AppSettings().lastOpenFolder(); !folder.isEmpty() && QFileInfo(folder).isDir())
-        dialog->setDirectory(folder);
-    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { openImageURL(path); });
-    dialog->open();
-}
+void Controller::openImage(QObject*) { intake_.showOpenDialog(outlets_.window); }
 
-bool Controller::openImageURL(const QString& path) { return openDecodedImage(path, decodeImageFile(path)); }
+bool Controller::openImageURL(const QString& path) { return intake_.openFile(path); }
 
 bool Controller::openDecodedImage(const QString& path, DecodedImage decoded)
 {
-    if (const StepResult opened = session_.openDecoded(path, std::move(decoded)); !opened) {
-        raiseMessage(tr("“%1” cannot be opened: %2.").arg(QFileInfo(path).fileName(), opened.reason()));
-        return false;
-    }
-    showNewPhoto();
-    emit didOpenFile(path);
-    return true;
+    return intake_.openDecoded(path, std::move(decoded));
 }
 
-bool Controller::openImageData(const QImage& image)
-{
-    if (const StepResult opened = session_.openImageData(image); !opened) {
-        raiseMessage(tr("The image cannot be opened: %1.").arg(opened.reason()));
-        return false;
-    }
-    showNewPhoto();
-    return true;
-}
+bool Controller::openImageData(const QImage& image) { return intake_.openImageData(image); }
 
 bool Controller::draggingEntered(const QMimeData*) const
 {
     return true; // always a copy, whatever is dragged
 }
 
-bool Controller::performDragOperation(const QMimeData* data)
-{
-    if (!data)
-        return false;
-    // A file keeps its name and metadata, so a local file wins over image
-    // data; image data wins over a remote address, which is not fetched.
-    const QList<QUrl> urls = data->hasUrls() ? data->urls() : QList<QUrl>();
-    if (!urls.isEmpty() && urls.first().isLocalFile())
-        return openImageURL(urls.first().toLocalFile());
-    if (data->hasImage())
-        return openImageData(qvariant_cast<QImage>(data->imageData()));
-    if (!urls.isEmpty()) {
-        raiseMessage(
-            tr("Only image files on this computer can be opened, not %1.").arg(urls.first().toDisplayString()));
-        return false;
-    }
-    return false;
-}
+bool Controller::performDragOperation(const QMimeData* data) { return intake_.openDropped(data); }
 
-void Controller::pasteImage(QObject*)
-{
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data || (!data->hasImage() && !data->hasUrls())) {
-        raiseMessage(tr("The clipboard holds no image to open."));
-        return;
-    }
-    performDragOperation(data);
-}
+void Controller::pasteImage(QObject*) { intake_.paste(); }
 
 void Controller::copy(QObject*) { exports_.copy(); }
 
@@ -430,51 +357,7 @@ QPoint Controller::popupShareMenu(QObject* sender) { return exports_.popupShareM
 
 void Controller::openWebsite(QObject*) { exports_.openWebsite(); }
 
-namespace {
-
-using CommandSlot = void (*)(Controller&, QObject* sender);
-
-// Each command's slot; the sender is the menu item, toolbar item or control.
-CommandSlot slotFor(Command command)
-{
-    switch (command) {
-    case Command::OpenImage: return [](Controller& c, QObject* s) { c.openImage(s); };
-    case Command::SaveImage: return [](Controller& c, QObject* s) { c.saveImage(s); };
-    case Command::Copy: return [](Controller& c, QObject* s) { c.copy(s); };
-    case Command::PopupShareMenu: return [](Controller& c, QObject* s) { c.popupShareMenu(s); };
-    case Command::DoShare: return [](Controller& c, QObject* s) { c.doShare(s); };
-    case Command::DidChangeSize: return [](Controller& c, QObject* s) { c.didChangeSize(s); };
-    case Command::DidChangeParameter: return [](Controller& c, QObject* s) { c.didChangeParameter(s); };
-    case Command::DidChangeBrightness: return [](Controller& c, QObject* s) { c.didChangeBrightness(s); };
-    case Command::DidChangeOutline: return [](Controller& c, QObject* s) { c.didChangeOutline(s); };
-    case Command::DidChangeFrame: return [](Controller& c, QObject* s) { c.didChangeFrame(s); };
-    case Command::EnableColor: return [](Controller& c, QObject* s) { c.enableColor(s); };
-    case Command::DidChangeBackground: return [](Controller& c, QObject* s) { c.didChangeBackground(s); };
-    case Command::EnableSelectTool: return [](Controller& c, QObject* s) { c.enableSelectTool(s); };
-    case Command::SwitchToolMode: return [](Controller& c, QObject* s) { c.switchToolMode(s); };
-    case Command::DoZoom: return [](Controller& c, QObject* s) { c.doZoom(s); };
-    case Command::DoRotate: return [](Controller& c, QObject* s) { c.doRotate(s); };
-    case Command::OpenWebsite: return [](Controller& c, QObject* s) { c.openWebsite(s); };
-    case Command::OpenPromoPanel: // the promotion action carries its own handler
-    case Command::Other: break;
-    }
-    return nullptr;
-}
-
-} // namespace
-
-bool Controller::connectCommand(QAction* action)
-{
-    const QString name = action->property("action").toString();
-    const CommandSlot slot = slotFor(commandNamed(name));
-    if (!slot) {
-        qWarning("strakel: the item \"%s\" names no command (\"%s\")", qPrintable(action->objectName()),
-                 qPrintable(name));
-        return false;
-    }
-    connect(action, &QAction::triggered, this, [this, action, slot] { slot(*this, action); });
-    return true;
-}
+bool Controller::connectCommand(QAction* action) { return strakel::connectCommand(*this, action); }
 
 // ---------------------------------------------------------------- validation
 
@@ -502,26 +385,6 @@ void Controller::validateActions()
         validateAction(action);
 }
 
-void Controller::validateAction(QAction* action)
-{
-    const QVariant name = action->property("action");
-    if (!name.isValid())
-        return;
-    const Command command = commandNamed(name.toString());
-    const CommandState state = commandState();
-    if (action->property("toolbarItem").toBool()) {
-        const ToolbarItemState item = validateToolbarItem(command, state);
-        action->setEnabled(item.enabled);
-        if (!item.imageName.isEmpty())
-            action->setIcon(resourceIcon(item.imageName));
-        return;
-    }
-    const MenuItemState item = validateMenuItem(command, tagOf(action), state);
-    action->setEnabled(item.enabled);
-    if (item.checked) {
-        action->setCheckable(true);
-        action->setChecked(*item.checked);
-    }
-}
+void Controller::validateAction(QAction* action) { validateCommand(action, commandState()); }
 
 } // namespace strakel

@@ -15,8 +15,9 @@
 #include "controller/DocumentCore.h"
 #include "controller/DrawingExport.h"
 #include "controller/DrawingSession.h"
-#include "controller/ViewerTools.h"
+#include "controller/PhotoIntake.h"
 #include "controller/ResultArea.h"
+#include "controller/ViewerTools.h"
 #include "mask/MaskedImageView.h"
 #include "platform/DesktopActions.h"
 #include "platform/ImageDecoder.h"
@@ -131,7 +132,6 @@ public:
     // What the last save or share told the user (where the file went), shown in the status bar.
     QString lastNotice() const { return lastNotice_; }
 
-
 public slots:
     // Intake.
     void openImage(QObject* sender = nullptr);
@@ -211,6 +211,7 @@ private:
     QString lastMessage_;
     DrawingExport exports_;
     ViewerTools tools_;
+    PhotoIntake intake_{session_};
     QString lastNotice_;
     // For the timing log: a rendered drawing waits for its first paint.
     bool drawingToShow_ = false;

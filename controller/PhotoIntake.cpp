@@ -1,0 +1,87 @@
+#include "controller/PhotoIntake.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QUrl>
+
+#include "platform/AppSettings.h"
+
+namespace strakel {
+
+PhotoIntake::PhotoIntake(DrawingSession& session, QObject* parent)
+    : QObject(parent)
+    , session_(session)
+{
+}
+
+void PhotoIntake::showOpenDialog(QWidget* parent)
+{
+    static const QString extensions =
+        QStringLiteral("tiff/tif/TIFF/TIF/jpg/jpeg/JPG/JPEG/gif/GIF/png/PNG/webp/WEBP/bmp/BMP");
+    QStringList patterns;
+    for (const QString& extension : extensions.split(QLatin1Char('/')))
+        patterns << QStringLiteral("*.") + extension;
+    auto* dialog = new QFileDialog(parent, tr("Open a Photo"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilter(tr("Images (%1)").arg(patterns.join(QLatin1Char(' '))));
+    dialog->setWindowModality(Qt::WindowModal);
+    if (const QString folder = AppSettings().lastOpenFolder(); !folder.isEmpty() && QFileInfo(folder).isDir())
+        dialog->setDirectory(folder);
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { openFile(path); });
+    dialog->open();
+}
+
+bool PhotoIntake::openFile(const QString& path) { return openDecoded(path, decodeImageFile(path)); }
+
+bool PhotoIntake::openDecoded(const QString& path, DecodedImage decoded)
+{
+    if (const StepResult opened = session_.openDecoded(path, std::move(decoded)); !opened) {
+        emit message(tr("“%1” cannot be opened: %2.").arg(QFileInfo(path).fileName(), opened.reason()));
+        return false;
+    }
+    emit photoOpened(path);
+    return true;
+}
+
+bool PhotoIntake::openImageData(const QImage& image)
+{
+    if (const StepResult opened = session_.openImageData(image); !opened) {
+        emit message(tr("The image cannot be opened: %1.").arg(opened.reason()));
+        return false;
+    }
+    emit photoOpened(QString());
+    return true;
+}
+
+bool PhotoIntake::openDropped(const QMimeData* data)
+{
+    if (!data)
+        return false;
+    const QList<QUrl> urls = data->hasUrls() ? data->urls() : QList<QUrl>();
+    if (!urls.isEmpty() && urls.first().isLocalFile())
+        return openFile(urls.first().toLocalFile());
+    if (data->hasImage())
+        return openImageData(qvariant_cast<QImage>(data->imageData()));
+    if (!urls.isEmpty()) {
+        emit message(
+            tr("Only image files on this computer can be opened, not %1.").arg(urls.first().toDisplayString()));
+        return false;
+    }
+    return false;
+}
+
+void PhotoIntake::paste()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || (!data->hasImage() && !data->hasUrls())) {
+        emit message(tr("The clipboard holds no image to open."));
+        return;
+    }
+    openDropped(data);
+}
+
+} // namespace strakel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+#include "controller/DrawingSession.h"
+#include "platform/ImageDecoder.h"
+
+class QMimeData;
+class QWidget;
+
+namespace strakel {
+
+// How photos come in: the Open dialog (in the folder photos were last opened
+// from), a file named or decoded elsewhere, image data, a drop and a paste.
+// Each goes to the session; a refusal comes out as message(), a photo taken
+// as photoOpened() (with its path; empty for image data).
+class PhotoIntake : public QObject {
+    Q_OBJECT
+public:
+    explicit PhotoIntake(DrawingSession& session, QObject* parent = nullptr);
+
+    void showOpenDialog(QWidget* parent);
+    bool openFile(const QString& path);
+    // A file decoded elsewhere (at launch, while the window was being built).
+    bool openDecoded(const QString& path, DecodedImage decoded);
+    bool openImageData(const QImage& image);
+    // A file keeps its name and metadata, so a local file wins over image
+    // data; image data wins over a remote address, which is not fetched.
+    bool openDropped(const QMimeData* data);
+    void paste();
+
+signals:
+    void message(const QString& text);
+    void photoOpened(const QString& path);
+
+private:
+    DrawingSession& session_;
+};
+
+} // namespace strakel
