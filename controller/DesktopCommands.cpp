@@ -147,16 +147,19 @@ void DesktopCommands::refreshComparisonPhoto()
 {
     MaskedImageView* viewer = viewer_;
     const QImage drawing = viewer->sourceImage();
-    if (drawing.isNull() || drawing.cacheKey() == photoForDrawing_ || controller_->session().scheduler().locked())
-        return;
     const DocumentCore& core = controller_->core();
-    if (!core.hasBuffers())
+    if (drawing.isNull() || !core.hasBuffers())
         return;
     const cv::Mat& photo = core.sourceRaster();
     if (photo.cols != drawing.width() || photo.rows != drawing.height())
         return;
+    // The working photo changes only with a rebuild: one copy for each,
+    // however many drawings are made from it.
+    if (core.rastersPhoto() == comparedPhoto_ && QSize(photo.cols, photo.rows) == comparedSize_)
+        return;
     viewer->setComparisonImage(DocumentCore::createImageFromMat(photo));
-    photoForDrawing_ = drawing.cacheKey();
+    comparedPhoto_ = core.rastersPhoto();
+    comparedSize_ = QSize(photo.cols, photo.rows);
 }
 
 void DesktopCommands::updateComparison()

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QTimer>
 
 #include "controller/DrawingSettings.h"
@@ -65,7 +66,8 @@ private:
     QAction* compare_ = nullptr;
     QAction* fullScreen_ = nullptr;
     bool keyHeld_ = false;
-    qint64 photoForDrawing_ = 0; // cache key of the drawing the comparison photo belongs to
+    qint64 comparedPhoto_ = 0; // the photo (cache key) and working size the comparison image shows
+    QSize comparedSize_;
     bool wasFullScreen_ = false;
 };
 

@@ -185,7 +185,10 @@ StepResult DocumentCore::buildWorkingSet(const QImage& image, int sizeTenths, Wo
         if (pixels.isNull())
             throw std::bad_alloc();
         const cv::Mat full = viewOf(pixels);
-        made.output.create(cells.height(), cells.width(), CV_8UC4);
+        made.outputs[0] = QImage(cells.width(), cells.height(), QImage::Format_RGBA8888_Premultiplied);
+        if (made.outputs[0].isNull())
+            throw std::bad_alloc();
+        made.output = viewOf(made.outputs[0]);
         made.source.create(cells.height(), cells.width(), CV_8UC4);
         cv::resize(full, made.source, made.source.size(), 0, 0, cv::INTER_LINEAR);
         made.sourceRgb.create(made.source.rows, made.source.cols, CV_8UC3);
@@ -292,6 +295,26 @@ StepResult DocumentCore::updateResultImageFromLevel(int level)
         return fail(QStringLiteral("there is no sketch engine to frame the drawing with"));
     std::lock_guard lock(randomGeneratorMutex());
     try {
+        // A buffer nobody else holds (the viewer and the session keep the
+        // last drawing), the spare first; a new one only when both are held.
+        // Every byte of the output is written below.
+        const QSize size(set_.sketch.cols, set_.sketch.rows);
+        int pick = -1;
+        for (const int k : {1 - set_.current, set_.current}) {
+            const QImage& buffer = set_.outputs[k];
+            if (pick < 0 && !buffer.isNull() && buffer.isDetached() && buffer.size() == size)
+                pick = k;
+        }
+        if (pick < 0) {
+            pick = 1 - set_.current;
+            set_.outputs[pick] = QImage(size, QImage::Format_RGBA8888_Premultiplied);
+            if (set_.outputs[pick].isNull())
+                throw std::bad_alloc();
+        }
+        QImage& target = set_.outputs[pick];
+        set_.output =
+            cv::Mat(size.height(), size.width(), CV_8UC4, target.bits(), static_cast<size_t>(target.bytesPerLine()));
+        set_.current = pick;
         if (level == 0)
             frameDrawing(set_.engine.get(), settings_.color ? set_.colour : set_.sketch, set_.framed,
                          settings_.frameType);
@@ -307,12 +330,14 @@ StepResult DocumentCore::updateResultImageFromLevel(int level)
         }
     } catch (const cv::Exception& e) {
         return fail(QStringLiteral("composing the result failed: %1").arg(QString::fromStdString(e.msg)));
+    } catch (const std::bad_alloc&) {
+        return fail(QStringLiteral("not enough memory for the drawing"));
     }
     composed_ = true;
     return {};
 }
 
-QImage DocumentCore::resultImage() const { return composed_ ? createImageFromMat(set_.output) : QImage(); }
+QImage DocumentCore::resultImage() const { return composed_ ? set_.outputs[set_.current] : QImage(); }
 
 cv::Mat DocumentCore::createMatFromImage(const QImage& image)
 {

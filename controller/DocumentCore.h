@@ -45,9 +45,14 @@ public:
         cv::Mat sketch;    // CV_8UC4 grey drawing
         cv::Mat colour;    // CV_8UC4 coloured drawing
         cv::Mat framed;    // CV_8UC4 drawing in its frame
-        cv::Mat output;    // CV_8UC4 output with its final alpha
-        cv::Mat outline;   // CV_8UC1 contour strokes of the source, 255 = none
-        cv::Mat tone;      // CV_8UC4 the hatching tone (grey): what the render reads
+        cv::Mat output;    // CV_8UC4 output with its final alpha: a view of outputs[current]
+        // The output's pixels live in images, so that the drawing reaches the
+        // viewer without a copy; two of them, so that a composition never
+        // writes into the one the viewer still shows.
+        QImage outputs[2];
+        int current = 0;
+        cv::Mat outline; // CV_8UC1 contour strokes of the source, 255 = none
+        cv::Mat tone;    // CV_8UC4 the hatching tone (grey): what the render reads
         PencilEnginePtr engine;
         qint64 photo = 0; // the photo's QImage::cacheKey()
         bool empty() const { return source.empty(); }
@@ -102,7 +107,9 @@ public:
     // output raster, level 1 only remakes the output raster, other levels
     // leave it. False (nothing changes) before the first render.
     StepResult updateResultImageFromLevel(int level);
-    // The output raster as an image (a copy), null before the first composition.
+    // The output raster as an image (sharing its pixels: the next
+    // composition writes into the other buffer), null before the first
+    // composition.
     QImage resultImage() const;
 
     // Full-size CV_8UC4 raster of an image (R, G, B, A, premultiplied, sRGB).

@@ -288,6 +288,34 @@ TEST(Composition, LevelZeroFramesAndLevelOneOnlyRemakesTheAlpha)
     EXPECT_EQ(result.format(), QImage::Format_RGBA8888_Premultiplied);
 }
 
+// The drawing reaches the viewer without a copy, and a composition never
+// writes into a drawing someone still holds.
+TEST(Composition, TheResultSharesItsPixelsAndANewOneLeavesAHeldOneAlone)
+{
+    RenderedDocument doc(solid(64, 48));
+    DocumentCore& core = doc.core;
+    core.setFrameType(0);
+    ASSERT_TRUE(core.updateResultImageFromLevel(0));
+    QImage shown = core.resultImage(); // as the viewer keeps it
+    EXPECT_EQ(shown.constBits(), core.outputRaster().data) << "no copy on the way out";
+    const QImage before = shown.copy();
+
+    core.setTransparent(true);
+    ASSERT_TRUE(core.updateResultImageFromLevel(1));
+    EXPECT_NE(core.resultImage().constBits(), shown.constBits());
+    EXPECT_EQ(shown, before) << "the held drawing was written into";
+    const uchar* second = core.resultImage().constBits();
+
+    // Once the first is let go, its memory is used again.
+    const uchar* first = shown.constBits();
+    const QImage held = core.resultImage();
+    shown = QImage();
+    core.setTransparent(false);
+    ASSERT_TRUE(core.updateResultImageFromLevel(1));
+    EXPECT_EQ(core.resultImage().constBits(), first);
+    EXPECT_EQ(held.constBits(), second);
+}
+
 TEST(Composition, NothingToComposeBeforeTheFirstSource)
 {
     DocumentCore core;
