@@ -1,5 +1,6 @@
 // strakel: the application window. `strakel [FILE...]` opens the first file.
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -93,9 +94,11 @@ int main(int argc, char* argv[])
     const int status = app.exec();
     if (decoding.joinable())
         decoding.join(); // before the controller it posts to goes
-    // A job still running is not waited for; ending here, without the
-    // destructors, keeps it from drawing into libraries being torn down.
-    if (controller.session().scheduler().locked()) {
+    // A job still running is asked to stop (a rebuild does at its next step,
+    // a render is short) and waited for, so the program ends with its
+    // destructors; only one that does not end in time is left, and the
+    // program ends without them rather than tear libraries down under it.
+    if (!controller.session().finishJobs(std::chrono::seconds(3))) {
         std::fflush(nullptr);
         std::_Exit(status);
     }

@@ -171,8 +171,10 @@ StepResult DocumentCore::createBuffersWithImage(const QImage& image, int sizeTen
     return {};
 }
 
-StepResult DocumentCore::buildWorkingSet(const QImage& image, int sizeTenths, WorkingSet& set)
+StepResult DocumentCore::buildWorkingSet(const QImage& image, int sizeTenths, WorkingSet& set,
+                                         const std::atomic<bool>* cancel)
 {
+    auto cancelled = [cancel] { return cancel && cancel->load(std::memory_order_acquire); };
     if (image.isNull())
         return fail(QStringLiteral("there is no source image"));
     const QSize cells = rasterSize(currentSketchSize(image.size(), sizeTenths));
@@ -197,7 +199,11 @@ StepResult DocumentCore::buildWorkingSet(const QImage& image, int sizeTenths, Wo
         made.framed = cv::Mat::zeros(made.source.rows, made.source.cols, CV_8UC4);
         made.colour = cv::Mat::zeros(made.source.rows, made.source.cols, CV_8UC4);
         made.outline.create(made.source.rows, made.source.cols, CV_8UC1);
+        if (cancelled())
+            return fail(QStringLiteral("cancelled"));
         computeOutline(made.sourceRgb, made.outline);
+        if (cancelled())
+            return fail(QStringLiteral("cancelled"));
         made.tone.create(made.source.rows, made.source.cols, CV_8UC4);
         hatchingTone(made.source, made.tone);
         made.photo = image.cacheKey();
@@ -213,6 +219,8 @@ StepResult DocumentCore::buildWorkingSet(const QImage& image, int sizeTenths, Wo
                         .arg(image.width())
                         .arg(image.height()));
     }
+    if (cancelled())
+        return fail(QStringLiteral("cancelled"));
     if (StepResult engine = createEngine(made); !engine)
         return engine;
     set = std::move(made);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 
 #include <QByteArray>
@@ -137,7 +138,9 @@ public:
     // only on success); a render draws into a working set with an engine
     // (the grey drawing with the outline layer at `outline` percent, then
     // the coloured one).
-    static StepResult buildWorkingSet(const QImage& photo, int sizeTenths, WorkingSet& set);
+    // `cancel`, when given and set, stops a rebuild at its next step.
+    static StepResult buildWorkingSet(const QImage& photo, int sizeTenths, WorkingSet& set,
+                                      const std::atomic<bool>* cancel = nullptr);
     static StepResult renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline);
     // The document's working set handed to a job and taken back from one
     // (`rendered`: it holds a drawing); the one before is released.

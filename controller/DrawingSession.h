@@ -57,6 +57,9 @@ public:
     // One pass of the scheduler: shows finished jobs, starts requested ones.
     // A finished job runs one by itself; the fallback timer every 0.5 s.
     void runSchedulerPass() { scheduler_.pass(); }
+    // At quit: stops a running rebuild at its next step and waits for the
+    // job threads to end, at most `limit`; false when one has not.
+    bool finishJobs(std::chrono::milliseconds limit) { return scheduler_.cancelAndWait(limit); }
     void startFallbackTimer();
     void stopFallbackTimer();
     QTimer* fallbackTimer() const { return fallbackTimer_; } // null when stopped

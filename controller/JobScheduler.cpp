@@ -94,6 +94,7 @@ bool JobScheduler::launch(JobKind kind)
     s.lock.store(true, std::memory_order_release);
     (cache ? s.cacheRequest : s.renderRequest).store(false, std::memory_order_release);
     ++(cache ? cacheJobs_ : renderJobs_);
+    s.running.fetch_add(1, std::memory_order_acq_rel);
     try {
         if (cache)
             std::thread(createCaches, shared_, s.core.photo(), s.core.sizeTenths(), gate_).detach();
@@ -101,6 +102,7 @@ bool JobScheduler::launch(JobKind kind)
             std::thread(render, shared_, s.core.takeWorkingSet(), s.core.sketchPara(), s.core.outline(), gate_)
                 .detach();
     } catch (const std::system_error& e) {
+        s.running.fetch_sub(1, std::memory_order_acq_rel);
         (cache ? s.cacheFailure : s.renderFailure) =
             QObject::tr("no background thread could be started (%1)").arg(QString::fromLocal8Bit(e.what()));
         s.lock.store(false, std::memory_order_release);
@@ -116,12 +118,13 @@ void JobScheduler::createCaches(const std::shared_ptr<Shared>& shared, QImage im
     const QString failure = guarded([&] {
         if (gate)
             gate(JobKind::Cache);
-        return DocumentCore::buildWorkingSet(image, sizeTenths, set).reason();
+        return DocumentCore::buildWorkingSet(image, sizeTenths, set, &s.cancel).reason();
     });
     image = QImage();
     s.cacheResult = failure.isEmpty() ? std::move(set) : DocumentCore::WorkingSet();
     s.cacheFailure = failure;
     finish(shared, s.cacheSignal);
+    s.running.fetch_sub(1, std::memory_order_acq_rel);
 }
 
 void JobScheduler::render(const std::shared_ptr<Shared>& shared, DocumentCore::WorkingSet set, SketchPara para,
@@ -138,6 +141,22 @@ void JobScheduler::render(const std::shared_ptr<Shared>& shared, DocumentCore::W
     s.renderResult = failure.isEmpty() ? std::move(set) : DocumentCore::WorkingSet();
     s.renderFailure = failure;
     finish(shared, s.renderSignal);
+    s.running.fetch_sub(1, std::memory_order_acq_rel);
+}
+
+bool JobScheduler::cancelAndWait(std::chrono::milliseconds limit)
+{
+    Shared& s = *shared_;
+    s.cancel.store(true, std::memory_order_release);
+    const auto until = std::chrono::steady_clock::now() + limit;
+    // Past its count a thread only drops its hold on the shared block, which
+    // this scheduler holds too: that is all that may still run.
+    while (s.running.load(std::memory_order_acquire) > 0 || shared_.use_count() > 1) {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
 }
 
 void JobScheduler::finish(const std::shared_ptr<Shared>& shared, std::atomic<bool>& signal)
@@ -145,12 +164,14 @@ void JobScheduler::finish(const std::shared_ptr<Shared>& shared, std::atomic<boo
     shared->lock.store(false, std::memory_order_release);
     signal.store(true, std::memory_order_release);
     // The completion is shown at once rather than at the next timer pass.
+    // The queued call holds the block weakly: a call never run (at quit)
+    // keeps nothing alive.
     if (QCoreApplication* app = QCoreApplication::instance()) {
         QMetaObject::invokeMethod(
             app,
-            [shared] {
-                if (shared->owner)
-                    shared->owner->pass();
+            [weak = std::weak_ptr<Shared>(shared)] {
+                if (const std::shared_ptr<Shared> alive = weak.lock(); alive && alive->owner)
+                    alive->owner->pass();
             },
             Qt::QueuedConnection);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -69,6 +70,11 @@ public:
     // One pass of the protocol.
     void pass();
 
+    // At quit: asks a running rebuild to stop at its next step and waits
+    // until no job thread runs any more, at most `limit`. False when one
+    // still does (the caller should then end without destructors).
+    bool cancelAndWait(std::chrono::milliseconds limit);
+
     // The flags (acquire loads).
     bool cacheRequest() const { return shared_->cacheRequest.load(std::memory_order_acquire); }
     bool renderRequest() const { return shared_->renderRequest.load(std::memory_order_acquire); }
@@ -87,6 +93,8 @@ private:
         std::atomic<bool> lock{false};
         std::atomic<bool> cacheSignal{false};
         std::atomic<bool> renderSignal{false};
+        std::atomic<int> running{0};     // job threads not yet at their end
+        std::atomic<bool> cancel{false}; // a rebuild stops at its next step
         // Written by a job before it clears the lock, read after its signal.
         DocumentCore::WorkingSet cacheResult;
         DocumentCore::WorkingSet renderResult;

@@ -1,6 +1,7 @@
 // The drawing session without a window: a photo to its drawing, the least
 // work for each settings change, refusals, and failed jobs.
 
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -189,4 +190,25 @@ TEST(DrawingSession, AFailedJobSaysWhyDropsTheDrawingAndTheNextChangeTriesAgain)
     ASSERT_TRUE(s.drawn(0));
     EXPECT_EQ(s.session.drawing().size(), QSize(40, 30));
     EXPECT_TRUE(s.session.drawingMatchesPhoto());
+}
+
+// At quit a running rebuild is asked to stop and waited for, so that the
+// program can end with its destructors; one that does not end in time says so.
+TEST(DrawingSession, FinishingJobsStopsARebuildAndWaitsForItsThread)
+{
+    Session s;
+    std::atomic<bool> hold{true};
+    s.session.setJobGate([&hold](Kind) {
+        while (hold.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    ASSERT_TRUE(s.session.openImageData(solid(40, 30)));
+    EXPECT_TRUE(s.session.scheduler().locked());
+    EXPECT_FALSE(s.session.finishJobs(std::chrono::milliseconds(30))) << "the held job is still running";
+    hold = false;
+    EXPECT_TRUE(s.session.finishJobs(std::chrono::seconds(10)));
+    EXPECT_FALSE(s.session.scheduler().locked());
+    ASSERT_TRUE(processUntil([&] { return !s.failure.isEmpty(); }));
+    EXPECT_TRUE(s.failure.contains("cancelled")) << s.failure.toStdString();
+    EXPECT_TRUE(s.session.drawing().isNull());
 }
