@@ -27,7 +27,7 @@ constexpr double kStrongShare = 0.95;  // the quantile of line responses taken a
 // A floor under that scale: the contrast of an edge a person would draw. A
 // faint wood grain or a soft, out-of-focus shape stays hatching instead of
 // turning into a maze of full-strength lines.
-constexpr float kFaintest = 0.03f;
+constexpr float kFaintest = 0.07f;
 constexpr float kInvisible = 0.002f; // a darkness that rounds to paper
 constexpr float kFlowSigma = 2.0f;   // smoothing along the edges
 constexpr float kGrainSigma = 4.0f;  // length of the grain's streaks
