@@ -1,0 +1,106 @@
+// How photos come in: drops, pastes and files, and what a refusal says.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImageWriter>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "controller/PhotoIntake.h"
+#include "support/FixtureResources.h"
+#include "support/TestApplication.h"
+
+using namespace strakel;
+
+namespace {
+
+[[maybe_unused]] const bool qtReady = [] {
+    strakel::test::makeTestApplication("photo_intake_tests").release();
+    return true;
+}();
+
+QImage solid(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(QColor(90, 120, 150));
+    return image;
+}
+
+struct Intake {
+    strakel::test::FixtureResources resources{cv::Size(8, 8)};
+    DrawingSession session;
+    PhotoIntake intake{session};
+    QStringList opened, messages;
+    Intake()
+    {
+        QObject::connect(&intake, &PhotoIntake::photoOpened, [this](const QString& path) { opened << path; });
+        QObject::connect(&intake, &PhotoIntake::message, [this](const QString& text) { messages << text; });
+    }
+};
+
+} // namespace
+
+TEST(PhotoIntake, ADropPrefersALocalFileThenImageDataAndRefusesRemoteAddresses)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("harbour.png");
+    ASSERT_TRUE(QImageWriter(file, "png").write(solid(30, 20)));
+
+    struct Case {
+        const char* what;
+        QList<QUrl> urls;
+        bool withImage;
+        bool opens;
+        QString openedPath;
+        const char* says;
+    } cases[] = {
+        {"a file and image data", {QUrl::fromLocalFile(file)}, true, true, file, ""},
+        {"image data and a remote address", {QUrl("https://example.org/a.jpg")}, true, true, QString(), ""},
+        {"a remote address only", {QUrl("https://example.org/a.jpg")}, false, false, QString(), "example.org"},
+        {"nothing usable", {}, false, false, QString(), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Intake in;
+        QMimeData data;
+        if (!c.urls.isEmpty())
+            data.setUrls(c.urls);
+        if (c.withImage)
+            data.setImageData(solid(12, 10));
+        EXPECT_EQ(in.intake.openDropped(&data), c.opens);
+        EXPECT_EQ(in.opened, c.opens ? QStringList{c.openedPath} : QStringList());
+        if (*c.says) {
+            ASSERT_EQ(in.messages.size(), 1);
+            EXPECT_TRUE(in.messages.first().contains(c.says)) << in.messages.first().toStdString();
+        }
+    }
+}
+
+TEST(PhotoIntake, RefusalsSayWhatAndWhy)
+{
+    QTemporaryDir dir;
+    const QString words = dir.filePath("notes.jpg");
+    {
+        QFile f(words);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("plain words, no pixels");
+    }
+    Intake in;
+    EXPECT_FALSE(in.intake.openFile(words));
+    ASSERT_EQ(in.messages.size(), 1);
+    EXPECT_TRUE(in.messages.first().contains("notes.jpg")) << in.messages.first().toStdString();
+    EXPECT_TRUE(in.opened.isEmpty());
+
+    QGuiApplication::clipboard()->clear();
+    in.intake.paste();
+    ASSERT_EQ(in.messages.size(), 2);
+    EXPECT_TRUE(in.messages.last().contains("clipboard")) << in.messages.last().toStdString();
+
+    QGuiApplication::clipboard()->setImage(solid(21, 12));
+    in.intake.paste();
+    EXPECT_EQ(in.opened, QStringList{QString()});
+    EXPECT_EQ(in.session.document().photo().size(), QSize(21, 12));
+}
