@@ -1,11 +1,15 @@
 #include "controller/JobScheduler.h"
 
+#include <algorithm>
+#include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QObject>
+#include <QPointer>
 
 #include <opencv2/core.hpp>
 
@@ -30,19 +34,85 @@ QString guarded(Work&& work)
     }
 }
 
+// The schedulers alive, for the wake-up a finished job posts. The job posts
+// a call that carries no data (nothing it wrote crosses to the main thread
+// but the flags and results behind the lock and signal), and the call finds
+// the schedulers here.
+std::mutex& liveMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<JobScheduler*>& live()
+{
+    static std::vector<JobScheduler*> schedulers;
+    return schedulers;
+}
+
+} // namespace
+
+// What a finished job's queued call reaches: a slot called by name, so that
+// the call is built inside Qt and nothing the job thread wrote is read here
+// through Qt's queue (which synchronises out of ThreadSanitizer's sight).
+class SchedulerWaker : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+public slots:
+    void wake() { JobScheduler::wakeAll(); }
+};
+
+namespace {
+
+// Made on the main thread by the first scheduler that has an application,
+// before any of its jobs starts; it lives as long as the application.
+SchedulerWaker* waker()
+{
+    static QPointer<SchedulerWaker> made;
+    if (!made) {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            made = new SchedulerWaker(app);
+    }
+    return made;
+}
+
 } // namespace
 
 JobScheduler::JobScheduler()
     : shared_(std::make_shared<Shared>())
 {
-    shared_->owner = this;
+    shared_->waker = waker();
+    std::lock_guard lock(liveMutex());
+    live().push_back(this);
 }
 
+// A job still running keeps the shared block alive and is not waited for;
+// its wake-up no longer finds this scheduler.
 JobScheduler::~JobScheduler()
 {
-    // A job still running keeps the shared block alive and is not waited
-    // for; its wake-up finds no owner.
-    shared_->owner = nullptr;
+    std::lock_guard lock(liveMutex());
+    std::erase(live(), this);
+}
+
+void JobScheduler::wakeAll()
+{
+    std::vector<JobScheduler*> schedulers;
+    {
+        std::lock_guard lock(liveMutex());
+        schedulers = live();
+    }
+    for (JobScheduler* scheduler : schedulers) {
+        // A pass runs the owner's code, which may end another scheduler:
+        // look again before each.
+        bool alive = false;
+        {
+            std::lock_guard lock(liveMutex());
+            alive = std::find(live().begin(), live().end(), scheduler) != live().end();
+        }
+        if (alive)
+            scheduler->pass();
+    }
 }
 
 void JobScheduler::pass()
@@ -164,17 +234,12 @@ void JobScheduler::finish(const std::shared_ptr<Shared>& shared, std::atomic<boo
     shared->lock.store(false, std::memory_order_release);
     signal.store(true, std::memory_order_release);
     // The completion is shown at once rather than at the next timer pass.
-    // The queued call holds the block weakly: a call never run (at quit)
-    // keeps nothing alive.
-    if (QCoreApplication* app = QCoreApplication::instance()) {
-        QMetaObject::invokeMethod(
-            app,
-            [weak = std::weak_ptr<Shared>(shared)] {
-                if (const std::shared_ptr<Shared> alive = weak.lock(); alive && alive->owner)
-                    alive->owner->pass();
-            },
-            Qt::QueuedConnection);
-    }
+    // The queued call carries nothing: one never run (at quit) keeps
+    // nothing alive.
+    if (shared->waker)
+        QMetaObject::invokeMethod(shared->waker, "wake", Qt::QueuedConnection);
 }
 
 } // namespace strakel
+
+#include "JobScheduler.moc"

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include <QObject>
 #include <QString>
 
 #include "controller/DocumentCore.h"
@@ -95,19 +96,25 @@ private:
         std::atomic<bool> renderSignal{false};
         std::atomic<int> running{0};     // job threads not yet at their end
         std::atomic<bool> cancel{false}; // a rebuild stops at its next step
+        // Set before any job starts; what the job's wake-up is sent to.
+        QObject* waker = nullptr;
         // Written by a job before it clears the lock, read after its signal.
         DocumentCore::WorkingSet cacheResult;
         DocumentCore::WorkingSet renderResult;
         QString cacheFailure;
         QString renderFailure;
-        // Main thread only: who the wake-up runs a pass on; null once gone.
-        JobScheduler* owner = nullptr;
     };
 
     static void createCaches(const std::shared_ptr<Shared>& shared, QImage image, int sizeTenths, const Gate& gate);
     static void render(const std::shared_ptr<Shared>& shared, DocumentCore::WorkingSet set, SketchPara para,
                        int outline, const Gate& gate);
     static void finish(const std::shared_ptr<Shared>& shared, std::atomic<bool>& signal);
+
+public:
+    // The queued wake-up: a pass on every scheduler alive (main thread).
+    static void wakeAll();
+
+private:
     void complete(JobKind kind);
     bool launch(JobKind kind);
 

@@ -52,6 +52,7 @@ bool processUntil(Predicate done)
 
 // A session over fixture resources that counts what it says.
 struct Session {
+    QCoreApplication& app = application(); // before the session: its jobs wake the application
     FixtureResources resources{cv::Size(8, 8)};
     DrawingSession session;
     int drawings = 0, settingsChanges = 0;
@@ -59,7 +60,6 @@ struct Session {
 
     Session()
     {
-        application();
         QObject::connect(&session, &DrawingSession::drawingReady, [this] { ++drawings; });
         QObject::connect(&session, &DrawingSession::settingsChanged, [this] { ++settingsChanges; });
         QObject::connect(&session, &DrawingSession::failed, [this](const QString& text) { failure = text; });
