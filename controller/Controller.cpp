@@ -203,7 +203,6 @@ void Controller::showJobFailure(const QString& text)
 {
     if (outlets_.imageView)
         outlets_.imageView->setImage(QImage());
-    shownDrawingPhoto_ = 0;
     drawingToShow_ = false;
     resultArea_.jobFailed(text);
     validateActions();
@@ -255,7 +254,6 @@ void Controller::showDrawing(const QImage& drawing)
         // to the new one, and a zoom the user chose stays while settings change.
         viewer->setImage(drawing);
         viewer->viewport()->update();
-        shownDrawingPhoto_ = session_.drawingPhoto();
         drawingToShow_ = true;
     }
     validateActions();
@@ -263,11 +261,8 @@ void Controller::showDrawing(const QImage& drawing)
 
 bool Controller::viewerHasImage() const { return outlets_.imageView && !outlets_.imageView->sourceImage().isNull(); }
 
-bool Controller::drawingMatchesPhoto() const
-{
-    const QImage& photo = core().photo();
-    return viewerHasImage() && !photo.isNull() && shownDrawingPhoto_ == photo.cacheKey();
-}
+// The viewer shows the session's latest drawing (or, after a failure, nothing).
+bool Controller::drawingMatchesPhoto() const { return viewerHasImage() && session_.drawingMatchesPhoto(); }
 
 // ----------------------------------------------------------- control actions
 

@@ -215,8 +215,6 @@ private:
     QString lastNotice_;
     // For the timing log: a rendered drawing waits for its first paint.
     bool drawingToShow_ = false;
-    // The photo (its image's cache key) the drawing in the viewer was made from; 0 for none.
-    qint64 shownDrawingPhoto_ = 0;
     std::optional<timing::Clock::time_point> changeRequested_;
 };
 

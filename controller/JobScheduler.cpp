@@ -146,9 +146,9 @@ void JobScheduler::complete(JobKind kind)
     const QString failure = cache ? s.cacheFailure : s.renderFailure;
     DocumentCore::WorkingSet& result = cache ? s.cacheResult : s.renderResult;
     if (failure.isEmpty())
-        s.core.adoptWorkingSet(std::move(result), !cache);
+        core_.adoptWorkingSet(std::move(result), !cache);
     else
-        s.core.releaseWorkingSet();
+        core_.releaseWorkingSet();
     result = DocumentCore::WorkingSet();
     ++(cache ? cacheCompletions_ : renderCompletions_);
     if (client_.didComplete)
@@ -167,10 +167,9 @@ bool JobScheduler::launch(JobKind kind)
     s.running.fetch_add(1, std::memory_order_acq_rel);
     try {
         if (cache)
-            std::thread(createCaches, shared_, s.core.photo(), s.core.sizeTenths(), gate_).detach();
+            std::thread(createCaches, shared_, core_.photo(), core_.sizeTenths(), gate_).detach();
         else
-            std::thread(render, shared_, s.core.takeWorkingSet(), s.core.sketchPara(), s.core.outline(), gate_)
-                .detach();
+            std::thread(render, shared_, core_.takeWorkingSet(), core_.sketchPara(), core_.outline(), gate_).detach();
     } catch (const std::system_error& e) {
         s.running.fetch_sub(1, std::memory_order_acq_rel);
         (cache ? s.cacheFailure : s.renderFailure) =

@@ -61,8 +61,8 @@ public:
     void setJobGate(Gate gate) { gate_ = std::move(gate); }
 
     // The document, on the main thread.
-    DocumentCore& core() { return shared_->core; }
-    const DocumentCore& core() const { return shared_->core; }
+    DocumentCore& core() { return core_; }
+    const DocumentCore& core() const { return core_; }
 
     // Requests; they coalesce: one job of a kind follows however many
     // requests arrive while a job runs. They do not run a pass themselves.
@@ -88,7 +88,6 @@ public:
 
 private:
     struct Shared {
-        DocumentCore core;
         std::atomic<bool> cacheRequest{false};
         std::atomic<bool> renderRequest{false};
         std::atomic<bool> lock{false};
@@ -118,6 +117,7 @@ private:
     void complete(JobKind kind);
     bool launch(JobKind kind);
 
+    DocumentCore core_; // the jobs never touch it: they get their input at launch
     std::shared_ptr<Shared> shared_;
     Client client_;
     Gate gate_;

@@ -5,6 +5,13 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${STRAKEL_BUILD_DIR:-$here/build}
+# clang-tidy is a developer's tool, not one the build needs: installed here when missing.
+if ! command -v clang-tidy >/dev/null; then
+    sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends clang-tidy
+fi
 [ -f "$build_dir/compile_commands.json" ] || "$here/scripts/setup.sh" build
 cd "$here"
 files=$(git ls-files '*.cpp' | grep -v '^fuzz/' )
