@@ -1,5 +1,7 @@
 #include "controller/DrawingEdits.h"
 
+#include "viewer/PlaneGeometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -15,20 +17,6 @@ namespace {
 
 QTransform unitsToPixels(QSize drawingSize) { return QTransform::fromScale(drawingSize.width(), drawingSize.height()); }
 
-// Whole pixels of a computed length: a hair over an integer is that integer.
-int wholePixels(double length) { return std::max(1, int(std::ceil(length - 1e-6))); }
-
-double polygonArea(const QPolygonF& polygon)
-{
-    double twice = 0.0;
-    for (qsizetype i = 0; i < polygon.size(); ++i) {
-        const QPointF& a = polygon[i];
-        const QPointF& b = polygon[(i + 1) % polygon.size()];
-        twice += a.x() * b.y() - b.x() * a.y();
-    }
-    return std::abs(twice) / 2.0;
-}
-
 // A pixel map for cv::warpAffine from one between continuous coordinates
 // (pixel corners at integers): pixel p's centre is p + 0.5 on both sides.
 cv::Mat pixelCentreMap(const QTransform& t)
@@ -38,20 +26,6 @@ cv::Mat pixelCentreMap(const QTransform& t)
 }
 
 } // namespace
-
-double normalisedRotation(double degrees)
-{
-    if (!std::isfinite(degrees))
-        return 0.0;
-    double turned = std::fmod(degrees, 360.0);
-    if (turned < 0.0)
-        turned += 360.0;
-    // Rounding noise of repeated quarter turns must not make a free angle.
-    const double nearestQuarter = std::round(turned / 90.0) * 90.0;
-    if (std::abs(turned - nearestQuarter) < 1e-9)
-        turned = nearestQuarter;
-    return turned >= 360.0 ? 0.0 : turned;
-}
 
 EditGeometry editGeometry(const DrawingEdits& edits, QSize drawingSize)
 {
@@ -65,7 +39,7 @@ EditGeometry editGeometry(const DrawingEdits& edits, QSize drawingSize)
     const QPolygonF turned = turn.map(kept);
     const QRectF box = turned.boundingRect();
     geometry.drawingToOutput = turn * QTransform::fromTranslate(-box.left(), -box.top());
-    geometry.outputSize = QSize(wholePixels(box.width()), wholePixels(box.height()));
+    geometry.outputSize = QSize(std::max(1, wholePixels(box.width())), std::max(1, wholePixels(box.height())));
     geometry.kept = geometry.drawingToOutput.map(kept);
 
     auto isWhole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };

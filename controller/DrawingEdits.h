@@ -61,9 +61,6 @@ struct EditGeometry {
 };
 EditGeometry editGeometry(const DrawingEdits& edits, QSize drawingSize);
 
-// Rotation in [0, 360), any finite angle; not a number gives 0.
-double normalisedRotation(double degrees);
-
 // The crop that keeps only `outputRect` (output pixels of the drawing as
 // edits shows it now), in drawing units; none when less than a pixel would remain.
 std::optional<QPolygonF> cropToOutputRect(const DrawingEdits& edits, QSize drawingSize, const QRectF& outputRect);

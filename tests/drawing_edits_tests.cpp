@@ -4,6 +4,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "controller/DrawingEdits.h"
+#include "viewer/PlaneGeometry.h"
 
 using namespace strakel;
 
@@ -65,7 +66,7 @@ TEST(DrawingEdits, RotationIsNormalised)
     const std::pair<double, double> cases[] = {{0, 0},    {360, 0},     {-90, 270}, {450, 90},
                                                {-720, 0}, {30.5, 30.5}, {NAN, 0},   {90 * 4 + 1e-12, 0}};
     for (const auto& [in, out] : cases)
-        EXPECT_DOUBLE_EQ(normalisedRotation(in), out) << in;
+        EXPECT_DOUBLE_EQ(normalisedDegrees(in), out) << in;
 }
 
 // Quarter turns and whole-pixel cuts move pixels without changing one.

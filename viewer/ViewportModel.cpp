@@ -1,5 +1,7 @@
 #include "viewer/ViewportModel.h"
 
+#include "viewer/PlaneGeometry.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,33 +10,6 @@ namespace strakel {
 namespace {
 
 double clampZoom(double zoom) { return std::clamp(zoom, ViewportModel::kMinZoom, ViewportModel::kMaxZoom); }
-
-// Rotations that are a rounding error away from a quarter turn become exact,
-// so that a turn by hand followed by a snap still draws pixel for pixel.
-double normaliseDegrees(double degrees)
-{
-    double d = std::fmod(degrees, 360.0);
-    if (d < 0.0)
-        d += 360.0;
-    const double quarter = std::round(d / 90.0) * 90.0;
-    if (std::abs(d - quarter) < 1e-9)
-        d = quarter;
-    return d >= 360.0 ? d - 360.0 : d;
-}
-
-double area(const QPolygonF& polygon)
-{
-    double twice = 0.0;
-    for (qsizetype i = 0; i < polygon.size(); ++i) {
-        const QPointF& a = polygon[i];
-        const QPointF& b = polygon[(i + 1) % polygon.size()];
-        twice += a.x() * b.y() - b.x() * a.y();
-    }
-    return std::abs(twice) / 2.0;
-}
-
-// Whole pixels of a size that may carry rounding noise (a rotated bounding box).
-int wholePixels(double length) { return static_cast<int>(std::ceil(length - 1e-6)); }
 
 } // namespace
 
@@ -162,7 +137,7 @@ void ViewportModel::setRotation(double degrees, QPointF imagePoint, QPointF view
 {
     if (!std::isfinite(degrees))
         return;
-    rotation_ = normaliseDegrees(degrees);
+    rotation_ = normalisedDegrees(degrees);
     placeOutputPoint(imageToOutput().map(imagePoint), viewPoint);
     refit();
 }
@@ -186,7 +161,7 @@ bool ViewportModel::cropTo(const QRectF& outputRect)
         return false;
     const QPolygonF inImage = imageToOutput().inverted().map(QPolygonF(whole));
     const QPolygonF kept = contentPolygon().intersected(inImage);
-    if (area(kept) < 1.0)
+    if (polygonArea(kept) < 1.0)
         return false;
     crop_ = kept;
     const QPointF max = maxScroll();
@@ -199,7 +174,7 @@ bool ViewportModel::contentIsOutputRect() const
 {
     const QPolygonF out = imageToOutput().map(contentPolygon());
     const QRectF box = out.boundingRect();
-    return std::abs(area(out) - box.width() * box.height()) < 1e-3;
+    return std::abs(polygonArea(out) - box.width() * box.height()) < 1e-3;
 }
 
 QSize ViewportModel::outputSize() const
