@@ -58,6 +58,7 @@ Controller::Controller(QObject* parent)
         setSizeLabel(core().currentSizeLabel());
         emit settingsChanged(settings);
     });
+    connect(&session_, &DrawingSession::editsChanged, this, [this] { setSizeLabel(core().currentSizeLabel()); });
     connect(&session_, &DrawingSession::jobStarted, this, &Controller::showJobStarted);
     connect(&session_, &DrawingSession::jobFinished, this, &Controller::showJobFinished);
     connect(&session_, &DrawingSession::drawingReady, this, &Controller::showDrawing);
@@ -88,6 +89,7 @@ void Controller::setOutlets(const Outlets& outlets)
         outlets_.imageView->viewport()->installEventFilter(this); // when a drawing reaches the screen
     }
     tools_.setViews(outlets_.window, outlets_.imageView, outlets_.selectSeg);
+    edits_.setViewer(outlets_.imageView);
     exports_.setContext({outlets_.window, outlets_.imageView, outlets_.shareMenu, &session_.document(),
                          [this] { return drawingMatchesPhoto(); }});
 }
@@ -124,10 +126,15 @@ void Controller::applicationWillTerminate() { session_.stopFallbackTimer(); }
 
 bool Controller::applySettings(const DrawingSettings& next)
 {
+    return applySettings(next, settingsChangeName(settings(), next));
+}
+
+bool Controller::applySettings(const DrawingSettings& next, const QString& stepName)
+{
     if (next == settings())
         return true;
     noteChangeRequest();
-    if (const StepResult applied = session_.apply(next); !applied) {
+    if (const StepResult applied = session_.apply(next, stepName); !applied) {
         raiseMessage(applied.reason());
         return false;
     }
@@ -255,6 +262,7 @@ void Controller::showDrawing(const QImage& drawing)
         viewer->setImage(drawing);
         viewer->viewport()->update();
         drawingToShow_ = true;
+        edits_.drawingShown();
     }
     validateActions();
 }
@@ -310,6 +318,8 @@ void Controller::didChangeFrame(QObject* sender)
 {
     if (isMenuItem(sender) && tagOf(sender) != frameType())
         setFrameType(tagOf(sender));
+    else if (frameType() == 2)
+        session_.pickAnotherRandomFrame();
     else
         recompose(0);
 }
@@ -340,7 +350,7 @@ void Controller::switchToolMode(QObject* sender) { tools_.switchToolMode(tagOf(s
 
 void Controller::doZoom(QObject* sender) { tools_.zoom(tagOf(sender)); }
 
-void Controller::doRotate(QObject*) { tools_.rotateRight(); }
+void Controller::doRotate(QObject*) { edits_.rotateRight(); }
 
 // ------------------------------------------------------------ save and share
 

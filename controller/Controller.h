@@ -15,6 +15,7 @@
 #include "controller/DocumentCore.h"
 #include "controller/DrawingExport.h"
 #include "controller/DrawingSession.h"
+#include "controller/EditCommands.h"
 #include "controller/PhotoIntake.h"
 #include "controller/ResultArea.h"
 #include "controller/ViewerTools.h"
@@ -94,6 +95,8 @@ public:
     // pixels or an outline strength out of range refuses the whole change
     // with a message, and settingsChanged puts the controls back.
     bool applySettings(const DrawingSettings& next);
+    // The same as a step of the history under its own name (Reset Drawing Settings).
+    bool applySettings(const DrawingSettings& next, const QString& stepName);
     // applySettings with one setting changed.
     double brightness() const { return core().brightness(); }
     void setBrightness(double brightness) { changeSetting(&DrawingSettings::brightness, brightness); }
@@ -112,6 +115,8 @@ public:
     // The viewer's tool, zoom, rotation and mask commands.
     ViewerTools& tools() { return tools_; }
     const ViewerTools& tools() const { return tools_; }
+    // The hand edits (crop, rotation, pen, mask) and their undo.
+    EditCommands& edits() { return edits_; }
 
     // The document, for reading on the main thread while no job runs.
     const DocumentCore& core() const { return session_.document(); }
@@ -211,6 +216,7 @@ private:
     QString lastMessage_;
     DrawingExport exports_;
     ViewerTools tools_;
+    EditCommands edits_{session_};
     PhotoIntake intake_{session_};
     QString lastNotice_;
     // For the timing log: a rendered drawing waits for its first paint.

@@ -245,6 +245,11 @@ void ControllerWindow::bindControls()
     connect(ui.brightnessSlider, &QSlider::valueChanged, c, [c](int value) { c->setBrightness(value / ticks); });
     connect(ui.outlineSlider, &QSlider::valueChanged, c, &Controller::setOutline);
     connect(ui.sizeSlider, &QSlider::valueChanged, c, &Controller::setSizeTenths);
+    // A drag of a slider is one step of the history, however far it went.
+    for (QSlider* slider : {ui.brightnessSlider, ui.outlineSlider}) {
+        connect(slider, &QSlider::sliderPressed, c, [c] { c->session().history().beginGesture(); });
+        connect(slider, &QSlider::sliderReleased, c, [c] { c->session().history().endGesture(); });
+    }
     connect(ui.frameCombo, &QComboBox::activated, c, [c](int index) {
         // Random Frame chosen again draws a new one, as its menu item does.
         if (index == c->frameType())
@@ -281,7 +286,8 @@ void ControllerWindow::connectActions()
     connect(ui.actionQuit, &QAction::triggered, this, &QWidget::close);
     connect(ui.actionPaste, &QAction::triggered, controller_, [this] { controller_->pasteImage(); });
     connect(ui.actionMaskErase, &QAction::toggled, &controller_->tools(), &ViewerTools::setMaskErasing);
-    connect(ui.actionClearMask, &QAction::triggered, &controller_->tools(), &ViewerTools::clearMask);
+    connect(ui.actionClearMask, &QAction::triggered, &controller_->edits(), &EditCommands::clearMask);
+    controller_->edits().addMenuItems(ui.menuEdit);
     connect(ui.actionZoomWindow, &QAction::triggered, this, &ControllerWindow::zoomWindow);
     connect(ui.actionAbout, &QAction::triggered, this, [this] { showAboutDialog(this); });
     connect(ui.actionShortcuts, &QAction::triggered, this, [this] { showShortcutsDialog(this); });

@@ -43,7 +43,7 @@ DesktopCommands::DesktopCommands(ControllerWindow* window, Controller* controlle
     ui.menuEdit->addAction(reset_);
     connect(reset_, &QAction::triggered, this, [this] {
         if (controller_)
-            controller_->applySettings(DrawingSettings{});
+            controller_->applySettings(DrawingSettings{}, tr("Reset Drawing Settings"));
     });
 
     recentMenu_ = new QMenu(tr("Open &Recent"), window);
@@ -150,16 +150,23 @@ void DesktopCommands::refreshComparisonPhoto()
     const DocumentCore& core = controller_->core();
     if (drawing.isNull() || !core.hasBuffers())
         return;
+    // Turned and cut as the drawing shown is, before its frame.
+    DrawingEdits shape;
+    shape.rotation = controller_->session().shownEdits().rotation;
+    shape.crop = controller_->session().shownEdits().crop;
     const cv::Mat& photo = core.sourceRaster();
-    if (photo.cols != drawing.width() || photo.rows != drawing.height())
+    // The working photo changes only with a rebuild: one copy for each
+    // photo, size and shape, however many drawings are made from it.
+    if (core.rastersPhoto() == comparedPhoto_ && QSize(photo.cols, photo.rows) == comparedSize_
+        && shape == comparedShape_)
         return;
-    // The working photo changes only with a rebuild: one copy for each,
-    // however many drawings are made from it.
-    if (core.rastersPhoto() == comparedPhoto_ && QSize(photo.cols, photo.rows) == comparedSize_)
+    const cv::Mat shaped = shapeDrawing(photo, shape);
+    if (shaped.cols != drawing.width() || shaped.rows != drawing.height())
         return;
-    viewer->setComparisonImage(DocumentCore::createImageFromMat(photo));
+    viewer->setComparisonImage(DocumentCore::createImageFromMat(shaped));
     comparedPhoto_ = core.rastersPhoto();
     comparedSize_ = QSize(photo.cols, photo.rows);
+    comparedShape_ = shape;
 }
 
 void DesktopCommands::updateComparison()

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QTimer>
 
+#include "controller/DrawingEdits.h"
 #include "controller/DrawingSettings.h"
 #include "controller/RememberedSettings.h"
 #include "platform/AppSettings.h"
@@ -68,6 +69,7 @@ private:
     bool keyHeld_ = false;
     qint64 comparedPhoto_ = 0; // the photo (cache key) and working size the comparison image shows
     QSize comparedSize_;
+    DrawingEdits comparedShape_; // its turn and cut
     bool wasFullScreen_ = false;
 };
 

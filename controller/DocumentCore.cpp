@@ -57,6 +57,7 @@ void DocumentCore::releaseWorkingSet() { adoptWorkingSet({}, false); }
 
 DocumentCore::WorkingSet DocumentCore::takeWorkingSet()
 {
+    set_.variantSeed = variantSeed_;
     WorkingSet set = std::move(set_);
     set_ = WorkingSet();
     rendered_ = false;
@@ -77,6 +78,7 @@ StepResult DocumentCore::acceptSource(const QImage& image, const QString& name)
         return fail(tooSmallMessage(image.size(), settings_.sizeTenths));
     photo_ = image;
     representedFilename_ = name;
+    edits_ = {};
     return {};
 }
 
@@ -157,9 +159,17 @@ QString DocumentCore::sizeLabel(const QSizeF& workingSize)
     return QString::fromLatin1(text);
 }
 
+QString DocumentCore::sizeLabel(const QSizeF& workingSize, const DrawingEdits& edits)
+{
+    if (!edits.reshapes())
+        return sizeLabel(workingSize);
+    const QSize shown = editGeometry(edits, rasterSize(workingSize)).outputSize;
+    return sizeLabel(QSizeF(shown));
+}
+
 QString DocumentCore::currentSizeLabel() const
 {
-    return photo_.isNull() ? QStringLiteral("Resolution") : sizeLabel(currentSketchSize());
+    return photo_.isNull() ? QStringLiteral("Resolution") : sizeLabel(currentSketchSize(), edits_);
 }
 
 StepResult DocumentCore::createBuffersWithImage(const QImage& image, int sizeTenths)
@@ -282,6 +292,8 @@ StepResult DocumentCore::renderWorkingSet(WorkingSet& set, const SketchPara& par
         return fail(QStringLiteral("there is no sketch engine to draw with"));
     std::lock_guard lock(randomGeneratorMutex());
     try {
+        if (set.variantSeed != 0)
+            srandom(set.variantSeed);
         setSketchPara(set.engine.get(), para);
         tovraStrakel(set.engine.get(), set.tone, set.sketch, set.outline, outline);
         colorStrakel(set.sourceRgb, set.sketch, set.colour);
@@ -303,10 +315,18 @@ StepResult DocumentCore::updateResultImageFromLevel(int level)
         return fail(QStringLiteral("there is no sketch engine to frame the drawing with"));
     std::lock_guard lock(randomGeneratorMutex());
     try {
+        if (level == 0) {
+            // Cut before framing: the frame wraps what the user kept.
+            const cv::Mat shaped = shapeDrawing(settings_.color ? set_.colour : set_.sketch, edits_);
+            set_.framed.create(shaped.rows, shaped.cols, CV_8UC4);
+            if (frameSeed_ != 0 && settings_.frameType == 2)
+                srandom(frameSeed_);
+            frameDrawing(set_.engine.get(), shaped, set_.framed, settings_.frameType);
+        }
         // A buffer nobody else holds (the viewer and the session keep the
         // last drawing), the spare first; a new one only when both are held.
         // Every byte of the output is written below.
-        const QSize size(set_.sketch.cols, set_.sketch.rows);
+        const QSize size(set_.framed.cols, set_.framed.rows);
         int pick = -1;
         for (const int k : {1 - set_.current, set_.current}) {
             const QImage& buffer = set_.outputs[k];
@@ -323,9 +343,6 @@ StepResult DocumentCore::updateResultImageFromLevel(int level)
         set_.output =
             cv::Mat(size.height(), size.width(), CV_8UC4, target.bits(), static_cast<size_t>(target.bytesPerLine()));
         set_.current = pick;
-        if (level == 0)
-            frameDrawing(set_.engine.get(), settings_.color ? set_.colour : set_.sketch, set_.framed,
-                         settings_.frameType);
         if (settings_.transparent) {
             whiteToTransparent(set_.framed, set_.output);
             // Un-compositing from white yields straight colour, but the output
@@ -336,6 +353,7 @@ StepResult DocumentCore::updateResultImageFromLevel(int level)
             set_.framed.copyTo(set_.output);
             fillAlpha(set_.output, 255);
         }
+        paintPenStrokes(target, edits_, QSize(set_.sketch.cols, set_.sketch.rows));
     } catch (const cv::Exception& e) {
         return fail(QStringLiteral("composing the result failed: %1").arg(QString::fromStdString(e.msg)));
     } catch (const std::bad_alloc&) {

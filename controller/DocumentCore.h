@@ -13,6 +13,7 @@
 
 #include "Source/Outline.h"
 #include "Source/Strakel.h"
+#include "controller/DrawingEdits.h"
 #include "controller/DrawingSettings.h"
 #include "controller/StepResult.h"
 #include "platform/ImageDecoder.h"
@@ -56,6 +57,9 @@ public:
         cv::Mat tone;    // CV_8UC4 the hatching tone (grey): what the render reads
         PencilEnginePtr engine;
         qint64 photo = 0; // the photo's QImage::cacheKey()
+        // Seeds the random generator before a render, so that the same seed
+        // draws the same texture variants; 0 leaves the generator's stream alone.
+        unsigned variantSeed = 0;
         bool empty() const { return source.empty(); }
     };
 
@@ -93,6 +97,8 @@ public:
     // Raster columns and rows for a working size (truncated), and the size label (rounded).
     static QSize rasterSize(const QSizeF& workingSize);
     static QString sizeLabel(const QSizeF& workingSize);
+    // The same once `edits` turned and cut the drawing: the size a saved file has.
+    static QString sizeLabel(const QSizeF& workingSize, const DrawingEdits& edits);
     QString currentSizeLabel() const;
 
     // Cache step: rebuilds the six rasters and the outline layer from `image`
@@ -104,8 +110,9 @@ public:
     // the outline setting read when the step starts, then the coloured one,
     // with `para`.
     StepResult renderDrawings(const SketchPara& para);
-    // Display refresh composition: level 0 frames the drawing and makes the
-    // output raster, level 1 only remakes the output raster, other levels
+    // Display refresh composition: level 0 turns and cuts the drawing as the
+    // edits say, frames it and makes the output raster, level 1 only remakes
+    // the output raster (background, then the pen strokes), other levels
     // leave it. False (nothing changes) before the first render.
     StepResult updateResultImageFromLevel(int level);
     // The output raster as an image (sharing its pixels: the next
@@ -129,6 +136,17 @@ public:
     void setColor(bool color) { settings_.color = color; }
     bool transparent() const { return settings_.transparent; }
     void setTransparent(bool transparent) { settings_.transparent = transparent; }
+    // What the user did by hand to this photo's drawing; a new photo starts without.
+    const DrawingEdits& edits() const { return edits_; }
+    void setEdits(const DrawingEdits& edits) { edits_ = edits; }
+    // The random draws of a render (the texture variants) and of the random
+    // frame come from these seeds (0: from the generator as it stands), so
+    // that a drawing made again with the same settings and seeds is the same
+    // drawing.
+    unsigned variantSeed() const { return variantSeed_; }
+    void setVariantSeed(unsigned seed) { variantSeed_ = seed; }
+    unsigned frameSeed() const { return frameSeed_; }
+    void setFrameSeed(unsigned seed) { frameSeed_ = seed; }
     // Outline strokes, 0..100 percent; refused (with the reason, kept) outside.
     int outline() const { return settings_.outline; }
     StepResult setOutline(int percent);
@@ -188,6 +206,9 @@ private:
     bool composed_ = false;
 
     DrawingSettings settings_;
+    DrawingEdits edits_;
+    unsigned variantSeed_ = 0;
+    unsigned frameSeed_ = 0;
     SketchPara sketchPara_{};
 };
 

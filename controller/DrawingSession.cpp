@@ -1,11 +1,21 @@
 #include "controller/DrawingSession.h"
 
+#include <climits>
+#include <random>
+
 #include "platform/Log.h"
 #include "platform/TimingLog.h"
 
 namespace strakel {
 
 namespace {
+
+// Never 0, which would leave the generator's stream alone.
+unsigned newSeed()
+{
+    static std::mt19937 seeds{std::random_device{}()};
+    return std::uniform_int_distribution<unsigned>(1, UINT_MAX)(seeds);
+}
 
 QString jobFailureText(DrawingSession::JobKind kind, const QString& reason)
 {
@@ -35,7 +45,7 @@ StepResult DrawingSession::openDecoded(const QString& path, DecodedImage decoded
     timing::mark("photo decoded");
     for (const QString& warning : document().openWarnings())
         logLine(("*** openImageURL - " + path + ": " + warning).toStdString());
-    requestRebuild();
+    photoOpened();
     return {};
 }
 
@@ -43,11 +53,28 @@ StepResult DrawingSession::openImageData(const QImage& image)
 {
     if (StepResult opened = writableDocument().openImageData(image); !opened)
         return opened;
-    requestRebuild();
+    photoOpened();
     return {};
 }
 
+// The last photo's edits and history do not carry over.
+void DrawingSession::photoOpened()
+{
+    // One set of texture variants for the photo's drawing, whatever the
+    // settings: a change shows what changed, not new hatching.
+    writableDocument().setVariantSeed(newSeed());
+    writableDocument().setFrameSeed(newSeed());
+    history_.clear();
+    emit editsChanged(edits());
+    requestRebuild();
+}
+
 StepResult DrawingSession::apply(const DrawingSettings& next)
+{
+    return apply(next, settingsChangeName(settings(), next));
+}
+
+StepResult DrawingSession::apply(const DrawingSettings& next, const QString& stepName)
 {
     DocumentCore& document = writableDocument();
     const DrawingSettings before = document.settings();
@@ -72,6 +99,12 @@ StepResult DrawingSession::apply(const DrawingSettings& next)
     document.setFrameType(next.frameType);
     document.setColor(next.color);
     document.setTransparent(next.transparent);
+    // Every change that frames the drawing again picks a new random frame;
+    // undo and redo bring back the frame of the drawing they return to.
+    const unsigned seedBefore = document.frameSeed();
+    if (!history_.isRestoring() && workFor(before, document.settings()) >= DrawingWork::Reframe)
+        document.setFrameSeed(newSeed());
+    history_.record(stepName, {before, edits(), seedBefore}, {document.settings(), edits(), document.frameSeed()});
     emit settingsChanged(document.settings());
 
     switch (workFor(before, document.settings())) {
@@ -91,6 +124,42 @@ StepResult DrawingSession::apply(const DrawingSettings& next)
         break;
     }
     return {};
+}
+
+void DrawingSession::applyEdits(const DrawingEdits& next, const QString& stepName)
+{
+    const DrawingEdits before = edits();
+    if (next == before)
+        return;
+    writableDocument().setEdits(next);
+    const unsigned seed = document().frameSeed();
+    history_.record(stepName, {settings(), before, seed}, {settings(), next, seed});
+    emit editsChanged(next);
+    if (next.rotation != before.rotation || next.crop != before.crop)
+        recompose(0);
+    else if (next.pen != before.pen)
+        recompose(1);
+}
+
+void DrawingSession::restore(const DrawingState& state)
+{
+    const bool otherFrame = state.frameSeed != document().frameSeed();
+    writableDocument().setFrameSeed(state.frameSeed);
+    if (state.settings == settings() && state.edits == edits()) {
+        if (otherFrame)
+            recompose(0);
+        return;
+    }
+    apply(state.settings, QString());
+    applyEdits(state.edits, QString());
+}
+
+void DrawingSession::pickAnotherRandomFrame()
+{
+    const unsigned before = document().frameSeed();
+    writableDocument().setFrameSeed(newSeed());
+    history_.record(tr("Frame"), {settings(), edits(), before}, {settings(), edits(), document().frameSeed()});
+    recompose(0);
 }
 
 void DrawingSession::requestRebuild()
@@ -131,6 +200,8 @@ void DrawingSession::recompose(int level)
     }
     drawing_ = document.resultImage();
     drawingPhoto_ = document.rastersPhoto();
+    shownSize_ = QSize(document.sketchRaster().cols, document.sketchRaster().rows);
+    shownEdits_ = document.edits();
     emit drawingReady(drawing_);
 }
 

@@ -7,7 +7,9 @@
 #include <QTimer>
 
 #include "controller/DocumentCore.h"
+#include "controller/DrawingEdits.h"
 #include "controller/DrawingSettings.h"
+#include "controller/EditHistory.h"
 #include "controller/JobScheduler.h"
 #include "controller/StepResult.h"
 #include "platform/ImageDecoder.h"
@@ -43,7 +45,26 @@ public:
     // The one way the settings change: refused whole, with the reason, when
     // the size would give the photo no pixels or the outline strength is out
     // of range; otherwise settingsChanged, then the least work (workFor).
+    // A step of the history, named for what changed or `stepName`.
     StepResult apply(const DrawingSettings& next);
+    StepResult apply(const DrawingSettings& next, const QString& stepName);
+
+    // The hand edits of this photo's drawing; a new photo starts without.
+    // Changing them is a step of the history named `stepName`: a turn or a
+    // cut frames the drawing again, a pen stroke remakes the output, the
+    // mask (display only) changes nothing here; editsChanged tells the window.
+    const DrawingEdits& edits() const { return document().edits(); }
+    void applyEdits(const DrawingEdits& next, const QString& stepName);
+    // The random frame chosen again: another one, as a step of the history.
+    void pickAnotherRandomFrame();
+    // The unturned, uncut size of the drawing last shown, and the edits it
+    // was shown with: what maps the window's points into drawing units.
+    QSize shownDrawingSize() const { return shownSize_; }
+    const DrawingEdits& shownEdits() const { return shownEdits_; }
+
+    // Undo and redo of settings and edits, and whether there is unsaved work.
+    EditHistory& history() { return history_; }
+    const EditHistory& history() const { return history_; }
 
     // Work without a settings change: rebuild the working rasters for the
     // photo and size (and render), render, or compose the output again from
@@ -80,6 +101,7 @@ public:
 
 signals:
     void settingsChanged(const DrawingSettings& settings);
+    void editsChanged(const DrawingEdits& edits);
     void jobStarted(JobKind kind);
     // A job ended (before its drawing, if any, is composed and shown).
     void jobFinished(JobKind kind);
@@ -90,12 +112,17 @@ signals:
 private:
     DocumentCore& writableDocument() { return scheduler_.core(); }
     bool willStart(JobKind kind);
+    void restore(const DrawingState& state);
+    void photoOpened();
     void didComplete(JobKind kind, const QString& failure);
 
     JobScheduler scheduler_;
     QPointer<QTimer> fallbackTimer_;
     QImage drawing_;
     qint64 drawingPhoto_ = 0;
+    QSize shownSize_;
+    DrawingEdits shownEdits_;
+    EditHistory history_{[this](const DrawingState& state) { restore(state); }};
 };
 
 } // namespace strakel

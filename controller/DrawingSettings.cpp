@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace strakel {
 
 namespace {
@@ -15,22 +17,26 @@ std::span<const DrawingSettings::Field> DrawingSettings::fields()
 {
     using S = DrawingSettings;
     static const Field table[] = {
-        {"brightness", kBrightnessRange.minimum, kBrightnessRange.maximum, 0.0, [](const S& s) { return s.brightness; },
+        {"brightness", QT_TRANSLATE_NOOP("DrawingSettings", "Brightness"), kBrightnessRange.minimum,
+         kBrightnessRange.maximum, 0.0, [](const S& s) { return s.brightness; },
          [](S& s, double v) { s.brightness = v; }, DrawingWork::Render},
-        {"size", kSizeRange.minimum, kSizeRange.maximum, kDefaultSizeTenths,
-         [](const S& s) { return double(s.sizeTenths); }, [](S& s, double v) { s.sizeTenths = int(std::lround(v)); },
-         DrawingWork::Rebuild},
-        {"outline", kOutlineRange.minimum, kOutlineRange.maximum, kDefaultOutline,
-         [](const S& s) { return double(s.outline); }, [](S& s, double v) { s.outline = int(std::lround(v)); },
-         DrawingWork::Render},
-        {"frame", 0, kLastFrameType, kDefaultFrameType, [](const S& s) { return double(s.frameType); },
-         [](S& s, double v) { s.frameType = int(std::lround(v)); }, DrawingWork::Reframe,
+        {"size", QT_TRANSLATE_NOOP("DrawingSettings", "Size"), kSizeRange.minimum, kSizeRange.maximum,
+         kDefaultSizeTenths, [](const S& s) { return double(s.sizeTenths); },
+         [](S& s, double v) { s.sizeTenths = int(std::lround(v)); }, DrawingWork::Rebuild},
+        {"outline", QT_TRANSLATE_NOOP("DrawingSettings", "Outlines"), kOutlineRange.minimum, kOutlineRange.maximum,
+         kDefaultOutline, [](const S& s) { return double(s.outline); },
+         [](S& s, double v) { s.outline = int(std::lround(v)); }, DrawingWork::Render},
+        {"frame", QT_TRANSLATE_NOOP("DrawingSettings", "Frame"), 0, kLastFrameType, kDefaultFrameType,
+         [](const S& s) { return double(s.frameType); }, [](S& s, double v) { s.frameType = int(std::lround(v)); },
+         DrawingWork::Reframe,
          // A frame number this version does not know: no frame rather than a surprise.
          0.0},
-        {"color", 0, 1, 0, [](const S& s) { return s.color ? 1.0 : 0.0; }, [](S& s, double v) { s.color = v >= 0.5; },
+        {"color", QT_TRANSLATE_NOOP("DrawingSettings", "Colour"), 0, 1, 0,
+         [](const S& s) { return s.color ? 1.0 : 0.0; }, [](S& s, double v) { s.color = v >= 0.5; },
          DrawingWork::Reframe},
-        {"transparent", 0, 1, 0, [](const S& s) { return s.transparent ? 1.0 : 0.0; },
-         [](S& s, double v) { s.transparent = v >= 0.5; }, DrawingWork::Recompose},
+        {"transparent", QT_TRANSLATE_NOOP("DrawingSettings", "Background"), 0, 1, 0,
+         [](const S& s) { return s.transparent ? 1.0 : 0.0; }, [](S& s, double v) { s.transparent = v >= 0.5; },
+         DrawingWork::Recompose},
     };
     return table;
 }
@@ -43,6 +49,19 @@ DrawingWork workFor(const DrawingSettings& before, const DrawingSettings& after)
             work = std::max(work, field.work);
     }
     return work;
+}
+
+QString settingsChangeName(const DrawingSettings& before, const DrawingSettings& after)
+{
+    const DrawingSettings::Field* changed = nullptr;
+    for (const DrawingSettings::Field& field : DrawingSettings::fields()) {
+        if (field.get(before) == field.get(after))
+            continue;
+        if (changed)
+            return QCoreApplication::translate("DrawingSettings", "Drawing Settings");
+        changed = &field;
+    }
+    return changed ? QCoreApplication::translate("DrawingSettings", changed->title) : QString();
 }
 
 std::span<const FrameChoice> frameChoices()

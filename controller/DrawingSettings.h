@@ -3,6 +3,8 @@
 #include <optional>
 #include <span>
 
+#include <QString>
+
 #include "Source/Outline.h"
 #include "Source/Strakel.h"
 #include "platform/DrawingRanges.h"
@@ -61,6 +63,7 @@ struct DrawingSettings {
     // setting is one more row.
     struct Field {
         const char* key;
+        const char* title; // names an undo step of this setting alone (translated in context "DrawingSettings")
         double minimum;
         double maximum;
         double fallback;
@@ -76,6 +79,10 @@ struct DrawingSettings {
 // The least work that brings a drawing made with `before` to `after`: the
 // most any changed setting costs.
 DrawingWork workFor(const DrawingSettings& before, const DrawingSettings& after);
+
+// The name of the change from `before` to `after`, as the Edit menu's undo
+// entry shows it: the one setting that changed, else "Drawing Settings".
+QString settingsChangeName(const DrawingSettings& before, const DrawingSettings& after);
 
 // The frame choices the menu and the panel offer, in order; a choice's index
 // is its frame type (0 none, 1 fixed, 2 random, 3..10 the paper frames).

@@ -34,7 +34,8 @@ void ViewerTools::setEnableSelect(bool enable)
     enableSelect_ = enable;
     if (selectSegment_)
         selectSegment_->setChecked(enable);
-    if (viewer_)
+    // Turning the selection off leaves any other tool in the user's hand.
+    if (viewer_ && (enable || viewer_->currentToolMode() == ImageViewer::ToolMode::Select))
         viewer_->setCurrentToolMode(enable ? ImageViewer::ToolMode::Select : ImageViewer::ToolMode::Move);
     emit enableSelectChanged(enable);
 }

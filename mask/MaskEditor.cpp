@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace strakel {
 
@@ -115,6 +116,33 @@ void MaskEditor::mouseDragged(QPointF point)
 }
 
 void MaskEditor::mouseUp(QPointF) { currentStroke_.reset(); }
+
+void MaskEditor::paintStroke(const BrushStroke& stroke)
+{
+    if (mask_.isNull() || stroke.points.isEmpty())
+        return;
+    const double radius = brushRadius_;
+    const bool erasing = erasing_;
+    setBrushRadius(stroke.radius);
+    setErase(stroke.erasing);
+    QPainterPath path(stroke.points.first());
+    for (qsizetype i = 1; i < stroke.points.size(); ++i)
+        path.lineTo(stroke.points[i]);
+    std::optional<QPainterPath> current = std::exchange(currentStroke_, path);
+    strokeCurrentPath();
+    currentStroke_ = std::move(current);
+    setBrushRadius(radius);
+    setErase(erasing);
+    requestRedraw(path.boundingRect().adjusted(-stroke.radius, -stroke.radius, stroke.radius, stroke.radius));
+}
+
+void MaskEditor::restoreMaskImage(const QImage& snapshot)
+{
+    if (mask_.isNull() || snapshot.size() != mask_.size() || snapshot.format() != mask_.format())
+        return;
+    mask_ = snapshot;
+    requestRedraw(QRectF(0, 0, mask_.width(), mask_.height()));
+}
 
 void MaskEditor::drawLayer(OverlayLayer*, QPainter& painter)
 {

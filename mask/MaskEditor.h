@@ -6,6 +6,7 @@
 #include <QPen>
 #include <QPointF>
 #include <QPointer>
+#include <QPolygonF>
 #include <QRectF>
 #include <QSizeF>
 
@@ -14,6 +15,14 @@
 #include "viewer/OverlayLayer.h"
 
 namespace strakel {
+
+// One stroke of the brush, in layer coordinates: what a press, its drags
+// and the release painted, to be painted again on a new mask.
+struct BrushStroke {
+    QPolygonF points;
+    double radius = 0.0;
+    bool erasing = false;
+};
 
 // Keeps a brush-painted mask for one displayed image and shows it through an
 // overlay layer. Points and rectangles are in the layer's coordinates (origin
@@ -60,6 +69,14 @@ public:
     void mouseUp(QPointF point);
 
     bool isStroking() const { return currentStroke_.has_value(); }
+
+    // Paints a whole stroke at once, with its own radius and erase mode (the
+    // editor's stay as they are): what the press, drags and release of its
+    // points would have painted.
+    void paintStroke(const BrushStroke& stroke);
+    // Puts back a snapshot (createMaskImage) of a mask of this size; another
+    // size changes nothing.
+    void restoreMaskImage(const QImage& snapshot);
     QPointF savedPoint() const { return savedPoint_; }
     OverlayLayer* layer() const { return layer_; }
 

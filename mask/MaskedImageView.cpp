@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace strakel {
 
 MaskedImageView::MaskedImageView(QWidget* parent)
@@ -9,8 +11,11 @@ MaskedImageView::MaskedImageView(QWidget* parent)
 {
     // A stroke cut short by a tool change ends there; the next one starts afresh.
     connect(this, &ImageViewer::toolModeChanged, this, [this](ToolMode mode) {
-        if (mode != ToolMode::MaskBrush && maskEditor_)
+        if (mode != ToolMode::MaskBrush && maskEditor_) {
             maskEditor_->mouseUp(QPointF());
+            if (!stroke_.points.isEmpty())
+                emit maskStrokeDrawn(std::exchange(stroke_, {}));
+        }
     });
 }
 
@@ -65,6 +70,15 @@ void MaskedImageView::clearMask()
         newMaskEditor();
 }
 
+void MaskedImageView::paintMask(const QList<BrushStroke>& strokes)
+{
+    if (!overlayLayer_)
+        return;
+    newMaskEditor();
+    for (const BrushStroke& stroke : strokes)
+        maskEditor_->paintStroke(stroke);
+}
+
 bool MaskedImageView::paintsWith(const QMouseEvent* event) const
 {
     return maskEditor_ && currentToolMode() == ToolMode::MaskBrush && event->button() == Qt::LeftButton;
@@ -72,7 +86,14 @@ bool MaskedImageView::paintsWith(const QMouseEvent* event) const
 
 void MaskedImageView::forwardToEditor(QMouseEvent* event, void (MaskEditor::*operation)(QPointF))
 {
-    (maskEditor_.get()->*operation)(convertWindowPointToMaskEditor(event->scenePosition()));
+    const QPointF point = convertWindowPointToMaskEditor(event->scenePosition());
+    (maskEditor_.get()->*operation)(point);
+    if (operation == &MaskEditor::mouseDown)
+        stroke_ = {{point}, maskEditor_->brushRadius(), maskEditor_->erase()};
+    else if (operation == &MaskEditor::mouseDragged && !stroke_.points.isEmpty())
+        stroke_.points.append(point);
+    if (operation == &MaskEditor::mouseUp && !stroke_.points.isEmpty())
+        emit maskStrokeDrawn(std::exchange(stroke_, {}));
     event->accept();
 }
 

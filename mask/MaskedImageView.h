@@ -33,6 +33,19 @@ public:
     void setMaskErasing(bool erasing);
     // Discards what was painted on the current image.
     void clearMask();
+    // A blank mask with these strokes painted on it (layer coordinates): the
+    // mask of the current image made again, after the image changed.
+    void paintMask(const QList<BrushStroke>& strokes);
+    // A mask painted before (a snapshot of this image's size) put back.
+    void restoreMask(const QImage& snapshot)
+    {
+        if (maskEditor_)
+            maskEditor_->restoreMaskImage(snapshot);
+    }
+
+signals:
+    // A stroke of the brush ended (layer coordinates).
+    void maskStrokeDrawn(const strakel::BrushStroke& stroke);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -48,6 +61,7 @@ private:
     std::unique_ptr<OverlayLayer> overlayLayer_;
     std::unique_ptr<MaskEditor> maskEditor_;
     bool erasing_ = false;
+    BrushStroke stroke_; // the stroke being painted
 };
 
 } // namespace strakel

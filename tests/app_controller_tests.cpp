@@ -1499,7 +1499,8 @@ TEST(Stress, RandomCommandsInterleavedWithJobs)
     EXPECT_FALSE(c.session().scheduler().locked() || c.session().scheduler().cacheSignal()
                  || c.session().scheduler().renderSignal() || c.session().scheduler().cacheRequest());
     if (!c.core().photo().isNull()) {
-        EXPECT_EQ(app.viewer.sourceImage().size(), app.rasterSize());
+        // Turned as the rotations left it.
+        EXPECT_EQ(app.viewer.sourceImage().size(), editGeometry(c.session().edits(), app.rasterSize()).outputSize);
         EXPECT_FALSE(app.showsProgress());
     }
 }

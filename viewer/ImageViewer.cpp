@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <utility>
 
 #include "viewer/OverlayLayer.h"
 
@@ -216,6 +217,12 @@ bool ImageViewer::applyCrop()
 {
     if (pendingCrop_.isEmpty())
         return false;
+    if (ownerKeepsEdits_) {
+        const QRect kept = pendingCrop_;
+        clearMarks();
+        emit cropRequested(kept);
+        return true;
+    }
     const bool cropped = model_.cropTo(pendingCrop_);
     clearMarks();
     modelChanged();
@@ -405,7 +412,8 @@ void ImageViewer::mousePressEvent(QMouseEvent* event)
     case ToolMode::Annotate:
         if (!isPaintable(image_.format()))
             image_ = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        penWidth_ = kPenWidthOnScreen / model_.zoom();
+        penWidth_ = annotationWidth_ > 0.0 ? annotationWidth_ : kPenWidthOnScreen / model_.zoom();
+        stroke_ = QPolygonF{model_.viewToImage(pos)};
         annotateTo(pos);
         break;
     case ToolMode::MaskBrush: break; // no own handling: left to a view that keeps a mask
@@ -445,10 +453,14 @@ void ImageViewer::mouseMoveEvent(QMouseEvent* event)
             clearMarks();
             modelChanged(model_.fitMode()); // a fitted drawing's zoom follows the turn
             emit rotationChanged(model_.rotation());
+            emit rotationDragged(model_.rotation(), false);
         }
         break;
     }
-    case ToolMode::Annotate: annotateTo(pos); break;
+    case ToolMode::Annotate:
+        stroke_.append(model_.viewToImage(pos));
+        annotateTo(pos);
+        break;
     case ToolMode::MaskBrush: break;
     }
     lastView_ = pos;
@@ -464,8 +476,19 @@ void ImageViewer::mouseReleaseEvent(QMouseEvent* event)
     dragging_ = false;
     if (tool_ == ToolMode::Move)
         viewport()->setCursor(Qt::OpenHandCursor);
-    if ((tool_ == ToolMode::Rotate && model_.rotation() != pressAngle_) || tool_ == ToolMode::Annotate)
+    const bool turned = tool_ == ToolMode::Rotate && model_.rotation() != pressAngle_;
+    if (tool_ == ToolMode::Rotate)
+        emit rotationDragged(model_.rotation(), true);
+    if (ownerKeepsEdits_ && turned) {
+        // The owner turns the image itself; the preview turn ends here.
+        const double degrees = model_.rotation();
+        emit rotationRequested(degrees);
+        setRotationAngle(0.0);
+    } else if (ownerKeepsEdits_ && tool_ == ToolMode::Annotate) {
+        emit penStrokeDrawn(std::exchange(stroke_, {}), penWidth_, annotationColor_);
+    } else if (turned || tool_ == ToolMode::Annotate) {
         emit imageChanged();
+    }
     event->accept();
 }
 

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPointer>
+#include <QPolygonF>
 
 #include "viewer/ViewportModel.h"
 
@@ -81,6 +82,18 @@ public:
 
     QColor annotationColor() const { return annotationColor_; }
     void setAnnotationColor(const QColor& colour) { annotationColor_ = colour; }
+    // The pen's width in image pixels at 100 %; 0 (the default) draws a
+    // line that looks the same width at any zoom.
+    double annotationWidth() const { return annotationWidth_; }
+    void setAnnotationWidth(double width) { annotationWidth_ = width > 0.0 ? width : 0.0; }
+
+    // When the image's owner keeps the edits (a drawing that is made again
+    // from its settings), the crop, rotate and pen tools only report what
+    // the user did — cropRequested, rotationRequested, penStrokeDrawn — and
+    // the owner sets the image that results; what the tools show meanwhile
+    // is a preview. Off by default: the viewer edits its own image.
+    bool ownerKeepsEdits() const { return ownerKeepsEdits_; }
+    void setOwnerKeepsEdits(bool keeps) { ownerKeepsEdits_ = keeps; }
 
     // Adopts `layer` (not owned; null removes it) as the image overlay: it is
     // drawn over the image with the image's transform, and its bounds are
@@ -105,6 +118,13 @@ signals:
     void selectionChanged(const QRect& selection);
     void toolModeChanged(strakel::ImageViewer::ToolMode mode);
     void editPanelRequested();
+    // With ownerKeepsEdits: an output rectangle to keep; a turn by `degrees`
+    // clockwise of the image as set; a pen line in image pixels.
+    void cropRequested(const QRect& outputRect);
+    void rotationRequested(double degrees);
+    void penStrokeDrawn(const QPolygonF& imagePoints, double width, const QColor& colour);
+    // The angle while the rotate tool turns the image, and when it lets go.
+    void rotationDragged(double degrees, bool finished);
 
 protected:
     // The pinch handler; subclasses may replace it.
@@ -140,6 +160,9 @@ private:
     QRect pendingCrop_;
     QPointer<OverlayLayer> overlay_;
     QColor annotationColor_{200, 30, 30};
+    double annotationWidth_ = 0.0;
+    bool ownerKeepsEdits_ = false;
+    QPolygonF stroke_; // the pen line being drawn, in image pixels
     bool doubleClickOpensEditPanel_ = true;
     double lastZoom_ = 1.0;
     bool lastFitMode_ = false;

@@ -1,0 +1,266 @@
+// The user's hand work on a drawing in the real window: pen and mask
+// strokes, crop and rotation stay through every redraw of the photo, undo
+// and redo put settings and drawing back exactly, and none of it carries
+// over to the next photo.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <opencv2/core.hpp>
+
+#include "controller/Controller.h"
+#include "controller/ControllerWindow.h"
+#include "controller/DesktopCommands.h"
+#include "support/FixtureResources.h"
+#include "support/LocalHttpServer.h"
+#include "support/TestApplication.h"
+#include "ui_MainWindow.h"
+
+using namespace strakel;
+using strakel::test::FixtureResources;
+using Tool = ImageViewer::ToolMode;
+
+namespace {
+
+[[maybe_unused]] const bool qtReady = [] {
+    strakel::test::makeTestApplication("hand_edits_tests").release();
+    return true;
+}();
+
+// A photo with something to draw: a diagonal grey ramp.
+QImage rampPhoto(int width, int height)
+{
+    QImage photo(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int grey = 40 + (x + y) * 180 / (width + height);
+            photo.setPixel(x, y, qRgb(grey, grey, grey));
+        }
+    return photo;
+}
+
+struct Window {
+    FixtureResources resources{cv::Size(8, 8)};
+    Controller controller;
+    ControllerWindow window{&controller};
+    Ui::MainWindow& ui = window.ui();
+    MaskedImageView& viewer = *ui.imageView;
+
+    Window()
+    {
+        window.resize(900, 700);
+        window.show();
+        controller.setFrameType(0);
+    }
+    DrawingSession& session() { return controller.session(); }
+    EditHistory& history() { return session().history(); }
+    // Every job done and its drawing on screen.
+    bool settle()
+    {
+        return strakel::test::waitUntil(
+            [&] {
+                session().runSchedulerPass();
+                const JobScheduler& s = session().scheduler();
+                return !s.locked() && !s.cacheRequest() && !s.renderRequest() && !s.cacheSignal() && !s.renderSignal()
+                       && session().drawingMatchesPhoto();
+            },
+            10000);
+    }
+    bool open(const QImage& photo) { return controller.openImageData(photo) && settle(); }
+    QImage shown() const { return viewer.sourceImage(); }
+    QPoint onScreen(QPointF imagePoint) const { return viewer.viewportModel().imageToView().map(imagePoint).toPoint(); }
+    // A press, drags through `points` and a release, in image pixels, as
+    // the window system sends them (the scene position is the window's).
+    void drag(const QList<QPointF>& points)
+    {
+        QWidget* surface = viewer.viewport();
+        auto send = [&](QEvent::Type type, QPointF imagePoint, Qt::MouseButtons held) {
+            const QPointF local = onScreen(imagePoint);
+            QMouseEvent event(type, local, surface->mapTo(surface->window(), local), surface->mapToGlobal(local),
+                              Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(surface, &event);
+        };
+        send(QEvent::MouseButtonPress, points.first(), Qt::LeftButton);
+        for (const QPointF& p : points.mid(1))
+            send(QEvent::MouseMove, p, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, points.last(), Qt::NoButton);
+    }
+    QString undoText() { return controller.edits().undoAction()->text().remove('&'); }
+};
+
+bool sameBytes(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    return x.size() == y.size() && x == y;
+}
+
+bool isBlue(QRgb pixel) { return qBlue(pixel) > 200 && qRed(pixel) < 60 && qGreen(pixel) < 60; }
+
+} // namespace
+
+TEST(HandEdits, APenStrokeStaysThroughRedrawsAndScalesWithTheSize)
+{
+    Window w;
+    ASSERT_TRUE(w.open(rampPhoto(200, 150)));
+    w.viewer.setCurrentToolMode(Tool::Annotate);
+    w.viewer.setAnnotationColor(QColor(0, 0, 255));
+    w.viewer.setAnnotationWidth(6);
+    w.drag({QPointF(50, 75), QPointF(100, 75), QPointF(150, 75)});
+    ASSERT_TRUE(w.settle());
+    EXPECT_TRUE(isBlue(w.shown().pixel(100, 75)));
+    EXPECT_EQ(w.undoText(), "Undo Pen Stroke");
+
+    w.controller.didChangeBrightness(w.ui.actionDarker);
+    ASSERT_TRUE(w.settle());
+    EXPECT_TRUE(isBlue(w.shown().pixel(100, 75))) << "the stroke is drawn again over the darker drawing";
+    EXPECT_EQ(w.viewer.currentToolMode(), Tool::Annotate) << "the pen stays in hand";
+
+    w.controller.setSizeTenths(5);
+    ASSERT_TRUE(w.settle());
+    ASSERT_EQ(w.shown().size(), QSize(100, 75));
+    EXPECT_TRUE(isBlue(w.shown().pixel(50, 37))) << "half the size: half the place";
+
+    // Back through size, brightness and the stroke.
+    for (const char* step : {"Undo Size", "Undo Brightness", "Undo Pen Stroke"}) {
+        EXPECT_EQ(w.undoText(), step);
+        w.history().undo();
+        ASSERT_TRUE(w.settle());
+    }
+    EXPECT_FALSE(isBlue(w.shown().pixel(100, 75)));
+    EXPECT_FALSE(w.history().hasUnsavedChanges());
+}
+
+TEST(HandEdits, UndoAndRedoPutTheDrawingBackByteForByte)
+{
+    Window w;
+    ASSERT_TRUE(w.open(rampPhoto(160, 120)));
+    const QImage first = w.shown().copy();
+    const DrawingSettings firstSettings = w.controller.settings();
+
+    w.controller.didChangeBrightness(w.ui.actionLighter);
+    ASSERT_TRUE(w.settle());
+    const QImage lighter = w.shown().copy();
+    ASSERT_FALSE(sameBytes(first, lighter));
+
+    w.controller.edits().undoAction()->trigger();
+    ASSERT_TRUE(w.settle());
+    EXPECT_TRUE(sameBytes(w.shown(), first));
+    EXPECT_EQ(w.controller.settings(), firstSettings);
+    EXPECT_EQ(w.controller.edits().redoAction()->text().remove('&'), "Redo Brightness");
+    w.controller.edits().redoAction()->trigger();
+    ASSERT_TRUE(w.settle());
+    EXPECT_TRUE(sameBytes(w.shown(), lighter));
+
+    // A slider drag is one step, whatever it passed through.
+    const int before = w.history().stepCount();
+    w.history().beginGesture();
+    for (int tenth = 1; tenth <= 5; ++tenth)
+        w.ui.outlineSlider->setValue(tenth * 10);
+    w.history().endGesture();
+    ASSERT_TRUE(w.settle());
+    EXPECT_EQ(w.history().stepCount(), before + 1);
+    EXPECT_EQ(w.undoText(), "Undo Outlines");
+
+    // Reset is a step of its own, and undoing it brings the settings back.
+    const DrawingSettings tuned = w.controller.settings();
+    w.window.desktopCommands()->resetAction()->trigger();
+    ASSERT_TRUE(w.settle());
+    EXPECT_EQ(w.undoText(), "Undo Reset Drawing Settings");
+    w.history().undo();
+    ASSERT_TRUE(w.settle());
+    EXPECT_EQ(w.controller.settings(), tuned);
+}
+
+// The paper frame wraps the part the user kept, and what is saved is what
+// the size label says.
+TEST(HandEdits, TheFrameWrapsTheCrop)
+{
+    Window w;
+    ASSERT_TRUE(w.open(rampPhoto(200, 150)));
+    w.controller.setFrameType(1);
+    ASSERT_TRUE(w.settle());
+    w.viewer.setCurrentToolMode(Tool::Crop);
+    w.viewer.setPendingCrop(QRect(20, 30, 120, 80));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&w.viewer, &enter);
+    ASSERT_TRUE(w.settle());
+    ASSERT_EQ(w.shown().size(), QSize(120, 80));
+    EXPECT_EQ(w.ui.resolutionLabel->text(), "120x80");
+    EXPECT_EQ(w.undoText(), "Undo Crop");
+
+    // The frame step over the kept part alone gives exactly what is shown.
+    const DocumentCore& document = w.controller.core();
+    cv::Mat kept = document.sketchRaster()(cv::Rect(20, 30, 120, 80)).clone();
+    cv::Mat framed(kept.size(), CV_8UC4);
+    frameDrawing(document.pencil(), kept, framed, 1);
+    fillAlpha(framed, 255);
+    const QImage expected(framed.data, framed.cols, framed.rows, int(framed.step), QImage::Format_RGBA8888);
+    EXPECT_TRUE(sameBytes(w.shown(), expected));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(
+        w.controller.exports().saveDrawingAs(dir.filePath("kept.png"), ImageSaveOptions(ImageProperties(), "png")));
+    EXPECT_EQ(QImage(dir.filePath("kept.png")).size(), QSize(120, 80));
+}
+
+// A free turn shows paper where it uncovers the page (transparency only
+// with the transparent background), and a new photo starts unturned, uncut
+// and with nothing to undo.
+TEST(HandEdits, AFreeTurnShowsPaperAndTheNextPhotoStartsClean)
+{
+    Window w;
+    ASSERT_TRUE(w.open(rampPhoto(200, 150)));
+    w.viewer.setCurrentToolMode(Tool::Rotate);
+    const QPointF centre(100, 75);
+    w.drag({centre + QPointF(60, 0), centre + QPointF(55, 20), centre + QPointF(50, 35)});
+    ASSERT_TRUE(w.settle());
+    const double turned = w.session().edits().rotation;
+    ASSERT_GT(turned, 10.0);
+    ASSERT_LT(turned, 60.0);
+    EXPECT_EQ(w.viewer.rotationAngle(), 0.0) << "the drawing is turned, not the view";
+    EXPECT_EQ(w.shown().pixel(0, 0), qRgba(255, 255, 255, 255));
+
+    w.controller.setTransparent(true);
+    ASSERT_TRUE(w.settle());
+    EXPECT_EQ(qAlpha(w.shown().pixel(0, 0)), 0);
+
+    ASSERT_TRUE(w.open(rampPhoto(90, 60)));
+    EXPECT_EQ(w.session().edits(), DrawingEdits{});
+    EXPECT_EQ(w.shown().size(), QSize(90, 60));
+    EXPECT_FALSE(w.history().canUndo());
+    EXPECT_FALSE(w.history().hasUnsavedChanges());
+}
+
+TEST(HandEdits, TheMaskStaysThroughRedrawsAndUndoes)
+{
+    Window w;
+    ASSERT_TRUE(w.open(rampPhoto(200, 150)));
+    w.viewer.setCurrentToolMode(Tool::MaskBrush);
+    w.drag({QPointF(40, 40), QPointF(80, 40), QPointF(120, 40)});
+    // The mask's rows run top down, like the image's.
+    auto painted = [&] { return qAlpha(w.viewer.maskEditor()->createMaskImage().pixel(80, 40)) > 0; };
+    ASSERT_TRUE(painted());
+    EXPECT_EQ(w.undoText(), "Undo Mask Stroke");
+
+    w.controller.didChangeBrightness(w.ui.actionDarker);
+    ASSERT_TRUE(w.settle());
+    EXPECT_TRUE(painted());
+    w.controller.setSizeTenths(5);
+    ASSERT_TRUE(w.settle());
+    EXPECT_TRUE(qAlpha(w.viewer.maskEditor()->createMaskImage().pixel(40, 20)) > 0) << "scaled with the drawing";
+    w.history().undo(); // size
+    ASSERT_TRUE(w.settle());
+    EXPECT_TRUE(painted());
+
+    w.ui.actionClearMask->trigger();
+    EXPECT_FALSE(painted());
+    w.history().undo();
+    EXPECT_TRUE(painted());
+}
