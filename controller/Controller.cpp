@@ -67,6 +67,7 @@ Controller::Controller(QObject* parent)
     connect(&exports_, &DrawingExport::notice, this, &Controller::showNotice);
     connect(&tools_, &ViewerTools::enableSelectChanged, this, &Controller::validateActions);
     connect(&intake_, &PhotoIntake::message, this, &Controller::raiseMessage);
+    intake_.setMayReplacePhoto([this] { return unsavedWork_.mayDiscard(); });
     connect(&intake_, &PhotoIntake::photoOpened, this, [this](const QString& path) {
         showNewPhoto();
         if (!path.isEmpty())
@@ -90,6 +91,7 @@ void Controller::setOutlets(const Outlets& outlets)
     }
     tools_.setViews(outlets_.window, outlets_.imageView, outlets_.selectSeg);
     edits_.setViewer(outlets_.imageView);
+    unsavedWork_.setWindow(outlets_.window);
     exports_.setContext({outlets_.window, outlets_.imageView, outlets_.shareMenu, &session_.document(),
                          [this] { return drawingMatchesPhoto(); }});
 }

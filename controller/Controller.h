@@ -18,6 +18,7 @@
 #include "controller/EditCommands.h"
 #include "controller/PhotoIntake.h"
 #include "controller/ResultArea.h"
+#include "controller/UnsavedWork.h"
 #include "controller/ViewerTools.h"
 #include "mask/MaskedImageView.h"
 #include "platform/DesktopActions.h"
@@ -117,6 +118,8 @@ public:
     const ViewerTools& tools() const { return tools_; }
     // The hand edits (crop, rotation, pen, mask) and their undo.
     EditCommands& edits() { return edits_; }
+    // Asks before unsaved work goes (quit, close, another photo).
+    UnsavedWork& unsavedWork() { return unsavedWork_; }
 
     // The document, for reading on the main thread while no job runs.
     const DocumentCore& core() const { return session_.document(); }
@@ -217,6 +220,7 @@ private:
     DrawingExport exports_;
     ViewerTools tools_;
     EditCommands edits_{session_};
+    UnsavedWork unsavedWork_{session_, exports_};
     PhotoIntake intake_{session_};
     QString lastNotice_;
     // For the timing log: a rendered drawing waits for its first paint.

@@ -355,6 +355,10 @@ void ControllerWindow::dropEvent(QDropEvent* event)
 
 void ControllerWindow::closeEvent(QCloseEvent* event)
 {
+    if (!controller_->unsavedWork().mayDiscard()) {
+        event->ignore(); // the user chose to keep working, or the save did not happen
+        return;
+    }
     event->accept();
     if (Controller::applicationShouldTerminateAfterLastWindowClosed())
         QTimer::singleShot(0, qApp, &QCoreApplication::quit); // other panels may still be open

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -48,6 +50,22 @@ void DrawingExport::saveImage()
     savePanel_->beginSheetModal([this](int returnCode) { finishSaveDialog(returnCode); });
 }
 
+bool DrawingExport::saveAndWait()
+{
+    written_ = false;
+    saveImage();
+    QPointer<QFileDialog> dialog = savePanel_ ? savePanel_->dialog() : nullptr;
+    if (!dialog)
+        return false;
+    QEventLoop loop;
+    // The dialog's own completion (connected first) writes the file before this runs.
+    connect(dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    connect(dialog, &QObject::destroyed, &loop, &QEventLoop::quit);
+    if (dialog->isVisible())
+        loop.exec();
+    return written_;
+}
+
 void DrawingExport::finishSaveDialog(int returnCode)
 {
     if (returnCode != 1 || !savePanel_)
@@ -74,8 +92,11 @@ SaveResult DrawingExport::saveDrawingAs(const QString& path, const ImageSaveOpti
         emit message(tr("The drawing was saved as “%1”, but %2.").arg(name, result.warning));
     else
         emit notice(tr("Saved as %1.").arg(QDir::toNativeSeparators(written)));
-    if (result)
+    if (result) {
         rememberSaveChoices(written, options);
+        written_ = true;
+        emit drawingKept();
+    }
     return result;
 }
 
@@ -106,10 +127,13 @@ void DrawingExport::share(const ShareSender& sender)
     const std::optional<ShareResult> result = shareImage(shareRegistry_, sender, image);
     if (!result)
         return; // no position, no image or nobody there: the item was disabled anyway
-    if (!*result)
+    if (!*result) {
         emit message(tr("The drawing could not be shared: %1.").arg(result->message));
-    else if (!result->message.isEmpty())
+        return;
+    }
+    if (!result->message.isEmpty())
         emit notice(result->message);
+    emit drawingKept();
 }
 
 QPoint DrawingExport::popupShareMenu(QWidget* anchor)

@@ -47,6 +47,8 @@ public:
     SaveResult saveDrawingAs(const QString& path, const ImageSaveOptions& options);
     // The dialog of the last Save, null before the first.
     SavePanel* savePanel() const { return savePanel_.get(); }
+    // Save, waiting for the dialog: whether the drawing was written.
+    bool saveAndWait();
 
     // The share menu's items name the desktop's providers, one per
     // position; a position the layout lacks gets an item like the layout's
@@ -72,12 +74,15 @@ public:
 signals:
     void message(const QString& text);
     void notice(const QString& text);
+    // The drawing was saved or shared: the user has it as it is now.
+    void drawingKept();
 
 private:
     bool ready() const { return context_.drawingMatchesPhoto && context_.drawingMatchesPhoto() && context_.viewer; }
 
     Context context_;
     std::unique_ptr<SavePanel> savePanel_;
+    bool written_ = false; // by the last saveDrawingAs
     SharingServiceRegistry shareRegistry_;
     QUrl website_;
     UrlOpener urlOpener_;

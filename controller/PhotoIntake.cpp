@@ -39,6 +39,8 @@ bool PhotoIntake::openFile(const QString& path) { return openDecoded(path, decod
 
 bool PhotoIntake::openDecoded(const QString& path, DecodedImage decoded)
 {
+    if (decoded.ok() && !mayReplace())
+        return false;
     if (const StepResult opened = session_.openDecoded(path, std::move(decoded)); !opened) {
         emit message(tr("“%1” cannot be opened: %2.").arg(QFileInfo(path).fileName(), opened.reason()));
         return false;
@@ -49,6 +51,8 @@ bool PhotoIntake::openDecoded(const QString& path, DecodedImage decoded)
 
 bool PhotoIntake::openImageData(const QImage& image)
 {
+    if (!image.isNull() && !mayReplace())
+        return false;
     if (const StepResult opened = session_.openImageData(image); !opened) {
         emit message(tr("The image cannot be opened: %1.").arg(opened.reason()));
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -20,6 +22,9 @@ class PhotoIntake : public QObject {
     Q_OBJECT
 public:
     explicit PhotoIntake(DrawingSession& session, QObject* parent = nullptr);
+    // Asked before a readable photo replaces the one open; false keeps it
+    // (the user's unsaved work). Unset, photos replace freely.
+    void setMayReplacePhoto(std::function<bool()> mayReplace) { mayReplace_ = std::move(mayReplace); }
 
     void showOpenDialog(QWidget* parent);
     bool openFile(const QString& path);
@@ -36,7 +41,10 @@ signals:
     void photoOpened(const QString& path);
 
 private:
+    bool mayReplace() const { return !mayReplace_ || mayReplace_(); }
+
     DrawingSession& session_;
+    std::function<bool()> mayReplace_;
 };
 
 } // namespace strakel

@@ -201,6 +201,9 @@ struct App {
     App()
     {
         controller.session().setJobGate([gate = gate](Kind kind) { gate->pass(kind); });
+        // These tests change settings and open photo after photo: the
+        // question about unsaved work is answered, not shown.
+        controller.unsavedWork().setPrompt([](QWidget*, const QString&) { return UnsavedWork::Choice::Discard; });
         window.resize(1000, 760);
         window.show();
     }

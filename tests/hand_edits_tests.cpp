@@ -7,10 +7,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <opencv2/core.hpp>
 
@@ -52,11 +55,19 @@ struct Window {
     Ui::MainWindow& ui = window.ui();
     MaskedImageView& viewer = *ui.imageView;
 
+    // The question about unsaved work: what was asked, and the answer.
+    QStringList asked;
+    UnsavedWork::Choice answer = UnsavedWork::Choice::Discard;
+
     Window()
     {
         window.resize(900, 700);
         window.show();
         controller.setFrameType(0);
+        controller.unsavedWork().setPrompt([this](QWidget*, const QString& photo) {
+            asked << photo;
+            return answer;
+        });
     }
     DrawingSession& session() { return controller.session(); }
     EditHistory& history() { return session().history(); }
@@ -263,4 +274,62 @@ TEST(HandEdits, TheMaskStaysThroughRedrawsAndUndoes)
     EXPECT_FALSE(painted());
     w.history().undo();
     EXPECT_TRUE(painted());
+}
+
+TEST(UnsavedWork, AskedOnlyWhenThereIsWorkAndEveryAnswerDoesWhatItSays)
+{
+    Window w;
+    QTemporaryDir dir;
+    const QString photo = dir.filePath("ramp.png");
+    ASSERT_TRUE(rampPhoto(120, 90).save(photo));
+    ASSERT_TRUE(w.controller.openImageURL(photo) && w.settle());
+    EXPECT_TRUE(w.controller.unsavedWork().mayDiscard());
+    EXPECT_TRUE(w.asked.isEmpty()) << "nothing to lose, nothing asked";
+
+    // Cancel keeps the window open and the photo.
+    w.controller.didChangeBrightness(w.ui.actionDarker);
+    ASSERT_TRUE(w.settle());
+    w.answer = UnsavedWork::Choice::Cancel;
+    EXPECT_FALSE(w.window.close());
+    EXPECT_TRUE(w.window.isVisible());
+    EXPECT_EQ(w.asked, QStringList{"ramp.png"});
+    EXPECT_FALSE(w.controller.openImageData(rampPhoto(50, 40)));
+    EXPECT_EQ(w.controller.core().representedFilename(), photo);
+
+    // Save runs the save dialog; cancelling it cancels the step.
+    w.answer = UnsavedWork::Choice::Save;
+    auto answerDialog = [&](const QString& path) {
+        QTimer::singleShot(0, [&w, path] {
+            QFileDialog* dialog = w.controller.exports().savePanel()->dialog();
+            if (path.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+    };
+    answerDialog(QString());
+    EXPECT_FALSE(w.controller.openImageData(rampPhoto(50, 40)));
+    EXPECT_EQ(w.controller.core().representedFilename(), photo);
+    answerDialog(dir.filePath("kept.png"));
+    EXPECT_TRUE(w.controller.unsavedWork().mayDiscard());
+    EXPECT_TRUE(QFile::exists(dir.filePath("kept.png")));
+    EXPECT_FALSE(w.controller.unsavedWork().hasUnsavedWork()) << "saved is kept";
+
+    // Undo back past the save is unsaved work again; undo to it is not.
+    w.history().undo();
+    ASSERT_TRUE(w.settle());
+    EXPECT_TRUE(w.controller.unsavedWork().hasUnsavedWork());
+    w.history().redo();
+    ASSERT_TRUE(w.settle());
+    EXPECT_FALSE(w.controller.unsavedWork().hasUnsavedWork());
+
+    // Don't Save lets the next photo in.
+    w.controller.didChangeBrightness(w.ui.actionLighter);
+    w.answer = UnsavedWork::Choice::Discard;
+    w.asked.clear();
+    EXPECT_TRUE(w.controller.openImageData(rampPhoto(50, 40)));
+    EXPECT_EQ(w.asked.size(), 1);
+    EXPECT_EQ(w.controller.core().representedFilename(), "Untitled");
 }
