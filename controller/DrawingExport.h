@@ -44,7 +44,7 @@ public:
     // writing itself for a destination and options chosen elsewhere.
     void saveImage();
     void finishSaveDialog(int returnCode);
-    SaveResult saveDrawingAs(const QString& path, const ImageSaveOptions& options);
+    Status saveDrawingAs(const QString& path, const ImageSaveOptions& options);
     // The dialog of the last Save, null before the first.
     SavePanel* savePanel() const { return savePanel_.get(); }
 

@@ -9,8 +9,8 @@
 #include "controller/DocumentCore.h"
 #include "controller/DrawingSettings.h"
 #include "controller/JobScheduler.h"
-#include "controller/StepResult.h"
 #include "platform/ImageDecoder.h"
+#include "platform/Status.h"
 
 namespace strakel {
 
@@ -36,14 +36,14 @@ public:
     // A photo, decoded (decodeImageFile) or as image data (no metadata, named
     // "Untitled"); refused with the reason, the photo before stays. Its
     // drawing is requested at once.
-    StepResult openDecoded(const QString& path, DecodedImage decoded);
-    StepResult openImageData(const QImage& image);
+    Status openDecoded(const QString& path, DecodedImage decoded);
+    Status openImageData(const QImage& image);
 
     const DrawingSettings& settings() const { return document().settings(); }
     // The one way the settings change: refused whole, with the reason, when
     // the size would give the photo no pixels or the outline strength is out
     // of range; otherwise settingsChanged, then the least work (workFor).
-    StepResult apply(const DrawingSettings& next);
+    Status apply(const DrawingSettings& next);
 
     // Work without a settings change: rebuild the working rasters for the
     // photo and size (and render), render, or compose the output again from
@@ -90,7 +90,7 @@ signals:
 private:
     DocumentCore& writableDocument() { return scheduler_.core(); }
     bool willStart(JobKind kind);
-    void didComplete(JobKind kind, const QString& failure);
+    void didComplete(JobKind kind, const Status& outcome);
 
     JobScheduler scheduler_;
     QPointer<QTimer> fallbackTimer_;

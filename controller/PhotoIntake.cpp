@@ -39,8 +39,13 @@ bool PhotoIntake::openFile(const QString& path) { return openDecoded(path, decod
 
 bool PhotoIntake::openDecoded(const QString& path, DecodedImage decoded)
 {
-    if (const StepResult opened = session_.openDecoded(path, std::move(decoded)); !opened) {
-        emit message(tr("“%1” cannot be opened: %2.").arg(QFileInfo(path).fileName(), opened.reason()));
+    // The decoder's refusal names the file and says what is wrong with it.
+    if (!decoded.ok()) {
+        emit message(decoded.status.message());
+        return false;
+    }
+    if (const Status opened = session_.openDecoded(path, std::move(decoded)); !opened) {
+        emit message(opened.withContext(tr("“%1” cannot be opened.").arg(QFileInfo(path).fileName())).message());
         return false;
     }
     emit photoOpened(path);
@@ -49,8 +54,8 @@ bool PhotoIntake::openDecoded(const QString& path, DecodedImage decoded)
 
 bool PhotoIntake::openImageData(const QImage& image)
 {
-    if (const StepResult opened = session_.openImageData(image); !opened) {
-        emit message(tr("The image cannot be opened: %1.").arg(opened.reason()));
+    if (const Status opened = session_.openImageData(image); !opened) {
+        emit message(opened.withContext(tr("The image cannot be opened.")).message());
         return false;
     }
     emit photoOpened(QString());

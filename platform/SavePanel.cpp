@@ -345,20 +345,14 @@ QString SavePanel::selectedPath() const
 
 // ---- writing
 
-SaveResult writeSavedImage(const QImage& image, const QString& path, const ImageSaveOptions& options)
+Status writeSavedImage(const QImage& image, const QString& path, const ImageSaveOptions& options)
 {
-    if (!image.isNull() && path.isEmpty()) {
-        SaveResult result;
-        result.error = QStringLiteral("no file was chosen");
-        return result;
-    }
+    if (!image.isNull() && path.isEmpty())
+        return Status::failure(SavePanel::tr("No file was chosen."));
     const SaveTarget target = saveTargetFor(path, options.imageUTType());
-    if (!image.isNull() && target.path != path && QFileInfo::exists(target.path)) {
-        SaveResult result;
-        result.error = QStringLiteral("“%1” already exists; choose Save again to decide whether to replace it")
-                           .arg(QFileInfo(target.path).fileName());
-        return result;
-    }
+    if (!image.isNull() && target.path != path && QFileInfo::exists(target.path))
+        return Status::failure(SavePanel::tr("“%1” already exists; choose Save again to decide whether to replace it.")
+                                   .arg(QFileInfo(target.path).fileName()));
     return saveImageToPath(image, target.path, options.writerOptions(target.format), options.imageProperties());
 }
 

@@ -122,6 +122,6 @@ void rememberSaveChoices(const QString& writtenPath, const ImageSaveOptions& opt
 // existing file only by a complete new one. A null image logs
 // "*** saveImageToPath - no image" and writes nothing; every failure comes
 // back with its reason for the user.
-SaveResult writeSavedImage(const QImage& image, const QString& path, const ImageSaveOptions& options);
+Status writeSavedImage(const QImage& image, const QString& path, const ImageSaveOptions& options);
 
 } // namespace strakel

@@ -51,11 +51,14 @@ TEST(DrawingExport, SavesTheViewersDrawingOnlyWhileItIsOfThePhotoNowOpen)
     const ImageSaveOptions png(ImageProperties(), "png");
 
     e.matches = false;
-    const SaveResult refused = e.exports.saveDrawingAs(dir.filePath("early.png"), png);
+    const Status refused = e.exports.saveDrawingAs(dir.filePath("early.png"), png);
     EXPECT_FALSE(refused);
     EXPECT_FALSE(QFile::exists(dir.filePath("early.png")));
     ASSERT_EQ(e.messages.size(), 1);
-    EXPECT_TRUE(e.messages.first().contains("not ready")) << e.messages.first().toStdString();
+    // What failed, then why, each a sentence of its own.
+    EXPECT_EQ(e.messages.first(), "The drawing could not be saved as “early.png”. The drawing of this photo is not "
+                                  "ready yet; save again when it is shown.");
+    EXPECT_EQ(refused.message(), "The drawing of this photo is not ready yet; save again when it is shown.");
 
     e.matches = true;
     e.viewer->rotateImageRight(); // what the user sees is what is saved

@@ -131,9 +131,7 @@ public:
     ShareResult performWithItems(const QList<QImage>& items) override
     {
         received = items;
-        ShareResult result;
-        result.ok = true;
-        return result;
+        return {};
     }
     QList<QImage> received;
 
@@ -436,9 +434,9 @@ TEST_F(Saving, ATypedExtensionSelectsTheFormatAndNoFileGetsAnotherFormatsBytes)
 
     // A corrected name never replaces a file nobody asked about.
     const QByteArray before = fileBytes(path("anim.jpg"));
-    const SaveResult again = writeSavedImage(opaqueDrawing(8, 8), path("anim.gif"), jpeg);
+    const Status again = writeSavedImage(opaqueDrawing(8, 8), path("anim.gif"), jpeg);
     EXPECT_FALSE(again);
-    EXPECT_TRUE(again.error.contains("anim.jpg")) << again.error.toStdString();
+    EXPECT_TRUE(again.message().contains("anim.jpg")) << again.message().toStdString();
     EXPECT_EQ(fileBytes(path("anim.jpg")), before);
 }
 
@@ -466,28 +464,28 @@ TEST_F(Saving, FailedSaveIsReportedAndTheExistingFileStays)
     ImageSaveOptions options(ImageProperties(), "jpeg");
 
     // Wider than a JPEG can be: the encoder refuses it.
-    const SaveResult tooWide = writeSavedImage(opaqueDrawing(70000, 1), existing, options);
+    const Status tooWide = writeSavedImage(opaqueDrawing(70000, 1), existing, options);
     EXPECT_FALSE(tooWide);
-    EXPECT_FALSE(tooWide.error.isEmpty());
+    EXPECT_FALSE(tooWide.message().isEmpty());
     EXPECT_EQ(fileBytes(existing), before);
 
     // No image: the log line, a reason, and the file untouched.
     testing::internal::CaptureStderr();
-    const SaveResult noImage = writeSavedImage(QImage(), existing, options);
+    const Status noImage = writeSavedImage(QImage(), existing, options);
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(noImage);
     EXPECT_NE(log.find("*** saveImageToPath - no image"), std::string::npos) << log;
     EXPECT_EQ(fileBytes(existing), before);
 
     // No destination.
-    const SaveResult noPath = writeSavedImage(opaqueDrawing(), QString(), options);
+    const Status noPath = writeSavedImage(opaqueDrawing(), QString(), options);
     EXPECT_FALSE(noPath);
-    EXPECT_FALSE(noPath.error.isEmpty());
+    EXPECT_FALSE(noPath.message().isEmpty());
 
     // A folder that does not exist.
-    const SaveResult noFolder = writeSavedImage(opaqueDrawing(), path("missing/drawing.jpg"), options);
+    const Status noFolder = writeSavedImage(opaqueDrawing(), path("missing/drawing.jpg"), options);
     EXPECT_FALSE(noFolder);
-    EXPECT_FALSE(noFolder.error.isEmpty());
+    EXPECT_FALSE(noFolder.message().isEmpty());
 }
 
 // ---- share positions, menu and validation
@@ -631,14 +629,14 @@ TEST_F(Saving, PicturesCopiesGetNamesOfTheirOwn)
     const QImage drawing = transparentDrawing();
     const ShareResult first = service->performWithItems({drawing});
     const ShareResult second = service->performWithItems({drawing});
-    ASSERT_TRUE(first) << first.message.toStdString();
-    ASSERT_TRUE(second) << second.message.toStdString();
+    ASSERT_TRUE(first) << first.status.message().toStdString();
+    ASSERT_TRUE(second) << second.status.message().toStdString();
     EXPECT_NE(first.path, second.path);
     for (const ShareResult& result : {first, second}) {
         EXPECT_EQ(QFileInfo(result.path).canonicalPath(), QDir(pictures()).canonicalPath());
-        EXPECT_TRUE(result.message.contains(QDir::toNativeSeparators(result.path))) << "tells where";
+        EXPECT_TRUE(result.status.message().contains(QDir::toNativeSeparators(result.path))) << "tells where";
         const DecodedImage decoded = decodeImageFile(result.path);
-        ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
+        ASSERT_TRUE(decoded.ok()) << decoded.status.message().toStdString();
         EXPECT_EQ(decoded.type, "png");
         EXPECT_EQ(qAlpha(decoded.image.pixel(0, 0)), 0) << "the copy keeps the transparency";
     }
@@ -664,7 +662,7 @@ TEST_F(Saving, PicturesFolderIsTheOneTheDesktopNames)
     const SharingServicePtr service = findPicturesService();
     ASSERT_NE(service, nullptr);
     const ShareResult shared = service->performWithItems({opaqueDrawing()});
-    ASSERT_TRUE(shared) << shared.message.toStdString();
+    ASSERT_TRUE(shared) << shared.status.message().toStdString();
     EXPECT_EQ(QFileInfo(shared.path).canonicalPath(), QDir(path("Bilder")).canonicalPath());
     EXPECT_TRUE(QDir(pictures()).isEmpty());
 }
@@ -691,7 +689,7 @@ TEST_F(Saving, EmailComposerGetsAPrivateAttachment)
     old.close();
 
     const ShareResult shared = service.performWithItems({opaqueDrawing()});
-    ASSERT_TRUE(shared) << shared.message.toStdString();
+    ASSERT_TRUE(shared) << shared.status.message().toStdString();
     EXPECT_EQ(program, "/usr/bin/xdg-email");
     EXPECT_EQ(arguments, QStringList({"--attach", shared.path}));
     EXPECT_EQ(QFileInfo(shared.path).canonicalPath(), QDir(folder).canonicalPath());
@@ -704,7 +702,7 @@ TEST_F(Saving, EmailComposerGetsAPrivateAttachment)
     starts = false;
     const ShareResult failed = service.performWithItems({opaqueDrawing()});
     EXPECT_FALSE(failed);
-    EXPECT_FALSE(failed.message.isEmpty());
+    EXPECT_FALSE(failed.status.message().isEmpty());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
 }
 
@@ -745,15 +743,16 @@ TEST(Website, OpensOnlyWebAddresses)
     };
     for (const auto& c : cases) {
         QList<QUrl> opened;
-        const QString error = openWebsite(QUrl(c.address), [&](const QUrl& url) {
+        const Status done = openWebsite(QUrl(c.address), [&](const QUrl& url) {
             opened.append(url);
             return true;
         });
-        EXPECT_EQ(error.isEmpty(), c.opens) << c.address.toStdString() << ": " << error.toStdString();
+        EXPECT_EQ(done.ok(), c.opens) << c.address.toStdString() << ": " << done.message().toStdString();
         EXPECT_EQ(opened.size(), c.opens ? 1 : 0) << c.address.toStdString();
     }
-    const QString refused = openWebsite(QUrl("https://strakel.example/"), [](const QUrl&) { return false; });
-    EXPECT_FALSE(refused.isEmpty()) << "a browser that fails is reported";
+    const Status refused = openWebsite(QUrl("https://strakel.example/"), [](const QUrl&) { return false; });
+    EXPECT_FALSE(refused);
+    EXPECT_FALSE(refused.message().isEmpty()) << "a browser that fails is reported";
 }
 
 // The desktop's helpers start fine and then fail when nothing can do the
@@ -763,10 +762,13 @@ TEST(DesktopHelpers, AFailureAfterTheStartIsReportedInPlainWords)
     const struct {
         int status;
         const char* words;
-    } cases[] = {{3, "no program is installed"}, {4, "could not do it"}, {2, "no such file"}, {9, "status 9"}};
-    for (const auto& c : cases)
-        EXPECT_TRUE(desktopHelperFailure("/usr/bin/xdg-open", c.status).contains(c.words)) << c.status;
-    EXPECT_TRUE(desktopHelperFailure("xdg-open", 0).isEmpty());
+    } cases[] = {{3, "No program is installed"}, {4, "could not do it"}, {2, "no such file"}, {9, "status 9"}};
+    for (const auto& c : cases) {
+        const Status done = desktopHelperStatus("/usr/bin/xdg-open", c.status);
+        EXPECT_FALSE(done) << c.status;
+        EXPECT_TRUE(done.message().contains(c.words)) << c.status;
+    }
+    EXPECT_TRUE(desktopHelperStatus("xdg-open", 0));
 
     QObject owner;
     QStringList failures;
@@ -776,7 +778,7 @@ TEST(DesktopHelpers, AFailureAfterTheStartIsReportedInPlainWords)
     });
     ASSERT_TRUE(launch("/bin/sh", {"-c", "exit 3"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !failures.isEmpty(); }, 5000));
-    EXPECT_TRUE(failures.front().contains("no program is installed")) << failures.front().toStdString();
+    EXPECT_TRUE(failures.front().contains("No program is installed")) << failures.front().toStdString();
     ASSERT_TRUE(launch("/bin/sh", {"-c", "exit 0"}));
     QTest::qWait(300);
     EXPECT_EQ(failures.size(), 1) << "success says nothing";
