@@ -11,8 +11,9 @@
 
 namespace strakel {
 
-DrawingExport::DrawingExport(QObject* parent)
+DrawingExport::DrawingExport(AppSettings& settings, QObject* parent)
     : QObject(parent)
+    , settings_(settings)
 {
     // The mail program and the browser start through the desktop's helpers,
     // which fail after they started when nothing can do the job: the user
@@ -44,8 +45,9 @@ void DrawingExport::saveImage()
     if (!ready() || !context_.document)
         return;
     const DocumentCore& document = *context_.document;
-    savePanel_ = std::make_unique<SavePanel>(context_.window, document.representedFilename(), document.imageUTType(),
-                                             document.imageProperties(), document.transparent());
+    savePanel_ =
+        std::make_unique<SavePanel>(context_.window, settings_, document.representedFilename(), document.imageUTType(),
+                                    document.imageProperties(), document.transparent());
     savePanel_->beginSheetModal([this](int returnCode) { finishSaveDialog(returnCode); });
 }
 
@@ -77,7 +79,7 @@ Status DrawingExport::saveDrawingAs(const QString& path, const ImageSaveOptions&
     else
         emit notice(tr("Saved as %1.").arg(QDir::toNativeSeparators(written)));
     if (result)
-        rememberSaveChoices(written, options);
+        rememberSaveChoices(settings_, written, options);
     return result;
 }
 

@@ -7,13 +7,12 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "platform/AppSettings.h"
-
 namespace strakel {
 
-PhotoIntake::PhotoIntake(DrawingSession& session, QObject* parent)
+PhotoIntake::PhotoIntake(DrawingSession& session, AppSettings& settings, QObject* parent)
     : QObject(parent)
     , session_(session)
+    , settings_(settings)
 {
 }
 
@@ -29,7 +28,7 @@ void PhotoIntake::showOpenDialog(QWidget* parent)
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilter(tr("Images (%1)").arg(patterns.join(QLatin1Char(' '))));
     dialog->setWindowModality(Qt::WindowModal);
-    if (const QString folder = AppSettings().lastOpenFolder(); !folder.isEmpty() && QFileInfo(folder).isDir())
+    if (const QString folder = settings_.lastOpenFolder(); !folder.isEmpty() && QFileInfo(folder).isDir())
         dialog->setDirectory(folder);
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { openFile(path); });
     dialog->open();

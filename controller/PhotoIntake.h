@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "controller/DrawingSession.h"
+#include "platform/AppSettings.h"
 #include "platform/ImageDecoder.h"
 
 class QMimeData;
@@ -15,11 +16,12 @@ namespace strakel {
 // How photos come in: the Open dialog (in the folder photos were last opened
 // from), a file named or decoded elsewhere, image data, a drop and a paste.
 // Each goes to the session; a refusal comes out as message(), a photo taken
-// as photoOpened() (with its path; empty for image data).
+// as photoOpened() (with its path; empty for image data). The Open dialog
+// starts in the folder `settings` remembers.
 class PhotoIntake : public QObject {
     Q_OBJECT
 public:
-    explicit PhotoIntake(DrawingSession& session, QObject* parent = nullptr);
+    PhotoIntake(DrawingSession& session, AppSettings& settings, QObject* parent = nullptr);
 
     void showOpenDialog(QWidget* parent);
     bool openFile(const QString& path);
@@ -37,6 +39,7 @@ signals:
 
 private:
     DrawingSession& session_;
+    AppSettings& settings_;
 };
 
 } // namespace strakel

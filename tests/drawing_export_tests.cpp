@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QMenu>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include "controller/DrawingExport.h"
@@ -17,8 +18,17 @@ using namespace strakel;
 
 namespace {
 
+// A save remembers its folder and format: in a store of the tests' own,
+// never the user's.
+QTemporaryDir& config()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
 [[maybe_unused]] const bool qtReady = [] {
     strakel::test::makeTestApplication("drawing_export_tests").release();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config().path());
     return true;
 }();
 
@@ -28,7 +38,8 @@ struct Export {
     QMenu* shareMenu = new QMenu(&window);
     DocumentCore document;
     bool matches = true;
-    DrawingExport exports;
+    AppSettings settings;
+    DrawingExport exports{settings};
     QStringList messages, notices;
     Export()
     {

@@ -32,7 +32,8 @@ QImage solid(int width, int height)
 struct Intake {
     strakel::test::FixtureResources resources{cv::Size(8, 8)};
     DrawingSession session;
-    PhotoIntake intake{session};
+    AppSettings settings;
+    PhotoIntake intake{session, settings};
     QStringList opened, messages;
     Intake()
     {

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/AppSettings.h"
 #include "platform/DesktopActions.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ResourceLookup.h"
@@ -61,6 +62,7 @@ protected:
         qputenv("XDG_CACHE_HOME", (home_.path() + "/cache").toLocal8Bit());
         qputenv("XDG_DATA_HOME", (home_.path() + "/data").toLocal8Bit());
         ASSERT_TRUE(QDir(home_.path()).mkpath("Pictures"));
+        settings_.emplace(); // after the configuration folder is set
     }
     void TearDown() override
     {
@@ -74,6 +76,7 @@ protected:
 
     QString path(const QString& name) const { return home_.filePath(name); }
     QString pictures() const { return home_.filePath("Pictures"); }
+    AppSettings& settings() { return *settings_; }
 
     QTemporaryDir home_;
     struct Saved {
@@ -82,6 +85,7 @@ protected:
         QByteArray value;
     };
     std::vector<Saved> saved_;
+    std::optional<AppSettings> settings_;
 };
 
 // A drawing with a transparent background: clear paper, half-covered and solid strokes.
@@ -309,7 +313,7 @@ TEST_F(Saving, PanelProposesTheNameAndFollowsTheFormat)
     const QString source = path("photo.jpg");
     ASSERT_TRUE(opaqueDrawing().save(source, "JPEG"));
 
-    SavePanel panel(nullptr, source, "jpeg", ImageProperties());
+    SavePanel panel(nullptr, settings(), source, "jpeg", ImageProperties());
     auto* nameField = panel.dialog()->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(nameField, nullptr);
     EXPECT_EQ(nameField->text(), "photo-drawing.jpg");
@@ -332,7 +336,7 @@ TEST_F(Saving, PanelProposesTheNameAndFollowsTheFormat)
     panel.dialog()->hide();
 
     // An in-memory source without a type: "drawing.png".
-    SavePanel untitled(nullptr, "Untitled", "", ImageProperties());
+    SavePanel untitled(nullptr, settings(), "Untitled", "", ImageProperties());
     auto* untitledField = untitled.dialog()->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(untitledField, nullptr);
     EXPECT_EQ(untitledField->text(), "drawing.png");
@@ -348,7 +352,7 @@ TEST_F(Saving, AnotherFormatNeverSavesOverTheSourcePhoto)
     const QString source = path("photo.jpg");
     ASSERT_TRUE(opaqueDrawing().save(source, "JPEG"));
     ASSERT_TRUE(opaqueDrawing().save(path("photo-drawing.jpg"), "JPEG"));
-    SavePanel panel(nullptr, source, "jpeg", ImageProperties());
+    SavePanel panel(nullptr, settings(), source, "jpeg", ImageProperties());
     std::optional<int> code;
     panel.beginSheetModal([&](int returnCode) { code = returnCode; });
     auto* list = panel.dialog()->findChild<QAbstractItemView*>("listView");
@@ -371,14 +375,14 @@ TEST_F(Saving, PanelCompletesWithOneOnlyForSave)
 {
     std::optional<int> code;
     {
-        SavePanel panel(nullptr, "Untitled", "png", ImageProperties());
+        SavePanel panel(nullptr, settings(), "Untitled", "png", ImageProperties());
         panel.beginSheetModal([&](int returnCode) { code = returnCode; });
         panel.dialog()->reject();
         EXPECT_EQ(code, 0);
         EXPECT_TRUE(panel.selectedPath().isEmpty());
     }
     code.reset();
-    SavePanel panel(nullptr, "Untitled", "png", ImageProperties());
+    SavePanel panel(nullptr, settings(), "Untitled", "png", ImageProperties());
     panel.beginSheetModal([&](int returnCode) { code = returnCode; });
     panel.dialog()->selectFile(path("drawing"));
     static_cast<QDialog*>(panel.dialog())->accept(); // the file dialog checks the name first
@@ -411,7 +415,7 @@ TEST_F(Saving, ChoosingAnotherFormatChangesTheTypeWritten)
 TEST_F(Saving, ATypedExtensionSelectsTheFormatAndNoFileGetsAnotherFormatsBytes)
 {
     // The dialog: typing a PNG name while the chooser says JPEG moves the chooser.
-    SavePanel panel(nullptr, path("photo.jpg"), "jpeg", ImageProperties());
+    SavePanel panel(nullptr, settings(), path("photo.jpg"), "jpeg", ImageProperties());
     auto* nameField = panel.dialog()->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(nameField, nullptr);
     std::optional<int> code;
