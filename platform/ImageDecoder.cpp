@@ -284,15 +284,14 @@ DecodedImage decodeImageFile(const QString& path, int64_t maxPixels)
         size = structure->declared;
 
     if (size.isValid() && (size.width() == 0 || size.height() == 0))
-        return refused(Text::tr("“%1” has no pixels (%2 x %3).").arg(name).arg(size.width()).arg(size.height()));
+        return refused(Text::tr("“%1” has no pixels (%2 x %3).")
+                           .arg(name, QString::number(size.width()), QString::number(size.height())));
     if (size.isValid() && int64_t(size.width()) * size.height() > maxPixels) {
         const QString sentence =
             maxPixels >= 1000000 ? Text::tr("“%1” is too large: %2 x %3 pixels is above the limit of %4 megapixels.")
                                  : Text::tr("“%1” is too large: %2 x %3 pixels is above the limit of %4 pixels.");
-        return refused(sentence.arg(name)
-                           .arg(size.width())
-                           .arg(size.height())
-                           .arg(maxPixels >= 1000000 ? maxPixels / 1000000 : maxPixels));
+        return refused(sentence.arg(name, QString::number(size.width()), QString::number(size.height()),
+                                    QString::number(maxPixels >= 1000000 ? maxPixels / 1000000 : maxPixels)));
     }
 
     if (structure && !structure->complete)
@@ -318,9 +317,7 @@ DecodedImage decodeImageFile(const QString& path, int64_t maxPixels)
     result.image = toWorkingFormat(std::move(image));
     if (result.image.isNull())
         return refused(Text::tr("“%1” cannot be converted: there is not enough memory for %2 x %3 pixels.")
-                           .arg(name)
-                           .arg(decodedSize.width())
-                           .arg(decodedSize.height()));
+                           .arg(name, QString::number(decodedSize.width()), QString::number(decodedSize.height())));
     result.properties = std::move(properties);
     result.type = format;
     return result;

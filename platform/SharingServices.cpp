@@ -65,7 +65,7 @@ Status desktopHelperStatus(const QString& program, int exitStatus)
     case 2: return Status::failure(Text::tr("%1 found no such file or address.").arg(name));
     case 3: return Status::failure(Text::tr("No program is installed to do it (%1 found none).").arg(name));
     case 4: return Status::failure(Text::tr("The program %1 started could not do it.").arg(name));
-    default: return Status::failure(Text::tr("%1 ended with status %2.").arg(name).arg(exitStatus));
+    default: return Status::failure(Text::tr("%1 ended with status %2.").arg(name, QString::number(exitStatus)));
     }
 }
 

@@ -281,7 +281,8 @@ TEST_F(ImageFiles, HostileFilesAreRefusedWithAReason)
         {"truncated bmp", write("cut.bmp", bmp.left(bmp.size() * 6 / 10)), "truncated"},
         {"truncated webp", write("cut.webp", webp.left(webp.size() * 6 / 10)), "cannot be decoded"},
         {"truncated tiff", write("cut.tif", tiff.left(tiff.size() * 6 / 10)), "cannot be decoded"},
-        {"zero-size png", write("zero.png", pngHeaderOnly(0, 100)), "no pixels (0 x 100)"},
+        // A name that looks like a placeholder stays as it is.
+        {"zero-size png", write("zero%2.png", pngHeaderOnly(0, 100)), "“zero%2.png” has no pixels (0 x 100)."},
         {"zero-size jpeg", write("zero.jpg", jpegClaiming(16, 0)), "no pixels (16 x 0)"},
         {"65535 x 65535 png", write("huge.png", pngHeaderOnly(65535, 65535)), "too large"},
         {"65535 x 65535 jpeg", write("huge.jpg", jpegClaiming(65535, 65535)), "too large"},
@@ -293,7 +294,7 @@ TEST_F(ImageFiles, HostileFilesAreRefusedWithAReason)
         EXPECT_FALSE(decoded.ok());
         EXPECT_TRUE(decoded.image.isNull());
         EXPECT_FALSE(decoded.status.message().isEmpty());
-        EXPECT_TRUE(decoded.status.message().contains(QLatin1String(c.reason)))
+        EXPECT_TRUE(decoded.status.message().contains(QString::fromUtf8(c.reason)))
             << decoded.status.message().toStdString();
     }
 }
