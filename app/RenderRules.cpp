@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -9,6 +10,14 @@
 #include "platform/ImageWriter.h"
 
 namespace strakel::render {
+
+namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(StrakelRender)
+};
+
+} // namespace
 
 FormatChoice outputFormat(const QByteArray& requested, const QString& outputName)
 {
@@ -64,15 +73,15 @@ std::vector<Source> photosOf(const std::vector<QString>& inputs, bool recursive,
             continue;
         }
         if (!info.isReadable() || !info.isExecutable()) {
-            photos.push_back({input, QStringLiteral("the folder cannot be read")});
+            photos.push_back({input, Text::tr("The folder cannot be read.")});
             continue;
         }
         const size_t before = photos.size();
         collectPhotos(QDir(input), recursive, skipCanonical, photos);
         if (photos.size() == before)
-            photos.push_back({input, recursive ? QStringLiteral("the folder and its subfolders hold no image files")
-                                               : QStringLiteral("the folder holds no image files (--recursive "
-                                                                "also takes those of its subfolders)")});
+            photos.push_back({input, recursive ? Text::tr("The folder and its subfolders hold no image files.")
+                                               : Text::tr("The folder holds no image files (--recursive "
+                                                          "also takes those of its subfolders).")});
     }
     return photos;
 }
@@ -107,11 +116,11 @@ std::vector<Planned> planOutputs(const std::vector<Source>& sources, const QStri
 
         if (const QString* photo = photoAt(p.output)) {
             p.refusal = *photo == source.path
-                            ? QStringLiteral("the drawing would replace the photo itself at %1").arg(p.output)
-                            : QStringLiteral("its drawing %1 would replace the photo %2").arg(p.output, *photo);
+                            ? Text::tr("The drawing would replace the photo itself at %1.").arg(p.output)
+                            : Text::tr("Its drawing %1 would replace the photo %2.").arg(p.output, *photo);
         } else if (auto it = claimed.find(QFileInfo(p.output).absoluteFilePath()); it != claimed.end()) {
             if (outDir.isEmpty()) {
-                p.refusal = QStringLiteral("its drawing %1 would replace the drawing of %2").arg(p.output, it->second);
+                p.refusal = Text::tr("Its drawing %1 would replace the drawing of %2.").arg(p.output, it->second);
             } else {
                 p.clash = it->second;
                 for (int n = 2;; ++n) {

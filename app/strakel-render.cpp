@@ -34,6 +34,10 @@ using strakel::DocumentCore;
 
 constexpr const char* kName = "strakel-render";
 
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(StrakelRender)
+};
+
 const char* const kUsage = "Usage: strakel-render [options] INPUT... (-o OUTPUT | --out-dir DIR)\n"
                            "Turns photographs into graphite pencil drawings. An INPUT folder stands for\n"
                            "the image files directly inside it, in name order.\n"
@@ -288,7 +292,7 @@ bool render(const Options& options, const strakel::render::Planned& job, Reporte
     core.setColor(options.color);
     core.setTransparent(options.transparent);
     core.setOutline(options.outline);
-    strakel::StepResult step = core.setSizeTenths(options.size);
+    strakel::Status step = core.setSizeTenths(options.size);
     if (step)
         step = core.openImageURL(job.input);
     for (const QString& warning : core.openWarnings())
@@ -307,21 +311,22 @@ bool render(const Options& options, const strakel::render::Planned& job, Reporte
             step = core.updateResultImageFromLevel(0);
     }
     if (!step) {
-        reporter.failed(job.input, step.reason());
+        reporter.failed(job.input, step.message());
         return false;
     }
 
     strakel::SaveOptions save;
     save.format = options.format;
     save.quality = options.quality;
-    const strakel::SaveResult saved =
+    const strakel::Status saved =
         strakel::saveImageToPath(core.resultImage(), job.output, save, core.imageProperties());
     if (!saved) {
-        reporter.failed(job.input, QStringLiteral("cannot write %1: %2").arg(job.output, saved.error));
+        reporter.failed(job.input,
+                        saved.withContext(Text::tr("The drawing cannot be written to %1.").arg(job.output)).message());
         return false;
     }
-    if (!saved.warning.isEmpty())
-        reporter.warned(job.input, saved.warning);
+    if (!saved.message().isEmpty())
+        reporter.warned(job.input, saved.message());
     return true;
 }
 

@@ -136,8 +136,8 @@ bool Controller::applySettings(const DrawingSettings& next, const QString& stepN
     if (next == settings())
         return true;
     noteChangeRequest();
-    if (const StepResult applied = session_.apply(next, stepName); !applied) {
-        raiseMessage(applied.reason());
+    if (const Status applied = session_.apply(next, stepName); !applied) {
+        raiseMessage(applied.message());
         return false;
     }
     validateActions(); // a slider may have moved to an end of the menu steps

@@ -21,6 +21,7 @@
 #include "controller/UnsavedWork.h"
 #include "controller/ViewerTools.h"
 #include "mask/MaskedImageView.h"
+#include "platform/AppSettings.h"
 #include "platform/DesktopActions.h"
 #include "platform/ImageDecoder.h"
 #include "platform/SavePanel.h"
@@ -137,6 +138,9 @@ public:
 
     // Save, share, copy and the web page.
     DrawingExport& exports() { return exports_; }
+    // The per-user settings, one store for the run: the Open and Save
+    // dialogs, the recent files and the remembered drawing settings use it.
+    AppSettings& appSettings() { return appSettings_; }
     // What the last save or share told the user (where the file went), shown in the status bar.
     QString lastNotice() const { return lastNotice_; }
 
@@ -212,16 +216,18 @@ private:
     void showJobFailure(const QString& text);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // Before the parts that keep a reference to it.
+    AppSettings appSettings_; // kept for the run: values outlive a file that cannot be written
     DrawingSession session_;
     ResultArea resultArea_;
     Outlets outlets_;
     QString sizeLabel_ = QStringLiteral("Resolution");
     QString lastMessage_;
-    DrawingExport exports_;
+    DrawingExport exports_{appSettings_};
     ViewerTools tools_;
     EditCommands edits_{session_};
     UnsavedWork unsavedWork_{session_, exports_};
-    PhotoIntake intake_{session_};
+    PhotoIntake intake_{session_, appSettings_};
     QString lastNotice_;
     // For the timing log: a rendered drawing waits for its first paint.
     bool drawingToShow_ = false;

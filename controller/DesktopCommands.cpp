@@ -31,6 +31,7 @@ QAction* actionAfter(QMenu* menu, QAction* item)
 
 DesktopCommands::DesktopCommands(ControllerWindow* window, Controller* controller)
     : QObject(window)
+    , settings_(controller->appSettings())
     , window_(window)
     , windowObject_(window)
     , controller_(controller)
@@ -52,7 +53,7 @@ DesktopCommands::DesktopCommands(ControllerWindow* window, Controller* controlle
     clearRecent_ = new QAction(tr("Clear Menu"), this); // not the menu's: clear() deletes those
     clearRecent_->setObjectName(QStringLiteral("actionClearRecent"));
     connect(clearRecent_, &QAction::triggered, this, [this] {
-        AppSettings().setRecentFiles({});
+        settings_.setRecentFiles({});
         rebuildRecentMenu();
     });
     // Files come and go while the program runs: looked at each time.
@@ -94,18 +95,17 @@ DesktopCommands::~DesktopCommands() { qApp->removeEventFilter(this); }
 
 void DesktopCommands::noteOpenedFile(const QString& path)
 {
-    AppSettings settings;
-    RecentFiles recent(settings.recentFiles());
+    RecentFiles recent(settings_.recentFiles());
     recent.add(QFileInfo(path).absoluteFilePath());
-    settings.setRecentFiles(recent.paths());
-    settings.setLastOpenFolder(QFileInfo(path).absolutePath());
+    settings_.setRecentFiles(recent.paths());
+    settings_.setLastOpenFolder(QFileInfo(path).absolutePath());
     rebuildRecentMenu();
 }
 
 void DesktopCommands::rebuildRecentMenu()
 {
     recentMenu_->clear();
-    const RecentFiles recent(AppSettings().recentFiles());
+    const RecentFiles recent(settings_.recentFiles());
     int number = 0;
     for (const QString& path : recent.paths()) {
         const QFileInfo file(path);
@@ -251,6 +251,7 @@ SessionMemory::SessionMemory(ControllerWindow* window, Controller* controller)
     , window_(window)
     , windowObject_(window)
     , controller_(controller)
+    , settings_(controller->appSettings())
 {
     controller->applySettings(readDrawingSettings(settings_));
     if (const QByteArray geometry = settings_.windowGeometry();

@@ -23,7 +23,7 @@ class MaskedImageView;
 // Edit ▸ Reset Drawing Settings, File ▸ Open Recent, View ▸ Compare with
 // Photo (also a toolbar toggle, and held with the backslash key) and
 // View ▸ Enter Full Screen (F11 and the desktop's full-screen key; F11 or
-// Esc leave it). The recent photos live in the settings store.
+// Esc leave it). The recent photos live in the controller's settings store.
 class DesktopCommands : public QObject {
     Q_OBJECT
 public:
@@ -54,6 +54,7 @@ private:
     void refreshComparisonPhoto();
     void windowStateChanged();
 
+    AppSettings& settings_; // the controller's, which outlives the window
     QPointer<ControllerWindow> window_;
     // The window as a plain object, for the event filter: it also sees the
     // window's last events while ~QWidget runs, when the window no longer is
@@ -76,7 +77,8 @@ private:
 // What the application remembers between runs: the drawing settings
 // (restored at once, after the defaults; written a moment after each change
 // and at close) and the window's geometry and toolbars (restored here,
-// before the window shows; written at close).
+// before the window shows; written at close), in the controller's settings
+// store.
 class SessionMemory : public QObject {
     Q_OBJECT
 public:
@@ -96,7 +98,7 @@ private:
     QPointer<ControllerWindow> window_;
     const QObject* windowObject_; // for the event filter, as in DesktopCommands
     QPointer<Controller> controller_;
-    AppSettings settings_; // kept for the run: values outlive a file that cannot be written
+    AppSettings& settings_; // the controller's, which outlives the window
     QTimer pendingWrite_;
 };
 

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <new>
 
+#include <QCoreApplication>
+
 #include <opencv2/imgproc.hpp>
 
 #include "Source/HatchingTone.h"
@@ -17,10 +19,19 @@ namespace {
 
 constexpr double kMaxSide = 1024.0;
 
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(DocumentCore)
+};
+
+Status fail(const QString& message) { return Status::failure(message); }
+
+// The image library's words, to end a sentence of ours (they end in a line break).
+QString libraryText(const cv::Exception& e) { return QString::fromStdString(e.msg).trimmed(); }
+
 QString tooSmallMessage(const QSize& source, int sizeTenths)
 {
     const QSize cells = DocumentCore::rasterSize(DocumentCore::currentSketchSize(source, sizeTenths));
-    return QStringLiteral("a %1 x %2 image at size %3 gives a %4 x %5 drawing, which has no pixels")
+    return Text::tr("A %1 x %2 image at size %3 gives a %4 x %5 drawing, which has no pixels.")
         .arg(source.width())
         .arg(source.height())
         .arg(sizeTenths)
@@ -51,8 +62,6 @@ std::recursive_mutex& DocumentCore::randomGeneratorMutex()
     return mutex;
 }
 
-StepResult DocumentCore::fail(QString reason) { return StepResult::failure(std::move(reason)); }
-
 void DocumentCore::releaseWorkingSet() { adoptWorkingSet({}, false); }
 
 DocumentCore::WorkingSet DocumentCore::takeWorkingSet()
@@ -72,7 +81,7 @@ void DocumentCore::adoptWorkingSet(WorkingSet set, bool rendered)
     composed_ = false;
 }
 
-StepResult DocumentCore::acceptSource(const QImage& image, const QString& name)
+Status DocumentCore::acceptSource(const QImage& image, const QString& name)
 {
     if (rasterSize(currentSketchSize(image.size(), settings_.sizeTenths)).isEmpty())
         return fail(tooSmallMessage(image.size(), settings_.sizeTenths));
@@ -82,13 +91,13 @@ StepResult DocumentCore::acceptSource(const QImage& image, const QString& name)
     return {};
 }
 
-StepResult DocumentCore::openImageURL(const QString& path) { return openDecodedImage(path, decodeImageFile(path)); }
+Status DocumentCore::openImageURL(const QString& path) { return openDecodedImage(path, decodeImageFile(path)); }
 
-StepResult DocumentCore::openDecodedImage(const QString& path, DecodedImage decoded)
+Status DocumentCore::openDecodedImage(const QString& path, DecodedImage decoded)
 {
     if (!decoded.ok())
-        return fail(decoded.error);
-    if (StepResult accepted = acceptSource(decoded.image, path); !accepted)
+        return decoded.status;
+    if (Status accepted = acceptSource(decoded.image, path); !accepted)
         return accepted;
     imageProperties_ = std::move(decoded.properties);
     imageUTType_ = decoded.type;
@@ -96,24 +105,24 @@ StepResult DocumentCore::openDecodedImage(const QString& path, DecodedImage deco
     return {};
 }
 
-StepResult DocumentCore::openImageData(const QImage& image)
+Status DocumentCore::openImageData(const QImage& image)
 {
     if (image.isNull())
-        return fail(QStringLiteral("there is no image"));
+        return fail(Text::tr("There is no image."));
     const QImage working = inWorkingFormat(image);
     if (working.isNull())
-        return fail(QStringLiteral("not enough memory for a %1 x %2 image").arg(image.width()).arg(image.height()));
-    if (StepResult accepted = acceptSource(working, QStringLiteral("Untitled")); !accepted)
+        return fail(Text::tr("There is not enough memory for a %1 x %2 image.").arg(image.width()).arg(image.height()));
+    if (Status accepted = acceptSource(working, QStringLiteral("Untitled")); !accepted)
         return accepted;
     imageProperties_ = ImageProperties();
     openWarnings_.clear();
     return {};
 }
 
-StepResult DocumentCore::setSizeTenths(int sizeTenths)
+Status DocumentCore::setSizeTenths(int sizeTenths)
 {
     if (sizeTenths <= 0)
-        return fail(QStringLiteral("the size must be positive, not %1").arg(sizeTenths));
+        return fail(Text::tr("The size must be positive, not %1.").arg(sizeTenths));
     if (!photo_.isNull() && rasterSize(currentSketchSize(photo_.size(), sizeTenths)).isEmpty())
         return fail(tooSmallMessage(photo_.size(), sizeTenths));
     settings_.sizeTenths = sizeTenths;
@@ -172,21 +181,21 @@ QString DocumentCore::currentSizeLabel() const
     return photo_.isNull() ? QStringLiteral("Resolution") : sizeLabel(currentSketchSize(), edits_);
 }
 
-StepResult DocumentCore::createBuffersWithImage(const QImage& image, int sizeTenths)
+Status DocumentCore::createBuffersWithImage(const QImage& image, int sizeTenths)
 {
     WorkingSet set;
-    if (StepResult built = buildWorkingSet(image, sizeTenths, set); !built)
+    if (Status built = buildWorkingSet(image, sizeTenths, set); !built)
         return built;
     adoptWorkingSet(std::move(set), false);
     return {};
 }
 
-StepResult DocumentCore::buildWorkingSet(const QImage& image, int sizeTenths, WorkingSet& set,
-                                         const std::atomic<bool>* cancel)
+Status DocumentCore::buildWorkingSet(const QImage& image, int sizeTenths, WorkingSet& set,
+                                     const std::atomic<bool>* cancel)
 {
     auto cancelled = [cancel] { return cancel && cancel->load(std::memory_order_acquire); };
     if (image.isNull())
-        return fail(QStringLiteral("there is no source image"));
+        return fail(Text::tr("There is no source image."));
     const QSize cells = rasterSize(currentSketchSize(image.size(), sizeTenths));
     if (cells.isEmpty())
         return fail(tooSmallMessage(image.size(), sizeTenths));
@@ -210,52 +219,52 @@ StepResult DocumentCore::buildWorkingSet(const QImage& image, int sizeTenths, Wo
         made.colour = cv::Mat::zeros(made.source.rows, made.source.cols, CV_8UC4);
         made.outline.create(made.source.rows, made.source.cols, CV_8UC1);
         if (cancelled())
-            return fail(QStringLiteral("cancelled"));
+            return fail(Text::tr("The work was cancelled."));
         computeOutline(made.sourceRgb, made.outline);
         if (cancelled())
-            return fail(QStringLiteral("cancelled"));
+            return fail(Text::tr("The work was cancelled."));
         made.tone.create(made.source.rows, made.source.cols, CV_8UC4);
         hatchingTone(made.source, made.tone);
         made.photo = image.cacheKey();
     } catch (const cv::Exception& e) {
-        return fail(QStringLiteral("cannot prepare the %1 x %2 working image: %3")
+        return fail(Text::tr("The %1 x %2 working image cannot be prepared: %3.")
                         .arg(cells.width())
                         .arg(cells.height())
-                        .arg(QString::fromStdString(e.msg)));
+                        .arg(libraryText(e)));
     } catch (const std::bad_alloc&) {
-        return fail(QStringLiteral("not enough memory to prepare a %1 x %2 working image from a %3 x %4 source")
+        return fail(Text::tr("There is not enough memory to prepare a %1 x %2 working image from a %3 x %4 source.")
                         .arg(cells.width())
                         .arg(cells.height())
                         .arg(image.width())
                         .arg(image.height()));
     }
     if (cancelled())
-        return fail(QStringLiteral("cancelled"));
-    if (StepResult engine = createEngine(made); !engine)
+        return fail(Text::tr("The work was cancelled."));
+    if (Status engine = createEngine(made); !engine)
         return engine;
     set = std::move(made);
     return {};
 }
 
-StepResult DocumentCore::didUpdateCache()
+Status DocumentCore::didUpdateCache()
 {
     if (set_.empty())
-        return fail(QStringLiteral("there is no working image to make the sketch engine for"));
-    const StepResult made = createEngine(set_);
+        return fail(Text::tr("There is no working image to make the sketch engine for."));
+    const Status made = createEngine(set_);
     rendered_ = rendered_ && made;
     return made;
 }
 
-StepResult DocumentCore::createEngine(WorkingSet& set)
+Status DocumentCore::createEngine(WorkingSet& set)
 {
     std::lock_guard lock(randomGeneratorMutex());
     set.engine.reset();
     try {
         set.engine.reset(createPencilEngine(set.source));
     } catch (const cv::Exception& e) {
-        return fail(QStringLiteral("cannot create the sketch engine: %1").arg(QString::fromStdString(e.msg)));
+        return fail(Text::tr("The sketch engine cannot be created: %1.").arg(libraryText(e)));
     } catch (const std::bad_alloc&) {
-        return fail(QStringLiteral("not enough memory for the sketch engine"));
+        return fail(Text::tr("There is not enough memory for the sketch engine."));
     }
     if (!set.engine) {
         // Name the first file at fault, so that a broken installation can be repaired.
@@ -264,32 +273,34 @@ StepResult DocumentCore::createEngine(WorkingSet& set)
             const PencilResource resource = pencilResource(i);
             const auto file = pathForResource(resource.name, resource.type);
             const QString name =
-                QStringLiteral("\"%1.%2\"").arg(QString::fromStdString(resource.name), QLatin1String(resource.type));
+                QStringLiteral("%1.%2").arg(QString::fromStdString(resource.name), QLatin1String(resource.type));
             if (file.empty())
-                culprit = QStringLiteral(" (%1 is missing)").arg(name);
+                culprit = Text::tr("“%1” is missing.").arg(name);
             else if (decodeResourceFile(file, resource.colour).empty())
-                culprit = QStringLiteral(" (%1 cannot be decoded)").arg(name);
+                culprit = Text::tr("“%1” cannot be decoded.").arg(name);
         }
-        return fail(QStringLiteral("the hatching textures and paper frames could not be loaded from %1%2")
-                        .arg(QString::fromStdString(resourceDirectory().string()), culprit));
+        return fail(
+            Status::joinSentences(Text::tr("The hatching textures and paper frames could not be loaded from %1.")
+                                      .arg(QString::fromStdString(resourceDirectory().string())),
+                                  culprit));
     }
     return {};
 }
 
-StepResult DocumentCore::renderDrawings(const SketchPara& para)
+Status DocumentCore::renderDrawings(const SketchPara& para)
 {
-    const StepResult drawn = renderWorkingSet(set_, para, outline());
+    const Status drawn = renderWorkingSet(set_, para, outline());
     if (drawn)
         rendered_ = true;
     return drawn;
 }
 
-StepResult DocumentCore::renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline)
+Status DocumentCore::renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline)
 {
     if (set.empty())
-        return fail(QStringLiteral("there is no working image to draw"));
+        return fail(Text::tr("There is no working image to draw."));
     if (!set.engine)
-        return fail(QStringLiteral("there is no sketch engine to draw with"));
+        return fail(Text::tr("There is no sketch engine to draw with."));
     std::lock_guard lock(randomGeneratorMutex());
     try {
         if (set.variantSeed != 0)
@@ -298,21 +309,21 @@ StepResult DocumentCore::renderWorkingSet(WorkingSet& set, const SketchPara& par
         tovraStrakel(set.engine.get(), set.tone, set.sketch, set.outline, outline);
         colorStrakel(set.sourceRgb, set.sketch, set.colour);
     } catch (const cv::Exception& e) {
-        return fail(QStringLiteral("drawing failed: %1").arg(QString::fromStdString(e.msg)));
+        return fail(Text::tr("Drawing failed: %1.").arg(libraryText(e)));
     } catch (const std::bad_alloc&) {
-        return fail(QStringLiteral("not enough memory to draw"));
+        return fail(Text::tr("There is not enough memory to draw."));
     }
     return {};
 }
 
-StepResult DocumentCore::updateResultImageFromLevel(int level)
+Status DocumentCore::updateResultImageFromLevel(int level)
 {
     if (set_.sketch.empty())
-        return fail(QStringLiteral("there is no drawing yet"));
+        return fail(Text::tr("There is no drawing yet."));
     if (level != 0 && level != 1)
         return {};
     if (level == 0 && !set_.engine)
-        return fail(QStringLiteral("there is no sketch engine to frame the drawing with"));
+        return fail(Text::tr("There is no sketch engine to frame the drawing with."));
     std::lock_guard lock(randomGeneratorMutex());
     try {
         if (level == 0) {
@@ -355,9 +366,9 @@ StepResult DocumentCore::updateResultImageFromLevel(int level)
         }
         paintPenStrokes(target, edits_, QSize(set_.sketch.cols, set_.sketch.rows));
     } catch (const cv::Exception& e) {
-        return fail(QStringLiteral("composing the result failed: %1").arg(QString::fromStdString(e.msg)));
+        return fail(Text::tr("Composing the result failed: %1.").arg(libraryText(e)));
     } catch (const std::bad_alloc&) {
-        return fail(QStringLiteral("not enough memory for the drawing"));
+        return fail(Text::tr("There is not enough memory for the drawing."));
     }
     composed_ = true;
     return {};
@@ -385,11 +396,11 @@ QImage DocumentCore::createImageFromMat(const cv::Mat& raster)
     return image;
 }
 
-StepResult DocumentCore::setOutline(int percent)
+Status DocumentCore::setOutline(int percent)
 {
     constexpr auto range = DrawingSettings::kOutlineRange;
     if (!range.contains(percent))
-        return fail(QStringLiteral("the outline strength must be %1 to %2 percent, not %3")
+        return fail(Text::tr("The outline strength must be %1 to %2 percent, not %3.")
                         .arg(range.minimum)
                         .arg(range.maximum)
                         .arg(percent));

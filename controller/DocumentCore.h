@@ -15,9 +15,9 @@
 #include "Source/Strakel.h"
 #include "controller/DrawingEdits.h"
 #include "controller/DrawingSettings.h"
-#include "controller/StepResult.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ImageProperties.h"
+#include "platform/Status.h"
 
 namespace strakel {
 
@@ -32,8 +32,8 @@ namespace strakel {
 // from the process-wide random generator holds randomGeneratorMutex(), so
 // that renders on several threads keep their draws apart.
 //
-// Failures: operations that can fail return a StepResult, false with the
-// reason; nothing throws, and a failed step keeps what was there before
+// Failures: operations that can fail return a Status, false with the
+// reason in sentences; nothing throws, and a failed step keeps what was there before
 // (rasters are either the complete set or none).
 class DocumentCore {
 public:
@@ -74,10 +74,10 @@ public:
 
     // Source intake. A source whose working size would have no pixels at the
     // current size factor is refused and the previous source stays.
-    StepResult openImageURL(const QString& path);
+    Status openImageURL(const QString& path);
     // The same for a file decoded elsewhere (decodeImageFile of `path`).
-    StepResult openDecodedImage(const QString& path, DecodedImage decoded);
-    StepResult openImageData(const QImage& image); // in-memory: no metadata, type kept, name "Untitled"
+    Status openDecodedImage(const QString& path, DecodedImage decoded);
+    Status openImageData(const QImage& image); // in-memory: no metadata, type kept, name "Untitled"
 
     const QImage& photo() const { return photo_; }
     const ImageProperties& imageProperties() const { return imageProperties_; }
@@ -89,7 +89,7 @@ public:
     // Size factor in tenths. Refused (false) when the current source would get
     // a working size without pixels; the factor then stays as it was.
     int sizeTenths() const { return settings_.sizeTenths; }
-    StepResult setSizeTenths(int sizeTenths);
+    Status setSizeTenths(int sizeTenths);
 
     // The working size, (0, 0) without a source.
     QSizeF currentSketchSize() const;
@@ -103,18 +103,18 @@ public:
 
     // Cache step: rebuilds the six rasters and the outline layer from `image`
     // at the given size factor, then the engine (didUpdateCache).
-    StepResult createBuffersWithImage(const QImage& image, int sizeTenths);
+    Status createBuffersWithImage(const QImage& image, int sizeTenths);
     // Replaces the engine by one made for the current rasters.
-    StepResult didUpdateCache();
+    Status didUpdateCache();
     // Render step: the grey drawing with the outline layer multiplied in at
     // the outline setting read when the step starts, then the coloured one,
     // with `para`.
-    StepResult renderDrawings(const SketchPara& para);
+    Status renderDrawings(const SketchPara& para);
     // Display refresh composition: level 0 turns and cuts the drawing as the
     // edits say, frames it and makes the output raster, level 1 only remakes
     // the output raster (background, then the pen strokes), other levels
     // leave it. False (nothing changes) before the first render.
-    StepResult updateResultImageFromLevel(int level);
+    Status updateResultImageFromLevel(int level);
     // The output raster as an image (sharing its pixels: the next
     // composition writes into the other buffer), null before the first
     // composition.
@@ -149,7 +149,7 @@ public:
     void setFrameSeed(unsigned seed) { frameSeed_ = seed; }
     // Outline strokes, 0..100 percent; refused (with the reason, kept) outside.
     int outline() const { return settings_.outline; }
-    StepResult setOutline(int percent);
+    Status setOutline(int percent);
 
     // The two jobs as functions of their input alone, for any thread: a
     // rebuild makes a working set for a photo and size (`set` is replaced
@@ -157,9 +157,9 @@ public:
     // (the grey drawing with the outline layer at `outline` percent, then
     // the coloured one).
     // `cancel`, when given and set, stops a rebuild at its next step.
-    static StepResult buildWorkingSet(const QImage& photo, int sizeTenths, WorkingSet& set,
-                                      const std::atomic<bool>* cancel = nullptr);
-    static StepResult renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline);
+    static Status buildWorkingSet(const QImage& photo, int sizeTenths, WorkingSet& set,
+                                  const std::atomic<bool>* cancel = nullptr);
+    static Status renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline);
     // The document's working set handed to a job and taken back from one
     // (`rendered`: it holds a drawing); the one before is released.
     WorkingSet takeWorkingSet();
@@ -191,9 +191,8 @@ public:
     static std::recursive_mutex& randomGeneratorMutex();
 
 private:
-    static StepResult fail(QString reason);
-    static StepResult createEngine(WorkingSet& set);
-    StepResult acceptSource(const QImage& image, const QString& name);
+    static Status createEngine(WorkingSet& set);
+    Status acceptSource(const QImage& image, const QString& name);
 
     QImage photo_;
     ImageProperties imageProperties_;

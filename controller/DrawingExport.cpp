@@ -13,17 +13,19 @@
 
 namespace strakel {
 
-DrawingExport::DrawingExport(QObject* parent)
+DrawingExport::DrawingExport(AppSettings& settings, QObject* parent)
     : QObject(parent)
+    , settings_(settings)
 {
     // The mail program and the browser start through the desktop's helpers,
     // which fail after they started when nothing can do the job: the user
     // hears about it, not only the log.
     const ProcessLauncher launcher = watchedProcessLauncher(this, [this](const QString& program, const QString& why) {
         logLine(("*** " + program + " - " + why).toStdString());
-        emit message(QFileInfo(program).fileName() == QLatin1String("xdg-email")
-                         ? tr("The e-mail could not be started: %1.").arg(why)
-                         : tr("The page could not be opened: %1.").arg(why));
+        emit message(Status::joinSentences(QFileInfo(program).fileName() == QLatin1String("xdg-email")
+                                               ? tr("The e-mail could not be started.")
+                                               : tr("The page could not be opened."),
+                                           why));
     });
     shareRegistry_.setLookup(ShareServiceName::ComposeEmail, [launcher] { return findEmailService(launcher); });
     urlOpener_ = [launcher](const QUrl& url) {
@@ -45,8 +47,9 @@ void DrawingExport::saveImage()
     if (!ready() || !context_.document)
         return;
     const DocumentCore& document = *context_.document;
-    savePanel_ = std::make_unique<SavePanel>(context_.window, document.representedFilename(), document.imageUTType(),
-                                             document.imageProperties(), document.transparent());
+    savePanel_ =
+        std::make_unique<SavePanel>(context_.window, settings_, document.representedFilename(), document.imageUTType(),
+                                    document.imageProperties(), document.transparent());
     savePanel_->beginSheetModal([this](int returnCode) { finishSaveDialog(returnCode); });
 }
 
@@ -73,27 +76,28 @@ void DrawingExport::finishSaveDialog(int returnCode)
     saveDrawingAs(savePanel_->selectedPath(), *savePanel_->saveOptions());
 }
 
-SaveResult DrawingExport::saveDrawingAs(const QString& path, const ImageSaveOptions& options)
+Status DrawingExport::saveDrawingAs(const QString& path, const ImageSaveOptions& options)
 {
     const QString written = saveTargetFor(path, options.imageUTType()).path; // the name agrees with the format
     const QString name = QFileInfo(written).fileName();
+    const QString notSaved = tr("The drawing could not be saved as “%1”.").arg(name);
     if (!ready()) {
         // The last photo's drawing is still on screen while the new one is
         // made: writing it would pair it with this photo's name and metadata.
-        SaveResult refused;
-        refused.error = tr("the drawing of this photo is not ready yet; save again when it is shown");
-        emit message(tr("The drawing could not be saved as “%1”: %2.").arg(name, refused.error));
+        const Status refused =
+            Status::failure(tr("The drawing of this photo is not ready yet; save again when it is shown."));
+        emit message(refused.withContext(notSaved).message());
         return refused;
     }
-    const SaveResult result = writeSavedImage(context_.viewer->image(), path, options);
+    const Status result = writeSavedImage(context_.viewer->image(), path, options);
     if (!result)
-        emit message(tr("The drawing could not be saved as “%1”: %2.").arg(name, result.error));
-    else if (!result.warning.isEmpty())
-        emit message(tr("The drawing was saved as “%1”, but %2.").arg(name, result.warning));
+        emit message(result.withContext(notSaved).message());
+    else if (!result.message().isEmpty())
+        emit message(result.withContext(tr("The drawing was saved as “%1”.").arg(name)).message());
     else
         emit notice(tr("Saved as %1.").arg(QDir::toNativeSeparators(written)));
     if (result) {
-        rememberSaveChoices(written, options);
+        rememberSaveChoices(settings_, written, options);
         written_ = true;
         emit drawingKept();
     }
@@ -128,11 +132,11 @@ void DrawingExport::share(const ShareSender& sender)
     if (!result)
         return; // no position, no image or nobody there: the item was disabled anyway
     if (!*result) {
-        emit message(tr("The drawing could not be shared: %1.").arg(result->message));
+        emit message(result->status.withContext(tr("The drawing could not be shared.")).message());
         return;
     }
-    if (!result->message.isEmpty())
-        emit notice(result->message);
+    if (!result->status.message().isEmpty())
+        emit notice(result->status.message());
     emit drawingKept();
 }
 
@@ -157,9 +161,9 @@ void DrawingExport::copy()
 
 void DrawingExport::openWebsite()
 {
-    const QString why = strakel::openWebsite(website_, urlOpener_);
-    if (!why.isEmpty())
-        emit message(tr("The web page could not be opened: %1.").arg(why));
+    const Status opened = strakel::openWebsite(website_, urlOpener_);
+    if (!opened)
+        emit message(opened.withContext(tr("The web page could not be opened.")).message());
 }
 
 } // namespace strakel

@@ -12,6 +12,7 @@
 
 #include "controller/DocumentCore.h"
 #include "mask/MaskedImageView.h"
+#include "platform/AppSettings.h"
 #include "platform/DesktopActions.h"
 #include "platform/SavePanel.h"
 #include "platform/SharingServices.h"
@@ -22,7 +23,8 @@ namespace strakel {
 // and the product's web page. They take the drawing as the viewer shows it
 // (rotation, crop and annotations included), and only while that drawing
 // is of the photo now open. Failures come out as message(), good news as
-// notice(); the window shows them.
+// notice(); the window shows them. The save dialog starts from, and a save
+// updates, what `settings` remembers.
 class DrawingExport : public QObject {
     Q_OBJECT
 public:
@@ -35,7 +37,7 @@ public:
         std::function<bool()> drawingMatchesPhoto;
     };
 
-    explicit DrawingExport(QObject* parent = nullptr);
+    explicit DrawingExport(AppSettings& settings, QObject* parent = nullptr);
     ~DrawingExport() override;
     void setContext(Context context);
 
@@ -44,7 +46,7 @@ public:
     // writing itself for a destination and options chosen elsewhere.
     void saveImage();
     void finishSaveDialog(int returnCode);
-    SaveResult saveDrawingAs(const QString& path, const ImageSaveOptions& options);
+    Status saveDrawingAs(const QString& path, const ImageSaveOptions& options);
     // The dialog of the last Save, null before the first.
     SavePanel* savePanel() const { return savePanel_.get(); }
     // Save, waiting for the dialog: whether the drawing was written.
@@ -80,6 +82,7 @@ signals:
 private:
     bool ready() const { return context_.drawingMatchesPhoto && context_.drawingMatchesPhoto() && context_.viewer; }
 
+    AppSettings& settings_;
     Context context_;
     std::unique_ptr<SavePanel> savePanel_;
     bool written_ = false; // by the last saveDrawingAs

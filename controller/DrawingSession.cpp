@@ -17,11 +17,13 @@ unsigned newSeed()
     return std::uniform_int_distribution<unsigned>(1, UINT_MAX)(seeds);
 }
 
-QString jobFailureText(DrawingSession::JobKind kind, const QString& reason)
+QString jobFailureText(DrawingSession::JobKind kind, const Status& failure)
 {
-    return kind == DrawingSession::JobKind::Cache
-               ? DrawingSession::tr("The photo could not be prepared for drawing: %1").arg(reason)
-               : DrawingSession::tr("The drawing could not be made: %1").arg(reason);
+    return failure
+        .withContext(kind == DrawingSession::JobKind::Cache
+                         ? DrawingSession::tr("The photo could not be prepared for drawing.")
+                         : DrawingSession::tr("The drawing could not be made."))
+        .message();
 }
 
 } // namespace
@@ -31,16 +33,16 @@ DrawingSession::DrawingSession(QObject* parent)
 {
     scheduler_.setClient({
         [this](JobKind kind) { return willStart(kind); },
-        [this](JobKind kind, const QString& failure) { didComplete(kind, failure); },
+        [this](JobKind kind, const Status& outcome) { didComplete(kind, outcome); },
     });
 }
 
 // A job still running keeps the scheduler's shared block alive and is not waited for.
 DrawingSession::~DrawingSession() = default;
 
-StepResult DrawingSession::openDecoded(const QString& path, DecodedImage decoded)
+Status DrawingSession::openDecoded(const QString& path, DecodedImage decoded)
 {
-    if (StepResult opened = writableDocument().openDecodedImage(path, std::move(decoded)); !opened)
+    if (Status opened = writableDocument().openDecodedImage(path, std::move(decoded)); !opened)
         return opened;
     timing::mark("photo decoded");
     for (const QString& warning : document().openWarnings())
@@ -49,9 +51,9 @@ StepResult DrawingSession::openDecoded(const QString& path, DecodedImage decoded
     return {};
 }
 
-StepResult DrawingSession::openImageData(const QImage& image)
+Status DrawingSession::openImageData(const QImage& image)
 {
-    if (StepResult opened = writableDocument().openImageData(image); !opened)
+    if (Status opened = writableDocument().openImageData(image); !opened)
         return opened;
     photoOpened();
     return {};
@@ -69,30 +71,30 @@ void DrawingSession::photoOpened()
     requestRebuild();
 }
 
-StepResult DrawingSession::apply(const DrawingSettings& next)
+Status DrawingSession::apply(const DrawingSettings& next)
 {
     return apply(next, settingsChangeName(settings(), next));
 }
 
-StepResult DrawingSession::apply(const DrawingSettings& next, const QString& stepName)
+Status DrawingSession::apply(const DrawingSettings& next, const QString& stepName)
 {
     DocumentCore& document = writableDocument();
     const DrawingSettings before = document.settings();
     if (next == before)
         return {};
     // A refusal says the settings as they stay, so that controls go back.
-    auto refuse = [&](const QString& sentence) {
+    auto refuse = [&](const Status& refusal, const QString& context) {
         emit settingsChanged(document.settings());
-        return StepResult::failure(sentence);
+        return refusal.withContext(context);
     };
     if (next.sizeTenths != before.sizeTenths) {
-        if (StepResult set = document.setSizeTenths(next.sizeTenths); !set)
-            return refuse(tr("That size cannot be used: %1.").arg(set.reason()));
+        if (Status set = document.setSizeTenths(next.sizeTenths); !set)
+            return refuse(set, tr("That size cannot be used."));
     }
     if (next.outline != before.outline) {
-        if (StepResult set = document.setOutline(next.outline); !set) {
+        if (Status set = document.setOutline(next.outline); !set) {
             document.setSizeTenths(before.sizeTenths);
-            return refuse(tr("That outline strength cannot be used: %1.").arg(set.reason()));
+            return refuse(set, tr("That outline strength cannot be used."));
         }
     }
     document.setBrightness(next.brightness);
@@ -194,8 +196,8 @@ void DrawingSession::recompose(int level)
     DocumentCore& document = writableDocument();
     if (scheduler_.locked() || document.sketchRaster().empty() || !document.hasRendered())
         return;
-    if (const StepResult composed = document.updateResultImageFromLevel(level); !composed) {
-        logLine(("*** updateResultImageFromLevel - " + composed.reason()).toStdString());
+    if (const Status composed = document.updateResultImageFromLevel(level); !composed) {
+        logLine(("*** updateResultImageFromLevel - " + composed.message()).toStdString());
         return;
     }
     drawing_ = document.resultImage();
@@ -232,16 +234,16 @@ bool DrawingSession::willStart(JobKind kind)
     return true;
 }
 
-void DrawingSession::didComplete(JobKind kind, const QString& failure)
+void DrawingSession::didComplete(JobKind kind, const Status& outcome)
 {
     emit jobFinished(kind);
     recompose(0);
-    if (!failure.isEmpty()) {
+    if (!outcome) {
         // The drawing goes with the reason: nothing saves or shares a
         // drawing the failed job no longer matches.
         drawing_ = QImage();
         drawingPhoto_ = 0;
-        const QString text = jobFailureText(kind, failure);
+        const QString text = jobFailureText(kind, outcome);
         logLine(("*** " + text).toStdString());
         emit failed(text);
     } else if (kind == JobKind::Cache) {

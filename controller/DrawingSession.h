@@ -11,8 +11,8 @@
 #include "controller/DrawingSettings.h"
 #include "controller/EditHistory.h"
 #include "controller/JobScheduler.h"
-#include "controller/StepResult.h"
 #include "platform/ImageDecoder.h"
+#include "platform/Status.h"
 
 namespace strakel {
 
@@ -38,16 +38,16 @@ public:
     // A photo, decoded (decodeImageFile) or as image data (no metadata, named
     // "Untitled"); refused with the reason, the photo before stays. Its
     // drawing is requested at once.
-    StepResult openDecoded(const QString& path, DecodedImage decoded);
-    StepResult openImageData(const QImage& image);
+    Status openDecoded(const QString& path, DecodedImage decoded);
+    Status openImageData(const QImage& image);
 
     const DrawingSettings& settings() const { return document().settings(); }
     // The one way the settings change: refused whole, with the reason, when
     // the size would give the photo no pixels or the outline strength is out
     // of range; otherwise settingsChanged, then the least work (workFor).
     // A step of the history, named for what changed or `stepName`.
-    StepResult apply(const DrawingSettings& next);
-    StepResult apply(const DrawingSettings& next, const QString& stepName);
+    Status apply(const DrawingSettings& next);
+    Status apply(const DrawingSettings& next, const QString& stepName);
 
     // The hand edits of this photo's drawing; a new photo starts without.
     // Changing them is a step of the history named `stepName`: a turn or a
@@ -114,7 +114,7 @@ private:
     bool willStart(JobKind kind);
     void restore(const DrawingState& state);
     void photoOpened();
-    void didComplete(JobKind kind, const QString& failure);
+    void didComplete(JobKind kind, const Status& outcome);
 
     JobScheduler scheduler_;
     QPointer<QTimer> fallbackTimer_;

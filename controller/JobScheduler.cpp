@@ -17,20 +17,25 @@ namespace strakel {
 
 namespace {
 
-// Runs a job's work and turns anything it throws into a reason.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(JobScheduler)
+};
+
+// Runs a job's work and turns anything it throws into a failure.
 template <typename Work>
-QString guarded(Work&& work)
+Status guarded(Work&& work)
 {
     try {
         return work();
     } catch (const cv::Exception& e) {
-        return QObject::tr("the image library reported an error (%1)").arg(QString::fromStdString(e.msg));
+        return Status::failure(
+            Text::tr("The image library reported an error (%1).").arg(QString::fromStdString(e.msg).trimmed()));
     } catch (const std::bad_alloc&) {
-        return QObject::tr("there is not enough memory; a smaller size may work");
+        return Status::failure(Text::tr("There is not enough memory; a smaller size may work."));
     } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
+        return Status::failure(Text::tr("An unexpected error occurred: %1.").arg(QString::fromLocal8Bit(e.what())));
     } catch (...) {
-        return QObject::tr("an unexpected error");
+        return Status::failure(Text::tr("An unexpected error occurred."));
     }
 }
 
@@ -143,16 +148,16 @@ void JobScheduler::complete(JobKind kind)
 {
     Shared& s = *shared_;
     const bool cache = kind == JobKind::Cache;
-    const QString failure = cache ? s.cacheFailure : s.renderFailure;
+    const Status outcome = cache ? s.cacheOutcome : s.renderOutcome;
     DocumentCore::WorkingSet& result = cache ? s.cacheResult : s.renderResult;
-    if (failure.isEmpty())
+    if (outcome)
         core_.adoptWorkingSet(std::move(result), !cache);
     else
         core_.releaseWorkingSet();
     result = DocumentCore::WorkingSet();
     ++(cache ? cacheCompletions_ : renderCompletions_);
     if (client_.didComplete)
-        client_.didComplete(kind, failure);
+        client_.didComplete(kind, outcome);
 }
 
 bool JobScheduler::launch(JobKind kind)
@@ -172,8 +177,8 @@ bool JobScheduler::launch(JobKind kind)
             std::thread(render, shared_, core_.takeWorkingSet(), core_.sketchPara(), core_.outline(), gate_).detach();
     } catch (const std::system_error& e) {
         s.running.fetch_sub(1, std::memory_order_acq_rel);
-        (cache ? s.cacheFailure : s.renderFailure) =
-            QObject::tr("no background thread could be started (%1)").arg(QString::fromLocal8Bit(e.what()));
+        (cache ? s.cacheOutcome : s.renderOutcome) = Status::failure(
+            Text::tr("No background thread could be started (%1).").arg(QString::fromLocal8Bit(e.what())));
         s.lock.store(false, std::memory_order_release);
         (cache ? s.cacheSignal : s.renderSignal).store(true, std::memory_order_release);
     }
@@ -184,14 +189,14 @@ void JobScheduler::createCaches(const std::shared_ptr<Shared>& shared, QImage im
 {
     Shared& s = *shared;
     DocumentCore::WorkingSet set;
-    const QString failure = guarded([&] {
+    const Status outcome = guarded([&] {
         if (gate)
             gate(JobKind::Cache);
-        return DocumentCore::buildWorkingSet(image, sizeTenths, set, &s.cancel).reason();
+        return DocumentCore::buildWorkingSet(image, sizeTenths, set, &s.cancel);
     });
     image = QImage();
-    s.cacheResult = failure.isEmpty() ? std::move(set) : DocumentCore::WorkingSet();
-    s.cacheFailure = failure;
+    s.cacheResult = outcome ? std::move(set) : DocumentCore::WorkingSet();
+    s.cacheOutcome = outcome;
     finish(shared, s.cacheSignal);
     s.running.fetch_sub(1, std::memory_order_acq_rel);
 }
@@ -200,15 +205,15 @@ void JobScheduler::render(const std::shared_ptr<Shared>& shared, DocumentCore::W
                           int outline, const Gate& gate)
 {
     Shared& s = *shared;
-    const QString failure = guarded([&] {
+    const Status outcome = guarded([&] {
         if (gate)
             gate(JobKind::Render);
         if (set.empty())
-            return QString(); // nothing to draw yet: the document stays as it is
-        return DocumentCore::renderWorkingSet(set, para, outline).reason();
+            return Status(); // nothing to draw yet: the document stays as it is
+        return DocumentCore::renderWorkingSet(set, para, outline);
     });
-    s.renderResult = failure.isEmpty() ? std::move(set) : DocumentCore::WorkingSet();
-    s.renderFailure = failure;
+    s.renderResult = outcome ? std::move(set) : DocumentCore::WorkingSet();
+    s.renderOutcome = outcome;
     finish(shared, s.renderSignal);
     s.running.fetch_sub(1, std::memory_order_acq_rel);
 }

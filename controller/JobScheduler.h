@@ -46,8 +46,8 @@ public:
     struct Client {
         // May the job start? Answers false to keep the request pending.
         std::function<bool(JobKind)> willStart;
-        // A job's completion; `failure` is empty when the job succeeded.
-        std::function<void(JobKind, const QString& failure)> didComplete;
+        // A job's completion, with why it failed.
+        std::function<void(JobKind, const Status& outcome)> didComplete;
     };
 
     JobScheduler();
@@ -100,8 +100,8 @@ private:
         // Written by a job before it clears the lock, read after its signal.
         DocumentCore::WorkingSet cacheResult;
         DocumentCore::WorkingSet renderResult;
-        QString cacheFailure;
-        QString renderFailure;
+        Status cacheOutcome;
+        Status renderOutcome;
     };
 
     static void createCaches(const std::shared_ptr<Shared>& shared, QImage image, int sizeTenths, const Gate& gate);

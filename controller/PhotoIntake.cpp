@@ -7,13 +7,12 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "platform/AppSettings.h"
-
 namespace strakel {
 
-PhotoIntake::PhotoIntake(DrawingSession& session, QObject* parent)
+PhotoIntake::PhotoIntake(DrawingSession& session, AppSettings& settings, QObject* parent)
     : QObject(parent)
     , session_(session)
+    , settings_(settings)
 {
 }
 
@@ -29,7 +28,7 @@ void PhotoIntake::showOpenDialog(QWidget* parent)
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilter(tr("Images (%1)").arg(patterns.join(QLatin1Char(' '))));
     dialog->setWindowModality(Qt::WindowModal);
-    if (const QString folder = AppSettings().lastOpenFolder(); !folder.isEmpty() && QFileInfo(folder).isDir())
+    if (const QString folder = settings_.lastOpenFolder(); !folder.isEmpty() && QFileInfo(folder).isDir())
         dialog->setDirectory(folder);
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { openFile(path); });
     dialog->open();
@@ -39,10 +38,15 @@ bool PhotoIntake::openFile(const QString& path) { return openDecoded(path, decod
 
 bool PhotoIntake::openDecoded(const QString& path, DecodedImage decoded)
 {
-    if (decoded.ok() && !mayReplace())
+    // The decoder's refusal names the file and says what is wrong with it.
+    if (!decoded.ok()) {
+        emit message(decoded.status.message());
         return false;
-    if (const StepResult opened = session_.openDecoded(path, std::move(decoded)); !opened) {
-        emit message(tr("“%1” cannot be opened: %2.").arg(QFileInfo(path).fileName(), opened.reason()));
+    }
+    if (!mayReplace())
+        return false;
+    if (const Status opened = session_.openDecoded(path, std::move(decoded)); !opened) {
+        emit message(opened.withContext(tr("“%1” cannot be opened.").arg(QFileInfo(path).fileName())).message());
         return false;
     }
     emit photoOpened(path);
@@ -53,8 +57,8 @@ bool PhotoIntake::openImageData(const QImage& image)
 {
     if (!image.isNull() && !mayReplace())
         return false;
-    if (const StepResult opened = session_.openImageData(image); !opened) {
-        emit message(tr("The image cannot be opened: %1.").arg(opened.reason()));
+    if (const Status opened = session_.openImageData(image); !opened) {
+        emit message(opened.withContext(tr("The image cannot be opened.")).message());
         return false;
     }
     emit photoOpened(QString());

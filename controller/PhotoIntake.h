@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "controller/DrawingSession.h"
+#include "platform/AppSettings.h"
 #include "platform/ImageDecoder.h"
 
 class QMimeData;
@@ -17,11 +18,12 @@ namespace strakel {
 // How photos come in: the Open dialog (in the folder photos were last opened
 // from), a file named or decoded elsewhere, image data, a drop and a paste.
 // Each goes to the session; a refusal comes out as message(), a photo taken
-// as photoOpened() (with its path; empty for image data).
+// as photoOpened() (with its path; empty for image data). The Open dialog
+// starts in the folder `settings` remembers.
 class PhotoIntake : public QObject {
     Q_OBJECT
 public:
-    explicit PhotoIntake(DrawingSession& session, QObject* parent = nullptr);
+    PhotoIntake(DrawingSession& session, AppSettings& settings, QObject* parent = nullptr);
     // Asked before a readable photo replaces the one open; false keeps it
     // (the user's unsaved work). Unset, photos replace freely.
     void setMayReplacePhoto(std::function<bool()> mayReplace) { mayReplace_ = std::move(mayReplace); }
@@ -44,6 +46,7 @@ private:
     bool mayReplace() const { return !mayReplace_ || mayReplace_(); }
 
     DrawingSession& session_;
+    AppSettings& settings_;
     std::function<bool()> mayReplace_;
 };
 

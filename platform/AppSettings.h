@@ -15,8 +15,8 @@ namespace strakel {
 // $XDG_CONFIG_HOME/Strakel/Strakel.conf, so tests point XDG_CONFIG_HOME or
 // QSettings::setPath at a folder of their own). Every AppSettings of the
 // process shares the same values; the application keeps one for its whole
-// run, so that a file that cannot be written costs only the memory of the
-// next start.
+// run (the controller's, handed to every part that remembers something), so
+// that a file that cannot be written costs only the memory of the next start.
 class AppSettings {
 public:
     static constexpr const char* kOrganization = "Strakel";

@@ -3,6 +3,7 @@
 #include "platform/ResourceLookup.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
@@ -10,6 +11,14 @@
 #include <QWidget>
 
 namespace strakel {
+
+namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(DesktopActions)
+};
+
+} // namespace
 
 std::optional<ShareResult> shareImage(const SharingServiceRegistry& registry, const ShareSender& sender,
                                       const QImage& image)
@@ -44,18 +53,18 @@ bool copyImageToClipboard(const QImage& image, QClipboard* clipboard)
     return true;
 }
 
-QString openWebsite(const QUrl& url, const UrlOpener& opener)
+Status openWebsite(const QUrl& url, const UrlOpener& opener)
 {
     if (url.isEmpty() || !url.isValid())
-        return QStringLiteral("no web page address is set");
+        return Status::failure(Text::tr("No web page address is set."));
     const QString scheme = url.scheme().toLower();
     const bool web = (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
     const bool guide = url.isLocalFile() && isResourceFile(QFile::encodeName(url.toLocalFile()).toStdString());
     if (!web && !guide)
-        return QStringLiteral("%1 is not a web address").arg(url.toDisplayString());
+        return Status::failure(Text::tr("%1 is not a web address.").arg(url.toDisplayString()));
     const bool opened = opener ? opener(url) : QDesktopServices::openUrl(url);
     if (!opened)
-        return QStringLiteral("no browser could open %1").arg(url.toDisplayString());
+        return Status::failure(Text::tr("No browser could open %1.").arg(url.toDisplayString()));
     return {};
 }
 

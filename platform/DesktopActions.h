@@ -34,9 +34,9 @@ bool copyImageToClipboard(const QImage& image, QClipboard* clipboard = nullptr);
 
 // Opens a web page in the user's browser. Only http and https addresses, and
 // files among the resources (the user guide installed with the program), are
-// opened. Returns why nothing was opened, empty on success. `opener` stands
-// in for the desktop's URL handler (QDesktopServices::openUrl when empty).
+// opened. Fails with why nothing was opened. `opener` stands in for the
+// desktop's URL handler (QDesktopServices::openUrl when empty).
 using UrlOpener = std::function<bool(const QUrl&)>;
-QString openWebsite(const QUrl& url, const UrlOpener& opener = {});
+Status openWebsite(const QUrl& url, const UrlOpener& opener = {});
 
 } // namespace strakel

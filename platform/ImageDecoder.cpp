@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <QColorSpace>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -189,7 +190,16 @@ QImage orient(const QImage& image, int orientation)
     return rotation.isIdentity() ? result : result.transformed(rotation);
 }
 
-QString sizeText(const QSize& size) { return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()); }
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(ImageDecoder)
+};
+
+DecodedImage refused(const QString& message)
+{
+    DecodedImage result;
+    result.status = Status::failure(message);
+    return result;
+}
 
 } // namespace
 
@@ -243,29 +253,21 @@ DecodedImage decodeImageFile(const QString& path, int64_t maxPixels)
     static std::once_flag limitOnce;
     std::call_once(limitOnce, [] { QImageReader::setAllocationLimit(kAllocationLimitMB); });
 
-    DecodedImage result;
+    const QString name = QFileInfo(path).fileName();
     QFile file(path);
-    if (QFileInfo(path).isDir()) {
-        result.error = QStringLiteral("is a folder, not an image file");
-        return result;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("cannot be read: %1").arg(file.errorString());
-        return result;
-    }
-    if (file.size() == 0) {
-        result.error = QStringLiteral("is empty");
-        return result;
-    }
+    if (QFileInfo(path).isDir())
+        return refused(Text::tr("“%1” is a folder, not an image file.").arg(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return refused(Text::tr("“%1” cannot be read: %2.").arg(name, file.errorString()));
+    if (file.size() == 0)
+        return refused(Text::tr("“%1” is empty.").arg(name));
 
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     const QByteArray format = reader.format();
-    if (format.isEmpty()) {
-        result.error = QStringLiteral("is not an image file this program can read");
-        return result;
-    }
+    if (format.isEmpty())
+        return refused(Text::tr("“%1” is not an image file this program can read.").arg(name));
 
     QSize size = reader.size();
     std::optional<Structure> structure;
@@ -281,31 +283,28 @@ DecodedImage decodeImageFile(const QString& path, int64_t maxPixels)
     if (!size.isValid() && structure)
         size = structure->declared;
 
-    if (size.isValid() && (size.width() == 0 || size.height() == 0)) {
-        result.error = QStringLiteral("has no pixels (%1)").arg(sizeText(size));
-        return result;
-    }
+    if (size.isValid() && (size.width() == 0 || size.height() == 0))
+        return refused(Text::tr("“%1” has no pixels (%2 x %3).")
+                           .arg(name, QString::number(size.width()), QString::number(size.height())));
     if (size.isValid() && int64_t(size.width()) * size.height() > maxPixels) {
-        const QString limit = maxPixels >= 1000000 ? QStringLiteral("%1 megapixels").arg(maxPixels / 1000000)
-                                                   : QStringLiteral("%1 pixels").arg(maxPixels);
-        result.error = QStringLiteral("is too large: %1 pixels is above the limit of %2").arg(sizeText(size), limit);
-        return result;
+        const QString sentence =
+            maxPixels >= 1000000 ? Text::tr("“%1” is too large: %2 x %3 pixels is above the limit of %4 megapixels.")
+                                 : Text::tr("“%1” is too large: %2 x %3 pixels is above the limit of %4 pixels.");
+        return refused(sentence.arg(name, QString::number(size.width()), QString::number(size.height()),
+                                    QString::number(maxPixels >= 1000000 ? maxPixels / 1000000 : maxPixels)));
     }
 
-    if (structure && !structure->complete) {
-        result.error = QStringLiteral("is truncated: the %1 data ends before the image is complete")
-                           .arg(QString::fromLatin1(format.toUpper()));
-        return result;
-    }
+    if (structure && !structure->complete)
+        return refused(Text::tr("“%1” is truncated: the %2 data ends before the image is complete.")
+                           .arg(name, QString::fromLatin1(format.toUpper())));
 
     QImage image = decodeTarget(size, reader.imageFormat());
     if (!reader.read(&image))
         image = QImage();
-    if (image.isNull()) {
-        result.error = QStringLiteral("cannot be decoded: %1").arg(reader.errorString());
-        return result;
-    }
+    if (image.isNull())
+        return refused(Text::tr("“%1” cannot be decoded: %2.").arg(name, reader.errorString()));
 
+    DecodedImage result;
     std::string warning;
     ImageProperties properties = ImageProperties::readFromFile(QFile::encodeName(path).toStdString(), &warning);
     if (!warning.empty())
@@ -316,11 +315,9 @@ DecodedImage decodeImageFile(const QString& path, int64_t maxPixels)
 
     const QSize decodedSize = image.size();
     result.image = toWorkingFormat(std::move(image));
-    if (result.image.isNull()) {
-        result.error =
-            QStringLiteral("cannot be converted: not enough memory for %1 pixels").arg(sizeText(decodedSize));
-        return result;
-    }
+    if (result.image.isNull())
+        return refused(Text::tr("“%1” cannot be converted: there is not enough memory for %2 x %3 pixels.")
+                           .arg(name, QString::number(decodedSize.width()), QString::number(decodedSize.height())));
     result.properties = std::move(properties);
     result.type = format;
     return result;

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "platform/ImageProperties.h"
+#include "platform/Status.h"
 
 namespace strakel {
 
@@ -20,14 +21,14 @@ struct DecodedImage {
     QImage image;               // upright, sRGB, QImage::Format_RGBA8888_Premultiplied; null on failure
     ImageProperties properties; // orientation reset to 1: the pixels are upright
     QByteArray type;            // the decoder's format name: "jpeg", "png", "tiff", "gif", "webp", "bmp", ...
-    QString error;              // why the file was refused (when image is null)
+    Status status;              // why the file was refused (when image is null), naming the file
     QStringList warnings;       // what was dropped while opening (an unreadable metadata block)
 
     bool ok() const { return !image.isNull(); }
 };
 
 // Decodes the first image of a file (first frame, first page).
-// Refused, with a reason in `error`: unreadable files, data no decoder
+// Refused, with a sentence naming the file in `status`: unreadable files, data no decoder
 // recognises, images with no pixels or more than kMaxSourcePixels, and
 // files that end before their image data does (a truncated download would
 // otherwise turn into a drawing of filler): JPEG, PNG and uncompressed BMP

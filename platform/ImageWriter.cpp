@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QSaveFile>
 
@@ -68,12 +69,9 @@ QImage prepare(const QImage& image, const QByteArray& format)
     return rgb;
 }
 
-SaveResult failure(const QString& reason)
-{
-    SaveResult result;
-    result.error = reason;
-    return result;
-}
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(ImageWriter)
+};
 
 } // namespace
 
@@ -89,20 +87,20 @@ QByteArray outputFormatName(QByteArray name)
     return {};
 }
 
-SaveResult saveImageToPath(const QImage& image, const QString& path, const SaveOptions& options,
-                           const ImageProperties& properties)
+Status saveImageToPath(const QImage& image, const QString& path, const SaveOptions& options,
+                       const ImageProperties& properties)
 {
     if (image.isNull()) {
         logLine("*** saveImageToPath - no image");
-        return failure(QStringLiteral("there is no image to save"));
+        return Status::failure(Text::tr("There is no image to save."));
     }
     const QByteArray format = outputFormatName(options.format);
     if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format))
-        return failure(QStringLiteral("cannot write the format \"%1\"").arg(QString::fromLatin1(options.format)));
+        return Status::failure(Text::tr("The format “%1” cannot be written.").arg(QString::fromLatin1(options.format)));
 
     const QImage pixels = prepare(image, format);
     if (pixels.isNull())
-        return failure(QStringLiteral("not enough memory to prepare the image"));
+        return Status::failure(Text::tr("There is not enough memory to prepare the image."));
 
     // Encoded in memory first, so that the metadata goes in before the file
     // is touched and the file is replaced in one step.
@@ -118,15 +116,16 @@ SaveResult saveImageToPath(const QImage& image, const QString& path, const SaveO
         if (options.compression >= 0)
             writer.setCompression(options.compression);
         if (!writer.write(pixels))
-            return failure(QStringLiteral("the %1 encoder failed: %2")
-                               .arg(QString::fromLatin1(format.toUpper()), writer.errorString()));
+            return Status::failure(Text::tr("The %1 encoder failed: %2.")
+                                       .arg(QString::fromLatin1(format.toUpper()), writer.errorString()));
     }
 
-    SaveResult result;
+    Status result;
     if (options.keepMetadata && !properties.isEmpty()) {
         std::string error;
         if (!properties.embedInto(encoded, pixels.size(), &error))
-            result.warning = QString::fromStdString(error);
+            result = Status::noted(
+                Text::tr("The photo's metadata could not be kept: %1.").arg(QString::fromStdString(error)));
     }
 
     QSaveFile file(path);
@@ -134,17 +133,16 @@ SaveResult saveImageToPath(const QImage& image, const QString& path, const SaveO
     // and a full disk at the final flush still let commit() succeed with a
     // truncated file in place of the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failure(QStringLiteral("cannot create the file: %1").arg(file.errorString()));
+        return Status::failure(Text::tr("The file cannot be created: %1.").arg(file.errorString()));
     if (file.write(encoded) != encoded.size()) {
         // The file layer reports a full disk or a size limit as "Unknown error"; the system says which.
         const int code = errno;
         const QString reason = code ? QString::fromLocal8Bit(std::strerror(code)) : file.errorString();
         file.cancelWriting();
-        return failure(QStringLiteral("cannot write the file: %1").arg(reason));
+        return Status::failure(Text::tr("The file cannot be written: %1.").arg(reason));
     }
     if (!file.commit())
-        return failure(QStringLiteral("cannot finish the file: %1").arg(file.errorString()));
-    result.ok = true;
+        return Status::failure(Text::tr("The file cannot be finished: %1.").arg(file.errorString()));
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "platform/ImageProperties.h"
+#include "platform/Status.h"
 
 namespace strakel {
 
@@ -15,14 +16,6 @@ struct SaveOptions {
     bool keepMetadata = true;  // copy the source's metadata into the file
 };
 
-struct SaveResult {
-    bool ok = false;
-    QString error;   // why nothing was written
-    QString warning; // the image was written, but without what this says
-
-    explicit operator bool() const { return ok; }
-};
-
 // The canonical name of a writable format ("jpg" -> "jpeg"), or empty when
 // none of the four output formats is meant.
 QByteArray outputFormatName(QByteArray name);
@@ -30,8 +23,10 @@ QByteArray outputFormatName(QByteArray name);
 // Writes one image file. An existing file at `path` is replaced only by a
 // complete new one: on any failure it is left as it was, and the reason is
 // returned. Formats without alpha get the image composited over white paper.
-// With no image, logs "*** saveImageToPath - no image" and fails.
-SaveResult saveImageToPath(const QImage& image, const QString& path, const SaveOptions& options,
-                           const ImageProperties& properties = {});
+// With no image, logs "*** saveImageToPath - no image" and fails. A file
+// written without the photo's metadata succeeds with a note saying so. The
+// messages do not name the file: the caller says what was being written.
+Status saveImageToPath(const QImage& image, const QString& path, const SaveOptions& options,
+                       const ImageProperties& properties = {});
 
 } // namespace strakel

@@ -17,7 +17,6 @@
 #include <QSlider>
 #include <QStandardPaths>
 
-#include "platform/AppSettings.h"
 #include "platform/SaveShareRules.h"
 
 namespace strakel {
@@ -268,15 +267,14 @@ void ImageSaveOptions::addSaveOptionsAccessoryViewToSavePanel(QFileDialog* panel
 
 // ---- panel
 
-SavePanel::SavePanel(QWidget* window, const QString& representedFilename, const QByteArray& sourceType,
-                     const ImageProperties& sourceProperties, bool transparentBackground)
+SavePanel::SavePanel(QWidget* window, const AppSettings& settings, const QString& representedFilename,
+                     const QByteArray& sourceType, const ImageProperties& sourceProperties, bool transparentBackground)
 {
     // The last save's format when there is one (a format no longer writable
     // falls back to the source's), so the proposed name carries its extension.
-    const AppSettings settings;
     const QByteArray remembered = outputFormatName(settings.saveFormat());
     const ProposedSave proposal =
-        proposeSave(representedFilename, remembered.isEmpty() ? sourceType : remembered, lastSaveFolder());
+        proposeSave(representedFilename, remembered.isEmpty() ? sourceType : remembered, lastSaveFolder(settings));
     dialog_ = new QFileDialog(window, tr("Save Drawing"));
     dialog_->setOption(QFileDialog::DontUseNativeDialog, true);
     dialog_->setAcceptMode(QFileDialog::AcceptSave);
@@ -293,9 +291,8 @@ SavePanel::SavePanel(QWidget* window, const QString& representedFilename, const 
     options_->addSaveOptionsAccessoryViewToSavePanel(dialog_);
 }
 
-void rememberSaveChoices(const QString& writtenPath, const ImageSaveOptions& options)
+void rememberSaveChoices(AppSettings& settings, const QString& writtenPath, const ImageSaveOptions& options)
 {
-    AppSettings settings;
     settings.setLastSaveFolder(QFileInfo(writtenPath).absolutePath());
     const QByteArray format = options.imageUTType();
     settings.setSaveChoices(format, format == "jpeg" || format == "webp" ? std::optional<int>(options.quality())
@@ -309,9 +306,9 @@ SavePanel::~SavePanel()
         dialog_->deleteLater();
 }
 
-QString SavePanel::lastSaveFolder()
+QString SavePanel::lastSaveFolder(const AppSettings& settings)
 {
-    const QString folder = AppSettings().lastSaveFolder();
+    const QString folder = settings.lastSaveFolder();
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
 }
 
@@ -345,20 +342,14 @@ QString SavePanel::selectedPath() const
 
 // ---- writing
 
-SaveResult writeSavedImage(const QImage& image, const QString& path, const ImageSaveOptions& options)
+Status writeSavedImage(const QImage& image, const QString& path, const ImageSaveOptions& options)
 {
-    if (!image.isNull() && path.isEmpty()) {
-        SaveResult result;
-        result.error = QStringLiteral("no file was chosen");
-        return result;
-    }
+    if (!image.isNull() && path.isEmpty())
+        return Status::failure(SavePanel::tr("No file was chosen."));
     const SaveTarget target = saveTargetFor(path, options.imageUTType());
-    if (!image.isNull() && target.path != path && QFileInfo::exists(target.path)) {
-        SaveResult result;
-        result.error = QStringLiteral("“%1” already exists; choose Save again to decide whether to replace it")
-                           .arg(QFileInfo(target.path).fileName());
-        return result;
-    }
+    if (!image.isNull() && target.path != path && QFileInfo::exists(target.path))
+        return Status::failure(SavePanel::tr("“%1” already exists; choose Save again to decide whether to replace it.")
+                                   .arg(QFileInfo(target.path).fileName()));
     return saveImageToPath(image, target.path, options.writerOptions(target.format), options.imageProperties());
 }
 

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "platform/AppSettings.h"
 #include "platform/ImageProperties.h"
 #include "platform/ImageWriter.h"
 
@@ -81,17 +82,19 @@ private:
 
 // The save dialog: window-modal on `window`, proposing "<photo name>-drawing"
 // (proposeSave) in the last save folder or the photo's, with a fresh chooser
-// started from the source's type and metadata.
+// started from the source's type and metadata and the last save's format
+// and quality (both from `settings`).
 class SavePanel : public QObject {
     Q_OBJECT
 public:
-    SavePanel(QWidget* window, const QString& representedFilename, const QByteArray& sourceType,
-              const ImageProperties& sourceProperties, bool transparentBackground = false);
+    SavePanel(QWidget* window, const AppSettings& settings, const QString& representedFilename,
+              const QByteArray& sourceType, const ImageProperties& sourceProperties,
+              bool transparentBackground = false);
     ~SavePanel() override;
 
     // The folder of the last successful save, which the next dialog opens
     // in; kept for the program's run (empty before the first save).
-    static QString lastSaveFolder();
+    static QString lastSaveFolder(const AppSettings& settings);
 
     QFileDialog* dialog() const { return dialog_; }
     ImageSaveOptions* saveOptions() const { return options_; }
@@ -113,7 +116,7 @@ private:
 
 // After a successful save: its folder, format and quality, where the next
 // save dialog starts (kept in the settings store).
-void rememberSaveChoices(const QString& writtenPath, const ImageSaveOptions& options);
+void rememberSaveChoices(AppSettings& settings, const QString& writtenPath, const ImageSaveOptions& options);
 
 // Writes the saved image: `image` (the viewer's, with its alpha) to where
 // `saveTargetFor` puts `path`, in the format that agrees with the name, with
@@ -122,6 +125,6 @@ void rememberSaveChoices(const QString& writtenPath, const ImageSaveOptions& opt
 // existing file only by a complete new one. A null image logs
 // "*** saveImageToPath - no image" and writes nothing; every failure comes
 // back with its reason for the user.
-SaveResult writeSavedImage(const QImage& image, const QString& path, const ImageSaveOptions& options);
+Status writeSavedImage(const QImage& image, const QString& path, const ImageSaveOptions& options);
 
 } // namespace strakel

@@ -1,5 +1,6 @@
 #include "platform/SharingServices.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -17,12 +18,11 @@ namespace {
 
 constexpr qint64 kSharedCopyLifetimeSeconds = 24 * 60 * 60;
 
-ShareResult failure(const QString& reason)
-{
-    ShareResult result;
-    result.message = reason;
-    return result;
-}
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(SharingServices)
+};
+
+ShareResult failure(const QString& message) { return {Status::failure(message), {}}; }
 
 // Services take one image at a time, as the share commands hand them.
 bool takesItems(const QList<QImage>& items)
@@ -57,15 +57,15 @@ ProcessLauncher detachedProcessLauncher()
     };
 }
 
-QString desktopHelperFailure(const QString& program, int exitStatus)
+Status desktopHelperStatus(const QString& program, int exitStatus)
 {
     const QString name = QFileInfo(program).fileName();
     switch (exitStatus) {
     case 0: return {};
-    case 2: return QStringLiteral("%1 found no such file or address").arg(name);
-    case 3: return QStringLiteral("no program is installed to do it (%1 found none)").arg(name);
-    case 4: return QStringLiteral("the program %1 started could not do it").arg(name);
-    default: return QStringLiteral("%1 ended with status %2").arg(name).arg(exitStatus);
+    case 2: return Status::failure(Text::tr("%1 found no such file or address.").arg(name));
+    case 3: return Status::failure(Text::tr("No program is installed to do it (%1 found none).").arg(name));
+    case 4: return Status::failure(Text::tr("The program %1 started could not do it.").arg(name));
+    default: return Status::failure(Text::tr("%1 ended with status %2.").arg(name, QString::number(exitStatus)));
     }
 }
 
@@ -78,10 +78,11 @@ ProcessLauncher watchedProcessLauncher(QObject* owner,
         process->setProcessChannelMode(QProcess::ForwardedChannels);
         QObject::connect(
             process, &QProcess::finished, process, [process, program, failed](int code, QProcess::ExitStatus how) {
-                const QString why = how == QProcess::CrashExit ? QStringLiteral("%1 stopped unexpectedly").arg(program)
-                                                               : desktopHelperFailure(program, code);
-                if (!why.isEmpty() && failed)
-                    failed(program, why);
+                const Status done = how == QProcess::CrashExit
+                                        ? Status::failure(Text::tr("%1 stopped unexpectedly.").arg(program))
+                                        : desktopHelperStatus(program, code);
+                if (!done && failed)
+                    failed(program, done.message());
                 process->deleteLater();
             });
         process->start(program, arguments);
@@ -101,28 +102,25 @@ QString sharedImageFolder()
 ShareResult writeSharedImageCopy(const QImage& image, const QString& folder)
 {
     if (image.isNull())
-        return failure(QStringLiteral("there is no image to share"));
+        return failure(Text::tr("There is no image to share."));
     if (!QDir().mkpath(folder)
         || !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        return failure(QStringLiteral("cannot prepare the folder %1").arg(folder));
+        return failure(Text::tr("The folder %1 cannot be prepared.").arg(folder));
     removeExpiredCopies(folder);
 
     QTemporaryFile reserved(folder + QStringLiteral("/drawing-XXXXXX.png"));
     reserved.setAutoRemove(false);
     if (!reserved.open())
-        return failure(QStringLiteral("cannot create a file in %1: %2").arg(folder, reserved.errorString()));
+        return failure(Text::tr("No file can be created in %1: %2.").arg(folder, reserved.errorString()));
     const QString path = reserved.fileName();
     reserved.close();
 
-    const SaveResult saved = saveImageToPath(image, path, plainPng());
+    const Status saved = saveImageToPath(image, path, plainPng());
     if (!saved || !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner)) {
         QFile::remove(path);
-        return failure(saved ? QStringLiteral("cannot make %1 private").arg(path) : saved.error);
+        return failure(saved ? Text::tr("The copy %1 cannot be made private.").arg(path) : saved.message());
     }
-    ShareResult result;
-    result.ok = true;
-    result.path = path;
-    return result;
+    return {Status(), path};
 }
 
 // ---- e-mail
@@ -144,13 +142,13 @@ bool EmailSharingService::canPerformWithItems(const QList<QImage>& items) const
 ShareResult EmailSharingService::performWithItems(const QList<QImage>& items)
 {
     if (items.isEmpty() || !canPerformWithItems(items))
-        return failure(QStringLiteral("there is no image to attach"));
+        return failure(Text::tr("There is no image to attach."));
     ShareResult copy = writeSharedImageCopy(items.front(), attachmentFolder_);
     if (!copy)
         return copy;
     if (!launcher_(program_, {QStringLiteral("--attach"), copy.path})) {
         QFile::remove(copy.path);
-        return failure(QStringLiteral("the e-mail composer (%1) could not be started").arg(program_));
+        return failure(Text::tr("The e-mail composer (%1) could not be started.").arg(program_));
     }
     return copy;
 }
@@ -172,9 +170,9 @@ bool PicturesSharingService::canPerformWithItems(const QList<QImage>& items) con
 ShareResult PicturesSharingService::performWithItems(const QList<QImage>& items)
 {
     if (items.isEmpty() || !canPerformWithItems(items))
-        return failure(QStringLiteral("there is no image to add"));
+        return failure(Text::tr("There is no image to add."));
     if (!QDir().mkpath(folder_))
-        return failure(QStringLiteral("cannot create the folder %1").arg(folder_));
+        return failure(Text::tr("The folder %1 cannot be created.").arg(folder_));
 
     // The name is taken by creating the file, so that two copies made in
     // the same second (or by two programs) never replace one another.
@@ -187,21 +185,17 @@ ShareResult PicturesSharingService::performWithItems(const QList<QImage>& items)
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             path = candidate;
         else if (!file.exists())
-            return failure(QStringLiteral("cannot create a file in %1: %2").arg(folder_, file.errorString()));
+            return failure(Text::tr("No file can be created in %1: %2.").arg(folder_, file.errorString()));
     }
     if (path.isEmpty())
-        return failure(QStringLiteral("no free file name in %1").arg(folder_));
+        return failure(Text::tr("There is no free file name in %1.").arg(folder_));
 
-    const SaveResult saved = saveImageToPath(items.front(), path, plainPng());
+    const Status saved = saveImageToPath(items.front(), path, plainPng());
     if (!saved) {
         QFile::remove(path);
-        return failure(saved.error);
+        return failure(saved.message());
     }
-    ShareResult result;
-    result.ok = true;
-    result.path = path;
-    result.message = QStringLiteral("A copy was saved as %1").arg(QDir::toNativeSeparators(path));
-    return result;
+    return {Status::noted(Text::tr("A copy was saved as %1.").arg(QDir::toNativeSeparators(path))), path};
 }
 
 // ---- registry

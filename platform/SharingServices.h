@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "platform/SaveShareRules.h"
+#include "platform/Status.h"
 
 namespace strakel {
 
@@ -24,11 +25,10 @@ enum class ShareServiceName {
 };
 
 struct ShareResult {
-    bool ok = false;
-    QString message; // why it failed, or what the user should know (where the copy went)
-    QString path;    // the file written for the service, when there is one
+    Status status; // why it failed, or a note of what the user should know (where the copy went)
+    QString path;  // the file written for the service, when there is one
 
-    explicit operator bool() const { return ok; }
+    explicit operator bool() const { return status.ok(); }
 };
 
 // One way of handing images to the desktop. A service runs its own
@@ -49,13 +49,14 @@ using ProcessLauncher = std::function<bool(const QString& program, const QString
 ProcessLauncher detachedProcessLauncher();
 // A launcher that watches what it starts: false when the program cannot be
 // started, and `failed` (on the main thread, with the program and the
-// reason in plain words) when it ends with a failure status, as the desktop's helpers do
+// reason as a sentence) when it ends with a failure status, as the desktop's helpers do
 // when no program is there to open a page or compose a mail. The processes
 // belong to `owner`.
 ProcessLauncher watchedProcessLauncher(QObject* owner,
                                        std::function<void(const QString& program, const QString& reason)> failed);
-// Why a desktop helper (xdg-open, xdg-email) failed, from its exit status.
-QString desktopHelperFailure(const QString& program, int exitStatus);
+// Whether a desktop helper (xdg-open, xdg-email) did its work, from its
+// exit status, and why not.
+Status desktopHelperStatus(const QString& program, int exitStatus);
 
 // Writes `image` as PNG, without metadata, to a new file readable only by the
 // user (0600) in `folder`, which is made private (0700) when needed. Files

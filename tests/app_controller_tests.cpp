@@ -891,7 +891,7 @@ TEST(Saving, TheLastPhotosDrawingIsNeverSavedUnderTheNewOne)
 
     const QString target = dir.filePath("B-drawing.png");
     ImageSaveOptions png(ImageProperties(), "png");
-    const SaveResult early = c.exports().saveDrawingAs(target, png);
+    const Status early = c.exports().saveDrawingAs(target, png);
     EXPECT_FALSE(early);
     EXPECT_FALSE(QFile::exists(target)) << "A's pixels written under B's name";
     EXPECT_TRUE(c.lastMessage().contains("not ready")) << c.lastMessage().toStdString();
@@ -1627,7 +1627,7 @@ TEST(Saving, AFailedSaveKeepsTheExistingFileAndSaysWhy)
 
     ImageSaveOptions options(ImageProperties(), "png");
     options.setPngCompressionLevel(0);
-    SaveResult result;
+    Status result;
     {
         const strakel::test::FileSizeLimit full(4096);
         result = c.exports().saveDrawingAs(target, options);
@@ -1635,7 +1635,7 @@ TEST(Saving, AFailedSaveKeepsTheExistingFileAndSaysWhy)
     EXPECT_FALSE(result);
     EXPECT_EQ(fileBytes(target), before);
     ASSERT_EQ(raised.size(), 1);
-    EXPECT_TRUE(raised.front().contains("drawing.png") && raised.front().contains(result.error))
+    EXPECT_TRUE(raised.front().contains("drawing.png") && raised.front().contains(result.message()))
         << raised.front().toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"drawing.png"}) << "no partial file is left";
 
@@ -1653,9 +1653,7 @@ TEST(Sharing, ItemsFollowTheImageAndTheProviders)
     SharingServiceRegistry& registry = c.exports().sharingServiceRegistry();
     for (int position = 0; position < kSharePositionCount; ++position)
         registry.setLookup(static_cast<ShareServiceName>(position), {});
-    ShareResult saved;
-    saved.ok = true;
-    saved.message = "A copy was saved as /pictures/Drawing.png";
+    const ShareResult saved{Status::noted("A copy was saved as /pictures/Drawing.png."), "/pictures/Drawing.png"};
     auto pictures = std::make_shared<RecordingService>(saved);
     registry.setLookup(ShareServiceName::AddToPictures, [pictures] { return pictures; });
     QAction* beyond = menuItem("doShare:", 7, app.ui.shareMenu);
@@ -1687,7 +1685,7 @@ TEST(Sharing, ItemsFollowTheImageAndTheProviders)
     app.ui.actionShare4->trigger();
     ASSERT_EQ(pictures->received.size(), 1);
     EXPECT_EQ(pictures->received.front().size(), QSize(70, 50));
-    EXPECT_EQ(c.lastNotice(), saved.message);
+    EXPECT_EQ(c.lastNotice(), saved.status.message());
     EXPECT_TRUE(c.lastMessage().isEmpty());
 
     beyond->trigger();
@@ -1696,14 +1694,13 @@ TEST(Sharing, ItemsFollowTheImageAndTheProviders)
     EXPECT_TRUE(c.lastMessage().isEmpty());
 
     // A provider that fails says why; one that disappears disables its item.
-    ShareResult refused;
-    refused.message = "the composer did not start";
+    const ShareResult refused{Status::failure("The composer did not start."), {}};
     auto mail = std::make_shared<RecordingService>(refused);
     registry.setLookup(ShareServiceName::ComposeEmail, [mail] { return mail; });
     c.validateActions();
     ASSERT_TRUE(app.ui.actionShare2->isEnabled());
     app.ui.actionShare2->trigger();
-    EXPECT_TRUE(c.lastMessage().contains(refused.message)) << c.lastMessage().toStdString();
+    EXPECT_TRUE(c.lastMessage().contains(refused.status.message())) << c.lastMessage().toStdString();
     registry.setLookup(ShareServiceName::AddToPictures, {});
     c.validateActions();
     EXPECT_FALSE(app.ui.actionShare4->isEnabled());

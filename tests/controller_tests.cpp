@@ -155,16 +155,16 @@ TEST(WorkingRasters, ASizeWithoutPixelsIsRefusedAndTheDocumentStays)
     ASSERT_TRUE(core.createBuffersWithImage(core.photo(), core.sizeTenths()));
     const uchar* rasterData = core.sourceRaster().data;
 
-    const StepResult refused = core.openImageData(solid(3000, 2));
+    const Status refused = core.openImageData(solid(3000, 2));
     EXPECT_FALSE(refused);
-    EXPECT_TRUE(refused.reason().contains("3000 x 2")) << refused.reason().toStdString();
-    EXPECT_TRUE(refused.reason().contains("no pixels")) << refused.reason().toStdString();
+    EXPECT_TRUE(refused.message().contains("3000 x 2")) << refused.message().toStdString();
+    EXPECT_TRUE(refused.message().contains("no pixels")) << refused.message().toStdString();
     EXPECT_EQ(core.photo().size(), QSize(640, 480));
 
     for (int factor : {0, -3}) {
-        const StepResult set = core.setSizeTenths(factor);
+        const Status set = core.setSizeTenths(factor);
         EXPECT_FALSE(set);
-        EXPECT_FALSE(set.reason().isEmpty());
+        EXPECT_FALSE(set.message().isEmpty());
     }
     EXPECT_EQ(core.sizeTenths(), 10);
 
@@ -195,9 +195,9 @@ TEST(Intake, FilesKeepTheirTypeAndMetadataAndInMemoryImagesDropTheMetadata)
     EXPECT_EQ(core.representedFilename(), jpeg);
     EXPECT_EQ(core.currentSizeLabel(), "40x30");
 
-    const StepResult refused = core.openImageURL(text);
+    const Status refused = core.openImageURL(text);
     EXPECT_FALSE(refused);
-    EXPECT_TRUE(refused.reason().contains("not an image")) << refused.reason().toStdString();
+    EXPECT_TRUE(refused.message().contains("not an image")) << refused.message().toStdString();
     EXPECT_EQ(core.representedFilename(), jpeg);
     EXPECT_EQ(core.photo().size(), QSize(40, 30));
 
@@ -220,17 +220,17 @@ TEST(Failures, AMissingResourceIsReportedByEveryStep)
     DocumentCore core;
     ASSERT_TRUE(core.openImageData(solid(64, 48)));
     ::testing::internal::CaptureStderr();
-    const StepResult built = core.createBuffersWithImage(core.photo(), core.sizeTenths());
+    const Status built = core.createBuffersWithImage(core.photo(), core.sizeTenths());
     EXPECT_FALSE(built);
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("*** createPencilEngine"), std::string::npos);
-    EXPECT_TRUE(built.reason().contains(empty.path())) << built.reason().toStdString();
+    EXPECT_TRUE(built.message().contains(empty.path())) << built.message().toStdString();
     // A working set without its engine is no working set: none is kept.
     EXPECT_FALSE(core.hasBuffers());
     EXPECT_EQ(core.pencil(), nullptr);
-    const StepResult drawn = core.renderDrawings(core.sketchPara());
+    const Status drawn = core.renderDrawings(core.sketchPara());
     EXPECT_FALSE(drawn);
-    EXPECT_TRUE(drawn.reason().contains("no working image")) << drawn.reason().toStdString();
+    EXPECT_TRUE(drawn.message().contains("no working image")) << drawn.message().toStdString();
     EXPECT_FALSE(core.updateResultImageFromLevel(0));
     EXPECT_TRUE(core.resultImage().isNull());
 
@@ -319,9 +319,9 @@ TEST(Composition, TheResultSharesItsPixelsAndANewOneLeavesAHeldOneAlone)
 TEST(Composition, NothingToComposeBeforeTheFirstSource)
 {
     DocumentCore core;
-    const StepResult composed = core.updateResultImageFromLevel(0);
+    const Status composed = core.updateResultImageFromLevel(0);
     EXPECT_FALSE(composed);
-    EXPECT_FALSE(composed.reason().isEmpty());
+    EXPECT_FALSE(composed.message().isEmpty());
     EXPECT_FALSE(core.renderDrawings(core.sketchPara()));
     EXPECT_TRUE(core.resultImage().isNull());
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QMenu>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include "controller/DrawingExport.h"
@@ -17,8 +18,17 @@ using namespace strakel;
 
 namespace {
 
+// A save remembers its folder and format: in a store of the tests' own,
+// never the user's.
+QTemporaryDir& config()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
 [[maybe_unused]] const bool qtReady = [] {
     strakel::test::makeTestApplication("drawing_export_tests").release();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config().path());
     return true;
 }();
 
@@ -28,7 +38,8 @@ struct Export {
     QMenu* shareMenu = new QMenu(&window);
     DocumentCore document;
     bool matches = true;
-    DrawingExport exports;
+    AppSettings settings;
+    DrawingExport exports{settings};
     QStringList messages, notices;
     Export()
     {
@@ -51,11 +62,14 @@ TEST(DrawingExport, SavesTheViewersDrawingOnlyWhileItIsOfThePhotoNowOpen)
     const ImageSaveOptions png(ImageProperties(), "png");
 
     e.matches = false;
-    const SaveResult refused = e.exports.saveDrawingAs(dir.filePath("early.png"), png);
+    const Status refused = e.exports.saveDrawingAs(dir.filePath("early.png"), png);
     EXPECT_FALSE(refused);
     EXPECT_FALSE(QFile::exists(dir.filePath("early.png")));
     ASSERT_EQ(e.messages.size(), 1);
-    EXPECT_TRUE(e.messages.first().contains("not ready")) << e.messages.first().toStdString();
+    // What failed, then why, each a sentence of its own.
+    EXPECT_EQ(e.messages.first(), "The drawing could not be saved as “early.png”. The drawing of this photo is not "
+                                  "ready yet; save again when it is shown.");
+    EXPECT_EQ(refused.message(), "The drawing of this photo is not ready yet; save again when it is shown.");
 
     e.matches = true;
     e.viewer->rotateImageRight(); // what the user sees is what is saved

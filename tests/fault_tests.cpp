@@ -99,7 +99,7 @@ TEST(SaveFaults, AnUnwritableDestinationOrAFullDiskKeepsTheFileAndSaysWhy)
 {
     QTemporaryDir dir;
     const QString existing = dir.filePath("drawing.png");
-    ASSERT_TRUE(saveImageToPath(noise(8, 8, 1), existing, {}).ok);
+    ASSERT_TRUE(saveImageToPath(noise(8, 8, 1), existing, {}).ok());
     const QByteArray before = readAll(existing);
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
     const QImage drawing = noise(200, 150, 2); // noise: far beyond the size limit once encoded
@@ -109,20 +109,20 @@ TEST(SaveFaults, AnUnwritableDestinationOrAFullDiskKeepsTheFileAndSaysWhy)
         QString path;
         const char* reason;
     } cases[] = {
-        {"a folder in the way", dir.filePath("folder"), "cannot create the file"},
-        {"a file where a folder should be", dir.filePath("drawing.png/new.png"), "cannot create the file"},
+        {"a folder in the way", dir.filePath("folder"), "The file cannot be created"},
+        {"a file where a folder should be", dir.filePath("drawing.png/new.png"), "The file cannot be created"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const SaveResult result = saveImageToPath(drawing, c.path, {});
-        EXPECT_FALSE(result.ok);
-        EXPECT_TRUE(result.error.contains(QLatin1String(c.reason))) << result.error.toStdString();
+        const Status result = saveImageToPath(drawing, c.path, {});
+        EXPECT_FALSE(result.ok());
+        EXPECT_TRUE(result.message().contains(QLatin1String(c.reason))) << result.message().toStdString();
     }
     {
         const FileSizeLimit full(4096);
-        const SaveResult result = saveImageToPath(drawing, existing, {});
-        EXPECT_FALSE(result.ok);
-        EXPECT_TRUE(result.error.contains("File too large")) << result.error.toStdString();
+        const Status result = saveImageToPath(drawing, existing, {});
+        EXPECT_FALSE(result.ok());
+        EXPECT_TRUE(result.message().contains("File too large")) << result.message().toStdString();
     }
     EXPECT_EQ(readAll(existing), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"drawing.png"})
@@ -134,7 +134,7 @@ TEST(SaveFaults, StrakelRenderOnAFullDiskKeepsTheOldDrawingAndSaysWhy)
     FixtureResources resources;
     QTemporaryDir dir;
     const QString photo = dir.filePath("photo.png");
-    ASSERT_TRUE(saveImageToPath(noise(300, 200, 3), photo, {}).ok);
+    ASSERT_TRUE(saveImageToPath(noise(300, 200, 3), photo, {}).ok());
     const QString existing = dir.filePath("drawing.tif");
     ASSERT_TRUE(QFile(existing).open(QIODevice::WriteOnly));
     const QByteArray before = readAll(existing);
@@ -148,7 +148,7 @@ TEST(SaveFaults, StrakelRenderOnAFullDiskKeepsTheOldDrawingAndSaysWhy)
     ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 1);
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
-    EXPECT_TRUE(err.contains(photo + ": cannot write " + existing)) << err.toStdString();
+    EXPECT_TRUE(err.contains(photo + ": The drawing cannot be written to " + existing + ".")) << err.toStdString();
     EXPECT_TRUE(err.contains("File too large")) << err.toStdString();
     EXPECT_EQ(readAll(existing), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "a temporary file was left behind";
@@ -179,20 +179,20 @@ TEST(ResourceFaults, AMissingOrBrokenTextureIsNamedAndTheDocumentRecovers)
         std::function<void()> breakIt;
         const char* reason;
     } cases[] = {
-        {"missing", [&] { std::filesystem::remove(texture); }, "(\"3-0-2.jpg\" is missing)"},
-        {"not an image", [&] { put("not a texture"); }, "(\"3-0-2.jpg\" cannot be decoded)"},
+        {"missing", [&] { std::filesystem::remove(texture); }, "“3-0-2.jpg” is missing."},
+        {"not an image", [&] { put("not a texture"); }, "“3-0-2.jpg” cannot be decoded."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.breakIt();
         const bool hadSet = core.hasBuffers();
         ::testing::internal::CaptureStderr();
-        const StepResult built = core.createBuffersWithImage(core.photo(), core.sizeTenths());
+        const Status built = core.createBuffersWithImage(core.photo(), core.sizeTenths());
         EXPECT_FALSE(built);
         ::testing::internal::GetCapturedStderr();
-        EXPECT_TRUE(built.reason().contains(QString::fromStdString(resources.dir().string())))
-            << built.reason().toStdString();
-        EXPECT_TRUE(built.reason().contains(QLatin1String(c.reason))) << built.reason().toStdString();
+        EXPECT_TRUE(built.message().contains(QString::fromStdString(resources.dir().string())))
+            << built.message().toStdString();
+        EXPECT_TRUE(built.message().contains(QString::fromUtf8(c.reason))) << built.message().toStdString();
         // The failed rebuild keeps the working set there was, whole (none at first).
         EXPECT_EQ(core.hasBuffers(), hadSet);
         EXPECT_EQ(static_cast<bool>(core.renderDrawings(core.sketchPara())), hadSet);
@@ -213,15 +213,15 @@ TEST(MemoryFaults, OpeningWhileACacheStepRunsReturnsToTheBaseline)
     QTemporaryDir dir;
     const QString photos[2] = {dir.filePath("a.png"), dir.filePath("b.png")};
     for (int i = 0; i < 2; ++i)
-        ASSERT_TRUE(saveImageToPath(noise(320, 240, 10 + i), photos[i], {}).ok);
+        ASSERT_TRUE(saveImageToPath(noise(320, 240, 10 + i), photos[i], {}).ok());
 
     CountingAllocator& counting = CountingAllocator::install();
     DocumentCore core;
     const auto round = [&](int i) {
         const QImage source = core.photo();
-        StepResult built;
+        Status built;
         std::thread job([&] { built = core.createBuffersWithImage(source, core.sizeTenths()); });
-        const StepResult opened = core.openImageURL(photos[i % 2]);
+        const Status opened = core.openImageURL(photos[i % 2]);
         job.join();
         EXPECT_TRUE(succeeded(opened));
         EXPECT_TRUE(succeeded(built));

@@ -42,7 +42,7 @@ TEST_F(HostileImages, TheDocumentCoreDrawsEveryPhotoAndRefusesTheRestWithTheReas
     for (const auto& c : table) {
         SCOPED_TRACE(c.name);
         DocumentCore core;
-        StepResult drawn = core.openImageURL(file(c));
+        Status drawn = core.openImageURL(file(c));
         if (drawn)
             drawn = core.createBuffersWithImage(core.photo(), core.sizeTenths());
         if (drawn)
@@ -51,7 +51,7 @@ TEST_F(HostileImages, TheDocumentCoreDrawsEveryPhotoAndRefusesTheRestWithTheReas
             drawn = core.updateResultImageFromLevel(0);
         if (c.refusal) {
             EXPECT_FALSE(drawn);
-            EXPECT_TRUE(drawn.reason().contains(QLatin1String(c.refusal))) << drawn.reason().toStdString();
+            EXPECT_TRUE(drawn.message().contains(QLatin1String(c.refusal))) << drawn.message().toStdString();
             EXPECT_TRUE(core.photo().isNull()) << "a refused file became the source";
             EXPECT_FALSE(core.hasBuffers());
         } else {
@@ -100,7 +100,7 @@ TEST_F(HostileImages, StrakelRenderDrawsEveryPhotoAndNamesEachRefusal)
             EXPECT_FALSE(QFileInfo::exists(drawing));
         } else {
             const DecodedImage out = decodeImageFile(drawing);
-            ASSERT_TRUE(out.ok()) << out.error.toStdString();
+            ASSERT_TRUE(out.ok()) << out.status.message().toStdString();
             EXPECT_EQ(out.image.size(), c.drawing);
         }
     }

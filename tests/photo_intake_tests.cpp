@@ -32,7 +32,8 @@ QImage solid(int width, int height)
 struct Intake {
     strakel::test::FixtureResources resources{cv::Size(8, 8)};
     DrawingSession session;
-    PhotoIntake intake{session};
+    AppSettings settings;
+    PhotoIntake intake{session, settings};
     QStringList opened, messages;
     Intake()
     {
@@ -91,7 +92,8 @@ TEST(PhotoIntake, RefusalsSayWhatAndWhy)
     Intake in;
     EXPECT_FALSE(in.intake.openFile(words));
     ASSERT_EQ(in.messages.size(), 1);
-    EXPECT_TRUE(in.messages.first().contains("notes.jpg")) << in.messages.first().toStdString();
+    // One sentence naming the file, not a phrase spliced into another.
+    EXPECT_EQ(in.messages.first(), "“notes.jpg” is not an image file this program can read.");
     EXPECT_TRUE(in.opened.isEmpty());
 
     QGuiApplication::clipboard()->clear();

@@ -119,7 +119,7 @@ TEST_F(ImageFiles, EveryInputKindOpensInTheWorkingLayout)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const DecodedImage decoded = decodeImageFile(c.file);
-        ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
+        ASSERT_TRUE(decoded.ok()) << decoded.status.message().toStdString();
         EXPECT_EQ(decoded.image.format(), QImage::Format_RGBA8888_Premultiplied);
         EXPECT_EQ(decoded.type, c.type);
         const uchar* p = decoded.image.constScanLine(0);
@@ -150,7 +150,7 @@ TEST_F(ImageFiles, LargePhotosDecodeToTheReadersPixels)
     for (const auto& [file, inPlace] : cases) {
         SCOPED_TRACE(file.toStdString());
         const DecodedImage decoded = decodeImageFile(file);
-        ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
+        ASSERT_TRUE(decoded.ok()) << decoded.status.message().toStdString();
         const QImage expected = QImage(file).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
         ASSERT_EQ(decoded.image.size(), expected.size());
         EXPECT_EQ(decoded.image.format(), expected.format());
@@ -196,7 +196,7 @@ TEST_F(ImageFiles, OnlyTheFirstImageOfAFileIsUsed)
     for (const QString& file : {write("two.gif", gif), tiff}) {
         SCOPED_TRACE(file.toStdString());
         const DecodedImage decoded = decodeImageFile(file);
-        ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
+        ASSERT_TRUE(decoded.ok()) << decoded.status.message().toStdString();
         EXPECT_TRUE(near(decoded.image.pixel(0, 0), qRgb(255, 0, 0), 0));
     }
     EXPECT_EQ(decodeImageFile(tiff).image.size(), QSize(3, 3));
@@ -220,7 +220,7 @@ TEST_F(ImageFiles, OrientationIsAppliedAndResetInTheMetadata)
             image->writeMetadata();
         }
         const DecodedImage decoded = decodeImageFile(file);
-        ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
+        ASSERT_TRUE(decoded.ok()) << decoded.status.message().toStdString();
         ASSERT_EQ(decoded.image.size(), QSize(16, 32));
         // The left half (red) is now on top.
         EXPECT_TRUE(near(decoded.image.pixel(8, 4), qRgb(255, 0, 0)));
@@ -281,7 +281,8 @@ TEST_F(ImageFiles, HostileFilesAreRefusedWithAReason)
         {"truncated bmp", write("cut.bmp", bmp.left(bmp.size() * 6 / 10)), "truncated"},
         {"truncated webp", write("cut.webp", webp.left(webp.size() * 6 / 10)), "cannot be decoded"},
         {"truncated tiff", write("cut.tif", tiff.left(tiff.size() * 6 / 10)), "cannot be decoded"},
-        {"zero-size png", write("zero.png", pngHeaderOnly(0, 100)), "no pixels (0 x 100)"},
+        // A name that looks like a placeholder stays as it is.
+        {"zero-size png", write("zero%2.png", pngHeaderOnly(0, 100)), "“zero%2.png” has no pixels (0 x 100)."},
         {"zero-size jpeg", write("zero.jpg", jpegClaiming(16, 0)), "no pixels (16 x 0)"},
         {"65535 x 65535 png", write("huge.png", pngHeaderOnly(65535, 65535)), "too large"},
         {"65535 x 65535 jpeg", write("huge.jpg", jpegClaiming(65535, 65535)), "too large"},
@@ -292,8 +293,9 @@ TEST_F(ImageFiles, HostileFilesAreRefusedWithAReason)
         const DecodedImage decoded = decodeImageFile(c.file);
         EXPECT_FALSE(decoded.ok());
         EXPECT_TRUE(decoded.image.isNull());
-        EXPECT_FALSE(decoded.error.isEmpty());
-        EXPECT_TRUE(decoded.error.contains(QLatin1String(c.reason))) << decoded.error.toStdString();
+        EXPECT_FALSE(decoded.status.message().isEmpty());
+        EXPECT_TRUE(decoded.status.message().contains(QString::fromUtf8(c.reason)))
+            << decoded.status.message().toStdString();
     }
 }
 
@@ -314,13 +316,13 @@ TEST_F(ImageFiles, AHundredMegapixelPhotoOpensAndTheCapIsRefusedUpFront)
     };
     const DecodedImage large =
         decodeImageFile(write("100mp.png", craftPng(12500, 8000, 1, 0, (12500 + 7) / 8, grey(12500))));
-    ASSERT_TRUE(large.ok()) << large.error.toStdString();
+    ASSERT_TRUE(large.ok()) << large.status.message().toStdString();
     EXPECT_EQ(large.image.size(), QSize(12500, 8000));
 
     const DecodedImage over = decodeImageFile(write("over.png", craftPng(12000, 12000, 1, 0, 1500, grey(12000))));
     EXPECT_FALSE(over.ok());
-    EXPECT_TRUE(over.error.contains("12000 x 12000")) << over.error.toStdString();
-    EXPECT_TRUE(over.error.contains("134 megapixels")) << over.error.toStdString();
+    EXPECT_TRUE(over.status.message().contains("12000 x 12000")) << over.status.message().toStdString();
+    EXPECT_TRUE(over.status.message().contains("134 megapixels")) << over.status.message().toStdString();
 }
 
 // A broken metadata block or colour profile loses itself, not the picture.
@@ -336,7 +338,7 @@ TEST_F(ImageFiles, BrokenMetadataOrProfileNeverFailsTheOpen)
     QByteArray app1 = QByteArray::fromHex("ffe1001a") + QByteArray("Exif\0\0", 6)
                       + QByteArray::fromHex("4d4d002affffff00") + QByteArray(10, '\xEE');
     const DecodedImage decoded = decodeImageFile(write("badexif.jpg", jpeg.left(2) + app1 + jpeg.mid(2)));
-    ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
+    ASSERT_TRUE(decoded.ok()) << decoded.status.message().toStdString();
     EXPECT_EQ(decoded.image.size(), QSize(16, 16));
     EXPECT_TRUE(decoded.properties.isEmpty());
     ASSERT_EQ(decoded.warnings.size(), 1);
@@ -346,7 +348,7 @@ TEST_F(ImageFiles, BrokenMetadataOrProfileNeverFailsTheOpen)
     const QByteArray icc = QByteArray("ICC_PROFILE\0\x01\x01", 14) + QByteArray(200, '\x5A');
     const QByteArray app2 = QByteArray::fromHex("ffe2") + char((icc.size() + 2) >> 8) + char(icc.size() + 2) + icc;
     const DecodedImage noProfile = decodeImageFile(write("badicc.jpg", jpeg.left(2) + app2 + jpeg.mid(2)));
-    ASSERT_TRUE(noProfile.ok()) << noProfile.error.toStdString();
+    ASSERT_TRUE(noProfile.ok()) << noProfile.status.message().toStdString();
     EXPECT_TRUE(near(noProfile.image.pixel(2, 8), qRgb(255, 0, 0)));
 }
 
@@ -377,7 +379,7 @@ TEST_F(ImageFiles, MetadataSurvivesTheRoundTrip)
         image->writeMetadata();
     }
     const DecodedImage decoded = decodeImageFile(source);
-    ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
+    ASSERT_TRUE(decoded.ok()) << decoded.status.message().toStdString();
     EXPECT_TRUE(decoded.properties.hasThumbnail());
     const QImage drawing = halves(48, 64, Qt::white, Qt::black, QImage::Format_RGBA8888_Premultiplied);
 
@@ -386,12 +388,12 @@ TEST_F(ImageFiles, MetadataSurvivesTheRoundTrip)
         const QString out = path(QStringLiteral("drawing.") + format);
         SaveOptions options;
         options.format = format;
-        const SaveResult saved = saveImageToPath(drawing, out, options, decoded.properties);
-        ASSERT_TRUE(saved.ok) << saved.error.toStdString();
-        EXPECT_TRUE(saved.warning.isEmpty()) << saved.warning.toStdString();
+        const Status saved = saveImageToPath(drawing, out, options, decoded.properties);
+        ASSERT_TRUE(saved.ok()) << saved.message().toStdString();
+        EXPECT_TRUE(saved.message().isEmpty()) << saved.message().toStdString();
 
         const DecodedImage back = decodeImageFile(out);
-        ASSERT_TRUE(back.ok()) << back.error.toStdString();
+        ASSERT_TRUE(back.ok()) << back.status.message().toStdString();
         EXPECT_EQ(back.type, QByteArray(format));
         EXPECT_EQ(back.image.size(), drawing.size()) << "an orientation was applied twice";
         // The pixels survive the metadata being written into the file.
@@ -408,7 +410,7 @@ TEST_F(ImageFiles, MetadataSurvivesTheRoundTrip)
         }
 
         options.keepMetadata = false;
-        ASSERT_TRUE(saveImageToPath(drawing, out, options, decoded.properties).ok);
+        ASSERT_TRUE(saveImageToPath(drawing, out, options, decoded.properties).ok());
         EXPECT_FALSE(decodeImageFile(out).properties.value("Exif.Image.Make").has_value());
     }
 }
@@ -432,7 +434,7 @@ TEST_F(ImageFiles, WrittenPixelsKeepTheirAlphaOrGoOntoWhitePaper)
         options.format = format;
         options.quality = 100; // lossless WebP
         const QString out = path(QStringLiteral("alpha.") + format);
-        ASSERT_TRUE(saveImageToPath(drawing, out, options).ok);
+        ASSERT_TRUE(saveImageToPath(drawing, out, options).ok());
         const QImage back = decodeImageFile(out).image;
         ASSERT_FALSE(back.isNull());
         const uchar* p = back.constScanLine(0);
@@ -447,7 +449,7 @@ TEST_F(ImageFiles, WrittenPixelsKeepTheirAlphaOrGoOntoWhitePaper)
     jpeg.format = "jpg";
     jpeg.quality = 100;
     const QString out = path("flat.jpg");
-    ASSERT_TRUE(saveImageToPath(drawing.scaled(64, 16), out, jpeg).ok);
+    ASSERT_TRUE(saveImageToPath(drawing.scaled(64, 16), out, jpeg).ok());
     const QImage back = decodeImageFile(out).image;
     EXPECT_TRUE(near(back.pixel(2, 8), qRgb(255, 255, 255), 8));
     EXPECT_TRUE(near(back.pixel(22, 8), qRgb(0, 0, 0), 8));
@@ -460,46 +462,47 @@ TEST_F(ImageFiles, AFailedWriteKeepsTheExistingFileAndSaysWhy)
     const QString file = path("keep.webp");
     SaveOptions webp;
     webp.format = "webp";
-    ASSERT_TRUE(saveImageToPath(halves(8, 8, Qt::red, Qt::blue), file, webp).ok);
+    ASSERT_TRUE(saveImageToPath(halves(8, 8, Qt::red, Qt::blue), file, webp).ok());
     const QByteArray before = readAll(file);
 
     // Too wide for WebP: the encoder fails after the writer has started.
     QImage tooWide(20000, 2, QImage::Format_RGBA8888_Premultiplied);
     tooWide.fill(Qt::black);
-    const SaveResult failed = saveImageToPath(tooWide, file, webp);
-    EXPECT_FALSE(failed.ok);
-    EXPECT_TRUE(failed.error.contains("WEBP")) << failed.error.toStdString();
+    const Status failed = saveImageToPath(tooWide, file, webp);
+    EXPECT_FALSE(failed.ok());
+    EXPECT_TRUE(failed.message().contains("WEBP")) << failed.message().toStdString();
     EXPECT_EQ(readAll(file), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.webp"}) << "a temporary file was left behind";
 
     SaveOptions unknown;
     unknown.format = "xyz";
-    EXPECT_TRUE(saveImageToPath(tooWide, file, unknown).error.contains("xyz"));
+    EXPECT_TRUE(saveImageToPath(tooWide, file, unknown).message().contains("xyz"));
     EXPECT_TRUE(saveImageToPath(halves(2, 2, Qt::red, Qt::red), path("no/such/folder/x.png"), {})
-                    .error.contains("cannot create"));
+                    .message()
+                    .contains("cannot be created"));
     EXPECT_EQ(readAll(file), before);
 
     // A full disk while a small file is written: the writer's buffer must not
     // hide the failure until a commit that then reports success.
     const QString small = path("small.png");
-    ASSERT_TRUE(saveImageToPath(halves(64, 64, Qt::red, Qt::blue), small, {}).ok);
+    ASSERT_TRUE(saveImageToPath(halves(64, 64, Qt::red, Qt::blue), small, {}).ok());
     const QByteArray smallBefore = readAll(small);
-    SaveResult full;
+    Status full;
     {
         const strakel::test::FileSizeLimit limit(64);
         full = saveImageToPath(halves(64, 64, Qt::green, Qt::blue), small, {});
     }
-    EXPECT_FALSE(full.ok);
-    EXPECT_FALSE(full.error.isEmpty());
+    EXPECT_FALSE(full.ok());
+    EXPECT_FALSE(full.message().isEmpty());
     EXPECT_EQ(readAll(small), smallBefore);
 }
 
 TEST_F(ImageFiles, SavingWithoutAnImageLogsAndFails)
 {
     ::testing::internal::CaptureStderr();
-    const SaveResult result = saveImageToPath(QImage(), path("none.png"), {});
+    const Status result = saveImageToPath(QImage(), path("none.png"), {});
     const std::string log = ::testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.ok());
     EXPECT_EQ(log, "*** saveImageToPath - no image\n");
     EXPECT_FALSE(QFile::exists(path("none.png")));
 }

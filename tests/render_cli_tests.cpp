@@ -92,7 +92,7 @@ TEST_F(RenderCommand, DrawsEveryInputAtItsWorkingSize)
     EXPECT_TRUE(endsWithSummary(r.err, "2 drawings in out")) << r.err.toStdString();
 
     const DecodedImage astronaut = decodeImageFile(dir.filePath("out/astronaut.png"));
-    ASSERT_TRUE(astronaut.ok()) << astronaut.error.toStdString();
+    ASSERT_TRUE(astronaut.ok()) << astronaut.status.message().toStdString();
     EXPECT_EQ(astronaut.image.size(), QSize(512, 512));
     EXPECT_FALSE(astronaut.image.hasAlphaChannel() && astronaut.image.pixel(0, 0) >> 24 != 255);
     const DecodedImage wide = decodeImageFile(dir.filePath("out/wide.png"));
@@ -120,7 +120,7 @@ TEST_F(RenderCommand, OutputFormatSizeAndBackgroundFollowTheOptions)
         const Outcome r = run(c.options + QStringList{input, "-o", c.output});
         ASSERT_EQ(r.status, 0) << text(r);
         const DecodedImage out = decodeImageFile(dir.filePath(c.output));
-        ASSERT_TRUE(out.ok()) << out.error.toStdString();
+        ASSERT_TRUE(out.ok()) << out.status.message().toStdString();
         EXPECT_EQ(out.type, c.type);
         EXPECT_EQ(out.image.size(), c.size);
         int translucent = 0;
@@ -173,9 +173,10 @@ TEST_F(RenderCommand, FailedInputsAreNamedAndTheRestIsDrawn)
     EXPECT_EQ(r.status, 1) << text(r);
     EXPECT_EQ(lineCount(r.err), 4) << r.err.toStdString();
     EXPECT_TRUE(endsWithSummary(r.err, "1 drawing in out", "; 3 failed")) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains(dir.filePath("letter.jpg") + ": is not an image file")) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains(dir.filePath("missing.png") + ": cannot be read")) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains(dir.filePath("empty.png") + ": is empty")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(dir.filePath("letter.jpg") + ": “letter.jpg” is not an image file"))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(dir.filePath("missing.png") + ": “missing.png” cannot be read")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(dir.filePath("empty.png") + ": “empty.png” is empty.")) << r.err.toStdString();
     EXPECT_TRUE(decodeImageFile(dir.filePath("out/good.png")).ok());
     EXPECT_FALSE(QFile::exists(dir.filePath("out/letter.png")));
 }
@@ -313,7 +314,7 @@ TEST_F(RenderCommand, MissingResourcesFailEachInputWithTheReason)
     qputenv("STRAKEL_RESOURCES", resources.dir().string().c_str());
     EXPECT_EQ(r.status, 1) << text(r);
     EXPECT_TRUE(
-        r.err.contains("in.png: the hatching textures and paper frames could not be loaded from " + empty.path()))
+        r.err.contains("in.png: The hatching textures and paper frames could not be loaded from " + empty.path()))
         << r.err.toStdString();
 }
 
@@ -378,10 +379,10 @@ TEST(RenderRules, AFolderStandsForItsImageFilesInNameOrder)
               QStringList({"photos/A.jpg", "photos/b.png", "photos/c.TIFF", "photos/sub/x.png",
                            "photos/sub/deeper/y.webp", "lone.gif", "missing.jpg"}));
     EXPECT_EQ(photos({"photos/empty"}, false),
-              QStringList({"photos/empty refused: the folder holds no image files (--recursive also takes those of "
-                           "its subfolders)"}));
+              QStringList({"photos/empty refused: The folder holds no image files (--recursive also takes those of "
+                           "its subfolders)."}));
     EXPECT_EQ(photos({"photos/empty"}, true),
-              QStringList({"photos/empty refused: the folder and its subfolders hold no image files"}));
+              QStringList({"photos/empty refused: The folder and its subfolders hold no image files."}));
 }
 
 // Drawings whose names clash get numbered names; none replaces a photo or another drawing.
@@ -398,14 +399,14 @@ TEST(RenderRules, ClashingDrawingNamesGetNumbersAndPhotosAreNeverReplaced)
         // A numbered name that is itself taken, by a photo or by an earlier drawing, is skipped.
         {{"a/home.jpg", "b/home.jpg", "out/home-2.png"},
          "out",
-         {"out/home.png", "out/home-3.png < a/home.jpg", "!the drawing would replace the photo itself at"}},
+         {"out/home.png", "out/home-3.png < a/home.jpg", "!The drawing would replace the photo itself at"}},
         {{"a/home-2.jpg", "a/home.jpg", "b/home.jpg"},
          "out",
          {"out/home-2.png", "out/home.png", "out/home-3.png < a/home.jpg"}},
         // Drawing into the photos' own folder: a photo is never replaced, nor renamed around.
         {{"p/same.png", "q/same.jpg"},
          "p",
-         {"!the drawing would replace the photo itself", "!would replace the photo"}},
+         {"!The drawing would replace the photo itself", "!would replace the photo"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.photos.join(' ').toStdString());

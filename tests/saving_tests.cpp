@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/AppSettings.h"
 #include "platform/DesktopActions.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ResourceLookup.h"
@@ -61,6 +62,7 @@ protected:
         qputenv("XDG_CACHE_HOME", (home_.path() + "/cache").toLocal8Bit());
         qputenv("XDG_DATA_HOME", (home_.path() + "/data").toLocal8Bit());
         ASSERT_TRUE(QDir(home_.path()).mkpath("Pictures"));
+        settings_.emplace(); // after the configuration folder is set
     }
     void TearDown() override
     {
@@ -74,6 +76,7 @@ protected:
 
     QString path(const QString& name) const { return home_.filePath(name); }
     QString pictures() const { return home_.filePath("Pictures"); }
+    AppSettings& settings() { return *settings_; }
 
     QTemporaryDir home_;
     struct Saved {
@@ -82,6 +85,7 @@ protected:
         QByteArray value;
     };
     std::vector<Saved> saved_;
+    std::optional<AppSettings> settings_;
 };
 
 // A drawing with a transparent background: clear paper, half-covered and solid strokes.
@@ -131,9 +135,7 @@ public:
     ShareResult performWithItems(const QList<QImage>& items) override
     {
         received = items;
-        ShareResult result;
-        result.ok = true;
-        return result;
+        return {};
     }
     QList<QImage> received;
 
@@ -311,7 +313,7 @@ TEST_F(Saving, PanelProposesTheNameAndFollowsTheFormat)
     const QString source = path("photo.jpg");
     ASSERT_TRUE(opaqueDrawing().save(source, "JPEG"));
 
-    SavePanel panel(nullptr, source, "jpeg", ImageProperties());
+    SavePanel panel(nullptr, settings(), source, "jpeg", ImageProperties());
     auto* nameField = panel.dialog()->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(nameField, nullptr);
     EXPECT_EQ(nameField->text(), "photo-drawing.jpg");
@@ -334,7 +336,7 @@ TEST_F(Saving, PanelProposesTheNameAndFollowsTheFormat)
     panel.dialog()->hide();
 
     // An in-memory source without a type: "drawing.png".
-    SavePanel untitled(nullptr, "Untitled", "", ImageProperties());
+    SavePanel untitled(nullptr, settings(), "Untitled", "", ImageProperties());
     auto* untitledField = untitled.dialog()->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(untitledField, nullptr);
     EXPECT_EQ(untitledField->text(), "drawing.png");
@@ -350,7 +352,7 @@ TEST_F(Saving, AnotherFormatNeverSavesOverTheSourcePhoto)
     const QString source = path("photo.jpg");
     ASSERT_TRUE(opaqueDrawing().save(source, "JPEG"));
     ASSERT_TRUE(opaqueDrawing().save(path("photo-drawing.jpg"), "JPEG"));
-    SavePanel panel(nullptr, source, "jpeg", ImageProperties());
+    SavePanel panel(nullptr, settings(), source, "jpeg", ImageProperties());
     std::optional<int> code;
     panel.beginSheetModal([&](int returnCode) { code = returnCode; });
     auto* list = panel.dialog()->findChild<QAbstractItemView*>("listView");
@@ -373,14 +375,14 @@ TEST_F(Saving, PanelCompletesWithOneOnlyForSave)
 {
     std::optional<int> code;
     {
-        SavePanel panel(nullptr, "Untitled", "png", ImageProperties());
+        SavePanel panel(nullptr, settings(), "Untitled", "png", ImageProperties());
         panel.beginSheetModal([&](int returnCode) { code = returnCode; });
         panel.dialog()->reject();
         EXPECT_EQ(code, 0);
         EXPECT_TRUE(panel.selectedPath().isEmpty());
     }
     code.reset();
-    SavePanel panel(nullptr, "Untitled", "png", ImageProperties());
+    SavePanel panel(nullptr, settings(), "Untitled", "png", ImageProperties());
     panel.beginSheetModal([&](int returnCode) { code = returnCode; });
     panel.dialog()->selectFile(path("drawing"));
     static_cast<QDialog*>(panel.dialog())->accept(); // the file dialog checks the name first
@@ -413,7 +415,7 @@ TEST_F(Saving, ChoosingAnotherFormatChangesTheTypeWritten)
 TEST_F(Saving, ATypedExtensionSelectsTheFormatAndNoFileGetsAnotherFormatsBytes)
 {
     // The dialog: typing a PNG name while the chooser says JPEG moves the chooser.
-    SavePanel panel(nullptr, path("photo.jpg"), "jpeg", ImageProperties());
+    SavePanel panel(nullptr, settings(), path("photo.jpg"), "jpeg", ImageProperties());
     auto* nameField = panel.dialog()->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(nameField, nullptr);
     std::optional<int> code;
@@ -436,9 +438,9 @@ TEST_F(Saving, ATypedExtensionSelectsTheFormatAndNoFileGetsAnotherFormatsBytes)
 
     // A corrected name never replaces a file nobody asked about.
     const QByteArray before = fileBytes(path("anim.jpg"));
-    const SaveResult again = writeSavedImage(opaqueDrawing(8, 8), path("anim.gif"), jpeg);
+    const Status again = writeSavedImage(opaqueDrawing(8, 8), path("anim.gif"), jpeg);
     EXPECT_FALSE(again);
-    EXPECT_TRUE(again.error.contains("anim.jpg")) << again.error.toStdString();
+    EXPECT_TRUE(again.message().contains("anim.jpg")) << again.message().toStdString();
     EXPECT_EQ(fileBytes(path("anim.jpg")), before);
 }
 
@@ -466,28 +468,28 @@ TEST_F(Saving, FailedSaveIsReportedAndTheExistingFileStays)
     ImageSaveOptions options(ImageProperties(), "jpeg");
 
     // Wider than a JPEG can be: the encoder refuses it.
-    const SaveResult tooWide = writeSavedImage(opaqueDrawing(70000, 1), existing, options);
+    const Status tooWide = writeSavedImage(opaqueDrawing(70000, 1), existing, options);
     EXPECT_FALSE(tooWide);
-    EXPECT_FALSE(tooWide.error.isEmpty());
+    EXPECT_FALSE(tooWide.message().isEmpty());
     EXPECT_EQ(fileBytes(existing), before);
 
     // No image: the log line, a reason, and the file untouched.
     testing::internal::CaptureStderr();
-    const SaveResult noImage = writeSavedImage(QImage(), existing, options);
+    const Status noImage = writeSavedImage(QImage(), existing, options);
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(noImage);
     EXPECT_NE(log.find("*** saveImageToPath - no image"), std::string::npos) << log;
     EXPECT_EQ(fileBytes(existing), before);
 
     // No destination.
-    const SaveResult noPath = writeSavedImage(opaqueDrawing(), QString(), options);
+    const Status noPath = writeSavedImage(opaqueDrawing(), QString(), options);
     EXPECT_FALSE(noPath);
-    EXPECT_FALSE(noPath.error.isEmpty());
+    EXPECT_FALSE(noPath.message().isEmpty());
 
     // A folder that does not exist.
-    const SaveResult noFolder = writeSavedImage(opaqueDrawing(), path("missing/drawing.jpg"), options);
+    const Status noFolder = writeSavedImage(opaqueDrawing(), path("missing/drawing.jpg"), options);
     EXPECT_FALSE(noFolder);
-    EXPECT_FALSE(noFolder.error.isEmpty());
+    EXPECT_FALSE(noFolder.message().isEmpty());
 }
 
 // ---- share positions, menu and validation
@@ -631,14 +633,14 @@ TEST_F(Saving, PicturesCopiesGetNamesOfTheirOwn)
     const QImage drawing = transparentDrawing();
     const ShareResult first = service->performWithItems({drawing});
     const ShareResult second = service->performWithItems({drawing});
-    ASSERT_TRUE(first) << first.message.toStdString();
-    ASSERT_TRUE(second) << second.message.toStdString();
+    ASSERT_TRUE(first) << first.status.message().toStdString();
+    ASSERT_TRUE(second) << second.status.message().toStdString();
     EXPECT_NE(first.path, second.path);
     for (const ShareResult& result : {first, second}) {
         EXPECT_EQ(QFileInfo(result.path).canonicalPath(), QDir(pictures()).canonicalPath());
-        EXPECT_TRUE(result.message.contains(QDir::toNativeSeparators(result.path))) << "tells where";
+        EXPECT_TRUE(result.status.message().contains(QDir::toNativeSeparators(result.path))) << "tells where";
         const DecodedImage decoded = decodeImageFile(result.path);
-        ASSERT_TRUE(decoded.ok()) << decoded.error.toStdString();
+        ASSERT_TRUE(decoded.ok()) << decoded.status.message().toStdString();
         EXPECT_EQ(decoded.type, "png");
         EXPECT_EQ(qAlpha(decoded.image.pixel(0, 0)), 0) << "the copy keeps the transparency";
     }
@@ -664,7 +666,7 @@ TEST_F(Saving, PicturesFolderIsTheOneTheDesktopNames)
     const SharingServicePtr service = findPicturesService();
     ASSERT_NE(service, nullptr);
     const ShareResult shared = service->performWithItems({opaqueDrawing()});
-    ASSERT_TRUE(shared) << shared.message.toStdString();
+    ASSERT_TRUE(shared) << shared.status.message().toStdString();
     EXPECT_EQ(QFileInfo(shared.path).canonicalPath(), QDir(path("Bilder")).canonicalPath());
     EXPECT_TRUE(QDir(pictures()).isEmpty());
 }
@@ -691,7 +693,7 @@ TEST_F(Saving, EmailComposerGetsAPrivateAttachment)
     old.close();
 
     const ShareResult shared = service.performWithItems({opaqueDrawing()});
-    ASSERT_TRUE(shared) << shared.message.toStdString();
+    ASSERT_TRUE(shared) << shared.status.message().toStdString();
     EXPECT_EQ(program, "/usr/bin/xdg-email");
     EXPECT_EQ(arguments, QStringList({"--attach", shared.path}));
     EXPECT_EQ(QFileInfo(shared.path).canonicalPath(), QDir(folder).canonicalPath());
@@ -704,7 +706,7 @@ TEST_F(Saving, EmailComposerGetsAPrivateAttachment)
     starts = false;
     const ShareResult failed = service.performWithItems({opaqueDrawing()});
     EXPECT_FALSE(failed);
-    EXPECT_FALSE(failed.message.isEmpty());
+    EXPECT_FALSE(failed.status.message().isEmpty());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
 }
 
@@ -745,15 +747,16 @@ TEST(Website, OpensOnlyWebAddresses)
     };
     for (const auto& c : cases) {
         QList<QUrl> opened;
-        const QString error = openWebsite(QUrl(c.address), [&](const QUrl& url) {
+        const Status done = openWebsite(QUrl(c.address), [&](const QUrl& url) {
             opened.append(url);
             return true;
         });
-        EXPECT_EQ(error.isEmpty(), c.opens) << c.address.toStdString() << ": " << error.toStdString();
+        EXPECT_EQ(done.ok(), c.opens) << c.address.toStdString() << ": " << done.message().toStdString();
         EXPECT_EQ(opened.size(), c.opens ? 1 : 0) << c.address.toStdString();
     }
-    const QString refused = openWebsite(QUrl("https://strakel.example/"), [](const QUrl&) { return false; });
-    EXPECT_FALSE(refused.isEmpty()) << "a browser that fails is reported";
+    const Status refused = openWebsite(QUrl("https://strakel.example/"), [](const QUrl&) { return false; });
+    EXPECT_FALSE(refused);
+    EXPECT_FALSE(refused.message().isEmpty()) << "a browser that fails is reported";
 }
 
 // The desktop's helpers start fine and then fail when nothing can do the
@@ -763,10 +766,13 @@ TEST(DesktopHelpers, AFailureAfterTheStartIsReportedInPlainWords)
     const struct {
         int status;
         const char* words;
-    } cases[] = {{3, "no program is installed"}, {4, "could not do it"}, {2, "no such file"}, {9, "status 9"}};
-    for (const auto& c : cases)
-        EXPECT_TRUE(desktopHelperFailure("/usr/bin/xdg-open", c.status).contains(c.words)) << c.status;
-    EXPECT_TRUE(desktopHelperFailure("xdg-open", 0).isEmpty());
+    } cases[] = {{3, "No program is installed"}, {4, "could not do it"}, {2, "no such file"}, {9, "status 9"}};
+    for (const auto& c : cases) {
+        const Status done = desktopHelperStatus("/usr/bin/xdg-open", c.status);
+        EXPECT_FALSE(done) << c.status;
+        EXPECT_TRUE(done.message().contains(c.words)) << c.status;
+    }
+    EXPECT_TRUE(desktopHelperStatus("xdg-open", 0));
 
     QObject owner;
     QStringList failures;
@@ -776,7 +782,7 @@ TEST(DesktopHelpers, AFailureAfterTheStartIsReportedInPlainWords)
     });
     ASSERT_TRUE(launch("/bin/sh", {"-c", "exit 3"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !failures.isEmpty(); }, 5000));
-    EXPECT_TRUE(failures.front().contains("no program is installed")) << failures.front().toStdString();
+    EXPECT_TRUE(failures.front().contains("No program is installed")) << failures.front().toStdString();
     ASSERT_TRUE(launch("/bin/sh", {"-c", "exit 0"}));
     QTest::qWait(300);
     EXPECT_EQ(failures.size(), 1) << "success says nothing";

@@ -154,9 +154,9 @@ TEST(DrawingSession, ARefusedChangeKeepsEverySetting)
     DrawingSettings next = before;
     next.brightness = 1.0;
     next.sizeTenths = 1; // 0.9 x 0.9 pixels
-    const StepResult refused = s.session.apply(next);
+    const Status refused = s.session.apply(next);
     EXPECT_FALSE(refused);
-    EXPECT_TRUE(refused.reason().contains("no pixels")) << refused.reason().toStdString();
+    EXPECT_TRUE(refused.message().contains("no pixels")) << refused.message().toStdString();
     EXPECT_EQ(s.session.settings(), before);
     EXPECT_EQ(s.settingsChanges, 1) << "said again, so that controls go back";
 

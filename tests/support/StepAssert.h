@@ -2,17 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "controller/StepResult.h"
+#include "platform/Status.h"
 
 namespace strakel::test {
 
 // A step's result as an assertion: EXPECT_TRUE(succeeded(step)) prints the
 // reason when the step failed.
-inline ::testing::AssertionResult succeeded(const StepResult& result)
+inline ::testing::AssertionResult succeeded(const Status& result)
 {
     if (result)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << result.reason().toStdString();
+    return ::testing::AssertionFailure() << result.message().toStdString();
 }
 
 } // namespace strakel::test

@@ -138,12 +138,12 @@ int main(int argc, char** argv)
     for (const std::string& path : photos) {
         DocumentCore core;
         core.setFrameType(0);
-        if (const StepResult set = core.setOutline(outline); !set) {
-            std::fprintf(stderr, "strakel-quality: %s\n", set.reason().toLocal8Bit().constData());
+        if (const Status set = core.setOutline(outline); !set) {
+            std::fprintf(stderr, "strakel-quality: %s\n", set.message().toLocal8Bit().constData());
             return 2;
         }
         const std::string name = fs::path(path).stem().string();
-        StepResult step = core.openImageURL(QString::fromStdString(path));
+        Status step = core.openImageURL(QString::fromStdString(path));
         if (step)
             step = core.createBuffersWithImage(core.photo(), core.sizeTenths());
         if (step) {
@@ -154,7 +154,7 @@ int main(int argc, char** argv)
                 step = core.updateResultImageFromLevel(0);
         }
         if (!step) {
-            std::fprintf(stderr, "strakel-quality: %s: %s\n", path.c_str(), step.reason().toLocal8Bit().constData());
+            std::fprintf(stderr, "strakel-quality: %s: %s\n", path.c_str(), step.message().toLocal8Bit().constData());
             continue;
         }
         const cv::Mat photo = bgrOf(DocumentCore::createMatFromImage(core.photo()));
