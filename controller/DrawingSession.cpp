@@ -71,10 +71,7 @@ void DrawingSession::photoOpened()
     requestRebuild();
 }
 
-Status DrawingSession::apply(const DrawingSettings& next)
-{
-    return apply(next, settingsChangeName(settings(), next));
-}
+Status DrawingSession::apply(const DrawingSettings& next) { return apply(next, settingsChangeName(settings(), next)); }
 
 Status DrawingSession::apply(const DrawingSettings& next, const QString& stepName)
 {
