@@ -150,11 +150,37 @@ void ControllerWindow::buildToolRail()
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
     // A widget of the status bar rather than a message: hovering a menu
-    // clears messages, and the hint must stay while the crop tool is on.
-    cropHint_ = new QLabel(tr("Crop: drag a rectangle over the drawing, then press Enter or double-click inside it."));
-    cropHint_->setObjectName(QStringLiteral("cropHint"));
-    statusBar()->addWidget(cropHint_);
-    cropHint_->hide();
+    // clears messages, and the hint must stay while its tool is on.
+    toolHint_ = new QLabel;
+    toolHint_->setObjectName(QStringLiteral("toolHint"));
+    statusBar()->addWidget(toolHint_);
+    toolHint_->hide();
+    connect(ui.imageView, &ImageViewer::rotationDragged, this, [this](double degrees, bool finished) {
+        if (finished)
+            showToolMode();
+        else
+            toolHint_->setText(tr("Turning the drawing by %1°; release to keep it.").arg(degrees, 0, 'f', 1));
+    });
+}
+
+// What the tool in hand does, in the status bar, while it is in hand.
+QString ControllerWindow::toolHint(ImageViewer::ToolMode mode)
+{
+    switch (mode) {
+    case ImageViewer::ToolMode::Crop:
+        return tr("Crop: drag a rectangle over the drawing, then press Enter or double-click inside it.");
+    case ImageViewer::ToolMode::Rotate:
+        return tr("Rotate: drag around the centre to turn the drawing; Shift snaps to 15°.");
+    case ImageViewer::ToolMode::Annotate:
+        return tr("Pen: draw on the drawing. The lines stay through every redraw and are saved with it; "
+                  "colour and width are in View ▸ Pen.");
+    case ImageViewer::ToolMode::MaskBrush:
+        return tr("Mask brush: paint a green highlight to mark parts of the drawing while you look at it. "
+                  "It is shown here only: never saved, copied or shared.");
+    case ImageViewer::ToolMode::Move:
+    case ImageViewer::ToolMode::Select: break;
+    }
+    return {};
 }
 
 void ControllerWindow::showToolMode()
@@ -164,8 +190,9 @@ void ControllerWindow::showToolMode()
         if (action->property("tag").toInt() == static_cast<int>(mode))
             action->setChecked(true);
     }
-    // How to finish a crop stays in view while the crop tool is on.
-    cropHint_->setVisible(mode == ImageViewer::ToolMode::Crop);
+    const QString hint = toolHint(mode);
+    toolHint_->setText(hint);
+    toolHint_->setVisible(!hint.isEmpty());
 }
 
 void ControllerWindow::showZoom()
@@ -288,6 +315,7 @@ void ControllerWindow::connectActions()
     connect(ui.actionMaskErase, &QAction::toggled, &controller_->tools(), &ViewerTools::setMaskErasing);
     connect(ui.actionClearMask, &QAction::triggered, &controller_->edits(), &EditCommands::clearMask);
     controller_->edits().addMenuItems(ui.menuEdit);
+    controller_->edits().addPenMenu(ui.menuView, ui.actionToolAnnotate);
     connect(ui.actionZoomWindow, &QAction::triggered, this, &ControllerWindow::zoomWindow);
     connect(ui.actionAbout, &QAction::triggered, this, [this] { showAboutDialog(this); });
     connect(ui.actionShortcuts, &QAction::triggered, this, [this] { showShortcutsDialog(this); });

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "skin/JSTexturalWindow.h"
+#include "viewer/ImageViewer.h"
 
 class QActionGroup;
 class QLabel;
@@ -57,6 +58,7 @@ private:
     void buildOutlineChoices();
     void buildToolRail();
     void showToolMode();
+    static QString toolHint(ImageViewer::ToolMode mode);
     void showZoom();
     void fitIntoScreen();
     void showMessage(const QString& text);
@@ -68,7 +70,7 @@ private:
     QActionGroup* outlineGroup_ = nullptr;
     QActionGroup* toolGroup_ = nullptr;
     QLabel* zoomLabel_ = nullptr;
-    QLabel* cropHint_ = nullptr;
+    QLabel* toolHint_ = nullptr;
     bool zooming_ = false;
     bool placed_ = false;
     DesktopCommands* desktopCommands_ = nullptr;

@@ -1,6 +1,7 @@
 #include "controller/EditCommands.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 
 #include "viewer/PlaneGeometry.h"
@@ -8,6 +9,8 @@
 namespace strakel {
 
 namespace {
+
+constexpr size_t kDefaultPenWidth = 1; // Medium
 
 // Only the turn and the cut place strokes on the output.
 DrawingEdits shapeOf(const DrawingEdits& edits)
@@ -71,6 +74,60 @@ void EditCommands::addMenuItems(QMenu* menu)
     if (first)
         menu->insertSeparator(first);
     updateActions();
+}
+
+std::span<const EditCommands::PenChoice> EditCommands::penColours()
+{
+    static constexpr PenChoice colours[] = {
+        {QT_TRANSLATE_NOOP("EditCommands", "Graphite"), 0xff4a4a4a},
+        {QT_TRANSLATE_NOOP("EditCommands", "Black"), 0xff000000},
+        {QT_TRANSLATE_NOOP("EditCommands", "Red"), 0xffc81e1e},
+        {QT_TRANSLATE_NOOP("EditCommands", "Blue"), 0xff1e50c8},
+        {QT_TRANSLATE_NOOP("EditCommands", "White"), 0xffffffff},
+    };
+    return colours;
+}
+
+std::span<const EditCommands::PenChoice> EditCommands::penWidths()
+{
+    static constexpr PenChoice widths[] = {
+        {QT_TRANSLATE_NOOP("EditCommands", "Fine"), 2},
+        {QT_TRANSLATE_NOOP("EditCommands", "Medium"), 4},
+        {QT_TRANSLATE_NOOP("EditCommands", "Broad"), 10},
+    };
+    return widths;
+}
+
+void EditCommands::addPenMenu(QMenu* menu, QAction* after)
+{
+    penMenu_ = new QMenu(tr("&Pen"), menu);
+    penMenu_->setObjectName(QStringLiteral("penMenu"));
+    auto addGroup = [this](std::span<const PenChoice> choices, size_t chosen, const auto& choose) {
+        auto* group = new QActionGroup(penMenu_);
+        for (const PenChoice& choice : choices) {
+            QAction* item = penMenu_->addAction(tr(choice.title));
+            item->setCheckable(true);
+            item->setChecked(&choice == &choices[chosen]);
+            group->addAction(item);
+            connect(item, &QAction::triggered, this, [choose, value = choice.value] { choose(value); });
+        }
+    };
+    addGroup(penColours(), 0, [this](QRgb colour) {
+        if (viewer_)
+            viewer_->setAnnotationColor(QColor::fromRgba(colour));
+    });
+    penMenu_->addSeparator();
+    addGroup(penWidths(), kDefaultPenWidth, [this](QRgb width) {
+        if (viewer_)
+            viewer_->setAnnotationWidth(width);
+    });
+    const QList<QAction*> items = menu->actions();
+    const qsizetype at = items.indexOf(after);
+    menu->insertMenu(at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr, penMenu_);
+    if (viewer_) {
+        viewer_->setAnnotationColor(QColor::fromRgba(penColours().front().value));
+        viewer_->setAnnotationWidth(penWidths()[kDefaultPenWidth].value);
+    }
 }
 
 void EditCommands::updateActions()

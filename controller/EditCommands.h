@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -31,6 +33,18 @@ public:
     void addMenuItems(QMenu* menu);
     QAction* undoAction() const { return undo_; }
     QAction* redoAction() const { return redo_; }
+    // View ▸ Pen after `after` in `menu`: the pen's colour and width, as radio items.
+    void addPenMenu(QMenu* menu, QAction* after);
+    QMenu* penMenu() const { return penMenu_; }
+
+    // The pen's choices: graphite grey and a width that reads as a pencil
+    // line at the default size come first.
+    struct PenChoice {
+        const char* title;
+        QRgb value; // a colour, or for widths the width in drawing pixels at 100 %
+    };
+    static std::span<const PenChoice> penColours();
+    static std::span<const PenChoice> penWidths();
 
     // A quarter turn clockwise, and a clean mask: steps of the history.
     void rotateRight();
@@ -53,6 +67,7 @@ private:
     QPointer<MaskedImageView> viewer_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
+    QMenu* penMenu_ = nullptr;
     // The mask as last painted, and what it was painted for: the same
     // strokes over a drawing of the same shape are put back, not repainted.
     QImage paintedMask_;

@@ -490,17 +490,24 @@ TEST(Window, ToolsShortcutsAndHelp)
         selectItems += item->text().contains("Select", Qt::CaseInsensitive);
     EXPECT_EQ(selectItems, 1) << "one Select command";
 
-    // The crop tool says how to finish it, and only while it is on.
+    // The tools say what they do (the crop how to finish it, the mask that
+    // it never leaves the window), and only while they are in hand.
     ASSERT_TRUE(app.controller.openImageData(solid(64, 48)));
     app.settle();
-    auto* cropHint = app.window.statusBar()->findChild<QLabel*>("cropHint");
-    ASSERT_NE(cropHint, nullptr);
-    EXPECT_TRUE(cropHint->text().contains("Enter") && cropHint->text().contains("double-click"));
-    app.ui.actionToolCrop->trigger();
-    EXPECT_TRUE(app.ui.actionToolCrop->isChecked());
-    EXPECT_FALSE(cropHint->isHidden());
+    auto* hint = app.window.statusBar()->findChild<QLabel*>("toolHint");
+    ASSERT_NE(hint, nullptr);
+    const std::pair<QAction*, const char*> hints[] = {{app.ui.actionToolCrop, "double-click"},
+                                                      {app.ui.actionToolMaskBrush, "never saved"},
+                                                      {app.ui.actionToolAnnotate, "saved with it"},
+                                                      {app.ui.actionToolRotate, "Shift"}};
+    for (const auto& [tool, words] : hints) {
+        tool->trigger();
+        EXPECT_TRUE(tool->isChecked());
+        EXPECT_FALSE(hint->isHidden()) << words;
+        EXPECT_TRUE(hint->text().contains(words)) << hint->text().toStdString();
+    }
     app.ui.actionToolMove->trigger();
-    EXPECT_TRUE(cropHint->isHidden());
+    EXPECT_TRUE(hint->isHidden());
 
     // The zoom in the status bar, Ctrl+= as Ctrl++.
     auto* zoom = app.window.statusBar()->findChild<QLabel*>("zoomLabel");
