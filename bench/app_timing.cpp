@@ -6,12 +6,14 @@
 #include "app_timing.h"
 
 #include <algorithm>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -28,6 +30,21 @@
 namespace strakel::bench {
 
 namespace {
+
+// This process's resident memory now, from /proc, after the allocator has
+// returned what it holds free (job threads leave freed drawings in their arenas).
+double residentMb()
+{
+    malloc_trim(0);
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
 
 double median(std::vector<double> values)
 {
@@ -111,11 +128,13 @@ AppFigures measureApp(const std::string& binDirectory, int runs)
     figures.spawnToFirstDrawing = median(spawned);
 
     // Response, in this process's own window.
-    std::vector<double> responses;
+    std::vector<double> responses, undoResponses;
+    bool undoing = false;
+    bool timed = true; // off while the history's memory is measured
     bool shown = false;
     timing::setObserver([&](std::string_view what, double ms) {
-        if (what == "change -> drawing shown")
-            responses.push_back(ms);
+        if (what == "change -> drawing shown" && timed)
+            (undoing ? undoResponses : responses).push_back(ms);
         if (what == "change -> drawing shown" || what == "first drawing shown")
             shown = true;
     });
@@ -140,6 +159,39 @@ AppFigures measureApp(const std::string& binDirectory, int runs)
                 if (!waitShown())
                     break;
             }
+            // Undo walks the same steps back: each draws the earlier drawing again.
+            undoing = true;
+            for (int i = 0; i < runs && controller.session().history().canUndo(); ++i) {
+                controller.edits().undoAction()->trigger();
+                if (!waitShown())
+                    break;
+            }
+            undoing = false;
+
+            // What the history costs: 50 steps, half settings and half pen
+            // strokes of 200 points, on the 1024 px drawing, measured as the
+            // memory that forgetting them gives back (the drawing's own
+            // buffers come and go with each render and would drown it).
+            DrawingSession& session = controller.session();
+            timed = false;
+            for (int i = 0; i < 50; ++i) {
+                if (i % 2 == 0) {
+                    (i % 4 == 0 ? window.ui().actionLighter : window.ui().actionDarker)->trigger();
+                    waitShown();
+                } else {
+                    DrawingEdits next = session.edits();
+                    QPolygonF points;
+                    for (int k = 0; k < 200; ++k)
+                        points << QPointF(0.1 + k * 0.004, 0.2 + (i % 10) * 0.05);
+                    next.pen.append({points, 0.004, Qt::darkGray});
+                    session.applyEdits(next, QStringLiteral("Pen Stroke"));
+                }
+            }
+            QApplication::processEvents();
+            figures.historySteps = session.history().stepCount();
+            const double kept = residentMb();
+            session.history().clear();
+            figures.historyMb = kept - residentMb();
         }
     }
     timing::setObserver({});
@@ -149,6 +201,9 @@ AppFigures measureApp(const std::string& binDirectory, int runs)
         figures.worstKeyToDrawing = *std::max_element(responses.begin(), responses.end());
     }
     figures.responses = static_cast<int>(responses.size());
+    figures.undoToDrawing = median(undoResponses);
+    if (!undoResponses.empty())
+        figures.worstUndoToDrawing = *std::max_element(undoResponses.begin(), undoResponses.end());
     return figures;
 }
 

@@ -11,6 +11,10 @@ struct AppFigures {
     double firstKeyToDrawing = -1;    // the first of those presses
     double worstKeyToDrawing = -1;    // the slowest of them
     int responses = 0;
+    double undoToDrawing = -1;      // median of Undo (of those presses) -> drawing shown
+    double worstUndoToDrawing = -1; // the slowest undo
+    double historyMb = -1;          // resident memory 50 undo steps added
+    int historySteps = 0;
 };
 
 // Needs a QApplication (offscreen is enough); `binDirectory` holds `strakel`.

@@ -260,10 +260,16 @@ void appFigures(int argc, char** argv)
     row("Lighter/Darker -> drawing shown, 1024 wide", f.keyToDrawing);
     row("  the first press", f.firstKeyToDrawing);
     row("  the slowest press", f.worstKeyToDrawing);
+    row("Undo of those presses -> drawing shown", f.undoToDrawing);
+    row("  the slowest undo", f.worstUndoToDrawing);
+    std::printf("  %-46s %10.1f MB (%d steps kept)\n", "50 undo steps, settings and strokes, 1024 px", f.historyMb,
+                f.historySteps);
     std::printf("\nratios\n");
     ratio("launch -> first drawing, 6 MP", f.launchToFirstDrawing, "ms", "<=", 1000);
     ratio("key -> drawing shown, median", f.keyToDrawing, "ms", "<=", 30);
     ratio("key -> drawing shown, slowest", f.worstKeyToDrawing, "ms", "<=", 50);
+    ratio("undo -> drawing shown, median", f.undoToDrawing, "ms", "<=", 30);
+    ratio("memory of 50 undo steps", f.historyMb, "MB", "<=", 20);
 }
 
 int main(int argc, char** argv)

@@ -55,6 +55,7 @@ Controller::Controller(QObject* parent)
     : QObject(parent)
 {
     connect(&session_, &DrawingSession::settingsChanged, this, [this](const DrawingSettings& settings) {
+        noteChangeRequest(); // also for undo and redo, which change the settings themselves
         setSizeLabel(core().currentSizeLabel());
         emit settingsChanged(settings);
     });
