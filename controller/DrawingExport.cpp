@@ -56,6 +56,10 @@ void DrawingExport::saveImage()
 bool DrawingExport::saveAndWait()
 {
     written_ = false;
+    if (!ready()) {
+        emit message(tr("The drawing of this photo is not ready yet; save again when it is shown."));
+        return false;
+    }
     saveImage();
     QPointer<QFileDialog> dialog = savePanel_ ? savePanel_->dialog() : nullptr;
     if (!dialog)
