@@ -60,22 +60,10 @@ void ViewerTools::zoom(int index)
     }
 }
 
-void ViewerTools::rotateRight()
-{
-    if (viewer_)
-        viewer_->rotateImageRight();
-}
-
 void ViewerTools::setMaskErasing(bool erasing)
 {
     if (viewer_)
         viewer_->setMaskErasing(erasing);
-}
-
-void ViewerTools::clearMask()
-{
-    if (viewer_)
-        viewer_->clearMask();
 }
 
 QRectF ViewerTools::zoomedWindowFrame(QWidget* window, const QRectF& proposed) const

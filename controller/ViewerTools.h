@@ -11,8 +11,9 @@
 namespace strakel {
 
 // The viewer's commands: its tool (the selection tool is one command, with
-// its toolbar segment, however it was chosen), the zoom steps, rotation and
-// the mask brush; and the window frame the maximise request answers with.
+// its toolbar segment, however it was chosen), the zoom steps and the mask
+// brush's erase mode; and the window frame the maximise request answers
+// with. Turning and the mask's strokes are edits of the drawing (EditCommands).
 class ViewerTools : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool enableSelect READ enableSelect WRITE setEnableSelect NOTIFY enableSelectChanged)
@@ -29,9 +30,7 @@ public:
     void switchToolMode(int index);
     // By the zoom index (zoomStepForIndex).
     void zoom(int index);
-    void rotateRight();
     void setMaskErasing(bool erasing);
-    void clearMask();
 
     // The main window's zoom (maximise) request: the frame that just shows
     // the whole viewer; another window gets `proposed` back.

@@ -228,6 +228,13 @@ TEST(HandEdits, AFreeTurnShowsPaperAndTheNextPhotoStartsClean)
 {
     Window w;
     ASSERT_TRUE(w.open(rampPhoto(200, 150)));
+    w.ui.actionRotate->trigger(); // a quarter turn, exact
+    ASSERT_TRUE(w.settle());
+    EXPECT_EQ(w.shown().size(), QSize(150, 200));
+    EXPECT_EQ(w.undoText(), "Undo Rotation");
+    w.history().undo();
+    ASSERT_TRUE(w.settle());
+
     w.viewer.setCurrentToolMode(Tool::Rotate);
     const QPointF centre(100, 75);
     w.drag({centre + QPointF(60, 0), centre + QPointF(55, 20), centre + QPointF(50, 35)});

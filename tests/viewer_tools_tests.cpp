@@ -78,9 +78,6 @@ TEST(ViewerTools, ZoomStepsAndTheMaximiseFrame)
         v.tools.zoom(step.index);
         EXPECT_NEAR(v.viewer->zoomFactor(), before * step.factor, 1e-6) << step.index;
     }
-    v.tools.rotateRight();
-    EXPECT_DOUBLE_EQ(v.viewer->rotationAngle(), 90.0);
-
     QWidget other;
     EXPECT_EQ(v.tools.zoomedWindowFrame(&other, QRectF(1, 2, 3, 4)), QRectF(1, 2, 3, 4));
     EXPECT_NE(v.tools.zoomedWindowFrame(&v.window, QRectF(1, 2, 3, 4)), QRectF(1, 2, 3, 4));
