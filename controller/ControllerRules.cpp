@@ -1,5 +1,7 @@
 #include "controller/ControllerRules.h"
 
+#include <QCoreApplication>
+
 #include <QAction>
 
 #include <algorithm>
@@ -130,6 +132,26 @@ QString brightnessText(double brightness)
 }
 
 QString percentText(int percent) { return QStringLiteral("%1 %").arg(percent); }
+
+QString sizeFactorText(int sizeTenths) { return QStringLiteral("%1×").arg(sizeTenths / 10.0, 0, 'f', 1); }
+
+QString printSizeText(QSize pixels, bool inches)
+{
+    const double perUnit = inches ? kPrintDpi : kPrintDpi / 2.54;
+    return QCoreApplication::translate("DrawingSize", "%1 × %2 %3 at %4 dpi")
+        .arg(pixels.width() / perUnit, 0, 'f', 1)
+        .arg(pixels.height() / perUnit, 0, 'f', 1)
+        .arg(inches ? QStringLiteral("in") : QStringLiteral("cm"))
+        .arg(kPrintDpi);
+}
+
+QString drawingSizeText(QSize pixels, bool inches)
+{
+    return QCoreApplication::translate("DrawingSize", "%1 × %2 px\n%3")
+        .arg(pixels.width())
+        .arg(pixels.height())
+        .arg(printSizeText(pixels, inches));
+}
 
 QString zoomLabelText(double zoom, bool fitted)
 {

@@ -10,6 +10,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
@@ -287,17 +288,24 @@ void ControllerWindow::bindControls()
     connect(ui.colorCheck, &QAbstractButton::toggled, c, &Controller::setColor);
     connect(ui.transparentCheck, &QAbstractButton::toggled, c, &Controller::setTransparent);
 
-    ui.resolutionLabel->setText(c->sizeLabel());
-    connect(c, &Controller::sizeLabelChanged, ui.resolutionLabel, &QLabel::setText);
-    // While the size slider is dragged (it draws on release), the label
-    // already shows the size the drawing will have.
-    connect(ui.sizeSlider, &QSlider::sliderMoved, this, [&ui, c](int position) {
-        const QImage& source = c->core().photo();
-        if (!source.isNull())
-            ui.resolutionLabel->setText(
-                DocumentCore::sizeLabel(DocumentCore::currentSketchSize(source.size(), position)));
-    });
-    connect(ui.sizeSlider, &QSlider::sliderReleased, this, [&ui, c] { ui.resolutionLabel->setText(c->sizeLabel()); });
+    // The factor beside "Size"; below the slider the drawing's pixels and
+    // print size. While the slider is dragged (it draws on release), both
+    // already show the size the drawing will have.
+    auto showSize = [&ui, c](int sizeTenths) {
+        ui.sizeValue->setText(sizeFactorText(sizeTenths));
+        const QImage& photo = c->core().photo();
+        if (photo.isNull()) {
+            ui.resolutionLabel->setText(c->sizeLabel());
+            return;
+        }
+        const bool inches = QLocale().measurementSystem() != QLocale::MetricSystem;
+        ui.resolutionLabel->setText(
+            drawingSizeText(DocumentCore::drawingPixels(photo.size(), sizeTenths, c->session().edits()), inches));
+    };
+    showSize(c->sizeTenths());
+    connect(c, &Controller::sizeLabelChanged, this, [c, showSize] { showSize(c->sizeTenths()); });
+    connect(ui.sizeSlider, &QSlider::sliderMoved, this, showSize);
+    connect(ui.sizeSlider, &QSlider::sliderReleased, this, [c, showSize] { showSize(c->sizeTenths()); });
 
     // The select button (the selection tool's segment) shows the Select
     // Tool command, like the other tools of the rail.

@@ -176,6 +176,12 @@ QString DocumentCore::sizeLabel(const QSizeF& workingSize, const DrawingEdits& e
     return sizeLabel(QSizeF(shown));
 }
 
+QSize DocumentCore::drawingPixels(QSize photoSize, int sizeTenths, const DrawingEdits& edits)
+{
+    const QSize drawn = rasterSize(currentSketchSize(photoSize, sizeTenths));
+    return edits.reshapes() ? editGeometry(edits, drawn).outputSize : drawn;
+}
+
 QString DocumentCore::currentSizeLabel() const
 {
     return photo_.isNull() ? QStringLiteral("Resolution") : sizeLabel(currentSketchSize(), edits_);

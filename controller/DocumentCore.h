@@ -100,6 +100,8 @@ public:
     // The same once `edits` turned and cut the drawing: the size a saved file has.
     static QString sizeLabel(const QSizeF& workingSize, const DrawingEdits& edits);
     QString currentSizeLabel() const;
+    // The pixels of a drawing of a photo of `photoSize` at `sizeTenths`, turned and cut by `edits`.
+    static QSize drawingPixels(QSize photoSize, int sizeTenths, const DrawingEdits& edits);
 
     // Cache step: rebuilds the six rasters and the outline layer from `image`
     // at the given size factor, then the engine (didUpdateCache).

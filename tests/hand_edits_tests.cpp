@@ -203,7 +203,8 @@ TEST(HandEdits, TheFrameWrapsTheCrop)
     QApplication::sendEvent(&w.viewer, &enter);
     ASSERT_TRUE(w.settle());
     ASSERT_EQ(w.shown().size(), QSize(120, 80));
-    EXPECT_EQ(w.ui.resolutionLabel->text(), "120x80");
+    EXPECT_EQ(w.controller.sizeLabel(), "120x80");
+    EXPECT_TRUE(w.ui.resolutionLabel->text().startsWith("120 × 80 px")) << w.ui.resolutionLabel->text().toStdString();
     EXPECT_EQ(w.undoText(), "Undo Crop");
 
     // The frame step over the kept part alone gives exactly what is shown.
