@@ -47,6 +47,31 @@ DesktopCommands::DesktopCommands(ControllerWindow* window, Controller* controlle
             controller_->applySettings(DrawingSettings{}, tr("Reset Drawing Settings"));
     });
 
+    // The random frame changes at every change of the drawing; this keeps
+    // the one shown by choosing it by name (the drawing stays as it is).
+    keepFrame_ = new QAction(tr("&Keep This Frame"), window);
+    keepFrame_->setObjectName(QStringLiteral("actionKeepFrame"));
+    keepFrame_->setStatusTip(tr("Random Frame draws a new frame at every change; this keeps the one shown"));
+    ui.menuImage->insertAction(actionAfter(ui.menuImage, ui.actionFrameRandom), keepFrame_);
+    connect(keepFrame_, &QAction::triggered, this, [this] {
+        if (!controller_)
+            return;
+        if (const std::optional<int> shown = controller_->core().shownRandomFrame()) {
+            DrawingSettings kept = controller_->settings();
+            kept.frameType = *shown;
+            controller_->applySettings(kept, tr("Keep This Frame"));
+        }
+    });
+    auto updateKeepFrame = [this] {
+        keepFrame_->setEnabled(controller_ && controller_->frameType() == 2 && controller_->drawingMatchesPhoto());
+    };
+    connect(controller, &Controller::settingsChanged, this, updateKeepFrame);
+    connect(&controller->session(), &DrawingSession::drawingReady, this, updateKeepFrame);
+    updateKeepFrame();
+    ui.frameCombo->setItemData(2, tr("A new frame at every change; Image ▸ Keep This Frame keeps the one shown"),
+                               Qt::ToolTipRole);
+    ui.actionFrameRandom->setStatusTip(ui.frameCombo->itemData(2, Qt::ToolTipRole).toString());
+
     recentMenu_ = new QMenu(tr("Open &Recent"), window);
     recentMenu_->setObjectName(QStringLiteral("recentMenu"));
     ui.menuFile->insertMenu(actionAfter(ui.menuFile, ui.actionOpen), recentMenu_);

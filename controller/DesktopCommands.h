@@ -20,7 +20,7 @@ class ControllerWindow;
 class MaskedImageView;
 
 // The window's commands beyond the layout, made in code in one place:
-// Edit ▸ Reset Drawing Settings, File ▸ Open Recent, View ▸ Compare with
+// Edit ▸ Reset Drawing Settings, Image ▸ Keep This Frame, File ▸ Open Recent, View ▸ Compare with
 // Photo (also a toolbar toggle, and held with the backslash key) and
 // View ▸ Enter Full Screen (F11 and the desktop's full-screen key; F11 or
 // Esc leave it). The recent photos live in the controller's settings store.
@@ -31,6 +31,7 @@ public:
     ~DesktopCommands() override;
 
     QAction* resetAction() const { return reset_; }
+    QAction* keepFrameAction() const { return keepFrame_; }
     QMenu* recentMenu() const { return recentMenu_; }
     QAction* clearRecentAction() const { return clearRecent_; }
     QAction* compareAction() const { return compare_; }
@@ -63,6 +64,7 @@ private:
     QPointer<Controller> controller_;
     QPointer<MaskedImageView> viewer_;
     QAction* reset_ = nullptr;
+    QAction* keepFrame_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QAction* clearRecent_ = nullptr;
     QAction* compare_ = nullptr;

@@ -176,6 +176,16 @@ QString DocumentCore::sizeLabel(const QSizeF& workingSize, const DrawingEdits& e
     return sizeLabel(QSizeF(shown));
 }
 
+std::optional<int> DocumentCore::shownRandomFrame() const
+{
+    if (settings_.frameType != 2 || frameSeed_ == 0)
+        return std::nullopt;
+    // The frame step's own draw, made again from the seed it started from.
+    std::lock_guard lock(randomGeneratorMutex());
+    srandom(frameSeed_);
+    return kFirstPaperFrameType + static_cast<int>(random() % 8);
+}
+
 QSize DocumentCore::drawingPixels(QSize photoSize, int sizeTenths, const DrawingEdits& edits)
 {
     const QSize drawn = rasterSize(currentSketchSize(photoSize, sizeTenths));

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 
 #include <QByteArray>
 #include <QImage>
@@ -149,6 +150,9 @@ public:
     void setVariantSeed(unsigned seed) { variantSeed_ = seed; }
     unsigned frameSeed() const { return frameSeed_; }
     void setFrameSeed(unsigned seed) { frameSeed_ = seed; }
+    // With the random frame: the paper frame (its frame type, 3..10) the
+    // drawing shows, which choosing it by name keeps; none otherwise.
+    std::optional<int> shownRandomFrame() const;
     // Outline strokes, 0..100 percent; refused (with the reason, kept) outside.
     int outline() const { return settings_.outline; }
     Status setOutline(int percent);

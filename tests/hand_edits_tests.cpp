@@ -341,3 +341,25 @@ TEST(UnsavedWork, AskedOnlyWhenThereIsWorkAndEveryAnswerDoesWhatItSays)
     EXPECT_EQ(w.asked.size(), 1);
     EXPECT_EQ(w.controller.core().representedFilename(), "Untitled");
 }
+
+// The random frame changes at every change; Keep This Frame names the one
+// shown, and the drawing stays exactly as it is.
+TEST(HandEdits, KeepThisFrameKeepsTheRandomFrameShown)
+{
+    Window w;
+    ASSERT_TRUE(w.open(rampPhoto(160, 120)));
+    QAction* keep = w.window.desktopCommands()->keepFrameAction();
+    EXPECT_FALSE(keep->isEnabled()) << "no random frame yet";
+    w.controller.setFrameType(2);
+    ASSERT_TRUE(w.settle());
+    ASSERT_TRUE(keep->isEnabled());
+    const QImage shown = w.shown().copy();
+
+    keep->trigger();
+    ASSERT_TRUE(w.settle());
+    EXPECT_GE(w.controller.frameType(), 3);
+    EXPECT_LE(w.controller.frameType(), 10);
+    EXPECT_TRUE(sameBytes(w.shown(), shown));
+    EXPECT_FALSE(keep->isEnabled());
+    EXPECT_EQ(w.undoText(), "Undo Keep This Frame");
+}
