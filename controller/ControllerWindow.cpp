@@ -359,11 +359,9 @@ void ControllerWindow::zoomWindow()
     const QRect frame = controller_->tools().zoomedWindowFrame(this, proposed).toRect();
     // The rule speaks of the outer frame; the window is sized by its inside.
     const QSize decoration = frameGeometry().size() - geometry().size();
-    zooming_ = true;
     setWindowState(Qt::WindowNoState);
     resize(frame.size() - decoration);
     move(frame.topLeft());
-    zooming_ = false;
 }
 
 void ControllerWindow::dragEnterEvent(QDragEnterEvent* event)
@@ -398,19 +396,6 @@ void ControllerWindow::closeEvent(QCloseEvent* event)
     event->accept();
     if (Controller::applicationShouldTerminateAfterLastWindowClosed())
         QTimer::singleShot(0, qApp, &QCoreApplication::quit); // other panels may still be open
-}
-
-// The title bar's maximise asks for the window that just shows the whole
-// drawing, not for the whole screen.
-void ControllerWindow::changeEvent(QEvent* event)
-{
-    JSTexturalWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || zooming_)
-        return;
-    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    if ((windowState() & Qt::WindowMaximized) && !(change->oldState() & Qt::WindowMaximized)
-        && controller_->viewerHasImage())
-        QTimer::singleShot(0, this, &ControllerWindow::zoomWindow);
 }
 
 } // namespace strakel

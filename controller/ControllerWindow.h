@@ -25,7 +25,7 @@ class DesktopCommands;
 // class name in the layout. It hands its outlets
 // to the controller, runs the controller's setUpViews right after setupUi, binds the
 // parameter controls to the controller's settings both ways, sends every
-// action to the controller, and forwards drops, close and maximise requests.
+// action to the controller, and forwards drops and close requests.
 class ControllerWindow : public JSTexturalWindow {
     Q_OBJECT
 public:
@@ -47,7 +47,6 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
     void showEvent(QShowEvent* event) override;
 
@@ -71,7 +70,6 @@ private:
     QActionGroup* toolGroup_ = nullptr;
     QLabel* zoomLabel_ = nullptr;
     QLabel* toolHint_ = nullptr;
-    bool zooming_ = false;
     bool placed_ = false;
     DesktopCommands* desktopCommands_ = nullptr;
 };

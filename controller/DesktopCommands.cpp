@@ -225,11 +225,12 @@ void DesktopCommands::windowStateChanged()
         return;
     wasFullScreen_ = fullScreen;
     fullScreen_->setText(fullScreen ? tr("Leave &Full Screen") : tr("Enter &Full Screen"));
-    // The drawing fills the screen; back in the window it is shrunk to fit,
-    // as a new photo's drawing is (never enlarged past 100 %). Both are modes
-    // of the viewer, so the resize that follows refits.
+    // A drawing shown whole fills the screen; back in the window it is
+    // shrunk to fit, as a new photo's drawing is (never enlarged past
+    // 100 %). Both are modes of the viewer, so the resize that follows
+    // refits. A zoom the user chose stays as it is.
     MaskedImageView* viewer = viewer_;
-    if (!viewer || viewer->sourceImage().isNull())
+    if (!viewer || viewer->sourceImage().isNull() || !viewer->viewportModel().fitMode())
         return;
     if (fullScreen)
         viewer->zoomImageToFit();
@@ -260,11 +261,16 @@ bool DesktopCommands::eventFilter(QObject* watched, QEvent* event)
             setCompareKeyHeld(type == QEvent::KeyPress);
         return true;
     }
-    // Esc leaves full screen once nothing else took it (a crop or selection first).
-    if (type == QEvent::KeyPress && watched == windowObject_ && key->key() == Qt::Key_Escape
-        && window_->isFullScreen()) {
-        setFullScreen(false);
-        return true;
+    // Esc leaves full screen wherever the keyboard is (a control that takes
+    // Esc itself, like an open list, keeps it); a crop or selection in
+    // progress is cancelled first, by the viewer.
+    if (type == QEvent::KeyPress && key->key() == Qt::Key_Escape && window_->isFullScreen()) {
+        const bool viewerCancels = viewer_ && widget == viewer_.data()
+                                   && (!viewer_->selection().isEmpty() || !viewer_->pendingCrop().isEmpty());
+        if (!viewerCancels) {
+            setFullScreen(false);
+            return true;
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -1954,15 +1954,15 @@ TEST(Compare, ShowsThePhotoInTheDrawingsPlaceWithoutAJob)
     EXPECT_EQ(app.jobs(Kind::Render), renders);
 }
 
-TEST(FullScreen, FitsTheDrawingKeepsTheToolbarAndLeavesWithEsc)
+TEST(FullScreen, FitsAFittedDrawingKeepsTheUsersZoomAndEscAlwaysLeaves)
 {
     App app;
     QAction* full = app.window.desktopCommands()->fullScreenAction();
     EXPECT_TRUE(full->shortcuts().contains(QKeySequence(Qt::Key_F11)));
     ASSERT_TRUE(app.controller.openImageData(solid(60, 40)));
     app.settle();
-    app.viewer.zoomImageToActualSize();
 
+    // A drawing shown whole (as a new photo's is) fills the screen.
     full->trigger();
     ASSERT_TRUE(processUntil([&] { return app.window.isFullScreen(); }));
     ASSERT_TRUE(processUntil([&] { return app.viewer.zoomFactor() > 1.5; }));
@@ -1980,4 +1980,22 @@ TEST(FullScreen, FitsTheDrawingKeepsTheToolbarAndLeavesWithEsc)
     EXPECT_TRUE(full->text().contains("Enter"));
     EXPECT_TRUE(processUntil([&] { return app.viewer.zoomFactor() == 1.0; }))
         << "back in the window the small drawing is at 100 %, not enlarged: " << app.viewer.zoomFactor();
+
+    // A zoom the user chose stays through full screen and back.
+    app.viewer.setZoomFactor(2.0);
+    full->trigger();
+    ASSERT_TRUE(processUntil([&] { return app.window.isFullScreen(); }));
+    EXPECT_DOUBLE_EQ(app.viewer.zoomFactor(), 2.0);
+    sendKey(&app.viewer, QEvent::KeyPress, Qt::Key_Escape);
+    ASSERT_TRUE(processUntil([&] { return !app.window.isFullScreen(); }));
+    EXPECT_DOUBLE_EQ(app.viewer.zoomFactor(), 2.0);
+
+    // Esc leaves wherever the keyboard is, every time.
+    QWidget* focused[] = {&app.viewer, app.ui.brightnessSlider, app.ui.frameCombo, app.ui.colorCheck, &app.window};
+    for (int round = 0; round < 20; ++round) {
+        full->trigger();
+        ASSERT_TRUE(processUntil([&] { return app.window.isFullScreen(); })) << round;
+        sendKey(focused[round % 5], QEvent::KeyPress, Qt::Key_Escape);
+        ASSERT_TRUE(processUntil([&] { return !app.window.isFullScreen(); })) << round;
+    }
 }
