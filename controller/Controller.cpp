@@ -68,6 +68,7 @@ Controller::Controller(QObject* parent)
     connect(&exports_, &DrawingExport::notice, this, &Controller::showNotice);
     connect(&tools_, &ViewerTools::enableSelectChanged, this, &Controller::validateActions);
     connect(&intake_, &PhotoIntake::message, this, &Controller::raiseMessage);
+    connect(&resultArea_, &ResultArea::guideClicked, this, [this] { openImage(); });
     intake_.setMayReplacePhoto([this] { return unsavedWork_.mayDiscard(); });
     connect(&intake_, &PhotoIntake::photoOpened, this, [this](const QString& path) {
         showNewPhoto();

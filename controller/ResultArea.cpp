@@ -1,6 +1,7 @@
 #include "controller/ResultArea.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QMovie>
 
 #include "platform/Log.h"
@@ -25,6 +26,11 @@ void ResultArea::setViews(const Views& views)
     views_ = views;
     if (views_.area)
         views_.area->installEventFilter(this);
+    if (views_.guide) {
+        views_.guide->installEventFilter(this);
+        views_.guide->setCursor(Qt::PointingHandCursor);
+        views_.guide->setToolTip(tr("Drop a photo here, or click to choose one"));
+    }
     if (QLabel* image = views_.progressImage; image && !movie_) {
         const auto path = pathForResource("loadinghm", "gif");
         if (path.empty()) {
@@ -47,6 +53,9 @@ void ResultArea::jobStarted()
 {
     if (views_.message)
         views_.message->hide();
+    // A photo is coming: the guide makes room for the progress animation.
+    if (views_.guide)
+        views_.guide->hide();
     if (progressJustHidden_)
         showProgress(); // the next job in the same pass: the animation goes on
     else if (!progressDelay_.isActive() && !showsProgress())
@@ -120,6 +129,9 @@ bool ResultArea::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == views_.area && event->type() == QEvent::Resize)
         place();
+    if (watched == views_.guide && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        emit guideClicked();
     return QObject::eventFilter(watched, event);
 }
 

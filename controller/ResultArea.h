@@ -11,7 +11,7 @@ class QMovie;
 namespace strakel {
 
 // The result area of the window and what it shows: the first-use guide
-// until the first result, the result (the viewer with its foot bar), the
+// until a photo comes in (clicking it asks for one), the result (the viewer with its foot bar), the
 // progress animation while a job runs, and the message of a failed job.
 // It places them (the result fills the area, the others sit in its middle)
 // and switches between them on three events: job started, result ready, job
@@ -45,6 +45,12 @@ public:
     void jobFailed(const QString& text);
 
     bool showsProgress() const;
+
+signals:
+    // The guide (a drop zone) was clicked: the user wants to choose a photo.
+    void guideClicked();
+
+public:
     QMovie* progressMovie() const { return movie_; }
 
 protected:

@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QMovie>
 #include <QSet>
 #include <QSettings>
@@ -832,6 +833,9 @@ TEST(Scheduler, AnOpenRunsTheCacheJobAtOnceThenOneRender)
     EXPECT_TRUE(c.session().scheduler().renderRequest()) << "the render waits for the cache job";
     EXPECT_FALSE(c.session().scheduler().cacheRequest());
     EXPECT_FALSE(app.showsProgress()) << "not for a job that may end at once";
+    const QWidget* dropZone = app.window.findChild<QWidget*>("guideView");
+    ASSERT_NE(dropZone, nullptr);
+    EXPECT_FALSE(dropZone->isVisibleTo(app.ui.resultArea)) << "the guide goes as soon as a photo comes";
     EXPECT_TRUE(processUntil([&] { return app.showsProgress(); })) << "but for one that takes a while";
     ASSERT_TRUE(app.progressImage);
     ASSERT_NE(app.ui.progressImageView->movie(), nullptr);
@@ -1403,6 +1407,19 @@ TEST(Intake, DropsPasteAndRefusedFiles)
     EXPECT_FALSE(c.lastMessage().isEmpty());
     app.settle();
     EXPECT_EQ(app.viewer.sourceImage().size(), QSize(21, 12));
+}
+
+TEST(Intake, ClickingTheGuideAsksForAPhoto)
+{
+    App app;
+    QWidget* guide = app.window.findChild<QWidget*>("guideView");
+    ASSERT_NE(guide, nullptr);
+    QMouseEvent click(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(guide, &click);
+    auto* dialog = app.window.findChild<QFileDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->reject();
 }
 
 TEST(Intake, TheOpenDialogIsWindowModalAndOpensTheChosenFile)

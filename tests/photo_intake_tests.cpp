@@ -40,6 +40,9 @@ struct Intake {
         QObject::connect(&intake, &PhotoIntake::photoOpened, [this](const QString& path) { opened << path; });
         QObject::connect(&intake, &PhotoIntake::message, [this](const QString& text) { messages << text; });
     }
+    // An opened photo starts its drawing on a job thread: it ends before
+    // the fixture's resources go, not while the test program exits.
+    ~Intake() { session.finishJobs(std::chrono::seconds(10)); }
 };
 
 } // namespace
