@@ -10,6 +10,7 @@
 
 #include "controller/ControllerRules.h"
 #include "platform/Log.h"
+#include "platform/SaveShareRules.h"
 
 namespace strakel {
 
@@ -125,14 +126,28 @@ void DrawingExport::labelShareMenu()
             item->setProperty("tag", position);
             menu->addAction(item);
         }
-        item->setText(SharingServiceRegistry::label(static_cast<ShareServiceName>(position)));
+        const auto name = static_cast<ShareServiceName>(position);
+        item->setText(SharingServiceRegistry::label(name));
+        // A greyed item says why; the menu is looked at again each time it opens.
+        item->setToolTip(shareRegistry_.canPerform(position) ? QString()
+                                                             : SharingServiceRegistry::unavailableReason(name));
+    }
+    menu->setToolTipsVisible(true);
+    if (!menu->property("relabelled").toBool()) {
+        menu->setProperty("relabelled", true);
+        connect(menu, &QMenu::aboutToShow, this, &DrawingExport::labelShareMenu);
     }
 }
 
 void DrawingExport::share(const ShareSender& sender)
 {
     const QImage image = ready() ? context_.viewer->image() : QImage();
-    const std::optional<ShareResult> result = shareImage(shareRegistry_, sender, image);
+    // A kept copy is named after the photo, as a saved drawing is.
+    const QString name =
+        context_.document
+            ? QFileInfo(proposeSave(context_.document->representedFilename(), QByteArray()).fileName).completeBaseName()
+            : QString();
+    const std::optional<ShareResult> result = shareImage(shareRegistry_, sender, image, name);
     if (!result)
         return; // no position, no image or nobody there: the item was disabled anyway
     if (!*result) {

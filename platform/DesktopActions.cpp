@@ -21,7 +21,7 @@ struct Text {
 } // namespace
 
 std::optional<ShareResult> shareImage(const SharingServiceRegistry& registry, const ShareSender& sender,
-                                      const QImage& image)
+                                      const QImage& image, const QString& suggestedName)
 {
     const std::optional<int> position = sharePosition(sender);
     if (!position || image.isNull())
@@ -29,6 +29,7 @@ std::optional<ShareResult> shareImage(const SharingServiceRegistry& registry, co
     const SharingServicePtr service = registry.sharingServiceNamed(static_cast<ShareServiceName>(*position));
     if (!service)
         return std::nullopt;
+    service->setSuggestedName(suggestedName);
     return service->performWithItems({image});
 }
 

@@ -22,7 +22,7 @@ namespace strakel {
 // Nothing happens (no result) for a position outside 0..5, without an image
 // or when the position is empty; otherwise the service's result.
 std::optional<ShareResult> shareImage(const SharingServiceRegistry& registry, const ShareSender& sender,
-                                      const QImage& image);
+                                      const QImage& image, const QString& suggestedName = {});
 
 // Pops `menu` up with its top-left corner at shareMenuLocation of the
 // anchor's bounds, in the anchor's coordinates; returns that point on the screen.

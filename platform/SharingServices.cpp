@@ -176,11 +176,14 @@ ShareResult PicturesSharingService::performWithItems(const QList<QImage>& items)
 
     // The name is taken by creating the file, so that two copies made in
     // the same second (or by two programs) never replace one another.
-    const QString base = folder_ + QStringLiteral("/Drawing ")
-                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
+    const QString base = baseName_.isEmpty()
+                             ? folder_ + QStringLiteral("/Drawing ")
+                                   + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"))
+                             : folder_ + QLatin1Char('/') + baseName_;
+    const QString numbered = baseName_.isEmpty() ? QStringLiteral(" %1.png") : QStringLiteral("-%1.png");
     QString path;
     for (int n = 1; n <= 1000 && path.isEmpty(); ++n) {
-        const QString candidate = n == 1 ? base + QStringLiteral(".png") : base + QStringLiteral(" %1.png").arg(n);
+        const QString candidate = n == 1 ? base + QStringLiteral(".png") : base + numbered.arg(n);
         QFile file(candidate);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             path = candidate;
@@ -247,6 +250,23 @@ bool SharingServiceRegistry::canPerform(int position) const
         return false;
     const SharingServicePtr service = sharingServiceNamed(static_cast<ShareServiceName>(position));
     return service && service->canPerformWithItems({});
+}
+
+QString SharingServiceRegistry::unavailableReason(ShareServiceName name)
+{
+    switch (name) {
+    case ShareServiceName::SocialPost1:
+    case ShareServiceName::SocialPost2:
+        return Text::tr("This desktop lets no program post to a social network; save the drawing and post the file.");
+    case ShareServiceName::ComposeEmail:
+        return Text::tr("No e-mail helper was found (xdg-email, in the xdg-utils package).");
+    case ShareServiceName::ComposeMessage:
+        return Text::tr("This desktop has no messaging service that takes images from programs.");
+    case ShareServiceName::AddToPictures: return Text::tr("The desktop names no Pictures folder.");
+    case ShareServiceName::NearbyDevice:
+        return Text::tr("This desktop has no service that sends files to nearby devices.");
+    }
+    return {};
 }
 
 QString SharingServiceRegistry::label(ShareServiceName name)

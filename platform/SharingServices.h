@@ -40,6 +40,9 @@ public:
     // Whether the service takes these items; with none, whether it can work at all.
     virtual bool canPerformWithItems(const QList<QImage>& items) const = 0;
     virtual ShareResult performWithItems(const QList<QImage>& items) = 0;
+    // A name for what a service keeps as a file ("coffee-drawing"), from the
+    // photo; services that keep no file of their own ignore it.
+    virtual void setSuggestedName(const QString& baseName) { (void)baseName; }
 };
 using SharingServicePtr = std::shared_ptr<SharingService>;
 
@@ -89,9 +92,12 @@ public:
     QString title() const override;
     bool canPerformWithItems(const QList<QImage>& items) const override;
     ShareResult performWithItems(const QList<QImage>& items) override;
+    // "<name>.png", or "<name>-2.png" and on when taken; without a name, the date and time.
+    void setSuggestedName(const QString& baseName) override { baseName_ = baseName; }
 
 private:
     QString folder_;
+    QString baseName_;
 };
 
 // The six share positions. Each position has a lookup that runs on every
@@ -116,6 +122,8 @@ public:
 
     // The menu label of a position.
     static QString label(ShareServiceName name);
+    // Why a position offers nothing on this desktop, as a sentence for its tooltip.
+    static QString unavailableReason(ShareServiceName name);
 
 private:
     std::array<Lookup, kSharePositionCount> lookups_;

@@ -1754,15 +1754,33 @@ TEST(Sharing, PicturesCopyGoesToTheUsersFolder)
     Controller& c = app.controller;
     const QString folder = home().filePath("Pictures");
     ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_TRUE(c.openImageData(solid(40, 30)));
+    QTemporaryDir photos;
+    const QString photo = photos.filePath("harbour.jpg");
+    ASSERT_TRUE(QImageWriter(photo, "jpeg").write(solid(40, 30)));
+    ASSERT_TRUE(c.openImageURL(photo));
     app.settle();
     EXPECT_TRUE(app.ui.actionShare4->isEnabled());
     app.ui.actionShare4->trigger();
-    const QStringList copies = QDir(folder).entryList({"*.png"}, QDir::Files);
-    ASSERT_EQ(copies.size(), 1);
-    EXPECT_EQ(QImage(folder + "/" + copies.front()).size(), QSize(40, 30));
+    app.ui.actionShare4->trigger();
+    // Named after the photo, as a saved drawing is; a second copy is numbered.
+    const QStringList copies = QDir(folder).entryList({"*.png"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(copies, (QStringList{"harbour-drawing-2.png", "harbour-drawing.png"}));
+    EXPECT_EQ(QImage(folder + "/" + copies.back()).size(), QSize(40, 30));
     EXPECT_TRUE(c.lastNotice().contains(copies.front())) << c.lastNotice().toStdString();
     QDir(folder).removeRecursively();
+
+    // A position nothing serves on this desktop is greyed out and says why.
+    app.ui.shareMenu->popup(QPoint(0, 0));
+    int greyed = 0;
+    for (QAction* item : app.ui.shareMenu->actions()) {
+        if (item->isEnabled())
+            continue;
+        ++greyed;
+        EXPECT_TRUE(item->toolTip().endsWith('.'))
+            << item->text().toStdString() << ": " << item->toolTip().toStdString();
+    }
+    EXPECT_GE(greyed, 1) << "the social and nearby positions have nobody here";
+    app.ui.shareMenu->hide();
 }
 
 TEST(Sharing, TheMenuOpensUnderTheSendersRightPart)
