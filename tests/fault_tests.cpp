@@ -166,8 +166,9 @@ TEST(SaveFaults, StrakelRenderOnAFullDiskKeepsTheOldDrawingAndSaysWhy)
     ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 1);
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
-    EXPECT_TRUE(err.contains(photo + ": The drawing cannot be written to " + existing + ".")) << err.toStdString();
-    EXPECT_TRUE(err.contains("File too large")) << err.toStdString();
+    EXPECT_TRUE(err.contains(photo + ": The drawing was not saved to " + existing
+                             + ". The file cannot be written: File too large."))
+        << err.toStdString();
     EXPECT_EQ(readAll(existing), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "a temporary file was left behind";
 }
