@@ -87,8 +87,9 @@ int drawingDpi(const SaveOptions& options, const QSize& drawingPixels)
         dpi = options.dpi;
     else if (photo.dpi > 0 && photoSide > 0 && drawingSide > 0)
         dpi = photo.dpi * drawingSide / photoSide;
-    // Whole dots per inch: JFIF density holds no fraction, and every field must say the same.
-    return static_cast<int>(std::clamp(std::lround(dpi), 1L, 65535L));
+    // Whole dots per inch: JFIF density holds no fraction (nor more than
+    // 16 bits), and every field must say the same.
+    return static_cast<int>(std::lround(std::clamp(dpi, 1.0, 65535.0)));
 }
 
 WriteFault writeFaultOf(int systemError)
