@@ -1,10 +1,13 @@
 #include "app/RenderRules.h"
 
+#include <algorithm>
+#include <limits>
 #include <map>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include "platform/ImageDecoder.h"
 #include "platform/ImageWriter.h"
@@ -137,7 +140,127 @@ std::vector<Planned> planOutputs(const std::vector<Source>& sources, const QStri
     return plan;
 }
 
-QString summaryLine(size_t drawn, size_t failed, size_t renamed, double seconds, const QString& outDir)
+QString outputFolderProblem(const QString& output, const QString& outDir)
+{
+    const QString folder = outDir.isEmpty() ? QFileInfo(output).absolutePath() : outDir;
+    const QFileInfo info(folder);
+    if (!outDir.isEmpty() && !info.exists() && !QDir().mkpath(folder))
+        return Text::tr("The folder %1 cannot be made.").arg(folder);
+    if (!QFileInfo(folder).isDir())
+        return info.exists() ? Text::tr("%1 is not a folder.").arg(folder)
+                             : Text::tr("The folder %1 does not exist.").arg(folder);
+    // Drawings are written to a temporary file beside their name, then
+    // renamed: so this is what writing takes.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".strakel-render-XXXXXX")));
+    if (!probe.open())
+        return Text::tr("The folder %1 cannot be written to: %2.").arg(folder, probe.errorString());
+    return {};
+}
+
+QString outputFileProblem(const QString& output)
+{
+    const QFileInfo info(output);
+    if (info.isDir())
+        return Text::tr("Its drawing %1 would be written where a folder is.").arg(output);
+    if (info.exists() && !info.isWritable())
+        return Text::tr("Its drawing %1 would replace a read-only file.").arg(output);
+    return {};
+}
+
+int64_t peakEstimate(const QSize& photo, const QSize& working)
+{
+    const auto pixels = [](const QSize& s) { return s.isValid() ? int64_t(s.width()) * s.height() : int64_t(0); };
+    return pixels(working) * kPeakBytesPerWorkingPixel + pixels(photo) * kPeakBytesPerPhotoPixel;
+}
+
+int64_t availableMemory(const QByteArray& meminfo)
+{
+    for (const QByteArray& line : meminfo.split('\n')) {
+        if (!line.startsWith("MemAvailable:"))
+            continue;
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        bool ok = false;
+        const qint64 value = fields.size() >= 2 ? fields[1].toLongLong(&ok) : 0;
+        if (!ok || value < 0)
+            return 0;
+        return fields.size() >= 3 && fields[2] == "kB" ? value * 1024 : value;
+    }
+    return 0;
+}
+
+int64_t memoryBudget(int64_t available)
+{
+    if (available <= 0)
+        return std::numeric_limits<int64_t>::max();
+    return std::max<int64_t>(0, available / 100 * kMemorySharePercent - kProgramBytes);
+}
+
+bool mayStart(int64_t estimate, int64_t committed, size_t running, int64_t budget, size_t maxJobs)
+{
+    if (running == 0)
+        return true;
+    return running < maxJobs && estimate <= budget - committed;
+}
+
+JobGate::JobGate(std::vector<int64_t> estimates, int64_t budget, size_t maxJobs)
+    : estimates_(std::move(estimates))
+    , budget_(budget)
+    , maxJobs_(std::max<size_t>(1, maxJobs))
+{
+}
+
+std::optional<size_t> JobGate::next()
+{
+    std::unique_lock lock(mutex_);
+    // In order: a large photo waits for room rather than be overtaken for ever.
+    changed_.wait(lock, [&] {
+        return stopped_ || next_ >= estimates_.size()
+               || mayStart(estimates_[next_], committed_, running_, budget_, maxJobs_);
+    });
+    if (stopped_ || next_ >= estimates_.size())
+        return std::nullopt;
+    const size_t job = next_++;
+    ++running_;
+    committed_ += estimates_[job];
+    peak_ = std::max(peak_, committed_);
+    return job;
+}
+
+void JobGate::finished(size_t job)
+{
+    {
+        std::lock_guard lock(mutex_);
+        --running_;
+        committed_ -= estimates_[job];
+    }
+    changed_.notify_all();
+}
+
+void JobGate::stop()
+{
+    {
+        std::lock_guard lock(mutex_);
+        stopped_ = true;
+    }
+    changed_.notify_all();
+}
+
+std::vector<size_t> JobGate::notStarted() const
+{
+    std::lock_guard lock(mutex_);
+    std::vector<size_t> jobs;
+    for (size_t i = next_; i < estimates_.size(); ++i)
+        jobs.push_back(i);
+    return jobs;
+}
+
+int64_t JobGate::peakCommitted() const
+{
+    std::lock_guard lock(mutex_);
+    return peak_;
+}
+
+QString summaryLine(size_t drawn, size_t failed, size_t renamed, double seconds, const QString& outDir, size_t notDrawn)
 {
     QString line =
         QStringLiteral("%1 %2").arg(drawn).arg(drawn == 1 ? QStringLiteral("drawing") : QStringLiteral("drawings"));
@@ -148,6 +271,8 @@ QString summaryLine(size_t drawn, size_t failed, size_t renamed, double seconds,
         line += QStringLiteral("; %1 failed").arg(failed);
     if (renamed > 0)
         line += QStringLiteral("; %1 renamed").arg(renamed);
+    if (notDrawn > 0)
+        line += QStringLiteral("; %1 not drawn").arg(notDrawn);
     return line;
 }
 

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLoggingCategory>
 #include <QString>
 
@@ -62,15 +63,20 @@ const char* const kUsage = "Usage: strakel-render [options] INPUT... (-o OUTPUT 
                            "                        name, else png; an OUTPUT name of another image\n"
                            "                        format is an error\n"
                            "  --quality Q           0 to 100, for jpeg and webp (100: lossless webp)\n"
-                           "  --jobs N              files drawn in parallel; default: number of cores\n"
+                           "  --jobs N              files drawn in parallel; default: number of cores;\n"
+                           "                        fewer when their estimated memory would exceed 75 %\n"
+                           "                        of the memory available at the start (a photo that\n"
+                           "                        needs more is drawn alone)\n"
                            "  -q, --quiet           no progress line and no summary line\n"
                            "  -h, --help            show this help and exit\n"
                            "  --version             show the version and exit\n"
                            "\n"
                            "After several photos a summary line says how many were drawn, where, in\n"
                            "what time, and how many failed or were given a numbered name.\n"
-                           "Exit status: 0 when every input was drawn, 1 when any failed, 2 on a\n"
-                           "usage error.\n";
+                           "Where the drawings go is checked before any photo is read. When the disk\n"
+                           "fills up, no further photo is started and those not drawn are named.\n"
+                           "Exit status: 0 when every input was drawn, 1 when any failed or was not\n"
+                           "drawn, 2 on a usage error.\n";
 
 struct Options {
     std::vector<QString> inputs;
@@ -280,12 +286,9 @@ private:
     bool progress_;
 };
 
-bool render(const Options& options, const strakel::render::Planned& job, Reporter& reporter)
+bool render(const Options& options, const strakel::render::Planned& job, Reporter& reporter, strakel::WriteFault& fault)
 {
-    if (!job.refusal.isEmpty()) {
-        reporter.failed(job.input, job.refusal);
-        return false;
-    }
+    fault = strakel::WriteFault::None;
     DocumentCore core;
     core.setBrightness(options.brightness);
     core.setFrameType(options.frame);
@@ -318,16 +321,38 @@ bool render(const Options& options, const strakel::render::Planned& job, Reporte
     strakel::SaveOptions save;
     save.format = options.format;
     save.quality = options.quality;
+    save.photo = core.imageProperties().photoResolution();
     const strakel::Status saved =
-        strakel::saveImageToPath(core.resultImage(), job.output, save, core.imageProperties());
+        strakel::saveImageToPath(core.resultImage(), job.output, save, core.imageProperties(), &fault);
     if (!saved) {
+        // The writer's reason says what could not be done with the file.
         reporter.failed(job.input,
-                        saved.withContext(Text::tr("The drawing cannot be written to %1.").arg(job.output)).message());
+                        saved.withContext(Text::tr("The drawing was not saved to %1.").arg(job.output)).message());
         return false;
     }
     if (!saved.message().isEmpty())
         reporter.warned(job.input, saved.message());
     return true;
+}
+
+// The estimated peak memory of drawing the photo, from its header alone (0
+// when the header cannot be read: the decoder will refuse the file).
+int64_t peakEstimateOf(const QString& photo, int sizeTenths)
+{
+    QImageReader reader(photo);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return 0;
+    return strakel::render::peakEstimate(size,
+                                         DocumentCore::rasterSize(DocumentCore::currentSketchSize(size, sizeTenths)));
+}
+
+int64_t availableMemoryNow()
+{
+    QFile meminfo(QStringLiteral("/proc/meminfo"));
+    // A proc file reports no size: read to the end, not by size.
+    return meminfo.open(QIODevice::ReadOnly) ? strakel::render::availableMemory(meminfo.readAll()) : 0;
 }
 
 } // namespace
@@ -350,37 +375,67 @@ int main(int argc, char** argv)
     // The decoders' own complaints (libpng, libjpeg) repeat what the
     // per-input lines below say more plainly.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*.info=false\nqt.gui.imageio*.warning=false"));
-    if (!options.outDir.isEmpty() && !QDir().mkpath(options.outDir)) {
-        std::fprintf(stderr, "%s: cannot create the folder %s\n", kName, QFile::encodeName(options.outDir).constData());
+    // Where the drawings go, before any photo is read: a folder that cannot
+    // take them would otherwise be found after the first drawing.
+    if (const QString problem = strakel::render::outputFolderProblem(options.output, options.outDir);
+        !problem.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", kName, problem.toLocal8Bit().constData());
         return 1;
     }
 
-    const std::vector<strakel::render::Planned> jobs =
+    std::vector<strakel::render::Planned> jobs =
         strakel::render::planOutputs(strakel::render::photosOf(options.inputs, options.recursive, options.outDir),
                                      options.output, options.outDir, extensionFor(options.format));
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const size_t workers = std::min<size_t>(jobs.size(), options.jobs > 0 ? options.jobs : cores);
-
-    // The hatching textures decode on the other cores while the first photo
-    // decodes here; the first engine then only fits them to its size.
-    std::thread preload(strakel::preloadPencilResources);
+    for (auto& job : jobs) {
+        if (job.refusal.isEmpty())
+            job.refusal = strakel::render::outputFileProblem(job.output);
+    }
 
     Reporter reporter(jobs.size(), options.quiet);
     size_t renamed = 0;
-    for (const auto& job : jobs) {
+    size_t failed = 0;
+    std::vector<size_t> drawable;
+    std::vector<int64_t> estimates;
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        const auto& job = jobs[i];
+        if (!job.refusal.isEmpty()) {
+            reporter.failed(job.input, job.refusal);
+            reporter.finished();
+            ++failed;
+            continue;
+        }
         if (!job.clash.isEmpty()) {
             ++renamed;
             reporter.noted(
                 job.input,
                 QStringLiteral("drawn as %1: the plain name is taken by the drawing of %2").arg(job.output, job.clash));
         }
+        drawable.push_back(i);
+        estimates.push_back(peakEstimateOf(job.input, options.size));
     }
-    std::atomic<size_t> next{0};
-    std::atomic<size_t> failed{0};
+
+    // As many at once as asked (else one per core), and no more than the
+    // memory available takes by the estimates.
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t maxJobs = options.jobs > 0 ? static_cast<size_t>(options.jobs) : cores;
+    const size_t workers = std::min(drawable.size(), maxJobs);
+    strakel::render::JobGate gate(std::move(estimates), strakel::render::memoryBudget(availableMemoryNow()), maxJobs);
+
+    // The hatching textures decode on the other cores while the first photo
+    // decodes here; the first engine then only fits them to its size.
+    std::thread preload(strakel::preloadPencilResources);
+
+    std::atomic<size_t> failedDrawing{0};
     auto work = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++) {
-            if (!render(options, jobs[i], reporter))
-                ++failed;
+        while (const std::optional<size_t> next = gate.next()) {
+            strakel::WriteFault fault = strakel::WriteFault::None;
+            if (!render(options, jobs[drawable[*next]], reporter, fault))
+                ++failedDrawing;
+            if (fault == strakel::WriteFault::NoSpace) {
+                // Every further drawing would be made in full only to fail the same way.
+                gate.stop();
+            }
+            gate.finished(*next);
             reporter.finished();
         }
     };
@@ -391,13 +446,19 @@ int main(int argc, char** argv)
     for (auto& thread : threads)
         thread.join();
     preload.join();
+    failed += failedDrawing;
+
+    const std::vector<size_t> notStarted = gate.notStarted();
+    for (size_t i : notStarted)
+        reporter.failed(jobs[drawable[i]].input, Text::tr("Not drawn: there is no space left where the drawings go."));
 
     // A summary whenever more than one photo was meant, on a terminal or not.
     const bool folderGiven = std::any_of(options.inputs.begin(), options.inputs.end(),
                                          [](const QString& input) { return QFileInfo(input).isDir(); });
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     reporter.close(jobs.size() > 1 || folderGiven
-                       ? strakel::render::summaryLine(jobs.size() - failed, failed, renamed, seconds, options.outDir)
+                       ? strakel::render::summaryLine(jobs.size() - failed - notStarted.size(), failed, renamed,
+                                                      seconds, options.outDir, notStarted.size())
                        : QString());
-    return failed == 0 ? 0 : 1;
+    return failed == 0 && notStarted.empty() ? 0 : 1;
 }

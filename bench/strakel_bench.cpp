@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -38,6 +39,7 @@
 #include "Source/Outline.h"
 #include "Source/ResourceCache.h"
 #include "Source/Strakel.h"
+#include "app/RenderRules.h"
 #include "app_timing.h"
 #include "controller/DocumentCore.h"
 #include "platform/PixelMemory.h"
@@ -218,6 +220,11 @@ struct CliFigures {
     double wallMs = 0;
     double peakMb = 0;
     int failures = 0;
+    // A folder of large photos at size 30 with --jobs 8, and the memory
+    // share it must stay under (as strakel-render computes it at its start).
+    double batchPeakMb = 0;
+    double batchShareMb = 0;
+    int batchStatus = 0;
 };
 
 CliFigures measureOpenToFile()
@@ -241,6 +248,21 @@ CliFigures measureOpenToFile()
     }
     std::sort(walls.begin(), walls.end());
     figures.wallMs = walls[walls.size() / 2];
+
+    // Six at once would take about 8 GB by themselves: strakel-render lets
+    // only as many run as its share of the memory available takes.
+    const fs::path album = work / "album";
+    fs::create_directories(album);
+    for (int i = 0; i < 6; ++i)
+        fs::copy_file(work / "photo-12mp.jpg", album / ("photo-" + std::to_string(i) + ".jpg"));
+    QFile meminfo(QStringLiteral("/proc/meminfo"));
+    meminfo.open(QIODevice::ReadOnly);
+    figures.batchShareMb = strakel::render::availableMemory(meminfo.readAll()) / 100.0
+                           * strakel::render::kMemorySharePercent / (1024.0 * 1024.0);
+    const ProcessFigures batch = runProcess(
+        {render, "--quiet", "--size", "30", "--jobs", "8", "--out-dir", (work / "drawings").string(), album.string()});
+    figures.batchStatus = batch.status;
+    figures.batchPeakMb = batch.peakMb;
     fs::remove_all(work);
     return figures;
 }
@@ -397,6 +419,10 @@ int main(int argc, char** argv)
         std::printf("  strakel-render failed %d of 5 runs\n", cli.failures);
     row("open-to-file, 12 MP JPEG (strakel-render)", cli.wallMs);
     std::printf("  %-46s %10.1f MB\n", "peak memory, 12 MP JPEG", cli.peakMb);
+    if (cli.batchStatus != 0)
+        std::printf("  strakel-render failed on the album (status %d)\n", cli.batchStatus);
+    std::printf("  %-46s %10.1f MB of %.0f MB\n", "peak memory, 6 x 12 MP, size 30, --jobs 8", cli.batchPeakMb,
+                cli.batchShareMb);
 
     std::printf("\nratios\n");
     ratio("grey render / tight loop", a.grey / a.tight, "x", "<=", 1.3);
@@ -409,6 +435,7 @@ int main(int argc, char** argv)
     ratio("render job, grey + colour", a.renderJob, "ms", "<=", 5);
     ratio("open-to-file, 12 MP", cli.wallMs, "ms", "<=", 800);
     ratio("peak memory, 12 MP", cli.peakMb, "MB", "<=", 400);
+    ratio("album peak / memory share", cli.batchPeakMb / cli.batchShareMb, "x", "<=", 1.0);
     appFigures(argc, argv);
-    return cli.failures ? 1 : 0;
+    return cli.failures || cli.batchStatus ? 1 : 0;
 }

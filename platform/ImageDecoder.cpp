@@ -53,6 +53,7 @@ QImage decodeTarget(QSize size, QImage::Format format)
 struct Structure {
     QSize declared;
     bool complete = false;
+    double dpi = 0; // JFIF density or pHYs, when in absolute units
 };
 
 // A JPEG is whole when it reaches its end-of-image marker. Trailing bytes
@@ -84,6 +85,10 @@ Structure scanJpeg(const uchar* p, size_t n)
         const bool frameHeader = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frameHeader && length >= 7)
             s.declared = QSize((int(p[i + 5]) << 8) | p[i + 6], (int(p[i + 3]) << 8) | p[i + 4]);
+        if (marker == 0xE0 && length >= 16 && std::memcmp(p + i + 2, "JFIF", 5) == 0) {
+            const int units = p[i + 9], density = (int(p[i + 10]) << 8) | p[i + 11];
+            s.dpi = units == 1 ? density : units == 2 ? density * 2.54 : 0.0;
+        }
         i += length;
         if (marker != 0xDA)
             continue;
@@ -126,6 +131,8 @@ Structure scanPng(const uchar* p, size_t n)
         const size_t length = bigEndian32(p + i);
         if (length > n || i + 12 + length > n)
             return s;
+        if (std::memcmp(p + i + 4, "pHYs", 4) == 0 && length >= 9 && p[i + 16] == 1)
+            s.dpi = bigEndian32(p + i + 8) * 0.0254; // per metre
         if (std::memcmp(p + i + 4, "IEND", 4) == 0) {
             s.complete = true;
             return s;
@@ -318,6 +325,10 @@ DecodedImage decodeImageFile(const QString& path, int64_t maxPixels)
     if (result.image.isNull())
         return refused(Text::tr("“%1” cannot be converted: there is not enough memory for %2 x %3 pixels.")
                            .arg(name, QString::number(decodedSize.width()), QString::number(decodedSize.height())));
+    // EXIF first: it is what cameras and editors write with care; JFIF
+    // density and pHYs are often a program's default.
+    const double statedDpi = properties.exifDpi() > 0 ? properties.exifDpi() : structure ? structure->dpi : 0.0;
+    properties.setPhotoResolution({statedDpi, result.image.width(), result.image.height()});
     result.properties = std::move(properties);
     result.type = format;
     return result;

@@ -18,6 +18,7 @@ struct ImageProperties::Blocks {
     Exiv2::ExifData exif;
     Exiv2::XmpData xmp;
     Exiv2::IptcData iptc;
+    PhotoResolution resolution;
 };
 
 namespace {
@@ -292,7 +293,33 @@ bool ImageProperties::hasThumbnail() const
     }
 }
 
-bool ImageProperties::embedInto(QByteArray& file, const QSize& pixelSize, std::string* error) const
+double ImageProperties::exifDpi() const
+{
+    if (!d_)
+        return 0;
+    std::lock_guard lock(exivMutex());
+    try {
+        const auto x = d_->exif.findKey(Exiv2::ExifKey("Exif.Image.XResolution"));
+        if (x == d_->exif.end() || x->count() == 0)
+            return 0;
+        const Exiv2::Rational r = x->toRational();
+        if (r.first <= 0 || r.second <= 0)
+            return 0;
+        const auto unit = d_->exif.findKey(Exiv2::ExifKey("Exif.Image.ResolutionUnit"));
+        const long u = unit == d_->exif.end() || unit->count() == 0 ? 2 : unit->toLong();
+        const double value = double(r.first) / r.second;
+        // TIFF's unit 1 ("no absolute unit") gives a ratio, not a resolution.
+        return u == 2 ? value : u == 3 ? value * 2.54 : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+PhotoResolution ImageProperties::photoResolution() const { return d_ ? d_->resolution : PhotoResolution{}; }
+
+void ImageProperties::setPhotoResolution(const PhotoResolution& resolution) { detach().resolution = resolution; }
+
+bool ImageProperties::embedInto(QByteArray& file, const QSize& pixelSize, std::string* error, int dpi) const
 {
     if (isEmpty())
         return true;
@@ -311,6 +338,23 @@ bool ImageProperties::embedInto(QByteArray& file, const QSize& pixelSize, std::s
         for (const char* key :
              {"Xmp.tiff.ImageWidth", "Xmp.tiff.ImageLength", "Xmp.exif.PixelXDimension", "Xmp.exif.PixelYDimension"})
             eraseXmp(xmp, key);
+        // A TIFF's EXIF is its own first directory, which states the
+        // resolution even when the photo carried no EXIF.
+        const bool tiff = file.startsWith(QByteArray("II*\0", 4)) || file.startsWith(QByteArray("MM\0*", 4));
+        if (dpi > 0 && (!exif.empty() || tiff)) {
+            // The drawing's resolution, as the file's own fields state it:
+            // the photo's would print the drawing at another size.
+            const Exiv2::URational perInch(static_cast<uint32_t>(dpi), 1);
+            exif["Exif.Image.XResolution"] = perInch;
+            exif["Exif.Image.YResolution"] = perInch;
+            exif["Exif.Image.ResolutionUnit"] = static_cast<uint16_t>(2);
+            for (const char* key : {"Xmp.tiff.XResolution", "Xmp.tiff.YResolution"}) {
+                if (xmp.findKey(Exiv2::XmpKey(key)) != xmp.end())
+                    xmp[key] = std::to_string(dpi) + "/1";
+            }
+            if (xmp.findKey(Exiv2::XmpKey("Xmp.tiff.ResolutionUnit")) != xmp.end())
+                xmp["Xmp.tiff.ResolutionUnit"] = "2";
+        }
 
         if (isWebp(file)) {
             QByteArray result = file;

@@ -10,6 +10,15 @@ class QSize;
 
 namespace strakel {
 
+// What a photo says about its print size: the resolution it states for its
+// upright width, in dots per inch (0 when it states none), and its upright
+// size in pixels.
+struct PhotoResolution {
+    double dpi = 0;
+    int width = 0;
+    int height = 0;
+};
+
 // The metadata of an image file (EXIF, XMP, IPTC), kept so that a drawing can
 // be saved with its photograph's metadata. Copies are cheap: the blocks are
 // shared until one copy changes them.
@@ -43,12 +52,23 @@ public:
     // Whether an EXIF thumbnail is embedded.
     bool hasThumbnail() const;
 
+    // The horizontal resolution EXIF states, in dots per inch (a unit of
+    // centimetres converted); 0 when it states none.
+    double exifDpi() const;
+    // The photo's print size as its decoder found it. Not metadata to copy:
+    // it stays with the properties so that any save of its drawing can
+    // state the drawing's own resolution, and isEmpty() ignores it.
+    PhotoResolution photoResolution() const;
+    void setPhotoResolution(const PhotoResolution& resolution);
+
     // Writes these properties into the encoded image file held in `file`
     // (PNG, JPEG, TIFF, WebP, ...), replacing what it carries, with the
     // orientation reset, the embedded thumbnail dropped and the tags that
     // describe the source's pixel layout left out (the file has its own).
-    // `pixelSize` is the written image's size. On failure `file` is unchanged.
-    bool embedInto(QByteArray& file, const QSize& pixelSize, std::string* error) const;
+    // `pixelSize` is the written image's size. With `dpi` above 0 the
+    // resolution tags (EXIF, and XMP's where present) state it, in inches,
+    // in place of the photo's. On failure `file` is unchanged.
+    bool embedInto(QByteArray& file, const QSize& pixelSize, std::string* error, int dpi = 0) const;
 
 private:
     struct Blocks;

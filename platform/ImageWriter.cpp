@@ -1,6 +1,8 @@
 #include "platform/ImageWriter.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 
 #include <QBuffer>
@@ -75,6 +77,28 @@ struct Text {
 
 } // namespace
 
+int drawingDpi(const SaveOptions& options, const QSize& drawingPixels)
+{
+    double dpi = kDefaultDrawingDpi;
+    const PhotoResolution& photo = options.photo;
+    const int photoSide = std::max(photo.width, photo.height);
+    const int drawingSide = std::max(drawingPixels.width(), drawingPixels.height());
+    if (options.dpi > 0)
+        dpi = options.dpi;
+    else if (photo.dpi > 0 && photoSide > 0 && drawingSide > 0)
+        dpi = photo.dpi * drawingSide / photoSide;
+    // Whole dots per inch: JFIF density holds no fraction (nor more than
+    // 16 bits), and every field must say the same.
+    return static_cast<int>(std::lround(std::clamp(dpi, 1.0, 65535.0)));
+}
+
+WriteFault writeFaultOf(int systemError)
+{
+    if (systemError == ENOSPC || systemError == EDQUOT)
+        return WriteFault::NoSpace;
+    return WriteFault::Other;
+}
+
 QByteArray outputFormatName(QByteArray name)
 {
     name = name.toLower();
@@ -88,8 +112,11 @@ QByteArray outputFormatName(QByteArray name)
 }
 
 Status saveImageToPath(const QImage& image, const QString& path, const SaveOptions& options,
-                       const ImageProperties& properties)
+                       const ImageProperties& properties, WriteFault* fault)
 {
+    WriteFault ignored;
+    WriteFault& kind = fault ? *fault : ignored;
+    kind = WriteFault::Other;
     if (image.isNull()) {
         logLine("*** saveImageToPath - no image");
         return Status::failure(Text::tr("There is no image to save."));
@@ -98,9 +125,14 @@ Status saveImageToPath(const QImage& image, const QString& path, const SaveOptio
     if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format))
         return Status::failure(Text::tr("The format “%1” cannot be written.").arg(QString::fromLatin1(options.format)));
 
-    const QImage pixels = prepare(image, format);
+    QImage pixels = prepare(image, format);
     if (pixels.isNull())
         return Status::failure(Text::tr("There is not enough memory to prepare the image."));
+    // The encoders write JFIF density, pHYs and TIFF resolution from this.
+    const int dpi = drawingDpi(options, pixels.size());
+    const int dotsPerMeter = static_cast<int>(std::lround(dpi / 0.0254));
+    pixels.setDotsPerMeterX(dotsPerMeter);
+    pixels.setDotsPerMeterY(dotsPerMeter);
 
     // Encoded in memory first, so that the metadata goes in before the file
     // is touched and the file is replaced in one step.
@@ -123,7 +155,7 @@ Status saveImageToPath(const QImage& image, const QString& path, const SaveOptio
     Status result;
     if (options.keepMetadata && !properties.isEmpty()) {
         std::string error;
-        if (!properties.embedInto(encoded, pixels.size(), &error))
+        if (!properties.embedInto(encoded, pixels.size(), &error, dpi))
             result = Status::noted(
                 Text::tr("The photo's metadata could not be kept: %1.").arg(QString::fromStdString(error)));
     }
@@ -132,17 +164,26 @@ Status saveImageToPath(const QImage& image, const QString& path, const SaveOptio
     // Unbuffered: a small file would otherwise sit in the device's buffer,
     // and a full disk at the final flush still let commit() succeed with a
     // truncated file in place of the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        kind = writeFaultOf(errno);
         return Status::failure(Text::tr("The file cannot be created: %1.").arg(file.errorString()));
+    }
+    errno = 0;
     if (file.write(encoded) != encoded.size()) {
         // The file layer reports a full disk or a size limit as "Unknown error"; the system says which.
         const int code = errno;
+        kind = writeFaultOf(code);
         const QString reason = code ? QString::fromLocal8Bit(std::strerror(code)) : file.errorString();
         file.cancelWriting();
         return Status::failure(Text::tr("The file cannot be written: %1.").arg(reason));
     }
-    if (!file.commit())
+    errno = 0;
+    if (!file.commit()) {
+        kind = writeFaultOf(errno);
         return Status::failure(Text::tr("The file cannot be finished: %1.").arg(file.errorString()));
+    }
+    kind = WriteFault::None;
     return result;
 }
 

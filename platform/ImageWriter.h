@@ -9,12 +9,32 @@
 
 namespace strakel {
 
+// The resolution a drawing is stated at when nothing else says: a common print resolution.
+inline constexpr int kDefaultDrawingDpi = 300;
+
 struct SaveOptions {
     QByteArray format = "png"; // "png", "jpeg", "tiff", "webp" (also "jpg", "tif")
     int quality = -1;          // 0..100 for JPEG and WebP (100 = lossless WebP), PNG's effort; -1 = default
     int compression = -1;      // TIFF: 0 none, 1 LZW; -1 = default
     bool keepMetadata = true;  // copy the source's metadata into the file
+    // The drawing's resolution in dots per inch, when the caller states it
+    // (a print export); 0: the photo's, at the drawing's scale (drawingDpi).
+    double dpi = 0;
+    // The photo the drawing was made from, as far as its print size goes.
+    PhotoResolution photo;
 };
+
+// The whole dots per inch every resolution field of a saved file states (JFIF
+// density, PNG pHYs, TIFF and EXIF resolution): `options.dpi` when set;
+// else, when the photo states a resolution, the one at which the drawing
+// prints at the photo's size (the photo's dpi times the ratio of the longer
+// sides, which a quarter turn leaves alone); else kDefaultDrawingDpi.
+int drawingDpi(const SaveOptions& options, const QSize& drawingPixels);
+
+// Why a file could not be written, as far as the next file to the same place
+// is concerned: a full disk (or quota) refuses it too.
+enum class WriteFault { None, NoSpace, Other };
+WriteFault writeFaultOf(int systemError);
 
 // The canonical name of a writable format ("jpg" -> "jpeg"), or empty when
 // none of the four output formats is meant.
@@ -26,7 +46,9 @@ QByteArray outputFormatName(QByteArray name);
 // With no image, logs "*** saveImageToPath - no image" and fails. A file
 // written without the photo's metadata succeeds with a note saying so. The
 // messages do not name the file: the caller says what was being written.
+// Every resolution field the file carries states drawingDpi. `fault`, when
+// given, says what kind of failure it was (None on success).
 Status saveImageToPath(const QImage& image, const QString& path, const SaveOptions& options,
-                       const ImageProperties& properties = {});
+                       const ImageProperties& properties = {}, WriteFault* fault = nullptr);
 
 } // namespace strakel

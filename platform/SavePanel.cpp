@@ -116,6 +116,9 @@ SaveOptions ImageSaveOptions::writerOptions(const QByteArray& format) const
     SaveOptions options;
     options.format = format;
     options.keepMetadata = keepMetadata_;
+    // The drawing's resolution follows the photo's print size whether or
+    // not the photo's metadata goes along.
+    options.photo = sourceProperties_.photoResolution();
     if (format == "jpeg" || format == "webp")
         options.quality = qualityFor(format);
     else if (format == "png")

@@ -36,7 +36,8 @@ public:
     // switched it off.
     ImageProperties imageProperties() const;
     // Everything the writer needs besides the metadata, for the chosen
-    // format or for another one (its own quality).
+    // format or for another one (its own quality); the photo's print size
+    // is among it even when the metadata is not kept.
     SaveOptions writerOptions() const { return writerOptions(format_); }
     SaveOptions writerOptions(const QByteArray& format) const;
 

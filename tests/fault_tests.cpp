@@ -2,6 +2,8 @@
 // resource folder, and memory over many opens during cache steps.
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -120,13 +122,29 @@ TEST(SaveFaults, AnUnwritableDestinationOrAFullDiskKeepsTheFileAndSaysWhy)
     }
     {
         const FileSizeLimit full(4096);
-        const Status result = saveImageToPath(drawing, existing, {});
+        WriteFault fault = WriteFault::None;
+        const Status result = saveImageToPath(drawing, existing, {}, {}, &fault);
         EXPECT_FALSE(result.ok());
         EXPECT_TRUE(result.message().contains("File too large")) << result.message().toStdString();
+        EXPECT_EQ(fault, WriteFault::Other) << "a size limit is this file's, not the disk's";
     }
     EXPECT_EQ(readAll(existing), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"drawing.png"})
         << "a temporary file was left behind";
+}
+
+// Only a full disk or quota stops the files after this one too.
+TEST(SaveFaults, AFullDiskIsToldApartFromOtherWriteErrors)
+{
+    struct Case {
+        int error;
+        WriteFault fault;
+    } cases[] = {
+        {ENOSPC, WriteFault::NoSpace}, {EDQUOT, WriteFault::NoSpace}, {EFBIG, WriteFault::Other},
+        {EACCES, WriteFault::Other},   {EROFS, WriteFault::Other},    {0, WriteFault::Other},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(writeFaultOf(c.error), c.fault) << std::strerror(c.error);
 }
 
 TEST(SaveFaults, StrakelRenderOnAFullDiskKeepsTheOldDrawingAndSaysWhy)
@@ -148,8 +166,9 @@ TEST(SaveFaults, StrakelRenderOnAFullDiskKeepsTheOldDrawingAndSaysWhy)
     ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 1);
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
-    EXPECT_TRUE(err.contains(photo + ": The drawing cannot be written to " + existing + ".")) << err.toStdString();
-    EXPECT_TRUE(err.contains("File too large")) << err.toStdString();
+    EXPECT_TRUE(err.contains(photo + ": The drawing was not saved to " + existing
+                             + ". The file cannot be written: File too large."))
+        << err.toStdString();
     EXPECT_EQ(readAll(existing), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "a temporary file was left behind";
 }

@@ -1,5 +1,6 @@
 // Decoding, metadata and writing of image files.
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -412,6 +413,77 @@ TEST_F(ImageFiles, MetadataSurvivesTheRoundTrip)
         options.keepMetadata = false;
         ASSERT_TRUE(saveImageToPath(drawing, out, options, decoded.properties).ok());
         EXPECT_FALSE(decodeImageFile(out).properties.value("Exif.Image.Make").has_value());
+    }
+}
+
+// One resolution in every field a saved file carries: the photo's stated
+// resolution (EXIF before JFIF density) scaled to the drawing, else 300, or
+// what the caller states; read back from the file's own fields.
+TEST_F(ImageFiles, EveryResolutionFieldStatesTheDrawingsDpi)
+{
+    const auto photoAt = [&](const QString& name, const char* format, int dpi) {
+        QImage photo = halves(400, 300, Qt::gray, Qt::darkGray);
+        photo.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+        photo.setDotsPerMeterY(photo.dotsPerMeterX());
+        return save(name, photo, format);
+    };
+    const QString exifPhoto = photoAt("exif.jpg", "jpeg", 96);
+    {
+        auto image = Exiv2::ImageFactory::open(exifPhoto.toStdString());
+        image->readMetadata();
+        Exiv2::ExifData exif;
+        exif["Exif.Image.Make"] = "Strakel Test Camera";
+        exif["Exif.Image.XResolution"] = Exiv2::URational(300, 1);
+        exif["Exif.Image.YResolution"] = Exiv2::URational(300, 1);
+        exif["Exif.Image.ResolutionUnit"] = uint16_t(2);
+        image->setExifData(exif);
+        image->writeMetadata();
+    }
+    struct Case {
+        const char* name;
+        QString photo; // empty: a photo that states nothing
+        double statedDpi;
+        double explicitDpi;
+        int fileDpi; // for a drawing a quarter of the photo's width
+    } cases[] = {
+        {"EXIF 300 over JFIF 96", exifPhoto, 300, 0, 75},
+        {"JFIF density alone", photoAt("jfif.jpg", "jpeg", 240), 240, 0, 60},
+        {"PNG pHYs", photoAt("phys.png", "png", 200), 200, 0, 50},
+        {"no stated resolution", {}, 0, 0, 300},
+        {"stated by the caller", exifPhoto, 300, 600, 600},
+    };
+    const QImage drawing = halves(100, 75, Qt::white, Qt::black, QImage::Format_RGBA8888_Premultiplied);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImageProperties properties;
+        if (!c.photo.isEmpty()) {
+            const DecodedImage decoded = decodeImageFile(c.photo);
+            ASSERT_TRUE(decoded.ok());
+            properties = decoded.properties;
+        }
+        EXPECT_NEAR(properties.photoResolution().dpi, c.statedDpi, 0.01);
+        for (const char* format : {"jpeg", "png", "tiff"}) {
+            SCOPED_TRACE(format);
+            SaveOptions options;
+            options.format = format;
+            options.dpi = c.explicitDpi;
+            options.photo = properties.photoResolution();
+            const QString out = path(QStringLiteral("drawing.") + format);
+            ASSERT_TRUE(saveImageToPath(drawing, out, options, properties).ok());
+
+            // JFIF density, pHYs or the TIFF tags, as the image reader finds them.
+            const QImage back(out);
+            EXPECT_EQ(std::lround(back.dotsPerMeterX() * 0.0254), c.fileDpi);
+            EXPECT_EQ(std::lround(back.dotsPerMeterY() * 0.0254), c.fileDpi);
+            const ImageProperties written = ImageProperties::readFromFile(out.toStdString());
+            if (!properties.isEmpty() || std::string(format) == "tiff") {
+                EXPECT_DOUBLE_EQ(written.exifDpi(), c.fileDpi);
+                EXPECT_EQ(written.value("Exif.Image.YResolution"), written.value("Exif.Image.XResolution"));
+            }
+            if (!properties.isEmpty()) {
+                EXPECT_EQ(written.value("Exif.Image.Make"), "Strakel Test Camera") << "the rest is kept";
+            }
+        }
     }
 }
 

@@ -1,5 +1,15 @@
 // strakel-render, run as a user would run it, and its naming rules.
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <limits>
+#include <mutex>
+#include <numeric>
+#include <optional>
+#include <thread>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,6 +18,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 #include "app/RenderRules.h"
 #include "platform/DrawingRanges.h"
@@ -38,11 +50,11 @@ protected:
     FixtureResources resources;
     QTemporaryDir dir;
 
-    Outcome run(QStringList arguments) const
+    Outcome run(QStringList arguments, const QString& program = QStringLiteral(STRAKEL_RENDER)) const
     {
         QProcess process;
         process.setWorkingDirectory(dir.path());
-        process.start(QStringLiteral(STRAKEL_RENDER), arguments);
+        process.start(program, arguments);
         process.waitForFinished(120000);
         Outcome r;
         r.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -318,6 +330,77 @@ TEST_F(RenderCommand, MissingResourcesFailEachInputWithTheReason)
         << r.err.toStdString();
 }
 
+// Where the drawings go is checked first: a folder that cannot take them
+// stops the run with the reason, before any photo is read (the input here
+// is no photo at all, and the decoder would say so if it were read).
+TEST_F(RenderCommand, AnOutputFolderThatCannotTakeTheDrawingsFailsBeforeAnyPhotoIsRead)
+{
+    QFile letter(dir.filePath("letter.png"));
+    ASSERT_TRUE(letter.open(QIODevice::WriteOnly));
+    letter.write("not a photograph");
+    letter.close();
+    touch(QDir(dir.path()), "plain-file");
+    // Root may write into a folder without write permission; not into /proc.
+    QDir(dir.path()).mkdir("locked");
+    QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
+    const QString locked = geteuid() == 0 ? QStringLiteral("/proc") : dir.filePath("locked");
+
+    struct Case {
+        QStringList output;
+        QString reason;
+    } cases[] = {
+        {{"--out-dir", "plain-file/drawings"}, "The folder plain-file/drawings cannot be made."},
+        {{"--out-dir", "plain-file"}, "plain-file is not a folder."},
+        {{"-o", "missing/drawing.png"}, "The folder " + dir.filePath("missing") + " does not exist."},
+        {{"--out-dir", locked}, "The folder " + locked + " cannot be written to"},
+        {{"-o", locked + "/drawing.png"}, "The folder " + locked + " cannot be written to"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.output.join(' ').toStdString());
+        const Outcome r = run(c.output + QStringList{letter.fileName()});
+        EXPECT_EQ(r.status, 1) << text(r);
+        EXPECT_TRUE(r.err.startsWith("strakel-render: " + c.reason)) << r.err.toStdString();
+        EXPECT_EQ(lineCount(r.err), 1) << r.err.toStdString();
+    }
+    QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A full disk: the photo being drawn fails once with the system's reason,
+// no further photo is started, and those not drawn are named. The disk is a
+// filled memory file system of the test's own (a user namespace's mount).
+TEST_F(RenderCommand, AFullDiskStartsNoFurtherPhotoAndNamesThoseNotDrawn)
+{
+    const QString full = dir.filePath("full");
+    QDir().mkpath(full);
+    const QString mountAndFill =
+        QStringLiteral("mount -t tmpfs -o size=64k tmpfs \"$1\" || exit 99; "
+                       "dd if=/dev/zero of=\"$1/filler\" bs=4k 2>/dev/null; shift; exec \"$@\"");
+    {
+        QProcess probe;
+        probe.start("unshare", {"-rm", "sh", "-c", mountAndFill, "sh", full, "true"});
+        if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+            GTEST_SKIP() << "no user namespace to mount a small file system in";
+    }
+    QStringList photos;
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png"})
+        photos << photo(name, {160, 120});
+
+    const Outcome r =
+        run(QStringList{"-rm", "sh", "-c", mountAndFill, "sh", full, STRAKEL_RENDER, "--jobs", "1", "--out-dir", full}
+                + photos,
+            "unshare");
+    EXPECT_EQ(r.status, 1) << text(r);
+    EXPECT_TRUE(r.err.contains(photos[0] + ": The drawing was not saved to " + full
+                               + "/a.png. "
+                                 "The file cannot be written: No space left on device.\n"))
+        << r.err.toStdString();
+    for (int i = 1; i < 4; ++i)
+        EXPECT_TRUE(r.err.contains(photos[i] + ": Not drawn: there is no space left where the drawings go.\n"))
+            << r.err.toStdString();
+    EXPECT_EQ(r.err.count("cannot be written"), 1) << r.err.toStdString();
+    EXPECT_TRUE(endsWithSummary(r.err, "0 drawings in " + full, "; 1 failed; 3 not drawn")) << r.err.toStdString();
+}
+
 // ------------------------------------------------------------------ rules
 
 // A file's name and its content agree: --format and the -o name never contradict each other.
@@ -433,5 +516,131 @@ TEST(RenderRules, ClashingDrawingNamesGetNumbersAndPhotosAreNeverReplaced)
             else
                 EXPECT_EQ(outputs[i], c.outputs[i]);
         }
+    }
+}
+
+// How many photos are drawn at once: never more than --jobs, and never more
+// than the memory takes by their estimates, except one photo alone.
+TEST(RenderRules, APhotoStartsOnlyWhenItsEstimateFitsBesideTheRunningOnes)
+{
+    struct Case {
+        int64_t estimate, committed;
+        size_t running;
+        int64_t budget;
+        size_t maxJobs;
+        bool starts;
+    } cases[] = {
+        {30, 0, 0, 100, 4, true},                             // the first one
+        {30, 60, 2, 100, 4, true},                            // fits beside the others
+        {30, 80, 2, 100, 4, false},                           // would go over the budget: waits
+        {30, 70, 2, 100, 4, true},                            // exactly at the budget
+        {10, 30, 4, 100, 4, false},                           // --jobs reached
+        {500, 0, 0, 100, 4, true},                            // over the budget by itself: runs, alone
+        {500, 10, 1, 100, 4, false}, {0, 0, 3, 100, 4, true}, // unknown size (the decoder will refuse it)
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(render::mayStart(c.estimate, c.committed, c.running, c.budget, c.maxJobs), c.starts)
+            << c.estimate << " beside " << c.running << " at " << c.committed << " of " << c.budget;
+
+    EXPECT_EQ(render::availableMemory("MemTotal:  16000000 kB\nMemFree:  100 kB\nMemAvailable:    2048 kB\n"),
+              2048 * 1024);
+    EXPECT_EQ(render::availableMemory("MemTotal:  16000000 kB\n"), 0);
+    const int64_t gigabyte = int64_t(1) << 30;
+    EXPECT_EQ(render::memoryBudget(8 * gigabyte),
+              8 * gigabyte / 100 * render::kMemorySharePercent - render::kProgramBytes);
+    EXPECT_EQ(render::memoryBudget(1000), 0) << "too little for the program itself: one photo at a time";
+    EXPECT_EQ(render::memoryBudget(0), std::numeric_limits<int64_t>::max()) << "unknown memory: --jobs alone decides";
+    EXPECT_GT(render::peakEstimate({4000, 3000}, {3072, 2304}), render::peakEstimate({4000, 3000}, {1024, 768}));
+}
+
+namespace {
+
+// Draws nothing: each "photo" holds its estimate for a moment while the
+// sum of those held is watched.
+struct GateRun {
+    std::vector<size_t> started;
+    int64_t mostHeld = 0;
+    size_t mostAtOnce = 0;
+    bool oversizedAlone = true;
+};
+
+GateRun runGate(render::JobGate& gate, const std::vector<int64_t>& estimates, int64_t budget, size_t threads,
+                const std::function<void(size_t)>& onStart = {})
+{
+    GateRun run;
+    std::mutex mutex;
+    int64_t held = 0;
+    size_t atOnce = 0;
+    auto work = [&] {
+        while (const std::optional<size_t> job = gate.next()) {
+            {
+                std::lock_guard lock(mutex);
+                run.started.push_back(*job);
+                held += estimates[*job];
+                ++atOnce;
+                run.mostHeld = std::max(run.mostHeld, atOnce > 1 ? held : 0);
+                run.mostAtOnce = std::max(run.mostAtOnce, atOnce);
+                if (estimates[*job] > budget && atOnce > 1)
+                    run.oversizedAlone = false;
+            }
+            if (onStart)
+                onStart(*job);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            {
+                std::lock_guard lock(mutex);
+                held -= estimates[*job];
+                --atOnce;
+            }
+            gate.finished(*job);
+        }
+    };
+    std::vector<std::thread> pool;
+    for (size_t t = 0; t < threads; ++t)
+        pool.emplace_back(work);
+    for (auto& thread : pool)
+        thread.join();
+    return run;
+}
+
+} // namespace
+
+TEST(RenderRules, TheGateKeepsTheEstimatesInProgressUnderTheBudget)
+{
+    const std::vector<int64_t> estimates = {40, 40, 40, 150, 20, 20, 20, 20, 60, 10, 10, 10};
+    const int64_t budget = 100;
+    render::JobGate gate(estimates, budget, 8);
+    const GateRun run = runGate(gate, estimates, budget, 8);
+
+    std::vector<size_t> all(estimates.size());
+    std::iota(all.begin(), all.end(), size_t(0));
+    std::vector<size_t> started = run.started;
+    std::sort(started.begin(), started.end());
+    EXPECT_EQ(started, all) << "every photo is drawn once";
+    EXPECT_LE(run.mostHeld, budget);
+    EXPECT_LE(gate.peakCommitted(), 150) << "only the oversized one, alone, goes over";
+    EXPECT_TRUE(run.oversizedAlone);
+    EXPECT_TRUE(gate.notStarted().empty());
+}
+
+// After a full disk the photos in progress end and no other starts.
+TEST(RenderRules, AStoppedGateStartsNothingMoreAndNamesWhatWasLeft)
+{
+    const std::vector<int64_t> estimates(40, 1);
+    for (size_t threads : {size_t(1), size_t(3)}) {
+        SCOPED_TRACE(threads);
+        render::JobGate gate(estimates, 100, threads);
+        std::vector<size_t> leftAtStop;
+        const GateRun run = runGate(gate, estimates, 100, threads, [&](size_t job) {
+            if (job == 2) { // its drawing found the disk full
+                gate.stop();
+                leftAtStop = gate.notStarted();
+            }
+        });
+        const std::vector<size_t> left = gate.notStarted();
+        EXPECT_EQ(left, leftAtStop) << "a photo started after the stop";
+        EXPECT_EQ(run.started.size() + left.size(), estimates.size());
+        ASSERT_FALSE(left.empty());
+        EXPECT_EQ(left.back(), estimates.size() - 1);
+        EXPECT_EQ(left.size(), estimates.size() - left.front()) << "the ones left are the last ones, in order";
     }
 }

@@ -2,6 +2,7 @@
 // chooser, the written file, the share positions and their providers, the
 // share menu's placement, the clipboard and the web page command.
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -410,6 +411,22 @@ TEST_F(Saving, ChoosingAnotherFormatChangesTheTypeWritten)
     options.setKeepMetadata(false);
     ASSERT_TRUE(writeSavedImage(opaqueDrawing(), path("plain"), options));
     EXPECT_FALSE(ImageProperties::readFromFile(path("plain").toStdString()).value("Exif.Image.Make"));
+}
+
+// The drawing prints at the photo's size whether or not the photo's
+// metadata goes along: the resolution is the drawing's own.
+TEST_F(Saving, TheSavedResolutionFollowsThePhotosPrintSizeWithOrWithoutItsMetadata)
+{
+    ImageProperties photo;
+    ASSERT_TRUE(photo.setValue("Exif.Image.Make", "Strakel Test Camera"));
+    photo.setPhotoResolution({300, 800, 600});
+    ImageSaveOptions options(photo, "jpeg");
+    for (bool keep : {true, false}) {
+        SCOPED_TRACE(keep);
+        options.setKeepMetadata(keep);
+        ASSERT_TRUE(writeSavedImage(opaqueDrawing(200, 150), path("quarter.jpg"), options));
+        EXPECT_EQ(std::lround(QImage(path("quarter.jpg")).dotsPerMeterX() * 0.0254), 75);
+    }
 }
 
 TEST_F(Saving, ATypedExtensionSelectsTheFormatAndNoFileGetsAnotherFormatsBytes)
