@@ -18,6 +18,7 @@
 #include "controller/ControllerWindow.h"
 #include "controller/DesktopCommands.h"
 #include "platform/ImageDecoder.h"
+#include "platform/ResourceImage.h"
 #include "platform/ResourceLookup.h"
 #include "platform/TimingLog.h"
 #include "promotion/PromoSettings.h"
@@ -53,7 +54,9 @@ int main(int argc, char* argv[])
     // The first drawing needs the 41 resource files decoded: start on that
     // while the window is being built. The application waits for the global
     // pool when it ends; --help and --version exit() above without waiting,
-    // so a decode started before them could abort the process.
+    // so a decode started before them could abort the process. Qt reads the
+    // files: OpenCV's codecs would load GDAL and a hundred libraries more.
+    strakel::setResourceDecoder(&strakel::decodeResourceImage);
     QThreadPool::globalInstance()->start([] { strakel::preloadPencilResources(); });
 
     strakel::Controller controller;
