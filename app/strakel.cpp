@@ -28,7 +28,9 @@
 int main(int argc, char* argv[])
 {
     strakel::timing::markLaunch();
-    // The promotion panel is a web view, which wants shared GL contexts.
+    // The promotion panel is a web view, which wants shared GL contexts. Its
+    // plugin loads long after the application object exists, too late for
+    // the web engine to ask for them itself.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     // Fusion follows the palette and style sheet the skin sets; the
