@@ -1,11 +1,11 @@
 #include "Source/ResourceCache.h"
 
+#include <atomic>
 #include <future>
 #include <mutex>
 #include <unordered_map>
 
-#include <opencv2/imgcodecs.hpp>
-
+#include "platform/Log.h"
 #include "platform/ResourceLookup.h"
 
 namespace strakel {
@@ -18,29 +18,48 @@ struct DecodedFile {
     std::shared_future<cv::Mat> image;
 };
 
+struct Cache {
+    std::mutex mutex;
+    std::unordered_map<std::string, DecodedFile> files;
+};
+
 // Never destroyed: a job still decoding while the process exits must not
-// find the cache torn down by static destructors.
-std::mutex& decodedMutex = *new std::mutex;
-std::unordered_map<std::string, DecodedFile>& decodedFiles = *new std::unordered_map<std::string, DecodedFile>;
+// find the cache torn down by static destructors. Made on first use: a
+// decoder may be set from another file's static initialiser.
+Cache& cache()
+{
+    static Cache& instance = *new Cache;
+    return instance;
+}
+
+std::atomic<ResourceDecoder> decoderSlot{nullptr};
 
 cv::Mat decode(const std::filesystem::path& path, bool colour)
 {
-    cv::Mat decoded;
-    try {
-        if (colour) {
-            decoded = cv::imread(path.string(), cv::IMREAD_ANYCOLOR);
-            if (!decoded.empty() && decoded.type() != CV_8UC1 && decoded.type() != CV_8UC3)
-                decoded = cv::imread(path.string(), cv::IMREAD_COLOR);
-        } else {
-            decoded = cv::imread(path.string(), cv::IMREAD_GRAYSCALE);
-        }
-    } catch (const cv::Exception&) {
+    const ResourceDecoder decoder = decoderSlot.load();
+    if (!decoder) {
+        static std::once_flag said;
+        std::call_once(said, [] { logLine("*** Resources: no decoder for the resource files was set"); });
         return {};
     }
-    return decoded;
+    cv::Mat decoded;
+    try {
+        decoded = decoder(path, colour);
+    } catch (const std::exception&) {
+        return {};
+    }
+    // Anything else would break the fitting, which keeps the slot's type.
+    const bool fits = decoded.type() == CV_8UC1 || (colour && decoded.type() == CV_8UC3);
+    return fits ? decoded : cv::Mat();
 }
 
 } // namespace
+
+void setResourceDecoder(ResourceDecoder decoder)
+{
+    decoderSlot.store(decoder);
+    clearDecodedResourceFiles();
+}
 
 PencilResource pencilResource(int index)
 {
@@ -63,13 +82,13 @@ cv::Mat decodeResourceFile(const std::filesystem::path& path, bool colour)
     std::shared_future<cv::Mat> image;
     bool decodeHere = false;
     {
-        std::lock_guard lock(decodedMutex);
-        auto it = decodedFiles.find(key);
-        if (it != decodedFiles.end() && it->second.modified == modified && it->second.bytes == bytes) {
+        std::lock_guard lock(cache().mutex);
+        auto it = cache().files.find(key);
+        if (it != cache().files.end() && it->second.modified == modified && it->second.bytes == bytes) {
             image = it->second.image;
         } else {
             image = promise.get_future().share();
-            decodedFiles[key] = DecodedFile{modified, bytes, image};
+            cache().files[key] = DecodedFile{modified, bytes, image};
             decodeHere = true;
         }
     }
@@ -80,10 +99,10 @@ cv::Mat decodeResourceFile(const std::filesystem::path& path, bool colour)
     promise.set_value(decoded);
     if (decoded.empty()) {
         // Not kept: the file may become readable later.
-        std::lock_guard lock(decodedMutex);
-        auto it = decodedFiles.find(key);
-        if (it != decodedFiles.end() && it->second.modified == modified && it->second.bytes == bytes)
-            decodedFiles.erase(it);
+        std::lock_guard lock(cache().mutex);
+        auto it = cache().files.find(key);
+        if (it != cache().files.end() && it->second.modified == modified && it->second.bytes == bytes)
+            cache().files.erase(it);
     }
     return decoded;
 }
@@ -102,8 +121,8 @@ void preloadPencilResources()
 
 void clearDecodedResourceFiles()
 {
-    std::lock_guard lock(decodedMutex);
-    decodedFiles.clear();
+    std::lock_guard lock(cache().mutex);
+    cache().files.clear();
 }
 
 } // namespace strakel

@@ -8,7 +8,6 @@
 #include <string>
 #include <type_traits>
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include "Source/HatchingLevels.h"

@@ -18,6 +18,7 @@
 #include "controller/ControllerWindow.h"
 #include "controller/DesktopCommands.h"
 #include "platform/ImageDecoder.h"
+#include "platform/ResourceImage.h"
 #include "platform/ResourceLookup.h"
 #include "platform/TimingLog.h"
 #include "promotion/PromoSettings.h"
@@ -27,7 +28,9 @@
 int main(int argc, char* argv[])
 {
     strakel::timing::markLaunch();
-    // The promotion panel is a web view, which wants shared GL contexts.
+    // The promotion panel is a web view, which wants shared GL contexts. Its
+    // plugin loads long after the application object exists, too late for
+    // the web engine to ask for them itself.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     // Fusion follows the palette and style sheet the skin sets; the
@@ -53,7 +56,9 @@ int main(int argc, char* argv[])
     // The first drawing needs the 41 resource files decoded: start on that
     // while the window is being built. The application waits for the global
     // pool when it ends; --help and --version exit() above without waiting,
-    // so a decode started before them could abort the process.
+    // so a decode started before them could abort the process. Qt reads the
+    // files: OpenCV's codecs would load GDAL and a hundred libraries more.
+    strakel::setResourceDecoder(&strakel::decodeResourceImage);
     QThreadPool::globalInstance()->start([] { strakel::preloadPencilResources(); });
 
     strakel::Controller controller;

@@ -25,6 +25,16 @@ bool isDirectory(const fs::path& p)
     return !p.empty() && fs::is_directory(p, ec);
 }
 
+// The installation prefix of an executable in <prefix>/<bindir>.
+fs::path prefixAbove(fs::path exeDir)
+{
+    for (const auto& part : fs::path(STRAKEL_BINDIR)) {
+        if (part != ".")
+            exeDir = exeDir.parent_path();
+    }
+    return exeDir;
+}
+
 } // namespace
 
 fs::path resourceDirectory()
@@ -39,12 +49,13 @@ fs::path resourceDirectory()
         return beside;
 
     // Installed: walk up from bin/ to the prefix, then into the data folder.
-    fs::path prefix = exeDir;
-    for (const auto& part : fs::path(STRAKEL_BINDIR)) {
-        if (part != ".")
-            prefix = prefix.parent_path();
-    }
-    return prefix / STRAKEL_DATADIR / "strakel";
+    return prefixAbove(exeDir) / STRAKEL_DATADIR / "strakel";
+}
+
+fs::path pluginDirectory()
+{
+    const fs::path exeDir = executableDirectory();
+    return exeDir.empty() ? fs::path() : prefixAbove(exeDir) / STRAKEL_LIBDIR / "strakel";
 }
 
 fs::path pathForResource(const std::string& name, const std::string& type)

@@ -10,6 +10,11 @@ namespace strakel {
 // tree), else <prefix>/share/strakel relative to an installed executable.
 std::filesystem::path resourceDirectory();
 
+// The folder of the program's own plugins, found as an installed program finds
+// its resources: <prefix>/<libdir>/strakel relative to the executable's bin/
+// folder. The build tree has the same layout (build/bin, build/lib/strakel).
+std::filesystem::path pluginDirectory();
+
 // The file for resource `name` of `type` ("0-0-0", "jpg"), or an empty path
 // when the resource folder holds no such file.
 std::filesystem::path pathForResource(const std::string& name, const std::string& type);

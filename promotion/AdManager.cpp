@@ -3,8 +3,8 @@
 #include "platform/Log.h"
 #include "platform/ResourceLookup.h"
 #include "promotion/PromoDocument.h"
+#include "promotion/PromoPanelLoader.h"
 #include "promotion/PromoSettings.h"
-#include "promotion/PromoWindowController.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -102,11 +102,13 @@ bool AdManager::initialise()
 
 PromoWindowController* AdManager::panel()
 {
-    // Made on first showing: the web engine behind it costs helper processes
-    // and memory that a launch without a shown ad should not pay.
+    // Made on first showing: the web engine behind it costs libraries, helper
+    // processes and memory that a launch without a shown ad should not pay.
+    // Without the panel's library nothing is shown (the loader said why).
     if (!promoWindowController_) {
-        promoWindowController_ = std::make_unique<PromoWindowController>();
-        promoWindowController_->setApplistUrl(applistUrl_);
+        promoWindowController_ = promotion::createPromoPanel();
+        if (promoWindowController_)
+            promoWindowController_->setApplistUrl(applistUrl_);
     }
     return promoWindowController_.get();
 }
@@ -301,7 +303,8 @@ void AdManager::showAd()
     const qsizetype index = chooseIndex();
     if (index < 0 || index >= adUrls_.size())
         return;
-    panel()->showAd(adUrls_.at(index), adSizes_.at(index));
+    if (PromoWindowController* shown = panel())
+        shown->showAd(adUrls_.at(index), adSizes_.at(index));
 }
 
 void AdManager::requestAnAdWithType(int /*type*/)

@@ -34,7 +34,7 @@ struct AdManagerOptions {
 // Decides what the promotion panel shows and whether it may appear by itself.
 // Created once per process; creation fetches the server's configuration and ad
 // list synchronously and falls back to the bundled page. The panel, and with
-// it the web engine, is made when an ad is first shown.
+// it the web engine, is loaded and made when an ad is first shown.
 class AdManager {
 public:
     using Options = AdManagerOptions;
@@ -98,7 +98,7 @@ public:
 
 private:
     bool initialise();
-    // The panel, made on first use.
+    // The panel, made on first use; null when it cannot be made.
     PromoWindowController* panel();
     // Fetches and parses one document, saying why when it is refused.
     bool readDocument(const QUrl& url, pugi::xml_document& doc, const char* what);

@@ -70,6 +70,21 @@ int webEngineProcessesBelow(qint64 root)
     return int(descendantPrograms(root).filter(QStringLiteral("QtWebEngineProcess")).size());
 }
 
+// The file names of the shared libraries mapped into a process.
+QStringList loadedLibraries(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QStringList names;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString file = QFileInfo(QString::fromLocal8Bit(line.mid(line.indexOf('/')))).fileName();
+        if (line.contains('/') && file.contains(QLatin1String(".so")) && !names.contains(file))
+            names << file;
+    }
+    return names;
+}
+
 class Launch : public ::testing::Test {
 protected:
     ~Launch() override
@@ -107,8 +122,8 @@ protected:
         return env;
     }
 
-    // Starts strakel on the sample photo; stderr collects in `log`.
-    void start(const std::map<QString, QString>& extra = {})
+    // Starts strakel (or `program`) on the sample photo; stderr collects in `log`.
+    void start(const std::map<QString, QString>& extra = {}, const QString& program = QStringLiteral(STRAKEL_APP))
     {
         ASSERT_TRUE(home.isValid());
         const QProcessEnvironment env = cleanEnvironment(extra);
@@ -116,7 +131,7 @@ protected:
         app.setProcessEnvironment(env);
         QObject::connect(&app, &QProcess::readyReadStandardError, &app, [this] { log += app.readAllStandardError(); });
         clock.start();
-        app.start(QStringLiteral(STRAKEL_APP), {QStringLiteral(STRAKEL_SOURCE_DIR "/resources/samples/astronaut.png")});
+        app.start(program, {QStringLiteral(STRAKEL_SOURCE_DIR "/resources/samples/astronaut.png")});
         ASSERT_TRUE(app.waitForStarted(10000));
     }
 
@@ -157,6 +172,12 @@ TEST_F(Launch, WithoutAShownPanelNoWebEngineStarts)
     EXPECT_EQ(webEngineProcessesBelow(app.processId()), 0)
         << descendantPrograms(app.processId()).join(' ').toStdString();
     EXPECT_FALSE(log.contains("sandbox")) << report();
+    // Nor are its libraries loaded, nor OpenCV's image codecs (the resource
+    // files are read with Qt) and GDAL behind them: start-up time.
+    const QStringList libraries = loadedLibraries(app.processId());
+    ASSERT_FALSE(libraries.isEmpty());
+    for (const char* absent : {"libQt6WebEngine", "libopencv_imgcodecs", "libgdal", "libstrakel_promo_web"})
+        EXPECT_TRUE(libraries.filter(QLatin1String(absent)).isEmpty()) << absent;
 }
 
 TEST_F(Launch, AShownPanelRunsTheWebEngineWhoeverStartsTheProgram)
@@ -178,8 +199,33 @@ TEST_F(Launch, AShownPanelRunsTheWebEngineWhoeverStartsTheProgram)
     ASSERT_TRUE(waitUntil([&] { return server.hits(QStringLiteral("/ad")) > 0 || !running(); }, 60000)) << report();
     EXPECT_TRUE(keepsRunningUntil(clock.elapsed() + 3000)) << report();
     EXPECT_GT(webEngineProcessesBelow(app.processId()), 0);
+    EXPECT_FALSE(loadedLibraries(app.processId()).filter(QStringLiteral("libstrakel_promo_web")).isEmpty());
     // As root the program itself switched the sandbox off, and said so once.
     EXPECT_EQ(log.count("starts without its sandbox"), ::getuid() == 0 ? 1 : 0) << report();
+}
+
+TEST_F(Launch, WithoutThePanelsLibraryTheProgramRunsAndSaysSoOnce)
+{
+    // The program alone, with its resources beside it as in the build tree
+    // but no plugin folder, and a server that asks for the panel at once.
+    QTemporaryDir copy;
+    ASSERT_TRUE(QDir(copy.path()).mkpath(QStringLiteral("bin")));
+    const QString program = copy.filePath(QStringLiteral("bin/strakel"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(STRAKEL_APP), program));
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral(STRAKEL_SOURCE_DIR "/resources"), copy.filePath(QStringLiteral("bin/resources"))));
+    LocalHttpServer server;
+    const QByteArray b = server.base().toUtf8();
+    server.setXml(QStringLiteral("/products/strakel2/config.txt"),
+                  "<root><popad enable=\"1\">" + b + "/ads.xml</popad></root>");
+    server.setXml(QStringLiteral("/ads.xml"), "<adlist><ad width=\"300\" height=\"250\">" + b + "/ad</ad></adlist>");
+
+    start({{QStringLiteral("STRAKEL_PROMO_SERVER"), server.base()}}, program);
+    ASSERT_TRUE(waitForDrawing()) << report();
+    ASSERT_TRUE(waitUntil([&] { return log.contains("no panel can be shown") || !running(); }, 30000)) << report();
+    EXPECT_TRUE(keepsRunningUntil(clock.elapsed() + 1000)) << report();
+    EXPECT_EQ(log.count("*** Promotion panel:"), 1) << report();
+    EXPECT_EQ(webEngineProcessesBelow(app.processId()), 0);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ deb=$(ls "$work"/out/strakel_*_amd64.deb 2>/dev/null | head -n1)
 [ -n "$deb" ] || fail "no strakel_<version>_amd64.deb in $(ls "$work/out")"
 
 contents=$(dpkg-deb -c "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }')
-for f in ./usr/bin/strakel ./usr/bin/strakel-render \
+for f in ./usr/bin/strakel ./usr/bin/strakel-render ./usr/lib/strakel/libstrakel_promo_web.so \
          ./usr/share/strakel/0-0-0.jpg ./usr/share/strakel/7-0-3.jpg "./usr/share/strakel/frame 8.png" \
          ./usr/share/strakel/samples/astronaut.png \
          ./usr/share/applications/app.strakel.Strakel.desktop \

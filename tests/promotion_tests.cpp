@@ -18,13 +18,17 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
+#include <vector>
 
 #include "promotion/AdManager.h"
 #include "promotion/PromoDocument.h"
+#include "promotion/PromoPanelLoader.h"
 #include "promotion/PromoSettings.h"
 #include "promotion/PromoWindowController.h"
 #include "promotion/PromotionHooks.h"
@@ -121,7 +125,20 @@ protected:
                       config("<popad " + popadAttributes + ">" + server.base().toUtf8() + "/ads.xml</popad>", applist));
     }
 
+    // A panel made by the web panel's library, as the program makes one; it
+    // lives until the test ends.
+    PromoWindowController& newPanel()
+    {
+        panels_.push_back(strakel::promotion::createPromoPanel());
+        if (!panels_.back())
+            throw std::runtime_error("the web panel's library did not load");
+        return *panels_.back();
+    }
+
     LocalHttpServer server;
+
+private:
+    std::vector<std::unique_ptr<PromoWindowController>> panels_;
 };
 
 using PromoConfig = Promotion;
@@ -626,7 +643,7 @@ TEST_F(Promotion, MoreAppsIsDisabledWithoutAWebAddress)
     ASSERT_TRUE(manager->promoWindowController());
     EXPECT_FALSE(manager->promoWindowController()->moreAppsButton()->isEnabled());
 
-    PromoWindowController panel;
+    PromoWindowController& panel = newPanel();
     EXPECT_FALSE(panel.moreAppsButton()->isEnabled());
     panel.setApplistUrl(QUrl("https://promo.example/apps"));
     EXPECT_TRUE(panel.moreAppsButton()->isEnabled());
@@ -634,10 +651,27 @@ TEST_F(Promotion, MoreAppsIsDisabledWithoutAWebAddress)
     EXPECT_FALSE(panel.moreAppsButton()->isEnabled());
 }
 
+TEST(PromoPanelLibrary, AMissingOrBrokenLibraryGivesNoPanelAndOneLogLine)
+{
+    QTemporaryDir empty, broken;
+    QFile junk(QString::fromStdString(
+        strakel::promotion::promoPanelLibrary(QFile::encodeName(broken.path()).toStdString()).string()));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a library");
+    junk.close();
+    for (const QTemporaryDir* dir : {&empty, &broken}) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(strakel::promotion::createPromoPanelFrom(QFile::encodeName(dir->path()).toStdString()));
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        EXPECT_NE(log.find("*** Promotion panel: no panel can be shown"), std::string::npos) << log;
+    }
+}
+
 TEST_F(PromoPanel, ShowingAnAdResizesThePanelAboutItsCentre)
 {
     server.setHtml("/ad", "<html><head><title>Ad</title></head><body>ad</body></html>");
-    PromoWindowController panel;
+    PromoWindowController& panel = newPanel();
     // As loaded, the panel is 520 x 380 around a 500 x 313 web view.
     EXPECT_EQ(panel.size(), QSize(520, 380));
     EXPECT_EQ(panel.windowSizeForAdSize({728, 90}), QSize(748, 157));
@@ -681,7 +715,7 @@ TEST_F(PromoPanel, NavigationsLeaveThePanelAndStoreLinksLoseTheirQuery)
                           "<a id=file href='file:///etc/passwd'>file</a>"
                           "<script>var marker = 'still here';</script></body></html>");
     UrlRecorder recorder;
-    PromoWindowController panel;
+    PromoWindowController& panel = newPanel();
     const QUrl ad = server.url("/ad");
     ASSERT_TRUE(showAndWait(panel, ad, {500, 313}));
     QWebEnginePage* page = panel.webView()->page();
@@ -735,7 +769,7 @@ TEST_F(PromoPanel, AScriptMovingThePageWhileItLoadsGoesOutside)
         {"/refresh", "/refresh", "/elsewhere?from=refresh"},
     };
     UrlRecorder recorder;
-    PromoWindowController panel;
+    PromoWindowController& panel = newPanel();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
         recorder.opened.clear();
@@ -757,7 +791,7 @@ TEST_F(PromoPanel, OnlyWebPagesAndBundledPagesAreShown)
     outside.write("<title>outside</title>");
     outside.close();
 
-    PromoWindowController panel;
+    PromoWindowController& panel = newPanel();
     panel.showAd(QUrl::fromLocalFile(outside.fileName()), {500, 313});
     spin(500);
     EXPECT_NE(panel.webView()->page()->url(), QUrl::fromLocalFile(outside.fileName()));
@@ -807,7 +841,7 @@ TEST_F(PromoPanel, IndexMinusOneShowsAnAdChosenAtRandom)
 TEST_F(PromoPanel, TheTitleFollowsThePage)
 {
     server.setHtml("/ad", "<html><head><title>First title</title></head><body></body></html>");
-    PromoWindowController panel;
+    PromoWindowController& panel = newPanel();
     ASSERT_TRUE(showAndWait(panel, server.url("/ad"), {500, 313}));
     ASSERT_TRUE(waitUntil([&] { return panel.windowTitle() == "First title"; }, 5000));
     evaluate(panel.webView()->page(), "document.title = 'Second title'");

@@ -8,9 +8,17 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include "Source/ResourceCache.h"
+#include "Source/ResourceImread.h"
+#include "platform/ResourceImage.h"
+
+#include <unistd.h>
 
 namespace {
 
@@ -182,6 +190,60 @@ TEST(Resources, AllFortyOneDecodeAtFullSize)
         ASSERT_FALSE(frames()[k].empty()) << "frame " << k;
         EXPECT_GE(std::min(frames()[k].cols, frames()[k].rows), kMinSide) << "frame " << k;
     }
+}
+
+// The application reads these files with Qt, everything else with imread:
+// both must give the engine the same bytes, or the drawings would differ.
+TEST(Resources, QtDecodesEveryFileToImreadsBytes)
+{
+    for (int i = 0; i < strakel::kPencilResourceCount; ++i) {
+        const strakel::PencilResource r = strakel::pencilResource(i);
+        const std::filesystem::path path = kResources + r.name + "." + r.type;
+        const cv::Mat qt = strakel::decodeResourceImage(path, r.colour);
+        const cv::Mat cv = strakel::decodeResourceWithImread(path, r.colour);
+        ASSERT_FALSE(cv.empty()) << path;
+        ASSERT_EQ(qt.type(), cv.type()) << path;
+        ASSERT_EQ(qt.size(), cv.size()) << path;
+        EXPECT_EQ(cv::norm(qt, cv, cv::NORM_INF), 0.0) << path;
+    }
+}
+
+// The committed files are all grey; a colour file shows the channel order,
+// alpha dropped, grey from colour and a file that is no image.
+TEST(Resources, QtDecoderKeepsImreadsLayoutForOtherFiles)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("strakel-decoders-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    cv::Mat bgr(37, 53, CV_8UC3);
+    cv::randu(bgr, 0, 256);
+    bgr(cv::Rect(0, 0, 10, 10)).setTo(cv::Scalar(255, 0, 0)); // blue: swapped channels show at once
+    cv::Mat bgra;
+    cv::cvtColor(bgr, bgra, cv::COLOR_BGR2BGRA);
+    bgra.col(3).setTo(cv::Scalar(0, 0, 0, 40));
+    cv::imwrite((dir / "colour.png").string(), bgr);
+    cv::imwrite((dir / "alpha.png").string(), bgra);
+    cv::imwrite((dir / "colour.jpg").string(), bgr, {cv::IMWRITE_JPEG_QUALITY, 90});
+    std::FILE* junk = std::fopen((dir / "junk.jpg").c_str(), "w");
+    ASSERT_TRUE(junk);
+    std::fputs("not a picture", junk);
+    std::fclose(junk);
+
+    struct Case {
+        const char* file;
+        bool colour;
+        double tolerance; // grey from colour: libpng's and OpenCV's rounding may differ by one
+    };
+    for (const Case c : {Case{"colour.png", true, 0}, Case{"alpha.png", true, 0}, Case{"colour.jpg", true, 0},
+                         Case{"colour.png", false, 1}, Case{"junk.jpg", true, 0}}) {
+        const cv::Mat qt = strakel::decodeResourceImage(dir / c.file, c.colour);
+        const cv::Mat cv = strakel::decodeResourceWithImread(dir / c.file, c.colour);
+        ASSERT_EQ(qt.type(), cv.type()) << c.file << " colour " << c.colour;
+        ASSERT_EQ(qt.size(), cv.size()) << c.file;
+        if (!cv.empty()) {
+            EXPECT_LE(cv::norm(qt, cv, cv::NORM_INF), c.tolerance) << c.file << " colour " << c.colour;
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
 
 // Level L serves the tones [lo, hi]; its texture's mean sits inside, away from the bounds.

@@ -1,16 +1,14 @@
-#include "promotion/PromoWindowController.h"
+// The promotion panel's web side: the only code of the program that needs the
+// web engine, built as a plugin the program loads when it first shows a panel
+// (promotion/PromoPanelLoader.h). It links Qt alone; everything it needs of
+// the program comes through the PromoPanelHost it is given.
 
-#include "platform/Log.h"
-#include "platform/ResourceLookup.h"
-#include "promotion/PromoDocument.h"
-#include "promotion/PromoSettings.h"
-#include "promotion/WebEngineStartup.h"
+#include "promotion/PromoWindowController.h"
 #include "ui_PromoWindowController.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QPropertyAnimation>
@@ -20,26 +18,61 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <QtPlugin>
 
-#include <cmath>
+#include <memory>
 
 namespace strakel {
 
 namespace {
 
-void logPanel(const QString& message) { logLine(QStringLiteral("*** Promotion panel: %1").arg(message).toStdString()); }
+class PromoPage;
 
-// The bundled pages are the only local files the panel shows.
-bool isBundledPage(const QUrl& url)
-{
-    return url.isLocalFile() && isResourceFile(QFile::encodeName(url.toLocalFile()).toStdString());
-}
+class WebPromoPanel : public PromoWindowController {
+    Q_OBJECT
+public:
+    WebPromoPanel(const PromoPanelHost* host, QWidget* parent);
+    ~WebPromoPanel() override;
+
+    void showAd(const QUrl& url, const QSizeF& adSize) override;
+    QSize windowSizeForAdSize(const QSizeF& adSize) const override;
+    bool isAutoShownDisabled() const override;
+    QWebEngineView* webView() const override;
+    QCheckBox* disableCheckBox() const override;
+    QPushButton* moreAppsButton() const override;
+    const QUrl& applistUrl() const override { return applistUrl_; }
+    void setApplistUrl(const QUrl& url) override;
+
+    const PromoPanelHost& host() const { return *host_; }
+
+public slots:
+    void didClickDisableCheckBox();
+    void openMoreApp();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void logPanel(const QString& message) const { host_->log(QStringLiteral("*** Promotion panel: %1").arg(message)); }
+    void awakeFromNib();
+    // Puts a new, empty page into the web view; the old one is deleted.
+    void replacePage();
+    void loadOwnPage(const QUrl& url);
+    void animateTo(const QRect& frame);
+
+    const PromoPanelHost* host_;
+    std::unique_ptr<Ui::PromoWindowController> ui_;
+    QWebEngineProfile* profile_ = nullptr;
+    PromoPage* page_ = nullptr;
+    QPropertyAnimation* resize_ = nullptr;
+    QUrl applistUrl_;
+};
 
 // A page asked for by the ad (target="_blank", window.open): never shown, its
 // first navigation goes outside.
 class OutsidePage : public QWebEnginePage {
 public:
-    OutsidePage(QWebEngineProfile* profile, PromoWindowController* panel, QObject* parent)
+    OutsidePage(QWebEngineProfile* profile, const WebPromoPanel* panel, QObject* parent)
         : QWebEnginePage(profile, parent)
         , panel_(panel)
     {
@@ -49,10 +82,8 @@ protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override;
 
 private:
-    PromoWindowController* panel_;
+    const WebPromoPanel* panel_;
 };
-
-} // namespace
 
 // The panel's page: lets through only the ad's own load, the HTTP redirects of
 // that load, and what the ad embeds; every other navigation goes outside.
@@ -62,7 +93,7 @@ private:
 // is the page's own doing.
 class PromoPage : public QWebEnginePage {
 public:
-    PromoPage(QWebEngineProfile* profile, PromoWindowController* panel)
+    PromoPage(QWebEngineProfile* profile, WebPromoPanel* panel)
         : QWebEnginePage(profile, panel)
         , panel_(panel)
     {
@@ -86,7 +117,7 @@ protected:
             }
             // The server may redirect the ad's own load, but never to a
             // weaker scheme.
-            if (state_ == OwnLoad::Running && type == NavigationTypeRedirect && promo::isWebUrl(url)
+            if (state_ == OwnLoad::Running && type == NavigationTypeRedirect && panel_->host().isWebUrl(url)
                 && !(ownLoadUrl_.scheme() == QLatin1String("https") && url.scheme() == QLatin1String("http"))) {
                 ownLoadUrl_ = url;
                 return true;
@@ -95,7 +126,7 @@ protected:
             // Inner frames loading the ad's embedded content.
             return true;
         }
-        panel_->openOutside(url);
+        panel_->host().openOutside(url);
         return false;
     }
 
@@ -106,29 +137,28 @@ private:
     // started, its document not there yet; Shown: the ad's document is there.
     enum class OwnLoad { None, Expected, Running, Shown };
 
-    PromoWindowController* panel_;
+    WebPromoPanel* panel_;
     OwnLoad state_ = OwnLoad::None;
     QUrl ownLoadUrl_;
 };
 
 bool OutsidePage::acceptNavigationRequest(const QUrl& url, NavigationType, bool)
 {
-    panel_->openOutside(url);
+    panel_->host().openOutside(url);
     deleteLater();
     return false;
 }
 
-PromoWindowController::PromoWindowController(QWidget* parent)
-    : QWidget(parent, Qt::Tool)
+WebPromoPanel::WebPromoPanel(const PromoPanelHost* host, QWidget* parent)
+    : PromoWindowController(parent)
+    , host_(host)
     , ui_(std::make_unique<Ui::PromoWindowController>())
 {
-    // The layout holds the web view: the engine's mode is chosen before it.
-    promotion::prepareWebEngine();
     ui_->setupUi(this);
     awakeFromNib();
 }
 
-PromoWindowController::~PromoWindowController()
+WebPromoPanel::~WebPromoPanel()
 {
     // Pages must go before their profile, those waiting for deletion too.
     const QList<QWebEnginePage*> pages = findChildren<QWebEnginePage*>(Qt::FindDirectChildrenOnly);
@@ -136,14 +166,14 @@ PromoWindowController::~PromoWindowController()
     page_ = nullptr;
 }
 
-void PromoWindowController::awakeFromNib()
+void WebPromoPanel::awakeFromNib()
 {
     // Off the record: ads leave no cookies or cache behind.
     profile_ = new QWebEngineProfile(this);
     replacePage();
     setApplistUrl(applistUrl_);
-    connect(ui_->disableCheckBox, &QCheckBox::clicked, this, &PromoWindowController::didClickDisableCheckBox);
-    connect(ui_->moreAppsButton, &QPushButton::clicked, this, &PromoWindowController::openMoreApp);
+    connect(ui_->disableCheckBox, &QCheckBox::clicked, this, &WebPromoPanel::didClickDisableCheckBox);
+    connect(ui_->moreAppsButton, &QPushButton::clicked, this, &WebPromoPanel::openMoreApp);
 
     resize_ = new QPropertyAnimation(this, "geometry", this);
     resize_->setDuration(150);
@@ -155,19 +185,19 @@ void PromoWindowController::awakeFromNib()
     }
 }
 
-QWebEngineView* PromoWindowController::webView() const { return ui_->webView; }
+QWebEngineView* WebPromoPanel::webView() const { return ui_->webView; }
 
-QCheckBox* PromoWindowController::disableCheckBox() const { return ui_->disableCheckBox; }
+QCheckBox* WebPromoPanel::disableCheckBox() const { return ui_->disableCheckBox; }
 
-QPushButton* PromoWindowController::moreAppsButton() const { return ui_->moreAppsButton; }
+QPushButton* WebPromoPanel::moreAppsButton() const { return ui_->moreAppsButton; }
 
-void PromoWindowController::showAd(const QUrl& url, const QSizeF& adSize)
+void WebPromoPanel::showAd(const QUrl& url, const QSizeF& adSize)
 {
     show();
     raise();
     activateWindow();
 
-    if (promo::isWebUrl(url) || isBundledPage(url))
+    if (host_->mayShow(url))
         loadOwnPage(url);
     else
         logPanel(QStringLiteral("refused to show %1: not a web address").arg(url.toDisplayString()));
@@ -181,7 +211,7 @@ void PromoWindowController::showAd(const QUrl& url, const QSizeF& adSize)
     ui_->disableCheckBox->setChecked(isAutoShownDisabled());
 }
 
-void PromoWindowController::replacePage()
+void WebPromoPanel::replacePage()
 {
     PromoPage* old = page_;
     page_ = new PromoPage(profile_, this);
@@ -192,14 +222,14 @@ void PromoWindowController::replacePage()
         old->deleteLater();
 }
 
-void PromoWindowController::loadOwnPage(const QUrl& url)
+void WebPromoPanel::loadOwnPage(const QUrl& url)
 {
     replacePage();
     page_->expectOwnLoad();
     page_->load(url);
 }
 
-void PromoWindowController::animateTo(const QRect& frame)
+void WebPromoPanel::animateTo(const QRect& frame)
 {
     resize_->stop();
     resize_->setStartValue(geometry());
@@ -207,14 +237,7 @@ void PromoWindowController::animateTo(const QRect& frame)
     resize_->start();
 }
 
-QSizeF PromoWindowController::windowSizeFor(const QSizeF& panel, const QSizeF& webView, const QSizeF& adSize)
-{
-    const double dw = std::trunc(adSize.width() - webView.width());
-    const double dh = std::trunc(adSize.height() - webView.height());
-    return {panel.width() + dw, panel.height() + dh};
-}
-
-QSize PromoWindowController::windowSizeForAdSize(const QSizeF& adSize) const
+QSize WebPromoPanel::windowSizeForAdSize(const QSizeF& adSize) const
 {
     // Before the first showing the web view has not been laid out yet.
     if (layout())
@@ -225,57 +248,29 @@ QSize PromoWindowController::windowSizeForAdSize(const QSizeF& adSize) const
     return windowSizeFor(panel, view, adSize).toSize();
 }
 
-QUrl PromoWindowController::externalUrlFor(const QUrl& url, const QString& storeHost)
-{
-    if (!promo::isWebUrl(url))
-        return {};
-    if (!storeHost.isEmpty() && url.host() == storeHost) {
-        // The store's page itself, over https: nothing on this desktop
-        // handles a store scheme, the browser shows the page.
-        QUrl store;
-        store.setScheme(QStringLiteral("https"));
-        store.setHost(url.host());
-        store.setPath(url.path());
-        return store;
-    }
-    return url;
-}
-
-void PromoWindowController::openOutside(const QUrl& url)
-{
-    const QUrl target = externalUrlFor(url, PromoSettings::storeHost());
-    if (target.isEmpty()) {
-        logPanel(QStringLiteral("refused to open %1 outside: only http and https leave the panel")
-                     .arg(url.toDisplayString()));
-        return;
-    }
-    if (!QDesktopServices::openUrl(target))
-        logPanel(QStringLiteral("the system could not open %1").arg(target.toDisplayString()));
-}
-
-void PromoWindowController::setApplistUrl(const QUrl& url)
+void WebPromoPanel::setApplistUrl(const QUrl& url)
 {
     applistUrl_ = url;
-    ui_->moreAppsButton->setEnabled(promo::isWebUrl(url));
+    ui_->moreAppsButton->setEnabled(host_->isWebUrl(url));
 }
 
-bool PromoWindowController::isAutoShownDisabled() const { return PromoSettings::autoShowDisabled(); }
+bool WebPromoPanel::isAutoShownDisabled() const { return host_->autoShowDisabled(); }
 
-void PromoWindowController::didClickDisableCheckBox()
+void WebPromoPanel::didClickDisableCheckBox()
 {
-    PromoSettings::setAutoShowDisabled(ui_->disableCheckBox->checkState() == Qt::Checked);
+    host_->setAutoShowDisabled(ui_->disableCheckBox->checkState() == Qt::Checked);
 }
 
-void PromoWindowController::openMoreApp()
+void WebPromoPanel::openMoreApp()
 {
     close();
-    if (promo::isWebUrl(applistUrl_))
+    if (host_->isWebUrl(applistUrl_))
         QDesktopServices::openUrl(applistUrl_);
     else if (!applistUrl_.isEmpty())
         logPanel(QStringLiteral("refused to open the more-apps page %1").arg(applistUrl_.toDisplayString()));
 }
 
-void PromoWindowController::closeEvent(QCloseEvent* event)
+void WebPromoPanel::closeEvent(QCloseEvent* event)
 {
     // The page goes with the panel: no sound or script runs on unseen.
     resize_->stop();
@@ -283,4 +278,19 @@ void PromoWindowController::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
+class WebPromoPanelFactory : public QObject, public PromoPanelFactory {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID StrakelPromoPanelFactory_iid)
+    Q_INTERFACES(strakel::PromoPanelFactory)
+public:
+    PromoWindowController* createPanel(const PromoPanelHost* host, QWidget* parent) override
+    {
+        return new WebPromoPanel(host, parent);
+    }
+};
+
+} // namespace
+
 } // namespace strakel
+
+#include "WebPromoPanel.moc"
