@@ -292,10 +292,10 @@ void ControllerWindow::bindControls()
     // While the size slider is dragged (it draws on release), the label
     // already shows the size the drawing will have.
     connect(ui.sizeSlider, &QSlider::sliderMoved, this, [&ui, c](int position) {
-        const QImage& source = c->core().photo();
-        if (!source.isNull())
+        const DocumentCore& core = c->core();
+        if (!core.photo().isNull())
             ui.resolutionLabel->setText(
-                DocumentCore::sizeLabel(DocumentCore::currentSketchSize(source.size(), position)));
+                DocumentCore::sizeLabel(DocumentCore::currentSketchSize(core.photoPixels(), position)));
     });
     connect(ui.sizeSlider, &QSlider::sliderReleased, this, [&ui, c] { ui.resolutionLabel->setText(c->sizeLabel()); });
 
