@@ -17,6 +17,8 @@
 #include "controller/Controller.h"
 #include "controller/ControllerWindow.h"
 #include "controller/DesktopCommands.h"
+#include "controller/DocumentCore.h"
+#include "controller/RememberedSettings.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ResourceImage.h"
 #include "platform/ResourceLookup.h"
@@ -64,11 +66,14 @@ int main(int argc, char* argv[])
     strakel::Controller controller;
     // The photo named on the command line decodes while the window is built;
     // the controller opens it as soon as it is there.
+    // Only the pixels the drawing at the remembered size needs are decoded.
     const QStringList files = parser.positionalArguments();
     std::thread decoding;
     if (!files.isEmpty()) {
-        decoding = std::thread([&controller, path = files.first()] {
-            strakel::DecodedImage decoded = strakel::decodeImageFile(path);
+        const int sizeTenths = strakel::readDrawingSettings(controller.appSettings()).sizeTenths;
+        decoding = std::thread([&controller, path = files.first(), sizeTenths] {
+            strakel::DecodedImage decoded =
+                strakel::decodeImageFile(path, strakel::DocumentCore::workingPixels(sizeTenths));
             QMetaObject::invokeMethod(
                 &controller,
                 [&controller, path, decoded = std::move(decoded)]() mutable {

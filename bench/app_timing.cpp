@@ -1,5 +1,5 @@
 // The application's start-up and response, under QT_QPA_PLATFORM=offscreen:
-// launch to first drawing of a 6-megapixel JPEG with the real `strakel`
+// launch to first drawing of a 6- and a 20-megapixel JPEG with the real `strakel`
 // (its STRAKEL_TIMING=1 log), and Lighter/Darker to the new drawing shown in
 // the real window and controller, through the same timing marks.
 
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <malloc.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <QAction>
@@ -110,22 +111,28 @@ AppFigures measureApp(const std::string& binDirectory, int runs)
     AppFigures figures;
     QTemporaryDir work;
     const QString big = work.filePath("photo-6mp.jpg");
+    const QString huge = work.filePath("photo-20mp.jpg");
     const QString wide = work.filePath("photo-1024.jpg");
     writePhoto(big, {3000, 2000});
+    writePhoto(huge, {6028, 3391});
     writePhoto(wide, {1024, 683});
 
     // Start-up, in a process of its own each time.
     const QString program = QString::fromStdString(binDirectory + "/strakel");
-    std::vector<double> logged, spawned;
-    for (int i = 0; i < 5; ++i) {
-        const StartFigures start = startOnce(program, big, work.path(), "first drawing shown");
-        if (start.logged < 0)
-            continue;
-        logged.push_back(start.logged);
-        spawned.push_back(start.spawned);
+    for (const auto& [photo, launch, spawn] :
+         {std::tuple{big, &figures.launchToFirstDrawing, &figures.spawnToFirstDrawing},
+          std::tuple{huge, &figures.launchToFirstDrawing20, &figures.spawnToFirstDrawing20}}) {
+        std::vector<double> logged, spawned;
+        for (int i = 0; i < 5; ++i) {
+            const StartFigures start = startOnce(program, photo, work.path(), "first drawing shown");
+            if (start.logged < 0)
+                continue;
+            logged.push_back(start.logged);
+            spawned.push_back(start.spawned);
+        }
+        *launch = median(logged);
+        *spawn = median(spawned);
     }
-    figures.launchToFirstDrawing = median(logged);
-    figures.spawnToFirstDrawing = median(spawned);
 
     // Response, in this process's own window.
     std::vector<double> responses, undoResponses;

@@ -5,11 +5,13 @@
 namespace strakel::bench {
 
 struct AppFigures {
-    double launchToFirstDrawing = -1; // median, from strakel's own timing log
-    double spawnToFirstDrawing = -1;  // median, from starting the process
-    double keyToDrawing = -1;         // median of Lighter/Darker -> drawing shown, 1024 px wide
-    double firstKeyToDrawing = -1;    // the first of those presses
-    double worstKeyToDrawing = -1;    // the slowest of them
+    double launchToFirstDrawing = -1;   // median, from strakel's own timing log
+    double spawnToFirstDrawing = -1;    // median, from starting the process
+    double launchToFirstDrawing20 = -1; // the same for a 20-megapixel JPEG (6028 x 3391)
+    double spawnToFirstDrawing20 = -1;
+    double keyToDrawing = -1;      // median of Lighter/Darker -> drawing shown, 1024 px wide
+    double firstKeyToDrawing = -1; // the first of those presses
+    double worstKeyToDrawing = -1; // the slowest of them
     int responses = 0;
     double undoToDrawing = -1;      // median of Undo (of those presses) -> drawing shown
     double worstUndoToDrawing = -1; // the slowest undo

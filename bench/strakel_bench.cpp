@@ -42,6 +42,7 @@
 #include "app/RenderRules.h"
 #include "app_timing.h"
 #include "controller/DocumentCore.h"
+#include "platform/ImageDecoder.h"
 #include "platform/PixelMemory.h"
 #include "platform/ResourceLookup.h"
 
@@ -227,6 +228,32 @@ struct CliFigures {
     int batchStatus = 0;
 };
 
+// Decoding a 20-megapixel JPEG whole, and only for the drawing at the
+// default size (reduced while it decodes).
+struct DecodeFigures {
+    double whole = 0;
+    double forDrawing = 0;
+    QSize reduced;
+};
+
+DecodeFigures measureDecode()
+{
+    const fs::path file = fs::temp_directory_path() / ("strakel-bench-20mp-" + std::to_string(getpid()) + ".jpg");
+    {
+        cv::Mat big = cv::imread(pathForResource("samples/astronaut", "png").string(), cv::IMREAD_COLOR);
+        cv::resize(big, big, {6028, 3391}, 0, 0, cv::INTER_CUBIC);
+        cv::imwrite(file.string(), big, {cv::IMWRITE_JPEG_QUALITY, 92});
+    }
+    const QString path = QString::fromStdString(file.string());
+    const PixelsNeeded needed = DocumentCore::workingPixels(DocumentCore::kDefaultSizeTenths);
+    DecodeFigures figures;
+    figures.reduced = decodeImageFile(path, needed).image.size(); // loads the decoders once
+    figures.whole = medianMs(5, [&] { decodeImageFile(path); });
+    figures.forDrawing = medianMs(5, [&] { decodeImageFile(path, needed); });
+    fs::remove(file);
+    return figures;
+}
+
 CliFigures measureOpenToFile()
 {
     const fs::path work = fs::temp_directory_path() / ("strakel-bench-" + std::to_string(getpid()));
@@ -279,6 +306,8 @@ void appFigures(int argc, char** argv)
     std::printf("\n  %-46s %10s\n", "application (offscreen)", "ms");
     row("launch -> first drawing, 6 MP JPEG (its log)", f.launchToFirstDrawing);
     row("process start -> first drawing, 6 MP JPEG", f.spawnToFirstDrawing);
+    row("launch -> first drawing, 20 MP JPEG (its log)", f.launchToFirstDrawing20);
+    row("process start -> first drawing, 20 MP JPEG", f.spawnToFirstDrawing20);
     row("Lighter/Darker -> drawing shown, 1024 wide", f.keyToDrawing);
     row("  the first press", f.firstKeyToDrawing);
     row("  the slowest press", f.worstKeyToDrawing);
@@ -288,6 +317,7 @@ void appFigures(int argc, char** argv)
                 f.historySteps);
     std::printf("\nratios\n");
     ratio("launch -> first drawing, 6 MP", f.launchToFirstDrawing, "ms", "<=", 1000);
+    ratio("process start -> first drawing, 20 MP", f.spawnToFirstDrawing20, "ms", "<=", 700);
     ratio("key -> drawing shown, median", f.keyToDrawing, "ms", "<=", 30);
     ratio("key -> drawing shown, slowest", f.worstKeyToDrawing, "ms", "<=", 50);
     ratio("undo -> drawing shown, median", f.undoToDrawing, "ms", "<=", 30);
@@ -313,6 +343,7 @@ int main(int argc, char** argv)
     }
 
     const CliFigures cli = measureOpenToFile();
+    const DecodeFigures decode = measureDecode();
     const cv::Size small(1024, 768), large(2048, 1536);
     std::printf("Strakel benchmark: medians of %d runs, wall clock in ms, %d hardware threads\n\n", runs,
                 static_cast<int>(std::thread::hardware_concurrency()));
@@ -423,6 +454,9 @@ int main(int argc, char** argv)
         std::printf("  strakel-render failed on the album (status %d)\n", cli.batchStatus);
     std::printf("  %-46s %10.1f MB of %.0f MB\n", "peak memory, 6 x 12 MP, size 30, --jobs 8", cli.batchPeakMb,
                 cli.batchShareMb);
+    row("decode 20 MP JPEG, whole", decode.whole);
+    std::printf("  %-46s %10.1f (%d x %d)\n", "decode 20 MP JPEG, for the drawing at size 10", decode.forDrawing,
+                decode.reduced.width(), decode.reduced.height());
 
     std::printf("\nratios\n");
     ratio("grey render / tight loop", a.grey / a.tight, "x", "<=", 1.3);
@@ -434,6 +468,7 @@ int main(int argc, char** argv)
     ratio("size change, files decoded before", sizeChange, "ms", "<=", 150);
     ratio("render job, grey + colour", a.renderJob, "ms", "<=", 5);
     ratio("open-to-file, 12 MP", cli.wallMs, "ms", "<=", 800);
+    ratio("decode 20 MP for the drawing / whole", decode.forDrawing / decode.whole, "x", "<=", 0.5);
     ratio("peak memory, 12 MP", cli.peakMb, "MB", "<=", 400);
     ratio("album peak / memory share", cli.batchPeakMb / cli.batchShareMb, "x", "<=", 1.0);
     appFigures(argc, argv);

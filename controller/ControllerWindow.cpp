@@ -293,14 +293,14 @@ void ControllerWindow::bindControls()
     // already show the size the drawing will have.
     auto showSize = [&ui, c](int sizeTenths) {
         ui.sizeValue->setText(sizeFactorText(sizeTenths));
-        const QImage& photo = c->core().photo();
-        if (photo.isNull()) {
+        const DocumentCore& core = c->core();
+        if (core.photo().isNull()) {
             ui.resolutionLabel->setText(c->sizeLabel());
             return;
         }
         const bool inches = QLocale().measurementSystem() != QLocale::MetricSystem;
         ui.resolutionLabel->setText(
-            drawingSizeText(DocumentCore::drawingPixels(photo.size(), sizeTenths, c->session().edits()), inches));
+            drawingSizeText(DocumentCore::drawingPixels(core.photoPixels(), sizeTenths, c->session().edits()), inches));
     };
     showSize(c->sizeTenths());
     connect(c, &Controller::sizeLabelChanged, this, [c, showSize] { showSize(c->sizeTenths()); });

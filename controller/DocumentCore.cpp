@@ -5,6 +5,7 @@
 #include <new>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <opencv2/imgproc.hpp>
 
@@ -37,6 +38,13 @@ QString tooSmallMessage(const QSize& source, int sizeTenths)
         .arg(sizeTenths)
         .arg(cells.width())
         .arg(cells.height());
+}
+
+// A sentence with a working size and the size of the image it is made from
+// in its next four places.
+QString withSizes(const QString& sentence, const QSize& working, const QSize& source)
+{
+    return sentence.arg(working.width()).arg(working.height()).arg(source.width()).arg(source.height());
 }
 
 // A view of the image's pixels without a copy; valid while `image` lives unchanged.
@@ -76,29 +84,51 @@ DocumentCore::WorkingSet DocumentCore::takeWorkingSet()
 
 void DocumentCore::adoptWorkingSet(WorkingSet set, bool rendered)
 {
+    if (!set.sharperPhoto.isNull()) {
+        // Only for the photo it was decoded for: one opened since stays.
+        if (set.photo == photoKey_ && set.sharperPhoto.size() != photo_.size()) {
+            photo_ = std::move(set.sharperPhoto);
+            if (photo_.size() == photoPixels_)
+                reducedFile_.clear();
+        }
+        set.sharperPhoto = QImage();
+    }
     set_ = std::move(set);
     rendered_ = rendered && !set_.empty();
     composed_ = false;
 }
 
-Status DocumentCore::acceptSource(const QImage& image, const QString& name)
+Status DocumentCore::acceptSource(const QImage& image, const QSize& pixels, const QString& name)
 {
-    if (rasterSize(currentSketchSize(image.size(), settings_.sizeTenths)).isEmpty())
-        return fail(tooSmallMessage(image.size(), settings_.sizeTenths));
+    if (rasterSize(currentSketchSize(pixels, settings_.sizeTenths)).isEmpty())
+        return fail(tooSmallMessage(pixels, settings_.sizeTenths));
     photo_ = image;
+    photoPixels_ = pixels;
+    photoKey_ = image.cacheKey();
+    reducedFile_.clear();
     representedFilename_ = name;
     edits_ = {};
     return {};
 }
 
-Status DocumentCore::openImageURL(const QString& path) { return openDecodedImage(path, decodeImageFile(path)); }
+Status DocumentCore::openImageURL(const QString& path)
+{
+    return openDecodedImage(path, decodeImageFile(path, workingPixels(settings_.sizeTenths)));
+}
 
 Status DocumentCore::openDecodedImage(const QString& path, DecodedImage decoded)
 {
     if (!decoded.ok())
         return decoded.status;
-    if (Status accepted = acceptSource(decoded.image, path); !accepted)
+    const QSize pixels = decoded.fullSize.isValid() ? decoded.fullSize : decoded.image.size();
+    if (Status accepted = acceptSource(decoded.image, pixels, path); !accepted)
         return accepted;
+    if (pixels != decoded.image.size()) {
+        const QFileInfo file(path);
+        reducedFile_ = file.absoluteFilePath();
+        reducedFileBytes_ = file.size();
+        reducedFileTime_ = file.lastModified().toMSecsSinceEpoch();
+    }
     imageProperties_ = std::move(decoded.properties);
     imageUTType_ = decoded.type;
     openWarnings_ = decoded.warnings;
@@ -112,7 +142,7 @@ Status DocumentCore::openImageData(const QImage& image)
     const QImage working = inWorkingFormat(image);
     if (working.isNull())
         return fail(Text::tr("There is not enough memory for a %1 x %2 image.").arg(image.width()).arg(image.height()));
-    if (Status accepted = acceptSource(working, QStringLiteral("Untitled")); !accepted)
+    if (Status accepted = acceptSource(working, working.size(), QStringLiteral("Untitled")); !accepted)
         return accepted;
     imageProperties_ = ImageProperties();
     openWarnings_.clear();
@@ -123,13 +153,28 @@ Status DocumentCore::setSizeTenths(int sizeTenths)
 {
     if (sizeTenths <= 0)
         return fail(Text::tr("The size must be positive, not %1.").arg(sizeTenths));
-    if (!photo_.isNull() && rasterSize(currentSketchSize(photo_.size(), sizeTenths)).isEmpty())
-        return fail(tooSmallMessage(photo_.size(), sizeTenths));
+    if (!photo_.isNull() && rasterSize(currentSketchSize(photoPixels_, sizeTenths)).isEmpty())
+        return fail(tooSmallMessage(photoPixels_, sizeTenths));
     settings_.sizeTenths = sizeTenths;
     return {};
 }
 
-QSizeF DocumentCore::currentSketchSize() const { return currentSketchSize(photo_.size(), settings_.sizeTenths); }
+QSizeF DocumentCore::currentSketchSize() const { return currentSketchSize(photoPixels_, settings_.sizeTenths); }
+
+int DocumentCore::decodeReduction(const QSize& photoPixels, int sizeTenths)
+{
+    return jpegReduction(photoPixels, rasterSize(currentSketchSize(photoPixels, sizeTenths)));
+}
+
+PixelsNeeded DocumentCore::workingPixels(int sizeTenths)
+{
+    return [sizeTenths](const QSize& upright) { return rasterSize(currentSketchSize(upright, sizeTenths)); };
+}
+
+DocumentCore::Photo DocumentCore::currentPhoto() const
+{
+    return {photo_, photoPixels_, reducedFile_, reducedFileBytes_, reducedFileTime_, photoKey_};
+}
 
 QSizeF DocumentCore::currentSketchSize(const QSize& sourcePixels, int sizeTenths)
 {
@@ -200,21 +245,55 @@ QString DocumentCore::currentSizeLabel() const
 Status DocumentCore::createBuffersWithImage(const QImage& image, int sizeTenths)
 {
     WorkingSet set;
-    if (Status built = buildWorkingSet(image, sizeTenths, set); !built)
+    const bool ownPhoto = !photo_.isNull() && image.cacheKey() == photo_.cacheKey();
+    const Status built =
+        ownPhoto ? buildWorkingSet(currentPhoto(), sizeTenths, set) : buildWorkingSet(image, sizeTenths, set);
+    if (!built)
         return built;
     adoptWorkingSet(std::move(set), false);
-    return {};
+    return built;
 }
 
 Status DocumentCore::buildWorkingSet(const QImage& image, int sizeTenths, WorkingSet& set,
                                      const std::atomic<bool>* cancel)
 {
+    return buildWorkingSet(Photo{image, image.size(), {}, 0, 0, image.cacheKey()}, sizeTenths, set, cancel);
+}
+
+Status DocumentCore::buildWorkingSet(const Photo& photo, int sizeTenths, WorkingSet& set,
+                                     const std::atomic<bool>* cancel)
+{
     auto cancelled = [cancel] { return cancel && cancel->load(std::memory_order_acquire); };
-    if (image.isNull())
+    if (photo.image.isNull())
         return fail(Text::tr("There is no source image."));
-    const QSize cells = rasterSize(currentSketchSize(image.size(), sizeTenths));
+    const QSize cells = rasterSize(currentSketchSize(photo.pixels, sizeTenths));
     if (cells.isEmpty())
-        return fail(tooSmallMessage(image.size(), sizeTenths));
+        return fail(tooSmallMessage(photo.pixels, sizeTenths));
+
+    // A reduced photo with fewer pixels than this size needs: the file again,
+    // at a scale that has them.
+    QImage image = photo.image;
+    QImage sharper;
+    Status note;
+    if (image.width() < cells.width() || image.height() < cells.height()) {
+        const QFileInfo file(photo.file);
+        const QString name = file.fileName();
+        DecodedImage again;
+        if (!photo.file.isEmpty() && file.size() == photo.fileBytes
+            && file.lastModified().toMSecsSinceEpoch() == photo.fileTime)
+            again = decodeImageFile(photo.file, workingPixels(sizeTenths));
+        if (again.ok() && again.fullSize == photo.pixels) {
+            image = sharper = again.image;
+        } else if (!photo.file.isEmpty()) {
+            note =
+                Status::noted(withSizes(Text::tr("“%1” has changed or cannot be read since it was opened, so "
+                                                 "this %2 x %3 drawing is made from the %4 x %5 copy kept in memory.")
+                                            .arg(name),
+                                        cells, image.size()));
+        }
+        if (cancelled())
+            return fail(Text::tr("The work was cancelled."));
+    }
 
     WorkingSet made;
     try {
@@ -241,25 +320,24 @@ Status DocumentCore::buildWorkingSet(const QImage& image, int sizeTenths, Workin
             return fail(Text::tr("The work was cancelled."));
         made.tone.create(made.source.rows, made.source.cols, CV_8UC4);
         hatchingTone(made.source, made.tone);
-        made.photo = image.cacheKey();
+        made.photo = photo.key;
+        made.sharperPhoto = sharper;
     } catch (const cv::Exception& e) {
         return fail(Text::tr("The %1 x %2 working image cannot be prepared: %3.")
                         .arg(cells.width())
                         .arg(cells.height())
                         .arg(libraryText(e)));
     } catch (const std::bad_alloc&) {
-        return fail(Text::tr("There is not enough memory to prepare a %1 x %2 working image from a %3 x %4 source.")
-                        .arg(cells.width())
-                        .arg(cells.height())
-                        .arg(image.width())
-                        .arg(image.height()));
+        return fail(
+            withSizes(Text::tr("There is not enough memory to prepare a %1 x %2 working image from a %3 x %4 source."),
+                      cells, image.size()));
     }
     if (cancelled())
         return fail(Text::tr("The work was cancelled."));
     if (Status engine = createEngine(made); !engine)
         return engine;
     set = std::move(made);
-    return {};
+    return note;
 }
 
 Status DocumentCore::didUpdateCache()

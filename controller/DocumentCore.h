@@ -57,11 +57,28 @@ public:
         cv::Mat outline; // CV_8UC1 contour strokes of the source, 255 = none
         cv::Mat tone;    // CV_8UC4 the hatching tone (grey): what the render reads
         PencilEnginePtr engine;
-        qint64 photo = 0; // the photo's QImage::cacheKey()
+        qint64 photo = 0; // the photo's key (DocumentCore::photoKey())
+        // A sharper photo the rebuild decoded again from the file because
+        // the one it was given had too few pixels for the size; the document
+        // takes it in place of its photo when adopting the set.
+        QImage sharperPhoto;
         // Seeds the random generator before a render, so that the same seed
         // draws the same texture variants; 0 leaves the generator's stream alone.
         unsigned variantSeed = 0;
         bool empty() const { return source.empty(); }
+    };
+
+    // A photo as a rebuild takes it: the image, the size of the file's image
+    // (larger than the image when the file was decoded reduced), the file to
+    // decode again when a size needs more pixels than the image has (empty
+    // for image data), and the key its working set is made for.
+    struct Photo {
+        QImage image;
+        QSize pixels;
+        QString file;
+        qint64 fileBytes = 0; // the file's size and time when it was decoded:
+        qint64 fileTime = 0;  // a file changed since is not decoded again
+        qint64 key = 0;
     };
 
     static constexpr int kDefaultSizeTenths = DrawingSettings::kDefaultSizeTenths;
@@ -74,13 +91,24 @@ public:
     DocumentCore& operator=(const DocumentCore&) = delete;
 
     // Source intake. A source whose working size would have no pixels at the
-    // current size factor is refused and the previous source stays.
+    // current size factor is refused and the previous source stays. A JPEG
+    // decodes only as many pixels as the current size needs (photo()).
     Status openImageURL(const QString& path);
     // The same for a file decoded elsewhere (decodeImageFile of `path`).
     Status openDecodedImage(const QString& path, DecodedImage decoded);
     Status openImageData(const QImage& image); // in-memory: no metadata, type kept, name "Untitled"
 
+    // The photo as decoded: at the file's size, or reduced (by 2, 4 or 8 per
+    // side, never below the working size) when only the drawing needed fewer pixels.
     const QImage& photo() const { return photo_; }
+    // The size of the photo's image in its file (upright), which the working
+    // size follows whatever photo() holds; photo().size() for image data.
+    QSize photoPixels() const { return photoPixels_; }
+    // What identifies the photo opened: its first image's cacheKey(), kept
+    // when a rebuild replaces a reduced photo by a sharper one.
+    qint64 photoKey() const { return photoKey_; }
+    // The photo as a rebuild takes it.
+    Photo currentPhoto() const;
     const ImageProperties& imageProperties() const { return imageProperties_; }
     const QByteArray& imageUTType() const { return imageUTType_; }
     // The opened file's path, "Untitled" for an in-memory image, empty before any.
@@ -95,6 +123,12 @@ public:
     // The working size, (0, 0) without a source.
     QSizeF currentSketchSize() const;
     static QSizeF currentSketchSize(const QSize& sourcePixels, int sizeTenths);
+    // By how much a JPEG of `photoPixels` may be reduced while it decodes
+    // (8, 4, 2 or 1 per side) and still have every pixel the working size at
+    // `sizeTenths` needs.
+    static int decodeReduction(const QSize& photoPixels, int sizeTenths);
+    // What a decode for a drawing at `sizeTenths` needs of a photo: its working raster size.
+    static PixelsNeeded workingPixels(int sizeTenths);
     // Raster columns and rows for a working size (truncated), and the size label (rounded).
     static QSize rasterSize(const QSizeF& workingSize);
     static QString sizeLabel(const QSizeF& workingSize);
@@ -105,7 +139,9 @@ public:
     static QSize drawingPixels(QSize photoSize, int sizeTenths, const DrawingEdits& edits);
 
     // Cache step: rebuilds the six rasters and the outline layer from `image`
-    // at the given size factor, then the engine (didUpdateCache).
+    // at the given size factor, then the engine (didUpdateCache). The
+    // document's own photo is built at its file's size (photoPixels()) and
+    // decoded again when reduced too far for the size.
     Status createBuffersWithImage(const QImage& image, int sizeTenths);
     // Replaces the engine by one made for the current rasters.
     Status didUpdateCache();
@@ -165,6 +201,14 @@ public:
     // `cancel`, when given and set, stops a rebuild at its next step.
     static Status buildWorkingSet(const QImage& photo, int sizeTenths, WorkingSet& set,
                                   const std::atomic<bool>* cancel = nullptr);
+    // The same for a photo that may have been decoded reduced: the working
+    // size follows photo.pixels; when photo.image has fewer pixels than that
+    // size needs, the file is decoded again at a sufficient scale (the set
+    // carries that image as sharperPhoto). A file that cannot be decoded
+    // again, or has changed, leaves the drawing to the image there is, with
+    // a note saying so.
+    static Status buildWorkingSet(const Photo& photo, int sizeTenths, WorkingSet& set,
+                                  const std::atomic<bool>* cancel = nullptr);
     static Status renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline);
     // The document's working set handed to a job and taken back from one
     // (`rendered`: it holds a drawing); the one before is released.
@@ -184,8 +228,8 @@ public:
     PencilEngine* pencil() const { return set_.engine.get(); }
     bool hasRendered() const { return rendered_; }
     // The photo the working rasters (and so the drawing) were made from, as
-    // the source image's cacheKey(); 0 without rasters. Compare with
-    // photo().cacheKey(): a photo opened since has another key.
+    // its photoKey(); 0 without rasters. Compare with photoKey(): a photo
+    // opened since has another key.
     qint64 rastersPhoto() const { return set_.photo; }
 
     // Releases the six rasters and the engine together, as after a failed
@@ -198,9 +242,15 @@ public:
 
 private:
     static Status createEngine(WorkingSet& set);
-    Status acceptSource(const QImage& image, const QString& name);
+    Status acceptSource(const QImage& image, const QSize& pixels, const QString& name);
 
     QImage photo_;
+    QSize photoPixels_;
+    qint64 photoKey_ = 0;
+    // Set only while photo_ is a reduced decode of this file.
+    QString reducedFile_;
+    qint64 reducedFileBytes_ = 0;
+    qint64 reducedFileTime_ = 0;
     ImageProperties imageProperties_;
     QByteArray imageUTType_;
     QString representedFilename_;

@@ -206,8 +206,8 @@ void DrawingSession::recompose(int level)
 
 bool DrawingSession::drawingMatchesPhoto() const
 {
-    const QImage& photo = document().photo();
-    return !drawing_.isNull() && !photo.isNull() && drawingPhoto_ == photo.cacheKey();
+    const DocumentCore& document = this->document();
+    return !drawing_.isNull() && !document.photo().isNull() && drawingPhoto_ == document.photoKey();
 }
 
 void DrawingSession::startFallbackTimer()
@@ -244,6 +244,8 @@ void DrawingSession::didComplete(JobKind kind, const Status& outcome)
         logLine(("*** " + text).toStdString());
         emit failed(text);
     } else if (kind == JobKind::Cache) {
+        if (!outcome.message().isEmpty())
+            logLine(("*** " + outcome.message()).toStdString());
         timing::mark("engine ready");
     }
 }

@@ -86,7 +86,7 @@ public:
     QTimer* fallbackTimer() const { return fallbackTimer_; } // null when stopped
 
     // The latest drawing, null before the first (and after a failed job),
-    // and the photo it was made from (that photo's QImage::cacheKey()).
+    // and the photo it was made from (DocumentCore::photoKey()).
     const QImage& drawing() const { return drawing_; }
     qint64 drawingPhoto() const { return drawingPhoto_; }
     // Whether the latest drawing is of the photo now open.

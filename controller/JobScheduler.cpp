@@ -172,7 +172,7 @@ bool JobScheduler::launch(JobKind kind)
     s.running.fetch_add(1, std::memory_order_acq_rel);
     try {
         if (cache)
-            std::thread(createCaches, shared_, core_.photo(), core_.sizeTenths(), gate_).detach();
+            std::thread(createCaches, shared_, core_.currentPhoto(), core_.sizeTenths(), gate_).detach();
         else
             std::thread(render, shared_, core_.takeWorkingSet(), core_.sketchPara(), core_.outline(), gate_).detach();
     } catch (const std::system_error& e) {
@@ -185,16 +185,17 @@ bool JobScheduler::launch(JobKind kind)
     return true;
 }
 
-void JobScheduler::createCaches(const std::shared_ptr<Shared>& shared, QImage image, int sizeTenths, const Gate& gate)
+void JobScheduler::createCaches(const std::shared_ptr<Shared>& shared, DocumentCore::Photo photo, int sizeTenths,
+                                const Gate& gate)
 {
     Shared& s = *shared;
     DocumentCore::WorkingSet set;
     const Status outcome = guarded([&] {
         if (gate)
             gate(JobKind::Cache);
-        return DocumentCore::buildWorkingSet(image, sizeTenths, set, &s.cancel);
+        return DocumentCore::buildWorkingSet(photo, sizeTenths, set, &s.cancel);
     });
-    image = QImage();
+    photo.image = QImage();
     s.cacheResult = outcome ? std::move(set) : DocumentCore::WorkingSet();
     s.cacheOutcome = outcome;
     finish(shared, s.cacheSignal);

@@ -23,7 +23,8 @@ namespace strakel {
 // job starts; a render waits while a cache job holds the lock.
 //
 // Threads: a job never touches the document. It takes its input as a value
-// when it starts (the photo and size; or the document's working set, handed
+// when it starts (the photo and size, and the file to decode again should the
+// photo have too few pixels for the size; or the document's working set, handed
 // over, with the drawing parameters and outline strength read then) and
 // leaves its result in a block it shares with the scheduler; the pass that
 // shows its completion swaps the result into the document on the main
@@ -104,7 +105,8 @@ private:
         Status renderOutcome;
     };
 
-    static void createCaches(const std::shared_ptr<Shared>& shared, QImage image, int sizeTenths, const Gate& gate);
+    static void createCaches(const std::shared_ptr<Shared>& shared, DocumentCore::Photo photo, int sizeTenths,
+                             const Gate& gate);
     static void render(const std::shared_ptr<Shared>& shared, DocumentCore::WorkingSet set, SketchPara para,
                        int outline, const Gate& gate);
     static void finish(const std::shared_ptr<Shared>& shared, std::atomic<bool>& signal);

@@ -34,7 +34,12 @@ void PhotoIntake::showOpenDialog(QWidget* parent)
     dialog->open();
 }
 
-bool PhotoIntake::openFile(const QString& path) { return openDecoded(path, decodeImageFile(path)); }
+// Only the pixels the drawing at the current size needs are decoded; a
+// larger size later decodes the file again.
+bool PhotoIntake::openFile(const QString& path)
+{
+    return openDecoded(path, decodeImageFile(path, DocumentCore::workingPixels(session_.settings().sizeTenths)));
+}
 
 bool PhotoIntake::openDecoded(const QString& path, DecodedImage decoded)
 {

@@ -78,6 +78,10 @@ bool renderImageBytes(const uint8_t* data, size_t size)
     const QString path = file.write(data, size);
     if (path.isEmpty())
         return false;
+    // A JPEG asked for few pixels takes the reduced decoder's own way
+    // through the JPEG library, with its own error handling.
+    decodeImageFile(
+        path, [](const QSize&) { return QSize(1, 1); }, kFuzzMaxSourcePixels);
     const DecodedImage decoded = decodeImageFile(path, kFuzzMaxSourcePixels);
     if (!decoded.ok())
         return false;

@@ -1,6 +1,9 @@
 #include "platform/ImageDecoder.h"
 
 #include <climits>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -13,6 +16,8 @@
 #include <QTransform>
 
 #include <opencv2/imgproc.hpp>
+
+#include <jpeglib.h>
 
 #include "platform/PixelMemory.h"
 
@@ -197,6 +202,120 @@ QImage orient(const QImage& image, int orientation)
     return rotation.isIdentity() ? result : result.transformed(rotation);
 }
 
+// The EXIF orientation (1..8) of a transformation the JPEG reader found.
+int exifOrientation(QImageIOHandler::Transformations t)
+{
+    switch (int(t)) {
+    case QImageIOHandler::TransformationMirror: return 2;
+    case QImageIOHandler::TransformationRotate180: return 3;
+    case QImageIOHandler::TransformationFlip: return 4;
+    case QImageIOHandler::TransformationFlipAndRotate90: return 5;
+    case QImageIOHandler::TransformationRotate90: return 6;
+    case QImageIOHandler::TransformationMirrorAndRotate90: return 7;
+    case QImageIOHandler::TransformationRotate270: return 8;
+    default: return 1;
+    }
+}
+
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+extern "C" void jpegFailed(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1); }
+// Warnings about damaged data: the full decoder ignores them too.
+extern "C" void jpegQuiet(j_common_ptr) {}
+
+// The JPEG decoder run directly, for what Qt's reader cannot ask of it: a
+// reduced decode of exactly ceil(size / n) pixels (the reader would resample
+// that to the size asked for). The steps that may jump back on an error
+// hold nothing with a destructor.
+class ReducedJpeg {
+public:
+    ReducedJpeg()
+    {
+        info_.err = jpeg_std_error(&errors_.manager);
+        errors_.manager.error_exit = jpegFailed;
+        errors_.manager.output_message = jpegQuiet;
+        jpeg_create_decompress(&info_);
+    }
+    ~ReducedJpeg()
+    {
+        jpeg_destroy_decompress(&info_);
+        std::free(profile_);
+    }
+    ReducedJpeg(const ReducedJpeg&) = delete;
+    ReducedJpeg& operator=(const ReducedJpeg&) = delete;
+
+    // Reads the header and sets the scale; false for what only the full
+    // decoder takes (CMYK and YCCK, which it converts its own way).
+    bool start(const uchar* data, size_t n, int reduction)
+    {
+        if (setjmp(errors_.jump))
+            return false;
+        jpeg_mem_src(&info_, data, static_cast<unsigned long>(n));
+        jpeg_save_markers(&info_, JPEG_APP0 + 2, 0xFFFF);
+        jpeg_read_header(&info_, TRUE);
+        if (info_.jpeg_color_space != JCS_YCbCr && info_.jpeg_color_space != JCS_RGB
+            && info_.jpeg_color_space != JCS_GRAYSCALE)
+            return false;
+        jpeg_read_icc_profile(&info_, &profile_, &profileLength_);
+        info_.scale_num = 1;
+        info_.scale_denom = static_cast<unsigned>(reduction);
+        // R, G, B and an opaque alpha: the working layout, no conversion after.
+        info_.out_color_space = JCS_EXT_RGBA;
+        jpeg_calc_output_dimensions(&info_);
+        return true;
+    }
+    QSize size() const { return QSize(int(info_.output_width), int(info_.output_height)); }
+    QByteArray profile() const
+    {
+        return profile_ ? QByteArray(reinterpret_cast<const char*>(profile_), qsizetype(profileLength_)) : QByteArray();
+    }
+    bool read(uchar* pixels, qsizetype bytesPerLine)
+    {
+        if (setjmp(errors_.jump))
+            return false;
+        jpeg_start_decompress(&info_);
+        while (info_.output_scanline < info_.output_height) {
+            JSAMPROW row = pixels + qsizetype(info_.output_scanline) * bytesPerLine;
+            jpeg_read_scanlines(&info_, &row, 1);
+        }
+        jpeg_finish_decompress(&info_);
+        return true;
+    }
+
+private:
+    jpeg_decompress_struct info_{};
+    JpegErrors errors_{};
+    JOCTET* profile_ = nullptr;
+    unsigned profileLength_ = 0;
+};
+
+// A JPEG in memory decoded at 1/reduction per side, in the file's own
+// orientation, with its colour profile; null when the reduced decoder does
+// not take the file or fails on it (the full decoder then has its say).
+QImage decodeJpegReduced(const uchar* data, size_t n, int reduction)
+{
+    ReducedJpeg jpeg;
+    if (!jpeg.start(data, n, reduction) || jpeg.size().isEmpty())
+        return {};
+    QImage image = decodeTarget(jpeg.size(), QImage::Format_RGBA8888);
+    if (image.isNull())
+        image = QImage(jpeg.size(), QImage::Format_RGBA8888);
+    if (image.isNull() || !jpeg.read(image.bits(), image.bytesPerLine()))
+        return {};
+    if (const QByteArray icc = jpeg.profile(); !icc.isEmpty()) {
+        const QColorSpace space = QColorSpace::fromIccProfile(icc);
+        if (space.isValid() && space != QColorSpace(QColorSpace::SRgb)) {
+            // Opaque: converted as an RGB image, as the full decoder's are.
+            image.reinterpretAsFormat(QImage::Format_RGBX8888);
+            image.setColorSpace(space);
+        }
+    }
+    return image;
+}
+
 struct Text {
     Q_DECLARE_TR_FUNCTIONS(ImageDecoder)
 };
@@ -255,7 +374,20 @@ QImage toWorkingFormat(QImage image)
     return image;
 }
 
-DecodedImage decodeImageFile(const QString& path, int64_t maxPixels)
+int jpegReduction(const QSize& pixels, const QSize& needed)
+{
+    if (pixels.isEmpty() || needed.isEmpty())
+        return 1;
+    for (int n : {8, 4, 2}) {
+        if ((pixels.width() + n - 1) / n >= needed.width() && (pixels.height() + n - 1) / n >= needed.height())
+            return n;
+    }
+    return 1;
+}
+
+DecodedImage decodeImageFile(const QString& path, int64_t maxPixels) { return decodeImageFile(path, {}, maxPixels); }
+
+DecodedImage decodeImageFile(const QString& path, const PixelsNeeded& needed, int64_t maxPixels)
 {
     static std::once_flag limitOnce;
     std::call_once(limitOnce, [] { QImageReader::setAllocationLimit(kAllocationLimitMB); });
@@ -305,19 +437,42 @@ DecodedImage decodeImageFile(const QString& path, int64_t maxPixels)
         return refused(Text::tr("“%1” is truncated: the %2 data ends before the image is complete.")
                            .arg(name, QString::fromLatin1(format.toUpper())));
 
-    QImage image = decodeTarget(size, reader.imageFormat());
-    if (!reader.read(&image))
-        image = QImage();
-    if (image.isNull())
-        return refused(Text::tr("“%1” cannot be decoded: %2.").arg(name, reader.errorString()));
-
     DecodedImage result;
     std::string warning;
     ImageProperties properties = ImageProperties::readFromFile(QFile::encodeName(path).toStdString(), &warning);
     if (!warning.empty())
         result.warnings << QString::fromStdString(warning);
-    if (reader.transformation() == QImageIOHandler::TransformationNone)
-        image = orient(image, properties.orientation());
+
+    // A JPEG asked for fewer pixels decodes reduced, straight from the file
+    // checked whole above; the orientation is the one the full decode applies.
+    QImage image;
+    int reduction = 1;
+    QSize fullSize;
+    if (needed && format == "jpeg" && size.isValid() && structure && structure->complete) {
+        const QImageIOHandler::Transformations found = reader.transformation();
+        const int orientation =
+            found == QImageIOHandler::TransformationNone ? properties.orientation() : exifOrientation(found);
+        fullSize = orientation >= 5 ? size.transposed() : size;
+        reduction = jpegReduction(fullSize, needed(fullSize));
+        if (reduction > 1) {
+            if (const uchar* data = file.map(0, file.size())) {
+                image = orient(decodeJpegReduced(data, static_cast<size_t>(file.size()), reduction), orientation);
+                file.unmap(const_cast<uchar*>(data));
+            }
+        }
+        if (image.isNull())
+            reduction = 1;
+    }
+    if (reduction == 1) {
+        image = decodeTarget(size, reader.imageFormat());
+        if (!reader.read(&image))
+            image = QImage();
+        if (image.isNull())
+            return refused(Text::tr("“%1” cannot be decoded: %2.").arg(name, reader.errorString()));
+        if (reader.transformation() == QImageIOHandler::TransformationNone)
+            image = orient(image, properties.orientation());
+        fullSize = image.size();
+    }
     properties.resetOrientation();
 
     const QSize decodedSize = image.size();
@@ -331,6 +486,8 @@ DecodedImage decodeImageFile(const QString& path, int64_t maxPixels)
     properties.setPhotoResolution({statedDpi, result.image.width(), result.image.height()});
     result.properties = std::move(properties);
     result.type = format;
+    result.fullSize = fullSize;
+    result.reduction = reduction;
     return result;
 }
 

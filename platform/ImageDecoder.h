@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include <QByteArray>
 #include <QImage>
@@ -23,6 +24,10 @@ struct DecodedImage {
     QByteArray type;            // the decoder's format name: "jpeg", "png", "tiff", "gif", "webp", "bmp", ...
     Status status;              // why the file was refused (when image is null), naming the file
     QStringList warnings;       // what was dropped while opening (an unreadable metadata block)
+    // The file's image, upright, in pixels: image.size(), or more when the
+    // image was decoded reduced (at 1/reduction per side).
+    QSize fullSize;
+    int reduction = 1;
 
     bool ok() const { return !image.isNull(); }
 };
@@ -36,6 +41,24 @@ struct DecodedImage {
 // `maxPixels` lowers the cap where a smaller one is wanted (the fuzzer).
 // Never throws.
 DecodedImage decodeImageFile(const QString& path, int64_t maxPixels = kMaxSourcePixels);
+
+// The fewest pixels each way a caller needs of an image of the given
+// upright size.
+using PixelsNeeded = std::function<QSize(const QSize& upright)>;
+
+// The same, but a JPEG decodes at 1/2, 1/4 or 1/8 per side when its image
+// at that scale still has what `needed` asks for (jpegReduction): the
+// decoder then makes only those pixels, a fraction of the time and memory.
+// Files are refused exactly as above (size limits and truncation are judged
+// on the whole file); other formats, and JPEGs the reduced decoder does not
+// take (CMYK), decode in full.
+DecodedImage decodeImageFile(const QString& path, const PixelsNeeded& needed, int64_t maxPixels = kMaxSourcePixels);
+
+// The largest of 8, 4, 2 and 1 by which a JPEG of `pixels` may be reduced
+// while decoding and still have `needed` pixels each way: at 1/n the
+// decoder makes ceil(width / n) x ceil(height / n). 1 when `needed` is
+// empty or `pixels` invalid.
+int jpegReduction(const QSize& pixels, const QSize& needed);
 
 // Whether a file name extension (without the dot, any case) names an image
 // format the decoder opens: png, jpg, jpeg, jpe, tif, tiff, webp, gif, bmp.

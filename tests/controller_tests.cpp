@@ -15,6 +15,7 @@
 
 #include "controller/DocumentCore.h"
 #include "controller/RememberedSettings.h"
+#include "platform/ImageDecoder.h"
 #include "support/FixtureResources.h"
 #include "support/StepAssert.h"
 
@@ -207,6 +208,74 @@ TEST(Intake, FilesKeepTheirTypeAndMetadataAndInMemoryImagesDropTheMetadata)
     EXPECT_EQ(core.representedFilename(), "Untitled");
     EXPECT_EQ(core.photo().format(), QImage::Format_RGBA8888_Premultiplied);
     EXPECT_FALSE(core.openImageData(QImage()));
+}
+
+// A JPEG decodes at 1/8, 1/4 or 1/2 per side only while its image keeps
+// every pixel of the working size; the size follows the whole photo.
+TEST(ReducedDecode, TheReductionIsTheLargestThatKeepsTheWorkingSize)
+{
+    struct Case {
+        int width, height, sizeTenths, reduction;
+    } cases[] = {
+        {6028, 3391, 10, 4}, // 1507 x 848 for 1024 x 576
+        {6028, 3391, 5, 8},  // 754 x 424 for 512 x 288
+        {6028, 3391, 20, 2}, // 3014 x 1696 for 2048 x 1152
+        {6028, 3391, 30, 1}, // 3072 x 1728 needs the whole photo
+        {3391, 6028, 10, 4}, // upright
+        {4000, 3000, 10, 2}, // 1000 at 1/4 is short of 1024
+        {8192, 6144, 10, 8}, // 1024 x 768 exactly
+        {8193, 8190, 10, 8}, // the decoder rounds up: 1025 x 1024
+        {8184, 8184, 10, 4}, // 1023 is short of 1024
+        {800, 600, 10, 1},   // the drawing uses every pixel
+        {800, 600, 1, 8},    // 100 x 75 for 80 x 60
+        {801, 601, 5, 2},    // 401 x 301 for 400 x 300
+        {0, 0, 10, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << " at " << c.sizeTenths);
+        EXPECT_EQ(DocumentCore::decodeReduction(QSize(c.width, c.height), c.sizeTenths), c.reduction);
+    }
+}
+
+TEST(ReducedDecode, GivesTheWorkingRasterOfTheWholePhoto)
+{
+    FixtureResources resources;
+    QTemporaryDir dir;
+    // Colour ramps, red across and green down: the two ways down to the
+    // working size agree on them, and a turn or swapped channel shows.
+    QImage ramps(2600, 1500, QImage::Format_RGB32);
+    for (int y = 0; y < ramps.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(ramps.scanLine(y));
+        for (int x = 0; x < ramps.width(); ++x)
+            line[x] = qRgb(x * 255 / 2600, y * 255 / 1500, 120);
+    }
+    const QString path = dir.filePath("large.jpg");
+    QImageWriter writer(path, "jpeg");
+    writer.setQuality(95);
+    ASSERT_TRUE(writer.write(ramps));
+
+    DocumentCore whole, reduced;
+    ASSERT_TRUE(succeeded(whole.openDecodedImage(path, decodeImageFile(path))));
+    ASSERT_TRUE(succeeded(reduced.openImageURL(path)));
+    EXPECT_EQ(whole.photo().size(), QSize(2600, 1500));
+    EXPECT_EQ(reduced.photo().size(), QSize(1300, 750));
+    EXPECT_EQ(reduced.photoPixels(), QSize(2600, 1500));
+    EXPECT_EQ(reduced.currentSketchSize(), whole.currentSketchSize());
+    EXPECT_EQ(reduced.currentSizeLabel(), whole.currentSizeLabel());
+    EXPECT_EQ(reduced.imageUTType(), "jpeg");
+    EXPECT_EQ(reduced.representedFilename(), path);
+
+    ASSERT_TRUE(succeeded(whole.createBuffersWithImage(whole.photo(), whole.sizeTenths())));
+    ASSERT_TRUE(succeeded(reduced.createBuffersWithImage(reduced.photo(), reduced.sizeTenths())));
+    const cv::Mat& a = whole.sourceRaster();
+    const cv::Mat& b = reduced.sourceRaster();
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_EQ(a.size(), cv::Size(1024, 590));
+    cv::Mat difference;
+    cv::absdiff(a, b, difference);
+    for (int channel = 0; channel < 3; ++channel)
+        EXPECT_LT(cv::mean(difference)[channel], 1.0) << "channel " << channel;
+    EXPECT_EQ(reduced.rastersPhoto(), reduced.photoKey());
 }
 
 // Missing textures: every step says so, none crashes.

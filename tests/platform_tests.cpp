@@ -289,15 +289,72 @@ TEST_F(ImageFiles, HostileFilesAreRefusedWithAReason)
         {"65535 x 65535 jpeg", write("huge.jpg", jpegClaiming(65535, 65535)), "too large"},
         {"20000 x 20000 bomb", write("bomb.png", bomb), "too large"},
     };
+    // Asking for a few pixels only (a reduced JPEG decode) refuses the same
+    // files for the same reasons: the truncated JPEG too, though a reduced
+    // decode would make something of it.
+    const PixelsNeeded few = [](const QSize&) { return QSize(1, 1); };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const DecodedImage decoded = decodeImageFile(c.file);
-        EXPECT_FALSE(decoded.ok());
-        EXPECT_TRUE(decoded.image.isNull());
-        EXPECT_FALSE(decoded.status.message().isEmpty());
-        EXPECT_TRUE(decoded.status.message().contains(QString::fromUtf8(c.reason)))
-            << decoded.status.message().toStdString();
+        for (const bool reduced : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << c.name << (reduced ? ", reduced" : ""));
+            const DecodedImage decoded = reduced ? decodeImageFile(c.file, few) : decodeImageFile(c.file);
+            EXPECT_FALSE(decoded.ok());
+            EXPECT_TRUE(decoded.image.isNull());
+            EXPECT_FALSE(decoded.status.message().isEmpty());
+            EXPECT_TRUE(decoded.status.message().contains(QString::fromUtf8(c.reason)))
+                << decoded.status.message().toStdString();
+        }
     }
+}
+
+// A JPEG decoded reduced comes out turned and in sRGB as the whole one does,
+// and knows the whole one's size.
+TEST_F(ImageFiles, AReducedJpegIsTurnedAndConvertedAsTheWholeOne)
+{
+    // Quadrants of four colours, each a whole number of 16-pixel blocks: any
+    // turn or mirror moves them, and the 1/8 decode keeps them pure.
+    QImage quadrants(64, 32, QImage::Format_RGB32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            quadrants.setPixel(x, y,
+                               y < 16 ? (x < 32 ? qRgb(220, 30, 30) : qRgb(30, 200, 30))
+                                      : (x < 32 ? qRgb(30, 30, 220) : qRgb(230, 220, 40)));
+    const PixelsNeeded few = [](const QSize&) { return QSize(4, 4); };
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        SCOPED_TRACE(orientation);
+        const QString file = save(QStringLiteral("turned%1.jpg").arg(orientation), quadrants, "jpeg", 100);
+        {
+            auto image = Exiv2::ImageFactory::open(file.toStdString());
+            image->readMetadata();
+            Exiv2::ExifData exif = image->exifData();
+            exif["Exif.Image.Orientation"] = uint16_t(orientation);
+            image->setExifData(exif);
+            image->writeMetadata();
+        }
+        const DecodedImage whole = decodeImageFile(file);
+        const DecodedImage reduced = decodeImageFile(file, few);
+        ASSERT_TRUE(whole.ok() && reduced.ok()) << reduced.status.message().toStdString();
+        EXPECT_EQ(whole.reduction, 1);
+        EXPECT_EQ(whole.fullSize, whole.image.size());
+        EXPECT_EQ(reduced.reduction, 8);
+        EXPECT_EQ(reduced.fullSize, whole.image.size());
+        ASSERT_EQ(reduced.image.size(), whole.image.size() / 8);
+        EXPECT_EQ(reduced.image.format(), QImage::Format_RGBA8888_Premultiplied);
+        EXPECT_EQ(reduced.properties.orientation(), 1);
+        for (int y = 0; y < reduced.image.height(); ++y)
+            for (int x = 0; x < reduced.image.width(); ++x)
+                EXPECT_TRUE(near(reduced.image.pixel(x, y), whole.image.pixel(8 * x + 4, 8 * y + 4), 12))
+                    << "at " << x << ", " << y;
+    }
+
+    QImage p3 = halves(64, 64, QColor(200, 40, 40), QColor(200, 40, 40), QImage::Format_RGB32);
+    p3.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
+    const QString file = save("p3.jpg", p3, "jpeg", 100);
+    const DecodedImage whole = decodeImageFile(file);
+    const DecodedImage reduced = decodeImageFile(file, few);
+    ASSERT_TRUE(whole.ok() && reduced.ok());
+    ASSERT_EQ(reduced.reduction, 8);
+    EXPECT_TRUE(near(reduced.image.pixel(3, 3), whole.image.pixel(28, 28), 2));
+    EXPECT_FALSE(near(reduced.image.pixel(3, 3), qRgb(200, 40, 40), 3)) << "no conversion happened";
 }
 
 // A JPEG with bytes after its end marker (an appended video, padding) is whole.

@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "controller/DrawingSession.h"
 #include "support/FixtureResources.h"
@@ -190,6 +192,50 @@ TEST(DrawingSession, AFailedJobSaysWhyDropsTheDrawingAndTheNextChangeTriesAgain)
     ASSERT_TRUE(s.drawn(0));
     EXPECT_EQ(s.session.drawing().size(), QSize(40, 30));
     EXPECT_TRUE(s.session.drawingMatchesPhoto());
+}
+
+// A photo decoded reduced for a small size is decoded again when a larger
+// size needs more pixels than it has; it stays the same photo. Without its
+// file the drawing is made from the copy there is.
+TEST(DrawingSession, ALargerSizeDecodesAReducedPhotoAgain)
+{
+    Session s;
+    QTemporaryDir dir;
+    const QString kept = dir.filePath("kept.jpg"), gone = dir.filePath("gone.jpg");
+    for (const QString& path : {kept, gone})
+        ASSERT_TRUE(solid(400, 300).save(path, "jpeg"));
+    DrawingSettings small = s.session.settings(), large = small;
+    small.sizeTenths = 1;
+    large.sizeTenths = 30;
+    ASSERT_TRUE(s.session.apply(small));
+
+    for (const QString& path : {kept, gone}) {
+        SCOPED_TRACE(path.toStdString());
+        const int opened = s.drawings;
+        ASSERT_TRUE(s.session.openDecoded(path, decodeImageFile(path, DocumentCore::workingPixels(1))));
+        ASSERT_TRUE(s.drawn(opened));
+        const DocumentCore& document = s.session.document();
+        EXPECT_EQ(document.photo().size(), QSize(50, 38));
+        EXPECT_EQ(s.session.drawing().size(), QSize(40, 30));
+        const qint64 key = document.photoKey();
+
+        if (path == gone) {
+            ASSERT_TRUE(QFile::remove(gone));
+        }
+        const int before = s.drawings;
+        ASSERT_TRUE(s.session.apply(large));
+        ASSERT_TRUE(s.drawn(before));
+        EXPECT_EQ(document.photo().size(), path == kept ? QSize(400, 300) : QSize(50, 38));
+        EXPECT_EQ(document.photoPixels(), QSize(400, 300));
+        EXPECT_EQ(s.session.drawing().size(), QSize(1200, 900));
+        EXPECT_EQ(document.photoKey(), key);
+        EXPECT_TRUE(s.session.drawingMatchesPhoto());
+        EXPECT_TRUE(s.failure.isEmpty()) << s.failure.toStdString();
+
+        const int shown = s.drawings;
+        ASSERT_TRUE(s.session.apply(small));
+        ASSERT_TRUE(s.drawn(shown));
+    }
 }
 
 // At quit a running rebuild is asked to stop and waited for, so that the

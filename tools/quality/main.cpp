@@ -1,7 +1,7 @@
 // strakel-quality: how faithful our drawings are to their photos, next to
 // G'MIC's pencilbw filter when it is installed.
 //
-//   strakel-quality [--seed N] [--outline N] [--no-gmic] [--save DIR] PHOTO...
+//   strakel-quality [--seed N] [--outline N] [--full-decode] [--no-gmic] [--save DIR] PHOTO...
 //
 // Draws every photo the way the application does at its default settings,
 // without a frame and with a fixed seed (--outline overrides the outline
@@ -9,6 +9,8 @@
 // tone r and mean absolute error (grey levels), contour F1, the dark
 // structure (r where the photo is dark) and the black level (2nd percentile
 // of the grey; the photo's beside the size) (see QualityMetrics.h). --save writes each drawing (and the peer's) to DIR.
+// Large JPEGs decode reduced, as in the application; --full-decode draws
+// from the whole photo instead. Scores always compare with the whole photo.
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +26,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "controller/DocumentCore.h"
+#include "platform/ImageDecoder.h"
 #include "quality/QualityMetrics.h"
 
 namespace {
@@ -88,7 +91,8 @@ cv::Mat bgrOf(const cv::Mat& rgba)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: strakel-quality [--seed N] [--outline 0-100] [--no-gmic] [--save DIR] PHOTO...\n");
+    std::fprintf(stderr, "usage: strakel-quality [--seed N] [--outline 0-100] [--full-decode] [--no-gmic] [--save DIR] "
+                         "PHOTO...\n");
     return 2;
 }
 
@@ -99,6 +103,7 @@ int main(int argc, char** argv)
     unsigned seed = 1;
     int outline = DocumentCore::kDefaultOutline;
     bool peer = true;
+    bool fullDecode = false;
     std::string saveDir;
     std::vector<std::string> photos;
     for (int i = 1; i < argc; ++i) {
@@ -109,6 +114,8 @@ int main(int argc, char** argv)
             outline = std::atoi(argv[++i]);
         else if (arg == "--no-gmic")
             peer = false;
+        else if (arg == "--full-decode")
+            fullDecode = true;
         else if (arg == "--save" && i + 1 < argc)
             saveDir = argv[++i];
         else if (arg.rfind("-", 0) == 0)
@@ -143,7 +150,8 @@ int main(int argc, char** argv)
             return 2;
         }
         const std::string name = fs::path(path).stem().string();
-        Status step = core.openImageURL(QString::fromStdString(path));
+        const QString file = QString::fromStdString(path);
+        Status step = fullDecode ? core.openDecodedImage(file, decodeImageFile(file)) : core.openImageURL(file);
         if (step)
             step = core.createBuffersWithImage(core.photo(), core.sizeTenths());
         if (step) {
@@ -157,7 +165,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "strakel-quality: %s: %s\n", path.c_str(), step.message().toLocal8Bit().constData());
             continue;
         }
-        const cv::Mat photo = bgrOf(DocumentCore::createMatFromImage(core.photo()));
+        const QImage whole = core.photo().size() == core.photoPixels() ? core.photo() : decodeImageFile(file).image;
+        const cv::Mat photo = bgrOf(DocumentCore::createMatFromImage(whole));
         const cv::Mat drawing = bgrOf(core.outputRaster());
         const Scores s = score(photo, drawing);
         std::printf("%-14s %4dx%-4d %5.0f | ", name.c_str(), drawing.cols, drawing.rows, s.black.photo);
