@@ -1,4 +1,5 @@
 #include "controller/DocumentCore.h"
+#include "controller/DocumentSteps.h"
 
 #include <cstdio>
 #include <cstring>
@@ -16,48 +17,11 @@
 
 namespace strakel {
 
+using namespace document_steps;
+
 namespace {
 
 constexpr double kMaxSide = 1024.0;
-
-struct Text {
-    Q_DECLARE_TR_FUNCTIONS(DocumentCore)
-};
-
-Status fail(const QString& message) { return Status::failure(message); }
-
-// The image library's words, to end a sentence of ours (they end in a line break).
-QString libraryText(const cv::Exception& e) { return QString::fromStdString(e.msg).trimmed(); }
-
-QString tooSmallMessage(const QSize& source, int sizeTenths)
-{
-    const QSize cells = DocumentCore::rasterSize(DocumentCore::currentSketchSize(source, sizeTenths));
-    return Text::tr("A %1 x %2 image at size %3 gives a %4 x %5 drawing, which has no pixels.")
-        .arg(source.width())
-        .arg(source.height())
-        .arg(sizeTenths)
-        .arg(cells.width())
-        .arg(cells.height());
-}
-
-// A sentence with a working size and the size of the image it is made from
-// in its next four places.
-QString withSizes(const QString& sentence, const QSize& working, const QSize& source)
-{
-    return sentence.arg(working.width()).arg(working.height()).arg(source.width()).arg(source.height());
-}
-
-// A view of the image's pixels without a copy; valid while `image` lives unchanged.
-cv::Mat viewOf(const QImage& image)
-{
-    return cv::Mat(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),
-                   static_cast<size_t>(image.bytesPerLine()));
-}
-
-QImage inWorkingFormat(const QImage& image)
-{
-    return image.format() == QImage::Format_RGBA8888_Premultiplied ? image : toWorkingFormat(image);
-}
 
 } // namespace
 
@@ -254,92 +218,6 @@ Status DocumentCore::createBuffersWithImage(const QImage& image, int sizeTenths)
     return built;
 }
 
-Status DocumentCore::buildWorkingSet(const QImage& image, int sizeTenths, WorkingSet& set,
-                                     const std::atomic<bool>* cancel)
-{
-    return buildWorkingSet(Photo{image, image.size(), {}, 0, 0, image.cacheKey()}, sizeTenths, set, cancel);
-}
-
-Status DocumentCore::buildWorkingSet(const Photo& photo, int sizeTenths, WorkingSet& set,
-                                     const std::atomic<bool>* cancel)
-{
-    auto cancelled = [cancel] { return cancel && cancel->load(std::memory_order_acquire); };
-    if (photo.image.isNull())
-        return fail(Text::tr("There is no source image."));
-    const QSize cells = rasterSize(currentSketchSize(photo.pixels, sizeTenths));
-    if (cells.isEmpty())
-        return fail(tooSmallMessage(photo.pixels, sizeTenths));
-
-    // A reduced photo with fewer pixels than this size needs: the file again,
-    // at a scale that has them.
-    QImage image = photo.image;
-    QImage sharper;
-    Status note;
-    if (image.width() < cells.width() || image.height() < cells.height()) {
-        const QFileInfo file(photo.file);
-        const QString name = file.fileName();
-        DecodedImage again;
-        if (!photo.file.isEmpty() && file.size() == photo.fileBytes
-            && file.lastModified().toMSecsSinceEpoch() == photo.fileTime)
-            again = decodeImageFile(photo.file, workingPixels(sizeTenths));
-        if (again.ok() && again.fullSize == photo.pixels) {
-            image = sharper = again.image;
-        } else if (!photo.file.isEmpty()) {
-            note =
-                Status::noted(withSizes(Text::tr("“%1” has changed or cannot be read since it was opened, so "
-                                                 "this %2 x %3 drawing is made from the %4 x %5 copy kept in memory.")
-                                            .arg(name),
-                                        cells, image.size()));
-        }
-        if (cancelled())
-            return fail(Text::tr("The work was cancelled."));
-    }
-
-    WorkingSet made;
-    try {
-        const QImage pixels = inWorkingFormat(image);
-        if (pixels.isNull())
-            throw std::bad_alloc();
-        const cv::Mat full = viewOf(pixels);
-        made.outputs[0] = QImage(cells.width(), cells.height(), QImage::Format_RGBA8888_Premultiplied);
-        if (made.outputs[0].isNull())
-            throw std::bad_alloc();
-        made.output = viewOf(made.outputs[0]);
-        made.source.create(cells.height(), cells.width(), CV_8UC4);
-        cv::resize(full, made.source, made.source.size(), 0, 0, cv::INTER_LINEAR);
-        made.sourceRgb.create(made.source.rows, made.source.cols, CV_8UC3);
-        cv::cvtColor(made.source, made.sourceRgb, cv::COLOR_RGBA2RGB);
-        made.sketch = cv::Mat::zeros(made.source.rows, made.source.cols, CV_8UC4);
-        made.framed = cv::Mat::zeros(made.source.rows, made.source.cols, CV_8UC4);
-        made.colour = cv::Mat::zeros(made.source.rows, made.source.cols, CV_8UC4);
-        made.outline.create(made.source.rows, made.source.cols, CV_8UC1);
-        if (cancelled())
-            return fail(Text::tr("The work was cancelled."));
-        computeOutline(made.sourceRgb, made.outline);
-        if (cancelled())
-            return fail(Text::tr("The work was cancelled."));
-        made.tone.create(made.source.rows, made.source.cols, CV_8UC4);
-        hatchingTone(made.source, made.tone);
-        made.photo = photo.key;
-        made.sharperPhoto = sharper;
-    } catch (const cv::Exception& e) {
-        return fail(Text::tr("The %1 x %2 working image cannot be prepared: %3.")
-                        .arg(cells.width())
-                        .arg(cells.height())
-                        .arg(libraryText(e)));
-    } catch (const std::bad_alloc&) {
-        return fail(
-            withSizes(Text::tr("There is not enough memory to prepare a %1 x %2 working image from a %3 x %4 source."),
-                      cells, image.size()));
-    }
-    if (cancelled())
-        return fail(Text::tr("The work was cancelled."));
-    if (Status engine = createEngine(made); !engine)
-        return engine;
-    set = std::move(made);
-    return note;
-}
-
 Status DocumentCore::didUpdateCache()
 {
     if (set_.empty())
@@ -349,65 +227,12 @@ Status DocumentCore::didUpdateCache()
     return made;
 }
 
-Status DocumentCore::createEngine(WorkingSet& set)
-{
-    std::lock_guard lock(randomGeneratorMutex());
-    set.engine.reset();
-    try {
-        set.engine.reset(createPencilEngine(set.source));
-    } catch (const cv::Exception& e) {
-        return fail(Text::tr("The sketch engine cannot be created: %1.").arg(libraryText(e)));
-    } catch (const std::bad_alloc&) {
-        return fail(Text::tr("There is not enough memory for the sketch engine."));
-    }
-    if (!set.engine) {
-        // Name the first file at fault, so that a broken installation can be repaired.
-        QString culprit;
-        for (int i = 0; i < kPencilResourceCount && culprit.isEmpty(); ++i) {
-            const PencilResource resource = pencilResource(i);
-            const auto file = pathForResource(resource.name, resource.type);
-            const QString name =
-                QStringLiteral("%1.%2").arg(QString::fromStdString(resource.name), QLatin1String(resource.type));
-            if (file.empty())
-                culprit = Text::tr("“%1” is missing.").arg(name);
-            else if (decodeResourceFile(file, resource.colour).empty())
-                culprit = Text::tr("“%1” cannot be decoded.").arg(name);
-        }
-        return fail(
-            Status::joinSentences(Text::tr("The hatching textures and paper frames could not be loaded from %1.")
-                                      .arg(QString::fromStdString(resourceDirectory().string())),
-                                  culprit));
-    }
-    return {};
-}
-
 Status DocumentCore::renderDrawings(const SketchPara& para)
 {
     const Status drawn = renderWorkingSet(set_, para, outline());
     if (drawn)
         rendered_ = true;
     return drawn;
-}
-
-Status DocumentCore::renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline)
-{
-    if (set.empty())
-        return fail(Text::tr("There is no working image to draw."));
-    if (!set.engine)
-        return fail(Text::tr("There is no sketch engine to draw with."));
-    std::lock_guard lock(randomGeneratorMutex());
-    try {
-        if (set.variantSeed != 0)
-            srandom(set.variantSeed);
-        setSketchPara(set.engine.get(), para);
-        tovraStrakel(set.engine.get(), set.tone, set.sketch, set.outline, outline);
-        colorStrakel(set.sourceRgb, set.sketch, set.colour);
-    } catch (const cv::Exception& e) {
-        return fail(Text::tr("Drawing failed: %1.").arg(libraryText(e)));
-    } catch (const std::bad_alloc&) {
-        return fail(Text::tr("There is not enough memory to draw."));
-    }
-    return {};
 }
 
 Status DocumentCore::updateResultImageFromLevel(int level)

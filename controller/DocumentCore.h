@@ -16,6 +16,7 @@
 #include "Source/Strakel.h"
 #include "controller/DrawingEdits.h"
 #include "controller/DrawingSettings.h"
+#include "controller/WorkingSet.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ImageProperties.h"
 #include "platform/Status.h"
@@ -27,7 +28,7 @@ namespace strakel {
 // engine, and the steps that rebuild, render and compose them.
 //
 // Threads: a document belongs to one thread. The background jobs do not
-// touch it: they run buildWorkingSet and renderWorkingSet on a working set
+// touch it: they run buildWorkingSet and renderWorkingSet (WorkingSet.h) on a working set
 // of their own (a new one, or the document's handed over with
 // takeWorkingSet), and the owner adopts the result. Every step that draws
 // from the process-wide random generator holds randomGeneratorMutex(), so
@@ -38,48 +39,9 @@ namespace strakel {
 // (rasters are either the complete set or none).
 class DocumentCore {
 public:
-    // What a rebuild makes for one photo and size: the working rasters, the
-    // outline layer, the hatching tone, the drawing buffers and the engine.
-    // The jobs own one while they run (built, or handed over to render into)
-    // and give it back with their result; the document adopts it.
-    struct WorkingSet {
-        cv::Mat source;    // CV_8UC4 R, G, B, A premultiplied, working size
-        cv::Mat sourceRgb; // CV_8UC3 R, G, B
-        cv::Mat sketch;    // CV_8UC4 grey drawing
-        cv::Mat colour;    // CV_8UC4 coloured drawing
-        cv::Mat framed;    // CV_8UC4 drawing in its frame
-        cv::Mat output;    // CV_8UC4 output with its final alpha: a view of outputs[current]
-        // The output's pixels live in images, so that the drawing reaches the
-        // viewer without a copy; two of them, so that a composition never
-        // writes into the one the viewer still shows.
-        QImage outputs[2];
-        int current = 0;
-        cv::Mat outline; // CV_8UC1 contour strokes of the source, 255 = none
-        cv::Mat tone;    // CV_8UC4 the hatching tone (grey): what the render reads
-        PencilEnginePtr engine;
-        qint64 photo = 0; // the photo's key (DocumentCore::photoKey())
-        // A sharper photo the rebuild decoded again from the file because
-        // the one it was given had too few pixels for the size; the document
-        // takes it in place of its photo when adopting the set.
-        QImage sharperPhoto;
-        // Seeds the random generator before a render, so that the same seed
-        // draws the same texture variants; 0 leaves the generator's stream alone.
-        unsigned variantSeed = 0;
-        bool empty() const { return source.empty(); }
-    };
-
-    // A photo as a rebuild takes it: the image, the size of the file's image
-    // (larger than the image when the file was decoded reduced), the file to
-    // decode again when a size needs more pixels than the image has (empty
-    // for image data), and the key its working set is made for.
-    struct Photo {
-        QImage image;
-        QSize pixels;
-        QString file;
-        qint64 fileBytes = 0; // the file's size and time when it was decoded:
-        qint64 fileTime = 0;  // a file changed since is not decoded again
-        qint64 key = 0;
-    };
+    // What the jobs make and read (controller/WorkingSet.h).
+    using WorkingSet = strakel::WorkingSet;
+    using Photo = WorkingPhoto;
 
     static constexpr int kDefaultSizeTenths = DrawingSettings::kDefaultSizeTenths;
     static constexpr int kDefaultFrameType = DrawingSettings::kDefaultFrameType;
@@ -193,23 +155,8 @@ public:
     int outline() const { return settings_.outline; }
     Status setOutline(int percent);
 
-    // The two jobs as functions of their input alone, for any thread: a
-    // rebuild makes a working set for a photo and size (`set` is replaced
-    // only on success); a render draws into a working set with an engine
-    // (the grey drawing with the outline layer at `outline` percent, then
-    // the coloured one).
-    // `cancel`, when given and set, stops a rebuild at its next step.
-    static Status buildWorkingSet(const QImage& photo, int sizeTenths, WorkingSet& set,
-                                  const std::atomic<bool>* cancel = nullptr);
-    // The same for a photo that may have been decoded reduced: the working
-    // size follows photo.pixels; when photo.image has fewer pixels than that
-    // size needs, the file is decoded again at a sufficient scale (the set
-    // carries that image as sharperPhoto). A file that cannot be decoded
-    // again, or has changed, leaves the drawing to the image there is, with
-    // a note saying so.
-    static Status buildWorkingSet(const Photo& photo, int sizeTenths, WorkingSet& set,
-                                  const std::atomic<bool>* cancel = nullptr);
-    static Status renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline);
+    // The jobs themselves are free functions of their input alone
+    // (buildWorkingSet, renderWorkingSet in controller/WorkingSet.h).
     // The document's working set handed to a job and taken back from one
     // (`rendered`: it holds a drawing); the one before is released.
     WorkingSet takeWorkingSet();
@@ -241,7 +188,6 @@ public:
     static std::recursive_mutex& randomGeneratorMutex();
 
 private:
-    static Status createEngine(WorkingSet& set);
     Status acceptSource(const QImage& image, const QSize& pixels, const QString& name);
 
     QImage photo_;

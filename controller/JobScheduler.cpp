@@ -193,7 +193,7 @@ void JobScheduler::createCaches(const std::shared_ptr<Shared>& shared, DocumentC
     const Status outcome = guarded([&] {
         if (gate)
             gate(JobKind::Cache);
-        return DocumentCore::buildWorkingSet(photo, sizeTenths, set, &s.cancel);
+        return buildWorkingSet(photo, sizeTenths, set, &s.cancel);
     });
     photo.image = QImage();
     s.cacheResult = outcome ? std::move(set) : DocumentCore::WorkingSet();
@@ -211,7 +211,7 @@ void JobScheduler::render(const std::shared_ptr<Shared>& shared, DocumentCore::W
             gate(JobKind::Render);
         if (set.empty())
             return Status(); // nothing to draw yet: the document stays as it is
-        return DocumentCore::renderWorkingSet(set, para, outline);
+        return renderWorkingSet(set, para, outline);
     });
     s.renderResult = outcome ? std::move(set) : DocumentCore::WorkingSet();
     s.renderOutcome = outcome;
