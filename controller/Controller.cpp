@@ -137,7 +137,7 @@ bool Controller::applySettings(const DrawingSettings& next, const QString& stepN
 {
     if (next == settings())
         return true;
-    noteChangeRequest();
+    // The change clock starts at settingsChanged, which every change (undo too) passes.
     if (const Status applied = session_.apply(next, stepName); !applied) {
         raiseMessage(applied.message());
         return false;

@@ -179,10 +179,7 @@ QString DocumentCore::sizeLabel(const QSizeF& workingSize)
 
 QString DocumentCore::sizeLabel(const QSizeF& workingSize, const DrawingEdits& edits)
 {
-    if (!edits.reshapes())
-        return sizeLabel(workingSize);
-    const QSize shown = editGeometry(edits, rasterSize(workingSize)).outputSize;
-    return sizeLabel(QSizeF(shown));
+    return edits.reshapes() ? sizeLabel(QSizeF(editedSize(edits, rasterSize(workingSize)))) : sizeLabel(workingSize);
 }
 
 std::optional<int> DocumentCore::shownRandomFrame() const
@@ -197,8 +194,7 @@ std::optional<int> DocumentCore::shownRandomFrame() const
 
 QSize DocumentCore::drawingPixels(QSize photoSize, int sizeTenths, const DrawingEdits& edits)
 {
-    const QSize drawn = rasterSize(currentSketchSize(photoSize, sizeTenths));
-    return edits.reshapes() ? editGeometry(edits, drawn).outputSize : drawn;
+    return editedSize(edits, rasterSize(currentSketchSize(photoSize, sizeTenths)));
 }
 
 QString DocumentCore::currentSizeLabel() const

@@ -60,6 +60,11 @@ struct EditGeometry {
     bool exact = true;
 };
 EditGeometry editGeometry(const DrawingEdits& edits, QSize drawingSize);
+// The size of a drawing of `drawingSize` once turned and cut (itself when the edits do neither).
+inline QSize editedSize(const DrawingEdits& edits, QSize drawingSize)
+{
+    return edits.reshapes() ? editGeometry(edits, drawingSize).outputSize : drawingSize;
+}
 
 // The crop that keeps only `outputRect` (output pixels of the drawing as
 // edits shows it now), in drawing units; none when less than a pixel would remain.

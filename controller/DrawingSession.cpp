@@ -100,13 +100,14 @@ Status DrawingSession::apply(const DrawingSettings& next, const QString& stepNam
     document.setTransparent(next.transparent);
     // Every change that frames the drawing again picks a new random frame;
     // undo and redo bring back the frame of the drawing they return to.
+    const DrawingWork work = workFor(before, document.settings());
     const unsigned seedBefore = document.frameSeed();
-    if (!history_.isRestoring() && workFor(before, document.settings()) >= DrawingWork::Reframe)
+    if (!history_.isRestoring() && work >= DrawingWork::Reframe)
         document.setFrameSeed(newSeed());
     history_.record(stepName, {before, edits(), seedBefore}, {document.settings(), edits(), document.frameSeed()});
     emit settingsChanged(document.settings());
 
-    switch (workFor(before, document.settings())) {
+    switch (work) {
     case DrawingWork::None: break;
     case DrawingWork::Recompose:
         retryAfterFailure();
