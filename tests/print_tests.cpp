@@ -1,8 +1,12 @@
-// Drawings at paper size: the paper rules.
+// Drawings at paper size: the paper rules and the print job over the engine.
+
+#include <algorithm>
+#include <atomic>
 
 #include <gtest/gtest.h>
 
 #include "controller/PaperSize.h"
+#include "controller/PrintJob.h"
 
 using namespace strakel;
 
@@ -104,4 +108,87 @@ TEST(PaperSize, RefusesPrintsOutOfRange)
     }
     PrintPlan plan;
     EXPECT_FALSE(planPrint(namedPaperSize("A4"), QSize(), 300, plan));
+}
+
+namespace {
+
+QImage twoTonePhoto(int width, int height)
+{
+    QImage photo(width, height, QImage::Format_RGB32);
+    photo.fill(QColor(200, 170, 120));
+    for (int y = 0; y < height; ++y)
+        for (int x = width / 2; x < width; ++x)
+            photo.setPixelColor(x, y, QColor(40, 60, 110));
+    return photo;
+}
+
+} // namespace
+
+// Hand edits at print size: the turn gives the print its shape, and a pen
+// stroke lands where it lies on the drawing, at the print's scale.
+TEST(PrintJob, TurnsCutsAndDrawsThePenAtPrintScale)
+{
+    PrintRequest request;
+    request.photo = twoTonePhoto(200, 100);
+    request.edits.rotation = 90;
+    request.edits.pen.append(PenStroke{QPolygonF({QPointF(0.25, 0.5), QPointF(0.75, 0.5)}), 0.02, Qt::green});
+    request.settings.frameType = 0;
+    ASSERT_EQ(printedPhotoSize(request.photo, request.edits), QSize(100, 200));
+    request.pixels = QSize(150, 300);
+    request.dpi = 72;
+    QImage print;
+    ASSERT_TRUE(drawPrint(request, print));
+    ASSERT_EQ(print.size(), QSize(150, 300));
+    const QPointF middle = drawingUnitsToOutput(QPolygonF({QPointF(0.5, 0.5)}), request.edits, QSize(300, 150)).first();
+    EXPECT_EQ(print.pixelColor(middle.toPoint()), QColor(Qt::green));
+    EXPECT_NE(print.pixelColor(10, 10), QColor(Qt::green));
+    // The photo's left half is at the top once turned clockwise: lighter than the bottom.
+    EXPECT_GT(qGray(print.pixel(20, 10)), qGray(print.pixel(20, 290)));
+}
+
+TEST(PrintJob, TransparentColourPrintIsValidPremultiplied)
+{
+    PrintRequest request;
+    request.photo = twoTonePhoto(120, 80);
+    request.settings.color = true;
+    request.settings.transparent = true;
+    request.settings.frameType = 1;
+    request.pixels = QSize(240, 160);
+    request.dpi = 72;
+    QImage print;
+    ASSERT_TRUE(drawPrint(request, print));
+    ASSERT_EQ(print.format(), QImage::Format_RGBA8888_Premultiplied);
+    int transparent = 0;
+    for (int y = 0; y < print.height(); ++y) {
+        const uchar* p = print.constScanLine(y);
+        for (int x = 0; x < print.width(); ++x, p += 4) {
+            ASSERT_LE(std::max({p[0], p[1], p[2]}), p[3]) << x << "," << y;
+            transparent += p[3] < 128;
+        }
+    }
+    EXPECT_GT(transparent, 0); // the frame's paper
+}
+
+TEST(PrintJob, SeedsGiveTheSameFrameAndCancelGivesNothing)
+{
+    PrintRequest request;
+    request.photo = twoTonePhoto(90, 60);
+    request.pixels = QSize(90, 60);
+    request.dpi = 72;
+    request.variantSeed = 5;
+    request.settings.frameType = 2;
+    request.randomFrame = 7;
+    QImage random, chosen;
+    ASSERT_TRUE(drawPrint(request, random));
+    request.settings.frameType = 7;
+    request.randomFrame.reset();
+    ASSERT_TRUE(drawPrint(request, chosen));
+    EXPECT_EQ(random, chosen);
+
+    std::atomic<bool> cancel{true};
+    QImage none;
+    const Status stopped = drawPrint(request, none, &cancel);
+    EXPECT_FALSE(stopped);
+    EXPECT_TRUE(stopped.message().contains(QLatin1String("cancelled")));
+    EXPECT_TRUE(none.isNull());
 }
