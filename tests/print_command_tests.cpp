@@ -1,0 +1,151 @@
+// Printing: where the drawing goes on the page, at how many pixels, and a
+// print to PDF that puts it there.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTransform>
+
+#include "controller/PrintCommands.h"
+#include "support/TestApplication.h"
+
+using namespace strakel;
+
+TEST(PagePlacement, FitsCentresScalesAndCapsTheResolution)
+{
+    struct Case {
+        QSize drawing;
+        QSizeF printable;
+        int resolution;
+        std::optional<int> scale;
+        QRectF target;
+        QSize pixels;
+        int dpi;
+    } cases[] = {
+        // Landscape drawing on a square area: full width, centred down.
+        {{3000, 2000}, {1000, 1000}, 100, {}, {0, 500 - 1000.0 / 3, 1000, 2000.0 / 3}, {1000, 667}, 100},
+        // Half the fitted size, centred both ways.
+        {{3000, 2000}, {1000, 1000}, 100, 50, {250, 500 - 500.0 / 3, 500, 1000.0 / 3}, {500, 333}, 100},
+        // Portrait drawing: full height.
+        {{100, 200}, {800, 600}, 300, {}, {250, 0, 300, 600}, {300, 600}, 300},
+        // A printer past the highest resolution is drawn for at most that, and scaled on the page.
+        {{100, 100}, {2400, 2400}, 1200, {}, {0, 0, 2400, 2400}, {1200, 1200}, 600},
+        // A page so large that the pixels would pass the cap: a lower resolution.
+        {{100, 100}, {30000, 30000}, 1200, {}, {0, 0, 30000, 30000}, {10000, 10000}, 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.drawing.width() << "x" << c.drawing.height() << " at " << c.resolution);
+        const PagePlacement placed = placeOnPage(c.drawing, c.printable, c.resolution, c.scale);
+        EXPECT_NEAR(placed.target.x(), c.target.x(), 1e-6);
+        EXPECT_NEAR(placed.target.y(), c.target.y(), 1e-6);
+        EXPECT_NEAR(placed.target.width(), c.target.width(), 1e-6);
+        EXPECT_NEAR(placed.target.height(), c.target.height(), 1e-6);
+        EXPECT_EQ(placed.pixels, c.pixels);
+        EXPECT_EQ(placed.dpi, c.dpi);
+        EXPECT_LE(qint64(placed.pixels.width()) * placed.pixels.height(), kMaxPrintPixels);
+    }
+    EXPECT_TRUE(placeOnPage({}, {100, 100}, 300).pixels.isEmpty());
+}
+
+namespace {
+
+// The decompressed content streams of a PDF written by Qt (zlib streams).
+QByteArray pdfContent(const QByteArray& pdf)
+{
+    QByteArray content;
+    qsizetype at = 0;
+    while ((at = pdf.indexOf("stream\n", at)) >= 0) {
+        const qsizetype start = at + 7;
+        const qsizetype end = pdf.indexOf("endstream", start);
+        if (end < 0)
+            break;
+        QByteArray packed = pdf.mid(start, end - start);
+        // qUncompress wants the unpacked size first, big-endian; a generous guess will do.
+        const quint32 guess = 16u << 20;
+        for (int shift = 0; shift < 32; shift += 8)
+            packed.prepend(static_cast<char>((guess >> shift) & 0xff));
+        if (packed.size() > 6 && packed.at(4) == 'x') // a zlib stream, not an image's JPEG
+            content += qUncompress(packed);
+        at = end + 9;
+    }
+    return content;
+}
+
+// Where the first image drawn lands on the page, in points from the bottom
+// left: the product of the transforms set before it is drawn.
+QRectF firstImageOnPage(const QByteArray& content)
+{
+    const QString text = QString::fromLatin1(content.left(content.indexOf(" Do")));
+    static const QRegularExpression matrix(
+        QStringLiteral(R"(([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+) cm)"));
+    QTransform ctm;
+    for (auto it = matrix.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QTransform step(m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                              m.captured(4).toDouble(), m.captured(5).toDouble(), m.captured(6).toDouble());
+        ctm = step * ctm;
+    }
+    return ctm.mapRect(QRectF(0, 0, 1, 1));
+}
+
+} // namespace
+
+// A print to PDF: an A5 page, the chosen margins, and the drawing made at
+// the printer's resolution placed inside them.
+TEST(PrintToPdf, PageSizeMarginsAndPlacement)
+{
+    static const auto app = strakel::test::makeTestApplication("print_command_tests");
+    qputenv("STRAKEL_RESOURCES", QByteArray(STRAKEL_SOURCE_DIR) + "/resources");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("print.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageSize(QPageSize(QPageSize::A5));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(20, 30, 20, 30), QPageLayout::Millimeter);
+    printer.setResolution(100);
+
+    const QSize photo(300, 200);
+    const QRect paint = printer.pageLayout().paintRectPixels(printer.resolution());
+    const PagePlacement placement = placeOnPage(photo, paint.size(), printer.resolution());
+    // (148 - 40) mm at 100 dpi across; the drawing made for those pixels.
+    EXPECT_NEAR(paint.width(), 108 / 25.4 * 100, 1.0);
+    EXPECT_EQ(placement.pixels.width(), paint.width());
+    EXPECT_EQ(placement.dpi, 100);
+
+    PrintRequest request;
+    request.photo = QImage(photo, QImage::Format_RGB32);
+    request.photo.fill(QColor(90, 120, 160));
+    request.pixels = placement.pixels;
+    request.dpi = placement.dpi;
+    QImage drawing;
+    ASSERT_TRUE(drawPrint(request, drawing));
+    ASSERT_TRUE(paintOnPage(printer, drawing, placement));
+
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    // A5 is 148 x 210 mm: 419.53 x 595.28 points.
+    static const QRegularExpression mediaBox(QStringLiteral(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])"));
+    const QRegularExpressionMatch box = mediaBox.match(QString::fromLatin1(bytes));
+    ASSERT_TRUE(box.hasMatch());
+    EXPECT_NEAR(box.captured(1).toDouble(), 419.53, 0.5);
+    EXPECT_NEAR(box.captured(2).toDouble(), 595.28, 0.5);
+    // The image at the pixels drawn, not scaled from another size.
+    EXPECT_TRUE(bytes.contains(QByteArray("/Width ") + QByteArray::number(drawing.width())));
+    EXPECT_TRUE(bytes.contains(QByteArray("/Height ") + QByteArray::number(drawing.height())));
+    // Placed at the left margin and centred down the paint area, in points
+    // from the bottom left (whole device pixels at 100 dpi: within a point).
+    const QRectF placed = firstImageOnPage(pdfContent(bytes));
+    const double pt = 72.0 / 25.4;
+    const double width = 108 * pt;
+    const double height = width * 2 / 3;
+    EXPECT_NEAR(placed.width(), width, 1.0);
+    EXPECT_NEAR(placed.height(), height, 1.0);
+    EXPECT_NEAR(placed.left(), 20 * pt, 1.0);
+    EXPECT_NEAR(placed.top(), 30 * pt + (150 * pt - height) / 2, 1.0);
+}
