@@ -182,18 +182,22 @@ public:
     {
         setWindowTitle(PrintCommands::tr("Export for Print"));
         paper_ = new QComboBox(this);
+        paper_->setObjectName(QStringLiteral("paperSize"));
         paper_->setEditable(true);
         paper_->addItems(namedPaperSizes());
         paper_->setCurrentText(QStringLiteral("A4"));
         paper_->setToolTip(PrintCommands::tr("A named size, or width x height with a unit: 20x30cm, 8x10in."));
         orientation_ = new QComboBox(this);
+        orientation_->setObjectName(QStringLiteral("orientation"));
         orientation_->addItems(
             {PrintCommands::tr("As the photo"), PrintCommands::tr("Portrait"), PrintCommands::tr("Landscape")});
         dpi_ = new QSpinBox(this);
+        dpi_->setObjectName(QStringLiteral("dpi"));
         dpi_->setRange(kMinPrintDpi, kMaxPrintDpi);
         dpi_->setValue(kDefaultPrintDpi);
         dpi_->setSuffix(PrintCommands::tr(" dpi"));
         result_ = new QLabel(this);
+        result_->setObjectName(QStringLiteral("printPixels"));
         result_->setWordWrap(true);
         buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
         auto* form = new QFormLayout(this);

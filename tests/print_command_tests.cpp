@@ -1,18 +1,64 @@
 // Printing: where the drawing goes on the page, at how many pixels, and a
 // print to PDF that puts it there.
 
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTransform>
 
+#include "controller/Controller.h"
+#include "controller/ControllerWindow.h"
 #include "controller/PrintCommands.h"
 #include "support/TestApplication.h"
 
 using namespace strakel;
+
+namespace {
+
+// A home and configuration folder of the run's own: the save dialog
+// remembers its folder and format in the settings.
+QTemporaryDir& home()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+[[maybe_unused]] const bool qtReady = [] {
+    qputenv("HOME", home().path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home().path() + "/config").toLocal8Bit());
+    qputenv("STRAKEL_RESOURCES", QByteArray(STRAKEL_SOURCE_DIR) + "/resources");
+    strakel::test::makeTestApplication("print_command_tests").release();
+    return true;
+}();
+
+// Runs the event loop until something shows; the limit only keeps a broken build from hanging.
+template <typename Predicate>
+bool processUntil(Predicate done, int limitMs = 60000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < limitMs) {
+        QApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+} // namespace
 
 TEST(PagePlacement, FitsCentresScalesAndCapsTheResolution)
 {
@@ -97,8 +143,6 @@ QRectF firstImageOnPage(const QByteArray& content)
 // the printer's resolution placed inside them.
 TEST(PrintToPdf, PageSizeMarginsAndPlacement)
 {
-    static const auto app = strakel::test::makeTestApplication("print_command_tests");
-    qputenv("STRAKEL_RESOURCES", QByteArray(STRAKEL_SOURCE_DIR) + "/resources");
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("print.pdf"));
     QPrinter printer(QPrinter::HighResolution);
@@ -148,4 +192,45 @@ TEST(PrintToPdf, PageSizeMarginsAndPlacement)
     EXPECT_NEAR(placed.height(), height, 1.0);
     EXPECT_NEAR(placed.left(), 20 * pt, 1.0);
     EXPECT_NEAR(placed.top(), 30 * pt + (150 * pt - height) / 2, 1.0);
+}
+
+// File ▸ Export for Print…: the paper dialog, then the save dialog, then the
+// print drawn in the background from the turned photo, written at its dpi.
+TEST(ExportForPrint, AsksThePaperThenTheFileAndWritesThePrintAtItsDpi)
+{
+    Controller controller;
+    ControllerWindow window{&controller};
+    window.show();
+    controller.setFrameType(0);
+    QImage photo(300, 200, QImage::Format_RGB32);
+    photo.fill(QColor(120, 140, 90));
+    ASSERT_TRUE(controller.openImageData(photo));
+    DrawingEdits turned;
+    turned.rotation = 90;
+    controller.session().applyEdits(turned, QStringLiteral("Turn"));
+    ASSERT_TRUE(processUntil([&] { return controller.drawingMatchesPhoto(); }));
+
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QComboBox*>(QStringLiteral("paperSize"))->setCurrentText(QStringLiteral("10x15cm"));
+        dialog->findChild<QSpinBox*>(QStringLiteral("dpi"))->setValue(100);
+        shown = dialog->findChild<QLabel*>(QStringLiteral("printPixels"))->text();
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    controller.exportForPrint();
+    EXPECT_TRUE(shown.contains(QLatin1String("394 x 591 pixels"))) << shown.toStdString();
+
+    auto* files = window.findChild<QFileDialog*>();
+    ASSERT_NE(files, nullptr);
+    const QString path = home().filePath(QStringLiteral("print.png"));
+    files->selectFile(path);
+    static_cast<QDialog*>(files)->accept(); // the file dialog checks the name first
+    ASSERT_TRUE(processUntil([&] { return controller.lastNotice().contains(QLatin1String("print.png")); }))
+        << controller.lastMessage().toStdString();
+    const QImage print(path);
+    // The turned photo is portrait, as the sheet the size gives: 10 x 15 cm at 100 dpi.
+    EXPECT_EQ(print.size(), QSize(394, 591));
+    EXPECT_NEAR(print.dotsPerMeterX() * 0.0254, 100, 0.5);
 }
