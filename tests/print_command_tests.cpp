@@ -26,6 +26,7 @@
 #include "support/TestApplication.h"
 
 using namespace strakel;
+using strakel::test::processUntil;
 
 namespace {
 
@@ -44,19 +45,6 @@ QTemporaryDir& home()
     strakel::test::makeTestApplication("print_command_tests").release();
     return true;
 }();
-
-// Runs the event loop until something shows; the limit only keeps a broken build from hanging.
-template <typename Predicate>
-bool processUntil(Predicate done, int limitMs = 60000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < limitMs) {
-        QApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-}
 
 } // namespace
 
