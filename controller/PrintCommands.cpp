@@ -63,16 +63,22 @@ Status paintOnPage(QPrinter& printer, const QImage& drawing, const PagePlacement
     return {};
 }
 
-QImage photoForPrint(const WorkingPhoto& photo, QSize pixels)
+QImage photoForPrint(const WorkingPhoto& photo, QSize pixels, const DrawingEdits& edits)
 {
     if (photo.image.size() == photo.pixels || photo.file.isEmpty())
         return photo.image;
-    if (photo.image.width() >= pixels.width() && photo.image.height() >= pixels.height())
+    // What the whole photo needs for its kept part to have the print's pixels.
+    const QSize kept = editedSize(edits, photo.pixels);
+    const double scale = std::min(1.0, std::max(static_cast<double>(pixels.width()) / kept.width(),
+                                                static_cast<double>(pixels.height()) / kept.height()));
+    const QSize needed(static_cast<int>(std::ceil(photo.pixels.width() * scale)),
+                       static_cast<int>(std::ceil(photo.pixels.height() * scale)));
+    if (photo.image.width() >= needed.width() && photo.image.height() >= needed.height())
         return photo.image;
     const QFileInfo file(photo.file);
     if (file.size() != photo.fileBytes || file.lastModified().toMSecsSinceEpoch() != photo.fileTime)
         return photo.image;
-    const DecodedImage again = decodeImageFile(photo.file, [pixels](const QSize&) { return pixels; });
+    const DecodedImage again = decodeImageFile(photo.file, [needed](const QSize&) { return needed; });
     return again.ok() && again.fullSize == photo.pixels ? again.image : photo.image;
 }
 
@@ -120,7 +126,7 @@ void PrintRenderer::start(PrintRequest request, const WorkingPhoto& photo, const
     progress_->setValue(0);
     connect(progress_, &QProgressDialog::canceled, this, &PrintRenderer::cancel);
     worker_ = std::make_unique<std::thread>([this, request = std::move(request), photo]() mutable {
-        request.photo = photoForPrint(photo, request.pixels);
+        request.photo = photoForPrint(photo, request.pixels, request.edits);
         QImage print;
         Status status = drawPrint(request, print, &cancel_, [this](double share) {
             QMetaObject::invokeMethod(

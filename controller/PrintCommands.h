@@ -49,9 +49,10 @@ PagePlacement placeOnPage(QSize drawing, QSizeF printable, int resolution, std::
 Status paintOnPage(QPrinter& printer, const QImage& drawing, const PagePlacement& placement);
 
 // The photo a print of `pixels` is drawn from: the document's photo, or its
-// file decoded again when that photo was reduced below what the print needs
-// and the file is unchanged since it was opened. For any thread.
-QImage photoForPrint(const WorkingPhoto& photo, QSize pixels);
+// file decoded again when that photo was reduced below what the print of
+// the part `edits` keep needs and the file is unchanged since it was
+// opened. For any thread.
+QImage photoForPrint(const WorkingPhoto& photo, QSize pixels, const DrawingEdits& edits);
 
 // A print of the document now open: its photo as far as the print needs
 // it, its settings, hand edits, texture seed and shown random frame.

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -23,6 +24,7 @@
 #include "controller/Controller.h"
 #include "controller/ControllerWindow.h"
 #include "controller/PrintCommands.h"
+#include "platform/ImageDecoder.h"
 #include "support/TestApplication.h"
 
 using namespace strakel;
@@ -221,4 +223,43 @@ TEST(ExportForPrint, AsksThePaperThenTheFileAndWritesThePrintAtItsDpi)
     // The turned photo is portrait, as the sheet the size gives: 10 x 15 cm at 100 dpi.
     EXPECT_EQ(print.size(), QSize(394, 591));
     EXPECT_NEAR(print.dotsPerMeterX() * 0.0254, 100, 0.5);
+}
+
+// A photo opened reduced is decoded again as far as the print of the part
+// kept needs, never from a file changed since.
+TEST(PhotoForPrint, DecodesAgainOnlyAsFarAsTheKeptPartNeeds)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("photo.jpg"));
+    QImage big(1600, 1200, QImage::Format_RGB32);
+    big.fill(QColor(100, 150, 200));
+    ASSERT_TRUE(big.save(path, "JPEG", 90));
+    const QFileInfo file(path);
+    WorkingPhoto photo;
+    photo.image = decodeImageFile(path, [](const QSize&) { return QSize(200, 150); }).image;
+    ASSERT_EQ(photo.image.size(), QSize(200, 150));
+    photo.pixels = QSize(1600, 1200);
+    photo.file = path;
+    photo.fileBytes = file.size();
+    photo.fileTime = file.lastModified().toMSecsSinceEpoch();
+
+    DrawingEdits quarter;
+    quarter.crop = QPolygonF(QRectF(0, 0, 0.5, 0.5));
+    struct Case {
+        const char* what;
+        QSize print;
+        DrawingEdits edits;
+        QSize decoded;
+    } cases[] = {
+        {"small print: the photo as it is", {150, 113}, {}, {200, 150}},
+        {"larger print: decoded at half size", {800, 600}, {}, {800, 600}},
+        {"a quarter kept: the whole at twice its print", {400, 300}, quarter, {800, 600}},
+        {"larger than the photo: the whole photo", {3000, 2250}, {}, {1600, 1200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(photoForPrint(photo, c.print, c.edits).size(), c.decoded);
+    }
+    photo.fileBytes += 1; // changed since it was opened
+    EXPECT_EQ(photoForPrint(photo, {800, 600}, {}).size(), QSize(200, 150));
 }
