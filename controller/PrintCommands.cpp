@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -352,6 +353,10 @@ void PrintCommands::print(QWidget* window)
                 renderer.run(printRequestFor(now, placement.pixels, placement.dpi), now.currentPhoto(),
                              tr("Drawing for the printer at %1 dpi…").arg(placement.dpi), drawn);
             if (!status) {
+                // The preview paints into a picture; a printer's run ends
+                // here rather than printing an empty page.
+                if (target->paintEngine() && target->paintEngine()->type() != QPaintEngine::Picture)
+                    target->abort();
                 emit message(status.message());
                 return;
             }

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -184,17 +186,33 @@ TEST(PrintToPdf, PageSizeMarginsAndPlacement)
     EXPECT_NEAR(placed.top(), 30 * pt + (150 * pt - height) / 2, 1.0);
 }
 
+namespace {
+
+// The window with a 300 x 200 photo open, drawn without a frame.
+struct OpenWindow {
+    Controller controller;
+    ControllerWindow window{&controller};
+    bool opened = false;
+    OpenWindow()
+    {
+        window.show();
+        controller.setFrameType(0);
+        QImage photo(300, 200, QImage::Format_RGB32);
+        photo.fill(QColor(120, 140, 90));
+        opened = controller.openImageData(photo);
+    }
+};
+
+} // namespace
+
 // File ▸ Export for Print…: the paper dialog, then the save dialog, then the
 // print drawn in the background from the turned photo, written at its dpi.
 TEST(ExportForPrint, AsksThePaperThenTheFileAndWritesThePrintAtItsDpi)
 {
-    Controller controller;
-    ControllerWindow window{&controller};
-    window.show();
-    controller.setFrameType(0);
-    QImage photo(300, 200, QImage::Format_RGB32);
-    photo.fill(QColor(120, 140, 90));
-    ASSERT_TRUE(controller.openImageData(photo));
+    OpenWindow open;
+    Controller& controller = open.controller;
+    ControllerWindow& window = open.window;
+    ASSERT_TRUE(open.opened);
     DrawingEdits turned;
     turned.rotation = 90;
     controller.session().applyEdits(turned, QStringLiteral("Turn"));
@@ -262,4 +280,46 @@ TEST(PhotoForPrint, DecodesAgainOnlyAsFarAsTheKeptPartNeeds)
     }
     photo.fileBytes += 1; // changed since it was opened
     EXPECT_EQ(photoForPrint(photo, {800, 600}, {}).size(), QSize(200, 150));
+}
+
+// File ▸ Print…: the preview shows the drawing made for the page, and
+// printing (here to a PDF file) draws it again for the printer's resolution.
+TEST(PrintCommand, PreviewThenPrintAtThePrintersResolution)
+{
+    OpenWindow open;
+    Controller& controller = open.controller;
+    ASSERT_TRUE(open.opened && processUntil([&] { return controller.drawingMatchesPhoto(); }));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("printed.pdf"));
+    bool printed = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!preview || printed)
+            return; // not shown yet, or still drawing for the preview (the progress dialog is modal)
+        printed = true;
+        EXPECT_NE(preview->findChild<QSpinBox*>(QStringLiteral("printScale")), nullptr);
+        QPrinter* printer = preview->printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(file);
+        printer->setPageSize(QPageSize(QPageSize::A5));
+        printer->setResolution(72);
+        preview->findChild<QPrintPreviewWidget*>()->print();
+        preview->reject();
+    });
+    poll.start();
+    controller.printDrawing();
+    poll.stop();
+    ASSERT_TRUE(printed);
+    EXPECT_TRUE(controller.lastMessage().isEmpty()) << controller.lastMessage().toStdString();
+
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    // A5 turned for the landscape photo, 10 mm margins, at 72 dpi: (210 - 20) mm is 539 pixels across.
+    const PagePlacement expected = placeOnPage({300, 200}, QSizeF(539, 363), 72);
+    EXPECT_TRUE(bytes.contains(QByteArray("/Width ") + QByteArray::number(expected.pixels.width())))
+        << expected.pixels.width();
 }
