@@ -183,25 +183,29 @@ namespace {
 // as they are chosen; OK only for a print that can be drawn.
 class PrintSizeDialog : public QDialog {
 public:
-    PrintSizeDialog(QWidget* parent, QSize photo)
+    PrintSizeDialog(QWidget* parent, QSize photo, AppSettings& settings)
         : QDialog(parent)
         , photo_(photo)
+        , settings_(settings)
     {
         setWindowTitle(PrintCommands::tr("Export for Print"));
         paper_ = new QComboBox(this);
         paper_->setObjectName(QStringLiteral("paperSize"));
         paper_->setEditable(true);
         paper_->addItems(namedPaperSizes());
-        paper_->setCurrentText(QStringLiteral("A4"));
+        const QString lastPaper = settings.printPaper();
+        paper_->setCurrentText(lastPaper.isEmpty() ? QStringLiteral("A4") : lastPaper);
         paper_->setToolTip(PrintCommands::tr("A named size, or width x height with a unit: 20x30cm, 8x10in."));
         orientation_ = new QComboBox(this);
         orientation_->setObjectName(QStringLiteral("orientation"));
         orientation_->addItems(
             {PrintCommands::tr("As the photo"), PrintCommands::tr("Portrait"), PrintCommands::tr("Landscape")});
+        orientation_->setCurrentIndex(static_cast<int>(settings.number(QStringLiteral("Print/Orientation"), 0, 2, 0)));
         dpi_ = new QSpinBox(this);
         dpi_->setObjectName(QStringLiteral("dpi"));
         dpi_->setRange(kMinPrintDpi, kMaxPrintDpi);
-        dpi_->setValue(kDefaultPrintDpi);
+        dpi_->setValue(static_cast<int>(
+            settings.number(QStringLiteral("Print/Dpi"), kMinPrintDpi, kMaxPrintDpi, kDefaultPrintDpi)));
         dpi_->setSuffix(PrintCommands::tr(" dpi"));
         result_ = new QLabel(this);
         result_->setObjectName(QStringLiteral("printPixels"));
@@ -213,7 +217,10 @@ public:
         form->addRow(PrintCommands::tr("Resolution:"), dpi_);
         form->addRow(result_);
         form->addRow(buttons_);
-        connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons_, &QDialogButtonBox::accepted, this, [this] {
+            settings_.setPrintChoices(paper_->currentText().trimmed(), orientation_->currentIndex(), dpi_->value());
+            accept();
+        });
         connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
         connect(paper_, &QComboBox::currentTextChanged, this, [this] { update(); });
         connect(orientation_, &QComboBox::currentIndexChanged, this, [this] { update(); });
@@ -243,6 +250,7 @@ private:
     }
 
     QSize photo_;
+    AppSettings& settings_;
     PrintPlan plan_;
     QComboBox* paper_;
     QComboBox* orientation_;
@@ -269,8 +277,7 @@ void PrintCommands::exportForPrint(QWidget* window)
         emit message(tr("A print is being drawn; wait for it or cancel it first."));
         return;
     }
-    PrintSizeDialog sizes(window,
-                          printedPhotoSize(QImage(document.photoPixels(), QImage::Format_Mono), document.edits()));
+    PrintSizeDialog sizes(window, editedSize(document.edits(), document.photoPixels()), controller_.appSettings());
     if (sizes.exec() != QDialog::Accepted)
         return;
     const PrintPlan plan = sizes.plan();
@@ -318,7 +325,7 @@ void PrintCommands::print(QWidget* window)
     const DocumentCore& document = controller_.core();
     if (document.photo().isNull() || !controller_.drawingMatchesPhoto())
         return;
-    const QSize photo = printedPhotoSize(QImage(document.photoPixels(), QImage::Format_Mono), document.edits());
+    const QSize photo = editedSize(document.edits(), document.photoPixels());
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(photo.width() > photo.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);

@@ -69,8 +69,6 @@ cv::Mat outlineLayer(const cv::Mat& shaped, const EditGeometry& geometry, QSize 
 
 } // namespace
 
-QSize printedPhotoSize(const QImage& photo, const DrawingEdits& edits) { return editedSize(edits, photo.size()); }
-
 Status drawPrint(const PrintRequest& request, QImage& result, const std::atomic<bool>* cancel,
                  const std::function<void(double)>& progress)
 {

@@ -30,9 +30,6 @@ struct PrintRequest {
     std::optional<int> randomFrame;
 };
 
-// The edited photo's size in pixels: what a print's aspect ratio follows.
-QSize printedPhotoSize(const QImage& photo, const DrawingEdits& edits);
-
 // The outline layer is computed at most this many pixels on its long side
 // and stretched over the print: its contours belong to the photo, not to
 // the paper, and at this size it costs a fraction of the drawing.

@@ -241,6 +241,20 @@ TEST(ExportForPrint, AsksThePaperThenTheFileAndWritesThePrintAtItsDpi)
     // The turned photo is portrait, as the sheet the size gives: 10 x 15 cm at 100 dpi.
     EXPECT_EQ(print.size(), QSize(394, 591));
     EXPECT_NEAR(print.dotsPerMeterX() * 0.0254, 100, 0.5);
+
+    // The next export starts from these choices.
+    QString paper;
+    int dpi = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        paper = dialog->findChild<QComboBox*>(QStringLiteral("paperSize"))->currentText();
+        dpi = dialog->findChild<QSpinBox*>(QStringLiteral("dpi"))->value();
+        dialog->close();
+    });
+    controller.exportForPrint();
+    EXPECT_EQ(paper, QStringLiteral("10x15cm"));
+    EXPECT_EQ(dpi, 100);
 }
 
 // A photo opened reduced is decoded again as far as the print of the part

@@ -133,7 +133,7 @@ TEST(PrintJob, TurnsCutsAndDrawsThePenAtPrintScale)
     request.edits.rotation = 90;
     request.edits.pen.append(PenStroke{QPolygonF({QPointF(0.25, 0.5), QPointF(0.75, 0.5)}), 0.02, Qt::green});
     request.settings.frameType = 0;
-    ASSERT_EQ(printedPhotoSize(request.photo, request.edits), QSize(100, 200));
+    ASSERT_EQ(editedSize(request.edits, request.photo.size()), QSize(100, 200)); // the aspect ratio planned for
     request.pixels = QSize(150, 300);
     request.dpi = 72;
     QImage print;
