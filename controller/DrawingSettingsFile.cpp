@@ -120,9 +120,7 @@ ParsedSettings parseDrawingSettings(const QByteArray& bytes)
         if (const auto [at, inserted] = seen.emplace(line.key, line.number); !inserted)
             return {{},
                     refuse(Text::tr("“%1” is given twice, on lines %2 and %3.")
-                               .arg(line.key)
-                               .arg(at->second)
-                               .arg(line.number))};
+                               .arg(line.key, QString::number(at->second), QString::number(line.number)))};
         if (line.key == QLatin1String("format"))
             continue;
         const auto fields = DrawingSettings::fields();
