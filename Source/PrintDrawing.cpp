@@ -27,6 +27,9 @@ namespace {
 constexpr int kLevels = kHatchingLevels;
 constexpr int kVariants = 4;
 constexpr int kTextureSide = 1024;
+// The kept outline's corners are placed to 1/16 pixel.
+constexpr int kSubpixelBits = 4;
+constexpr int kSubpixels = 1 << kSubpixelBits;
 
 // One resource file, grey. The textures are grey pictures stored in colour:
 // any channel is the picture.
@@ -96,8 +99,9 @@ PrintChoices choosePrintTextures(int frameMask)
     return choices;
 }
 
-bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const PrintPara& para, const PrintChoices& choices,
-                  cv::Mat& output, const std::atomic<bool>* cancel, const PrintProgress& progress)
+bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vector<cv::Point2f>& kept,
+                  const PrintPara& para, const PrintChoices& choices, cv::Mat& output, const std::atomic<bool>* cancel,
+                  const PrintProgress& progress)
 {
     PRINT_ASSERT(photo.type() == CV_8UC4 && !photo.empty());
     PRINT_ASSERT(outline.empty() || outline.type() == CV_8UC1);
@@ -150,7 +154,7 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const PrintPara&
     const std::vector<int> columns = tileMap(size.width, period, side);
     const std::vector<int> rowsOfTile = tileMap(std::min(size.height, period), period, side);
 
-    cv::Mat photoBand, toneBand, outlineBand, rgbBand, maskBand;
+    cv::Mat photoBand, toneBand, outlineBand, rgbBand, maskBand, paperBand;
     for (int y0 = 0; y0 < size.height; y0 += para.bandRows) {
         if (cancel && cancel->load(std::memory_order_acquire))
             return false;
@@ -194,8 +198,27 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const PrintPara&
         if (mask >= 0) {
             // A frame belongs to the drawing's edges: its mask is stretched over the whole drawing.
             stretchedRows(frame, size, y0, rows, maskBand);
-            blendingWithWhiteFrame(out, maskBand, out);
         }
+        if (!kept.empty()) {
+            // Paper outside what is kept, as the frame's own paper is, with
+            // smooth edges. Filled with a margin of rows: a smooth edge
+            // reaches a row beyond the polygon's own, into the next band.
+            const int margin = 2;
+            paperBand.create(rows + 2 * margin, size.width, CV_8UC1);
+            paperBand.setTo(255);
+            std::vector<cv::Point> outlineOfKept;
+            for (const cv::Point2f& p : kept)
+                outlineOfKept.emplace_back(cvRound(p.x * kSubpixels), cvRound((p.y - y0 + margin) * kSubpixels));
+            cv::fillPoly(paperBand, std::vector<std::vector<cv::Point>>{outlineOfKept}, cv::Scalar(0), cv::LINE_AA,
+                         kSubpixelBits);
+            const cv::Mat paper = paperBand.rowRange(margin, margin + rows);
+            if (mask >= 0)
+                cv::max(maskBand, paper, maskBand);
+            else
+                paper.copyTo(maskBand);
+        }
+        if (mask >= 0 || !kept.empty())
+            blendingWithWhiteFrame(out, maskBand, out);
         if (para.transparent) {
             whiteToTransparent(out, out);
             cv::cvtColor(out, out, cv::COLOR_RGBA2mRGBA);

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include <opencv2/core.hpp>
 
@@ -58,13 +59,16 @@ using PrintProgress = std::function<void(int done, int total)>;
 
 // photo: CV_8UC4 R,G,B,A premultiplied, any non-empty size, stretched over the
 // output; outline: empty or CV_8UC1 (255 = no stroke) of any size, stretched
-// the same way; output: CV_8UC4 allocated by the caller at the print size,
+// the same way; kept: the outline of what is drawn, in output pixels (empty:
+// all of it), outside it plain paper, as where a turn or cut left the
+// photo; output: CV_8UC4 allocated by the caller at the print size,
 // written R,G,B,A premultiplied. The textures and frame are those of
 // `choices`, read from the resource files (ResourceCache.h). Draws nothing
 // from random(). cancel, when given and set, stops before the next band. Returns false
 // when stopped (the output is then partly drawn) or when a resource file
 // cannot be read (logged, as createPencilEngine does).
-bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const PrintPara& para, const PrintChoices& choices,
-                  cv::Mat& output, const std::atomic<bool>* cancel = nullptr, const PrintProgress& progress = {});
+bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vector<cv::Point2f>& kept,
+                  const PrintPara& para, const PrintChoices& choices, cv::Mat& output,
+                  const std::atomic<bool>* cancel = nullptr, const PrintProgress& progress = {});
 
 } // namespace strakel

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <vector>
 
 #include <QCoreApplication>
 
@@ -109,7 +110,15 @@ Status drawPrint(const PrintRequest& request, QImage& result, const std::atomic<
             throw std::bad_alloc();
         cv::Mat output(result.height(), result.width(), CV_8UC4, result.bits(),
                        static_cast<size_t>(result.bytesPerLine()));
-        const bool drawn = drawForPrint(shaped, outline, para, choices, output, cancel, [&](int done, int total) {
+        // Where a turn or cut left no photo the print is plain paper, as the screen's drawing is.
+        std::vector<cv::Point2f> kept;
+        if (!geometry.exact) {
+            const double sx = static_cast<double>(request.pixels.width()) / shapedSize.width();
+            const double sy = static_cast<double>(request.pixels.height()) / shapedSize.height();
+            for (const QPointF& p : geometry.kept)
+                kept.emplace_back(static_cast<float>(p.x() * sx), static_cast<float>(p.y() * sy));
+        }
+        const bool drawn = drawForPrint(shaped, outline, kept, para, choices, output, cancel, [&](int done, int total) {
             if (progress)
                 progress(static_cast<double>(done) / total);
         });

@@ -33,10 +33,11 @@ cv::Mat testPhoto(int cols, int rows)
     return photo;
 }
 
-cv::Mat draw(const cv::Mat& photo, const cv::Mat& outline, PrintPara para, const PrintChoices& choices, cv::Size size)
+cv::Mat draw(const cv::Mat& photo, const cv::Mat& outline, PrintPara para, const PrintChoices& choices, cv::Size size,
+             const std::vector<cv::Point2f>& kept = {})
 {
     cv::Mat output(size, CV_8UC4);
-    EXPECT_TRUE(drawForPrint(photo, outline, para, choices, output));
+    EXPECT_TRUE(drawForPrint(photo, outline, kept, para, choices, output));
     return output;
 }
 
@@ -74,7 +75,8 @@ TEST(PrintDrawing, TilesTheTextureAtItsPhysicalScale)
 }
 
 // Bands are an implementation detail: any band height gives the drawing of
-// one band, with every layer (outline, colour, frame, transparency) on.
+// one band, with every layer (outline, colour, frame, a cut's paper,
+// transparency) on.
 TEST(PrintDrawing, BandsJoinWithoutSeams)
 {
     setenv("STRAKEL_RESOURCES", kResources.c_str(), 1);
@@ -82,6 +84,8 @@ TEST(PrintDrawing, BandsJoinWithoutSeams)
     cv::Mat outline(50, 75, CV_8UC1);
     cv::RNG(3).fill(outline, cv::RNG::UNIFORM, 0, 256);
     const PrintChoices choices{{0, 1, 2, 3, 0, 1, 2, 3}, 4};
+    // A turned cut: paper outside it, across the bands.
+    const std::vector<cv::Point2f> kept{{225.5f, 3.2f}, {448.0f, 150.0f}, {225.5f, 296.7f}, {2.5f, 150.0f}};
     for (const bool colour : {false, true}) {
         SCOPED_TRACE(colour ? "colour" : "grey");
         PrintPara para;
@@ -90,10 +94,10 @@ TEST(PrintDrawing, BandsJoinWithoutSeams)
         para.colour = colour;
         para.transparent = colour;
         para.bandRows = 10000;
-        const cv::Mat whole = draw(photo, outline, para, choices, cv::Size(451, 299));
+        const cv::Mat whole = draw(photo, outline, para, choices, cv::Size(451, 299), kept);
         for (const int rows : {1, 17, 64}) {
             para.bandRows = rows;
-            EXPECT_LE(differingShare(draw(photo, outline, para, choices, cv::Size(451, 299)), whole), 0.001)
+            EXPECT_LE(differingShare(draw(photo, outline, para, choices, cv::Size(451, 299), kept), whole), 0.001)
                 << rows << " rows a band";
         }
     }
@@ -125,14 +129,14 @@ TEST(PrintDrawing, ReportsEachBandAndStopsWhenCancelled)
     cv::Mat output(100, 130, CV_8UC4);
     std::vector<int> done;
     std::atomic<bool> cancel{false};
-    EXPECT_TRUE(drawForPrint(photo, {}, para, choices, output, &cancel, [&](int rows, int total) {
+    EXPECT_TRUE(drawForPrint(photo, {}, {}, para, choices, output, &cancel, [&](int rows, int total) {
         EXPECT_EQ(total, 100);
         done.push_back(rows);
     }));
     EXPECT_EQ(done, (std::vector<int>{25, 50, 75, 100}));
 
     done.clear();
-    EXPECT_FALSE(drawForPrint(photo, {}, para, choices, output, &cancel, [&](int rows, int) {
+    EXPECT_FALSE(drawForPrint(photo, {}, {}, para, choices, output, &cancel, [&](int rows, int) {
         done.push_back(rows);
         cancel = rows >= 50;
     }));
@@ -150,12 +154,12 @@ TEST(PrintDrawing, RefusesBrokenArguments)
     PrintPara badOutline;
     badOutline.outline = 101;
     cv::Mat output(10, 10, CV_8UC4), grey(10, 10, CV_8UC1);
-    EXPECT_THROW(drawForPrint(cv::Mat(10, 10, CV_8UC3), {}, {}, fine, output), cv::Exception);
-    EXPECT_THROW(drawForPrint(photo, cv::Mat(5, 5, CV_8UC3), {}, fine, output), cv::Exception);
-    EXPECT_THROW(drawForPrint(photo, {}, {}, fine, grey), cv::Exception);
-    EXPECT_THROW(drawForPrint(photo, {}, {}, badVariant, output), cv::Exception);
-    EXPECT_THROW(drawForPrint(photo, {}, badDpi, fine, output), cv::Exception);
-    EXPECT_THROW(drawForPrint(photo, {}, badOutline, fine, output), cv::Exception);
+    EXPECT_THROW(drawForPrint(cv::Mat(10, 10, CV_8UC3), {}, {}, {}, fine, output), cv::Exception);
+    EXPECT_THROW(drawForPrint(photo, cv::Mat(5, 5, CV_8UC3), {}, {}, fine, output), cv::Exception);
+    EXPECT_THROW(drawForPrint(photo, {}, {}, {}, fine, grey), cv::Exception);
+    EXPECT_THROW(drawForPrint(photo, {}, {}, {}, badVariant, output), cv::Exception);
+    EXPECT_THROW(drawForPrint(photo, {}, {}, badDpi, fine, output), cv::Exception);
+    EXPECT_THROW(drawForPrint(photo, {}, {}, badOutline, fine, output), cv::Exception);
 }
 
 TEST(PrintDrawing, MissingTextureFailsWithoutThrowing)
@@ -165,6 +169,6 @@ TEST(PrintDrawing, MissingTextureFailsWithoutThrowing)
     clearDecodedResourceFiles();
     const cv::Mat photo(10, 10, CV_8UC4, cv::Scalar::all(128));
     cv::Mat output(10, 10, CV_8UC4);
-    EXPECT_FALSE(drawForPrint(photo, {}, {}, {{0, 0, 0, 0, 0, 0, 0, 0}, kNoPrintFrame}, output));
+    EXPECT_FALSE(drawForPrint(photo, {}, {}, {}, {{0, 0, 0, 0, 0, 0, 0, 0}, kNoPrintFrame}, output));
     setenv("STRAKEL_RESOURCES", kResources.c_str(), 1);
 }

@@ -192,3 +192,22 @@ TEST(PrintJob, SeedsGiveTheSameFrameAndCancelGivesNothing)
     EXPECT_TRUE(stopped.message().contains(QLatin1String("cancelled")));
     EXPECT_TRUE(none.isNull());
 }
+
+// A turn off the right angles uncovers corners: plain paper there, as on screen.
+TEST(PrintJob, CornersATurnUncoversArePlainPaper)
+{
+    PrintRequest request;
+    request.photo = twoTonePhoto(200, 150);
+    request.edits.rotation = 30;
+    request.settings.frameType = 0;
+    const QSize turned = editedSize(request.edits, request.photo.size());
+    request.pixels = turned;
+    request.dpi = 150;
+    QImage print;
+    ASSERT_TRUE(drawPrint(request, print));
+    for (const QPoint corner : {QPoint(1, 1), QPoint(turned.width() - 2, 1), QPoint(1, turned.height() - 2),
+                                QPoint(turned.width() - 2, turned.height() - 2)})
+        EXPECT_EQ(print.pixelColor(corner), QColor(Qt::white)) << corner.x() << "," << corner.y();
+    const QPoint centre(turned.width() / 2, turned.height() / 2);
+    EXPECT_LT(qGray(print.pixel(centre)), 250);
+}
