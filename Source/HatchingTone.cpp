@@ -179,8 +179,11 @@ int renderToneFor(int drawingTone, int dither)
     return tables().renderTone[drawingTone][dither];
 }
 
-void hatchingTone(const cv::Mat& photo, cv::Mat& tone)
+void hatchingTone(const cv::Mat& photo, cv::Mat& tone) { hatchingTone(photo, tone, cv::Point(0, 0)); }
+
+void hatchingTone(const cv::Mat& photo, cv::Mat& tone, cv::Point ditherOrigin)
 {
+    TONE_ASSERT(ditherOrigin.x >= 0 && ditherOrigin.y >= 0);
     TONE_ASSERT(!photo.empty() && (photo.type() == CV_8UC3 || photo.type() == CV_8UC4));
     TONE_ASSERT(tone.type() == photo.type() && tone.rows == photo.rows && tone.cols == photo.cols);
 
@@ -228,7 +231,7 @@ void hatchingTone(const cv::Mat& photo, cv::Mat& tone)
             const int16_t* xy = dxy.ptr<int16_t>(r);
             const int16_t* gx = dx.ptr<int16_t>(r);
             const int16_t* gy = dy.ptr<int16_t>(r);
-            const uint8_t* dither = tile.ptr<uint8_t>(r % kTile);
+            const uint8_t* dither = tile.ptr<uint8_t>((r + ditherOrigin.y) % kTile);
             uint8_t* out = tone.ptr<uint8_t>(r);
             for (int c = 0; c < cols; ++c, in += cn, out += cn) {
                 const int alpha = cn == 4 ? in[3] : 255;
@@ -246,7 +249,7 @@ void hatchingTone(const cv::Mat& photo, cv::Mat& tone)
                         d += static_cast<int>(kEraser * e * (255 - d) + 0.5f);
                     }
                 }
-                const int v = std::min<int>(t.renderTone[d][dither[c % kTile]], alpha);
+                const int v = std::min<int>(t.renderTone[d][dither[(c + ditherOrigin.x) % kTile]], alpha);
                 out[0] = out[1] = out[2] = static_cast<uint8_t>(v);
                 if (cn == 4)
                     out[3] = static_cast<uint8_t>(alpha);

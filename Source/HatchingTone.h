@@ -30,6 +30,13 @@ namespace strakel {
 // photo itself). Alpha is kept and the grey never exceeds it. Depends only
 // on the pixels and their position: the same photo gives the same bytes.
 void hatchingTone(const cv::Mat& photo, cv::Mat& tone);
+// The same for a part of a larger picture whose top left pixel lies at
+// ditherOrigin (x, y >= 0) in it: the dither continues across the parts, so
+// a picture toned in bands gets the bytes of one toned whole (given each
+// band the rows its filters reach, kToneReach, on either side).
+void hatchingTone(const cv::Mat& photo, cv::Mat& tone, cv::Point ditherOrigin);
+// How many pixels around one the tone reads.
+constexpr int kToneReach = 8;
 
 // The pieces of hatchingTone, for tests and tuning: the tone the drawing
 // should have for a photo grey (0..255) where the photo around it is rough

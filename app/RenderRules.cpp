@@ -251,10 +251,21 @@ QString outputFileProblem(const QString& output)
     return {};
 }
 
+namespace {
+
+int64_t pixelCount(const QSize& s) { return s.isValid() ? int64_t(s.width()) * s.height() : int64_t(0); }
+
+} // namespace
+
 int64_t peakEstimate(const QSize& photo, const QSize& working)
 {
-    const auto pixels = [](const QSize& s) { return s.isValid() ? int64_t(s.width()) * s.height() : int64_t(0); };
-    return pixels(working) * kPeakBytesPerWorkingPixel + pixels(photo) * kPeakBytesPerPhotoPixel;
+    return pixelCount(working) * kPeakBytesPerWorkingPixel + pixelCount(photo) * kPeakBytesPerPhotoPixel;
+}
+
+int64_t printPeakEstimate(const QSize& photo, const QSize& drawing)
+{
+    return pixelCount(photo) * kPrintBytesPerPhotoPixel + pixelCount(drawing) * kPrintBytesPerDrawingPixel
+           + kPrintJobBytes;
 }
 
 int64_t availableMemory(const QByteArray& meminfo)

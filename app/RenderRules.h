@@ -117,6 +117,15 @@ inline constexpr int kMemorySharePercent = 75;
 
 // The estimated peak of drawing a photo of `photo` pixels at `working` size.
 int64_t peakEstimate(const QSize& photo, const QSize& working);
+// The same for a drawing at paper size (strakel-render --print), fitted to
+// /usr/bin/time -v figures of A5, A3 and A4 at 600 dpi from photos of 5 and
+// 20 megapixels (each within 15 %, above): per photo pixel as decoded, per
+// pixel of the drawing (the output, its file's encoding and the bands), and
+// once the outline layer at its capped size and the eight scaled textures.
+inline constexpr int64_t kPrintBytesPerPhotoPixel = 4;
+inline constexpr int64_t kPrintBytesPerDrawingPixel = 12;
+inline constexpr int64_t kPrintJobBytes = int64_t(160) << 20;
+int64_t printPeakEstimate(const QSize& photo, const QSize& drawing);
 // MemAvailable from the text of /proc/meminfo, in bytes; 0 when absent.
 int64_t availableMemory(const QByteArray& meminfo);
 // The budget for the drawings in progress: kMemorySharePercent of

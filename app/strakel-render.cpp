@@ -28,8 +28,11 @@
 #include "app/RenderRules.h"
 #include "controller/DocumentCore.h"
 #include "controller/DrawingSettingsFile.h"
+#include "controller/PaperSize.h"
+#include "controller/PrintJob.h"
 #include "controller/RememberedSettings.h"
 #include "platform/DrawingRanges.h"
+#include "platform/ImageDecoder.h"
 #include "platform/ImageWriter.h"
 
 namespace {
@@ -72,6 +75,13 @@ const char* const kUsage = "Usage: strakel-render [options] INPUT... (-o OUTPUT 
                            "                        default 0\n"
                            "  --size N              drawing size: 10 = the photo's size, at most 1024\n"
                            "                        pixels wide or high; 1 to 30; default 10\n"
+                           "  --print SIZE          draw at paper size: A5, A4, A3, Letter, or WxH with\n"
+                           "                        a unit (20x30cm, 210x297mm, 8x10in); the drawing\n"
+                           "                        fills the sheet, turned to the photo's orientation\n"
+                           "                        unless WxH gives one; the hatching keeps a pencil's\n"
+                           "                        width on paper; instead of --size\n"
+                           "  --dpi N               resolution of --print, 72 to 1200; default 300; the\n"
+                           "                        file states it\n"
                            "  --frame F             paper frame: fixed, random (default), none, or one\n"
                            "                        of the frames as the window names them: ragged\n"
                            "                        brush, torn edge, oval vignette, pencil border,\n"
@@ -105,9 +115,10 @@ const char* const kUsage = "Usage: strakel-render [options] INPUT... (-o OUTPUT 
 
 // Every option, for the hint after a misspelt one.
 const QStringList kKnownOptions = {
-    "--output",     "--out-dir", "--name-pattern", "--recursive", "--from",   "--shard",       "--settings",
-    "--brightness", "--size",    "--frame",        "--color",     "--colour", "--transparent", "--outline",
-    "--seed",       "--format",  "--quality",      "--jobs",      "--quiet",  "--help",        "--version",
+    "--output",      "--out-dir",    "--name-pattern", "--recursive", "--from",    "--shard",
+    "--settings",    "--brightness", "--size",         "--frame",     "--color",   "--colour",
+    "--transparent", "--outline",    "--seed",         "--format",    "--quality", "--jobs",
+    "--quiet",       "--help",       "--version",      "--print",     "--dpi",
 };
 
 struct Options {
@@ -119,6 +130,9 @@ struct Options {
     bool recursive = false;
     std::optional<strakel::render::Shard> shard;
     strakel::DrawingSettings drawing;
+    bool sizeGiven = false;
+    std::optional<strakel::PaperSize> print;
+    std::optional<int> dpi;
     std::optional<unsigned> seed;
     QByteArray format;
     int quality = -1;
@@ -151,6 +165,18 @@ double parseNumber(const std::string& option, const std::string& text, double lo
         usageError(option + " needs a number from " + QString::number(low).toStdString() + " to "
                    + QString::number(high).toStdString() + ", not \"" + text + "\"");
     return value;
+}
+
+int printDpi(const Options& options) { return options.dpi.value_or(strakel::kDefaultPrintDpi); }
+
+// The print plan of a photo whose upright pixels are `photo`; an empty
+// drawing when the photo has none.
+strakel::PrintPlan printPlanOf(const Options& options, const QSize& photo)
+{
+    strakel::PrintPlan plan;
+    if (!strakel::planPrint(*options.print, photo, printDpi(options), plan))
+        plan.drawingPixels = QSize();
+    return plan;
 }
 
 QByteArray readInputList(const QString& from)
@@ -251,9 +277,17 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
         else if (arg == "--brightness")
             setting(&strakel::DrawingSettings::brightness,
                     parseNumber(arg, value(), strakel::kMinBrightness, strakel::kMaxBrightness));
-        else if (arg == "--size")
+        else if (arg == "--size") {
             setting(&strakel::DrawingSettings::sizeTenths,
                     static_cast<int>(parseInteger(arg, value(), strakel::kMinSizeTenths, strakel::kMaxSizeTenths)));
+            options.sizeGiven = true;
+        } else if (arg == "--print") {
+            strakel::PaperSize paper;
+            if (const strakel::Status parsed = strakel::parsePaperSize(QString::fromStdString(value()), paper); !parsed)
+                usageError("--print: " + parsed.message().toStdString());
+            options.print = paper;
+        } else if (arg == "--dpi")
+            options.dpi = static_cast<int>(parseInteger(arg, value(), strakel::kMinPrintDpi, strakel::kMaxPrintDpi));
         else if (arg == "--frame") {
             const std::string text = value();
             const std::optional<int> frame = strakel::frameTypeNamed(QString::fromLocal8Bit(text.c_str()));
@@ -300,6 +334,14 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
     if (!options.output.isEmpty() && (options.namePatternGiven || options.shard))
         usageError(std::string(options.namePatternGiven ? "--name-pattern" : "--shard")
                    + " is for --out-dir; -o names the one drawing");
+    if (options.dpi && !options.print)
+        usageError("--dpi is the resolution of --print, which was not given");
+    if (options.print && options.sizeGiven)
+        usageError("--size and --print both set the drawing's size; give one");
+    if (options.print) {
+        if (const strakel::Status checked = strakel::checkPrint(*options.print, printDpi(options)); !checked)
+            usageError("--print: " + checked.message().toStdString());
+    }
     const strakel::render::FormatChoice format = strakel::render::outputFormat(options.format, options.output);
     if (!format.error.isEmpty())
         usageError(format.error.toLocal8Bit().toStdString());
@@ -380,9 +422,66 @@ private:
     bool progress_;
 };
 
+// Writes one drawing, saying on stderr why when it cannot.
+bool saveDrawing(const QImage& drawing, const strakel::render::Planned& job, const strakel::SaveOptions& save,
+                 const strakel::ImageProperties& properties, Reporter& reporter, strakel::WriteFault& fault)
+{
+    const strakel::Status saved = strakel::saveImageToPath(drawing, job.output, save, properties, &fault);
+    if (!saved) {
+        // The writer's reason says what could not be done with the file.
+        reporter.failed(job.input,
+                        saved.withContext(Text::tr("The drawing was not saved to %1.").arg(job.output)).message());
+        return false;
+    }
+    if (!saved.message().isEmpty())
+        reporter.warned(job.input, saved.message());
+    return true;
+}
+
+// A drawing at paper size: the photo decoded only as far as the print needs,
+// drawn by the print renderer, saved stating the print's dpi.
+bool renderPrint(const Options& options, const strakel::render::Planned& job, Reporter& reporter,
+                 strakel::WriteFault& fault)
+{
+    strakel::DecodedImage decoded = strakel::decodeImageFile(
+        job.input, [&](const QSize& upright) { return printPlanOf(options, upright).drawingPixels; });
+    for (const QString& warning : decoded.warnings)
+        reporter.warned(job.input, warning);
+    if (!decoded.ok()) {
+        reporter.failed(job.input, decoded.status.message());
+        return false;
+    }
+    strakel::PrintRequest request;
+    request.settings = options.drawing;
+    request.variantSeed = options.seed;
+    request.photo = std::move(decoded.image);
+    strakel::PrintPlan plan;
+    strakel::Status step = strakel::planPrint(*options.print, decoded.fullSize, printDpi(options), plan);
+    request.pixels = plan.drawingPixels;
+    request.dpi = plan.dpi;
+    QImage print;
+    if (step)
+        step = strakel::drawPrint(request, print);
+    if (!step) {
+        reporter.failed(job.input, step.message());
+        return false;
+    }
+    request.photo = QImage(); // its memory before the file's encoder takes some
+
+    strakel::SaveOptions save;
+    save.format = options.format;
+    save.quality = options.quality;
+    save.dpi = plan.dpi;
+    save.photo = decoded.properties.photoResolution();
+    return saveDrawing(print, job, save, decoded.properties, reporter, fault);
+}
+
 bool render(const Options& options, const strakel::render::Planned& job, Reporter& reporter, strakel::WriteFault& fault)
 {
     fault = strakel::WriteFault::None;
+    if (options.print)
+        return renderPrint(options, job, reporter, fault);
+
     DocumentCore core;
     const strakel::DrawingSettings& drawing = options.drawing;
     core.setBrightness(drawing.brightness);
@@ -418,28 +517,25 @@ bool render(const Options& options, const strakel::render::Planned& job, Reporte
     save.format = options.format;
     save.quality = options.quality;
     save.photo = core.imageProperties().photoResolution();
-    const strakel::Status saved =
-        strakel::saveImageToPath(core.resultImage(), job.output, save, core.imageProperties(), &fault);
-    if (!saved) {
-        // The writer's reason says what could not be done with the file.
-        reporter.failed(job.input,
-                        saved.withContext(Text::tr("The drawing was not saved to %1.").arg(job.output)).message());
-        return false;
-    }
-    if (!saved.message().isEmpty())
-        reporter.warned(job.input, saved.message());
-    return true;
+    return saveDrawing(core.resultImage(), job, save, core.imageProperties(), reporter, fault);
 }
 
 // The estimated peak memory of drawing the photo, from its header alone (0
 // when the header cannot be read: the decoder will refuse the file).
-int64_t peakEstimateOf(const QString& photo, int sizeTenths)
+int64_t peakEstimateOf(const QString& photo, const Options& options)
 {
     QImageReader reader(photo);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
     if (!size.isValid())
         return 0;
+    if (options.print) {
+        // A JPEG decodes only as far as the print needs.
+        const QSize print = printPlanOf(options, size).drawingPixels;
+        const int reduction = reader.format() == "jpeg" ? strakel::jpegReduction(size, print) : 1;
+        return strakel::render::printPeakEstimate((size + QSize(reduction - 1, reduction - 1)) / reduction, print);
+    }
+    const int sizeTenths = options.drawing.sizeTenths;
     return strakel::render::peakEstimate(size,
                                          DocumentCore::rasterSize(DocumentCore::currentSketchSize(size, sizeTenths)));
 }
@@ -525,7 +621,7 @@ int main(int argc, char** argv)
                 QStringLiteral("drawn as %1: the plain name is taken by the drawing of %2").arg(job.output, job.clash));
         }
         drawable.push_back(i);
-        estimates.push_back(peakEstimateOf(job.input, options.drawing.sizeTenths));
+        estimates.push_back(peakEstimateOf(job.input, options));
     }
 
     // As many at once as asked (else one per core), and no more than the

@@ -3,10 +3,11 @@
 // user would otherwise reach for, and a tight cvtColor-plus-gather loop, the
 // practical limit), and the ratios the project holds itself to.
 //
-//   strakel-bench [--quick] [--app]
+//   strakel-bench [--quick] [--app] [--print]
 //
 // --app measures only the application's start-up and response (under
-// QT_QPA_PLATFORM=offscreen unless another platform is set).
+// QT_QPA_PLATFORM=offscreen unless another platform is set); --print only
+// drawings at paper size.
 //
 // Uses the resource folder the application uses. Open-to-file and peak memory
 // run strakel-render (next to this executable) on a generated 12-megapixel JPEG.
@@ -42,6 +43,8 @@
 #include "app/RenderRules.h"
 #include "app_timing.h"
 #include "controller/DocumentCore.h"
+#include "controller/PaperSize.h"
+#include "controller/PrintJob.h"
 #include "platform/ImageDecoder.h"
 #include "platform/PixelMemory.h"
 #include "platform/ResourceLookup.h"
@@ -185,6 +188,7 @@ void sequentialDecodeAndResize(cv::Size size)
 struct ProcessFigures {
     double wallMs = 0;
     double peakMb = 0;
+    double cpuMs = 0; // user and system time of all its threads
     int status = -1;
 };
 
@@ -204,6 +208,8 @@ ProcessFigures runProcess(const std::vector<std::string>& args)
     wait4(pid, &status, 0, &usage);
     figures.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     figures.peakMb = usage.ru_maxrss / 1024.0;
+    figures.cpuMs =
+        (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     figures.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return figures;
 }
@@ -294,6 +300,77 @@ CliFigures measureOpenToFile()
     return figures;
 }
 
+// An A3 drawing at 300 dpi of a 20-megapixel JPEG through strakel-render
+// --print, from the process's start to the file, and its peak memory; PNG
+// (the default) and JPEG files, since encoding 17 megapixels is a good part.
+struct PrintFigures {
+    double pngMs = 0, jpegMs = 0, pngPeakMb = 0, jpegPeakMb = 0, pngCpuMs = 0, jpegCpuMs = 0;
+    double photoMs = 0, renderMs = 0; // the same drawing in this process: decode, then drawPrint
+    int failures = 0;
+};
+
+PrintFigures measurePrint()
+{
+    const fs::path work = fs::temp_directory_path() / ("strakel-bench-print-" + std::to_string(getpid()));
+    fs::create_directories(work);
+    const fs::path photo = work / "photo-20mp.jpg";
+    {
+        cv::Mat big = cv::imread(pathForResource("samples/astronaut", "png").string(), cv::IMREAD_COLOR);
+        cv::resize(big, big, {5472, 3648}, 0, 0, cv::INTER_CUBIC);
+        cv::imwrite(photo.string(), big, {cv::IMWRITE_JPEG_QUALITY, 92});
+    }
+    const std::string render = (executableDirectory() / "strakel-render").string();
+    PrintFigures figures;
+    auto measure = [&](const char* extension, double& wall, double& peak, double& cpu) {
+        std::vector<double> walls, cpus;
+        for (int i = 0; i < 3; ++i) {
+            const ProcessFigures f =
+                runProcess({render, "--print", "A3", "--seed", "1", "-o",
+                            (work / (std::string("print.") + extension)).string(), photo.string()});
+            figures.failures += f.status != 0;
+            walls.push_back(f.wallMs);
+            cpus.push_back(f.cpuMs);
+            peak = std::max(peak, f.peakMb);
+        }
+        wall = median(walls);
+        cpu = median(cpus);
+    };
+    measure("png", figures.pngMs, figures.pngPeakMb, figures.pngCpuMs);
+    measure("jpg", figures.jpegMs, figures.jpegPeakMb, figures.jpegCpuMs);
+
+    PrintRequest request;
+    figures.photoMs =
+        medianMs(3, [&] { request.photo = decodeImageFile(QString::fromStdString(photo.string())).image; });
+    PrintPlan plan;
+    planPrint(namedPaperSize(QStringLiteral("A3")), request.photo.size(), 300, plan);
+    request.pixels = plan.drawingPixels;
+    request.variantSeed = 1;
+    QImage print;
+    figures.renderMs = medianMs(3, [&] { drawPrint(request, print); });
+    fs::remove_all(work);
+    return figures;
+}
+
+void printFigures()
+{
+    const PrintFigures f = measurePrint();
+    std::printf("\n");
+    if (f.failures)
+        std::printf("  strakel-render --print failed %d of 6 runs\n", f.failures);
+    row("A3 300 dpi of 20 MP JPEG -> PNG (strakel-render)", f.pngMs);
+    row("  its processor time, all threads", f.pngCpuMs);
+    std::printf("  %-46s %10.1f MB\n", "  its peak memory", f.pngPeakMb);
+    row("A3 300 dpi of 20 MP JPEG -> JPEG (strakel-render)", f.jpegMs);
+    row("  its processor time, all threads", f.jpegCpuMs);
+    std::printf("  %-46s %10.1f MB\n", "  its peak memory", f.jpegPeakMb);
+    row("  in process: decode the 20 MP JPEG", f.photoMs);
+    row("  in process: draw the A3 print (drawPrint)", f.renderMs);
+    std::printf("\nratios\n");
+    ratio("A3 print, process start -> PNG file", f.pngMs, "ms", "<=", 4000);
+    ratio("A3 print, process start -> JPEG file", f.jpegMs, "ms", "<=", 4000);
+    ratio("A3 print, peak memory (PNG)", f.pngPeakMb, "MB", "<=", 700);
+}
+
 } // namespace
 
 // Start-up and response of the application, with their targets.
@@ -327,11 +404,14 @@ void appFigures(int argc, char** argv)
 int main(int argc, char** argv)
 {
     bool appOnly = false;
+    bool printOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0)
             runs = 5;
         else if (std::strcmp(argv[i], "--app") == 0)
             appOnly = true;
+        else if (std::strcmp(argv[i], "--print") == 0)
+            printOnly = true;
     }
     if (pathForResource("0-0-0", "jpg").empty()) {
         std::fprintf(stderr, "strakel-bench: no resource folder with textures (set STRAKEL_RESOURCES)\n");
@@ -339,6 +419,10 @@ int main(int argc, char** argv)
     }
     if (appOnly) {
         appFigures(argc, argv);
+        return 0;
+    }
+    if (printOnly) {
+        printFigures();
         return 0;
     }
 
@@ -471,6 +555,7 @@ int main(int argc, char** argv)
     ratio("decode 20 MP for the drawing / whole", decode.forDrawing / decode.whole, "x", "<=", 0.5);
     ratio("peak memory, 12 MP", cli.peakMb, "MB", "<=", 400);
     ratio("album peak / memory share", cli.batchPeakMb / cli.batchShareMb, "x", "<=", 1.0);
+    printFigures();
     appFigures(argc, argv);
     return cli.failures || cli.batchStatus ? 1 : 0;
 }

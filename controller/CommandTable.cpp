@@ -31,6 +31,8 @@ CommandSlot slotFor(Command command)
     switch (command) {
     case Command::OpenImage: return [](Controller& c, QObject* s) { c.openImage(s); };
     case Command::SaveImage: return [](Controller& c, QObject* s) { c.saveImage(s); };
+    case Command::ExportForPrint: return [](Controller& c, QObject* s) { c.exportForPrint(s); };
+    case Command::PrintDrawing: return [](Controller& c, QObject* s) { c.printDrawing(s); };
     case Command::Copy: return [](Controller& c, QObject* s) { c.copy(s); };
     case Command::PopupShareMenu: return [](Controller& c, QObject* s) { c.popupShareMenu(s); };
     case Command::DoShare: return [](Controller& c, QObject* s) { c.doShare(s); };

@@ -66,6 +66,8 @@ Controller::Controller(QObject* parent)
     connect(&session_, &DrawingSession::failed, this, &Controller::showJobFailure);
     connect(&exports_, &DrawingExport::message, this, &Controller::raiseMessage);
     connect(&exports_, &DrawingExport::notice, this, &Controller::showNotice);
+    connect(&prints_, &PrintCommands::message, this, &Controller::raiseMessage);
+    connect(&prints_, &PrintCommands::notice, this, &Controller::showNotice);
     connect(&tools_, &ViewerTools::enableSelectChanged, this, &Controller::validateActions);
     connect(&intake_, &PhotoIntake::message, this, &Controller::raiseMessage);
     connect(&resultArea_, &ResultArea::guideClicked, this, [this] { openImage(); });
@@ -359,6 +361,10 @@ void Controller::doRotate(QObject*) { edits_.rotateRight(); }
 // ------------------------------------------------------------ save and share
 
 void Controller::saveImage(QObject*) { exports_.saveImage(); }
+
+void Controller::exportForPrint(QObject*) { prints_.exportForPrint(outlets_.window); }
+
+void Controller::printDrawing(QObject*) { prints_.print(outlets_.window); }
 
 void Controller::doShare(QObject* sender) { exports_.share(shareSenderOf(sender)); }
 

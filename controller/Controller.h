@@ -17,6 +17,7 @@
 #include "controller/DrawingSession.h"
 #include "controller/EditCommands.h"
 #include "controller/PhotoIntake.h"
+#include "controller/PrintCommands.h"
 #include "controller/ResultArea.h"
 #include "controller/UnsavedWork.h"
 #include "controller/ViewerTools.h"
@@ -169,6 +170,9 @@ public slots:
     void doZoom(QObject* sender);
     void doRotate(QObject* sender = nullptr);
     void saveImage(QObject* sender = nullptr);
+    // The drawing at paper size: to a file, or to a printer with a preview.
+    void exportForPrint(QObject* sender = nullptr);
+    void printDrawing(QObject* sender = nullptr);
     void doShare(QObject* sender);
     // Returns where the menu went on the screen.
     QPoint popupShareMenu(QObject* sender = nullptr);
@@ -230,6 +234,7 @@ private:
     EditCommands edits_{session_};
     UnsavedWork unsavedWork_{session_, exports_};
     PhotoIntake intake_{session_, appSettings_};
+    PrintCommands prints_{*this};
     QString lastNotice_;
     // For the timing log: a rendered drawing waits for its first paint.
     bool drawingToShow_ = false;

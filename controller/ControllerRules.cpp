@@ -17,6 +17,8 @@ Command commandNamed(const QString& name)
     static const std::pair<const char*, Command> names[] = {
         {"openImage:", Command::OpenImage},
         {"saveImage:", Command::SaveImage},
+        {"exportForPrint:", Command::ExportForPrint},
+        {"printDrawing:", Command::PrintDrawing},
         {"copy:", Command::Copy},
         {"popupShareMenu:", Command::PopupShareMenu},
         {"doShare:", Command::DoShare},
@@ -63,6 +65,8 @@ MenuItemState validateMenuItem(Command command, int tag, const CommandState& sta
     case Command::EnableSelectTool: return {true, state.enableSelect};
     case Command::EnableColor: return {true, state.color};
     case Command::SaveImage:
+    case Command::ExportForPrint:
+    case Command::PrintDrawing:
     case Command::Copy: return {state.drawingMatchesPhoto, {}};
     case Command::DoZoom:
     case Command::DoRotate: return {state.viewerHasImage, {}};

@@ -25,6 +25,8 @@ namespace strakel {
 enum class Command {
     OpenImage,
     SaveImage,
+    ExportForPrint,
+    PrintDrawing,
     Copy,
     PopupShareMenu,
     DoShare,

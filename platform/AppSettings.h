@@ -50,6 +50,17 @@ public:
     std::optional<int> saveQuality() const;
     void setSaveChoices(const QByteArray& format, std::optional<int> quality);
 
+    // Export for Print's last choices: the paper size as typed ("A4",
+    // "20x30cm"; empty before the first), the orientation (0 as the photo,
+    // 1 portrait, 2 landscape) and the dpi, read with number().
+    QString printPaper() const { return text(QStringLiteral("Print/Paper")); }
+    void setPrintChoices(const QString& paper, int orientation, int dpi)
+    {
+        settings_.setValue(QStringLiteral("Print/Paper"), paper);
+        settings_.setValue(QStringLiteral("Print/Orientation"), orientation);
+        settings_.setValue(QStringLiteral("Print/Dpi"), dpi);
+    }
+
     // Newest first, as stored; RecentFiles cleans them.
     QStringList recentFiles() const;
     void setRecentFiles(const QStringList& paths) { settings_.setValue(QStringLiteral("Files/Recent"), paths); }

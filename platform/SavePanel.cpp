@@ -345,7 +345,7 @@ QString SavePanel::selectedPath() const
 
 // ---- writing
 
-Status writeSavedImage(const QImage& image, const QString& path, const ImageSaveOptions& options)
+Status writeSavedImage(const QImage& image, const QString& path, const ImageSaveOptions& options, double dpi)
 {
     if (!image.isNull() && path.isEmpty())
         return Status::failure(SavePanel::tr("No file was chosen."));
@@ -353,7 +353,10 @@ Status writeSavedImage(const QImage& image, const QString& path, const ImageSave
     if (!image.isNull() && target.path != path && QFileInfo::exists(target.path))
         return Status::failure(SavePanel::tr("“%1” already exists; choose Save again to decide whether to replace it.")
                                    .arg(QFileInfo(target.path).fileName()));
-    return saveImageToPath(image, target.path, options.writerOptions(target.format), options.imageProperties());
+    SaveOptions writer = options.writerOptions(target.format);
+    if (dpi > 0)
+        writer.dpi = dpi;
+    return saveImageToPath(image, target.path, writer, options.imageProperties());
 }
 
 } // namespace strakel

@@ -125,7 +125,8 @@ void rememberSaveChoices(AppSettings& settings, const QString& writtenPath, cons
 // the user was not asked about. Replaces an
 // existing file only by a complete new one. A null image logs
 // "*** saveImageToPath - no image" and writes nothing; every failure comes
-// back with its reason for the user.
-Status writeSavedImage(const QImage& image, const QString& path, const ImageSaveOptions& options);
+// back with its reason for the user. `dpi`, when not 0, is the resolution
+// the file states (a drawing made for print), as SaveOptions::dpi.
+Status writeSavedImage(const QImage& image, const QString& path, const ImageSaveOptions& options, double dpi = 0);
 
 } // namespace strakel

@@ -58,6 +58,7 @@
 
 using namespace strakel;
 using strakel::test::FixtureResources;
+using strakel::test::processUntil;
 using Kind = Controller::JobKind;
 using Tool = ImageViewer::ToolMode;
 
@@ -92,19 +93,6 @@ bool waitUntil(Predicate done)
 {
     for (int i = 0; i < 600000 && !done(); ++i)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
-    return done();
-}
-
-// Runs the event loop until something shows; the limit only keeps a broken build from hanging.
-template <typename Predicate>
-bool processUntil(Predicate done, int limitMs = 20000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < limitMs) {
-        QApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
     return done();
 }
 

@@ -308,6 +308,13 @@ TEST_F(RenderCommand, UsageErrorsExitWithTwoAndSayWhat)
         {{"--outline", "-1", input, "-o", "a.png"}, "--outline needs a whole number from 0 to 100"},
         {{input, "-o"}, "-o needs a value"},
         {{"--color=yes", input, "-o", "a.png"}, "--color takes no value"},
+        {{"--print", "A7", input, "-o", "a.png"}, "is not a paper size. Give a paper size as A5, A4, A3, Letter"},
+        {{"--print", "20x30", input, "-o", "a.png"}, "has no unit"},
+        {{"--print", "A4", "--dpi", "50", input, "-o", "a.png"}, "--dpi needs a whole number from 72 to 1200"},
+        {{"--dpi", "300", input, "-o", "a.png"}, "--dpi is the resolution of --print"},
+        {{"--print", "A4", "--size", "20", input, "-o", "a.png"}, "--size and --print"},
+        {{"--print", "A3", "--dpi", "1200", input, "-o", "a.png"}, "megapixels"},
+        {{"--print", "2x2m", input, "-o", "a.png"}, "not a paper size"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -329,6 +336,36 @@ TEST_F(RenderCommand, UsageErrorsExitWithTwoAndSayWhat)
     const Outcome version = run({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.startsWith("strakel-render ")) << version.out.toStdString();
+}
+
+// A print: the sheet's pixels at the dpi, the photo's aspect ratio and
+// orientation, the dpi stated in the file, the same file for the same seed.
+TEST_F(RenderCommand, PrintsAtPaperSizeAndStatesTheDpi)
+{
+    const QString landscape = photo("wide.png", {300, 200});
+    const QString portrait = photo("tall.png", {200, 300});
+    struct Case {
+        QStringList arguments;
+        QSize pixels;
+    } cases[] = {
+        {{"--print", "15x10cm", "--dpi", "100", landscape}, {591, 394}},
+        {{"--print", "A5", "--dpi", "72", portrait}, {397, 595}},
+        // A size that states its orientation keeps it: a portrait sheet for a landscape photo.
+        {{"--print", "4x6in", "--dpi", "100", landscape}, {400, 267}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const QString out = dir.filePath(QStringLiteral("print.png"));
+        const Outcome r = run(QStringList{"--seed", "3", "-o", out} + c.arguments);
+        ASSERT_EQ(r.status, 0) << text(r);
+        const QImage drawn(out);
+        EXPECT_EQ(drawn.size(), c.pixels);
+        const int dpi = c.arguments[c.arguments.indexOf("--dpi") + 1].toInt();
+        EXPECT_NEAR(drawn.dotsPerMeterX() * 0.0254, dpi, 0.5);
+        const QByteArray first = bytes(out);
+        ASSERT_EQ(run(QStringList{"--seed", "3", "-o", out} + c.arguments).status, 0);
+        EXPECT_EQ(bytes(out), first);
+    }
 }
 
 // The settings of a file, or those the window remembered; options override

@@ -1,0 +1,339 @@
+// Printing: where the drawing goes on the page, at how many pixels, and a
+// print to PDF that puts it there.
+
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTransform>
+
+#include "controller/Controller.h"
+#include "controller/ControllerWindow.h"
+#include "controller/PrintCommands.h"
+#include "platform/ImageDecoder.h"
+#include "support/TestApplication.h"
+
+using namespace strakel;
+using strakel::test::processUntil;
+
+namespace {
+
+// A home and configuration folder of the run's own: the save dialog
+// remembers its folder and format in the settings.
+QTemporaryDir& home()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+[[maybe_unused]] const bool qtReady = [] {
+    qputenv("HOME", home().path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home().path() + "/config").toLocal8Bit());
+    qputenv("STRAKEL_RESOURCES", QByteArray(STRAKEL_SOURCE_DIR) + "/resources");
+    strakel::test::makeTestApplication("print_command_tests").release();
+    return true;
+}();
+
+} // namespace
+
+TEST(PagePlacement, FitsCentresScalesAndCapsTheResolution)
+{
+    struct Case {
+        QSize drawing;
+        QSizeF printable;
+        int resolution;
+        std::optional<int> scale;
+        QRectF target;
+        QSize pixels;
+        int dpi;
+    } cases[] = {
+        // Landscape drawing on a square area: full width, centred down.
+        {{3000, 2000}, {1000, 1000}, 100, {}, {0, 500 - 1000.0 / 3, 1000, 2000.0 / 3}, {1000, 667}, 100},
+        // Half the fitted size, centred both ways.
+        {{3000, 2000}, {1000, 1000}, 100, 50, {250, 500 - 500.0 / 3, 500, 1000.0 / 3}, {500, 333}, 100},
+        // Portrait drawing: full height.
+        {{100, 200}, {800, 600}, 300, {}, {250, 0, 300, 600}, {300, 600}, 300},
+        // A printer past the highest resolution is drawn for at most that, and scaled on the page.
+        {{100, 100}, {2400, 2400}, 1200, {}, {0, 0, 2400, 2400}, {1200, 1200}, 600},
+        // A page so large that the pixels would pass the cap: a lower resolution.
+        {{100, 100}, {30000, 30000}, 1200, {}, {0, 0, 30000, 30000}, {10000, 10000}, 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.drawing.width() << "x" << c.drawing.height() << " at " << c.resolution);
+        const PagePlacement placed = placeOnPage(c.drawing, c.printable, c.resolution, c.scale);
+        EXPECT_NEAR(placed.target.x(), c.target.x(), 1e-6);
+        EXPECT_NEAR(placed.target.y(), c.target.y(), 1e-6);
+        EXPECT_NEAR(placed.target.width(), c.target.width(), 1e-6);
+        EXPECT_NEAR(placed.target.height(), c.target.height(), 1e-6);
+        EXPECT_EQ(placed.pixels, c.pixels);
+        EXPECT_EQ(placed.dpi, c.dpi);
+        EXPECT_LE(qint64(placed.pixels.width()) * placed.pixels.height(), kMaxPrintPixels);
+    }
+    EXPECT_TRUE(placeOnPage({}, {100, 100}, 300).pixels.isEmpty());
+}
+
+namespace {
+
+// The decompressed content streams of a PDF written by Qt (zlib streams).
+QByteArray pdfContent(const QByteArray& pdf)
+{
+    QByteArray content;
+    qsizetype at = 0;
+    while ((at = pdf.indexOf("stream\n", at)) >= 0) {
+        const qsizetype start = at + 7;
+        const qsizetype end = pdf.indexOf("endstream", start);
+        if (end < 0)
+            break;
+        QByteArray packed = pdf.mid(start, end - start);
+        // qUncompress wants the unpacked size first, big-endian; a generous guess will do.
+        const quint32 guess = 16u << 20;
+        for (int shift = 0; shift < 32; shift += 8)
+            packed.prepend(static_cast<char>((guess >> shift) & 0xff));
+        if (packed.size() > 6 && packed.at(4) == 'x') // a zlib stream, not an image's JPEG
+            content += qUncompress(packed);
+        at = end + 9;
+    }
+    return content;
+}
+
+// Where the first image drawn lands on the page, in points from the bottom
+// left: the product of the transforms set before it is drawn.
+QRectF firstImageOnPage(const QByteArray& content)
+{
+    const QString text = QString::fromLatin1(content.left(content.indexOf(" Do")));
+    static const QRegularExpression matrix(
+        QStringLiteral(R"(([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+) ([-0-9.]+) cm)"));
+    QTransform ctm;
+    for (auto it = matrix.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QTransform step(m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                              m.captured(4).toDouble(), m.captured(5).toDouble(), m.captured(6).toDouble());
+        ctm = step * ctm;
+    }
+    return ctm.mapRect(QRectF(0, 0, 1, 1));
+}
+
+} // namespace
+
+// A print to PDF: an A5 page, the chosen margins, and the drawing made at
+// the printer's resolution placed inside them.
+TEST(PrintToPdf, PageSizeMarginsAndPlacement)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("print.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageSize(QPageSize(QPageSize::A5));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(20, 30, 20, 30), QPageLayout::Millimeter);
+    printer.setResolution(100);
+
+    const QSize photo(300, 200);
+    const QRect paint = printer.pageLayout().paintRectPixels(printer.resolution());
+    const PagePlacement placement = placeOnPage(photo, paint.size(), printer.resolution());
+    // (148 - 40) mm at 100 dpi across; the drawing made for those pixels.
+    EXPECT_NEAR(paint.width(), 108 / 25.4 * 100, 1.0);
+    EXPECT_EQ(placement.pixels.width(), paint.width());
+    EXPECT_EQ(placement.dpi, 100);
+
+    PrintRequest request;
+    request.photo = QImage(photo, QImage::Format_RGB32);
+    request.photo.fill(QColor(90, 120, 160));
+    request.pixels = placement.pixels;
+    request.dpi = placement.dpi;
+    QImage drawing;
+    ASSERT_TRUE(drawPrint(request, drawing));
+    ASSERT_TRUE(paintOnPage(printer, drawing, placement));
+
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    // A5 is 148 x 210 mm: 419.53 x 595.28 points.
+    static const QRegularExpression mediaBox(QStringLiteral(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])"));
+    const QRegularExpressionMatch box = mediaBox.match(QString::fromLatin1(bytes));
+    ASSERT_TRUE(box.hasMatch());
+    EXPECT_NEAR(box.captured(1).toDouble(), 419.53, 0.5);
+    EXPECT_NEAR(box.captured(2).toDouble(), 595.28, 0.5);
+    // The image at the pixels drawn, not scaled from another size.
+    EXPECT_TRUE(bytes.contains(QByteArray("/Width ") + QByteArray::number(drawing.width())));
+    EXPECT_TRUE(bytes.contains(QByteArray("/Height ") + QByteArray::number(drawing.height())));
+    // Placed at the left margin and centred down the paint area, in points
+    // from the bottom left (whole device pixels at 100 dpi: within a point).
+    const QRectF placed = firstImageOnPage(pdfContent(bytes));
+    const double pt = 72.0 / 25.4;
+    const double width = 108 * pt;
+    const double height = width * 2 / 3;
+    EXPECT_NEAR(placed.width(), width, 1.0);
+    EXPECT_NEAR(placed.height(), height, 1.0);
+    EXPECT_NEAR(placed.left(), 20 * pt, 1.0);
+    EXPECT_NEAR(placed.top(), 30 * pt + (150 * pt - height) / 2, 1.0);
+}
+
+namespace {
+
+// The window with a 300 x 200 photo open, drawn without a frame.
+struct OpenWindow {
+    Controller controller;
+    ControllerWindow window{&controller};
+    bool opened = false;
+    OpenWindow()
+    {
+        window.show();
+        controller.setFrameType(0);
+        QImage photo(300, 200, QImage::Format_RGB32);
+        photo.fill(QColor(120, 140, 90));
+        opened = controller.openImageData(photo);
+    }
+};
+
+} // namespace
+
+// File ▸ Export for Print…: the paper dialog, then the save dialog, then the
+// print drawn in the background from the turned photo, written at its dpi.
+TEST(ExportForPrint, AsksThePaperThenTheFileAndWritesThePrintAtItsDpi)
+{
+    OpenWindow open;
+    Controller& controller = open.controller;
+    ControllerWindow& window = open.window;
+    ASSERT_TRUE(open.opened);
+    DrawingEdits turned;
+    turned.rotation = 90;
+    controller.session().applyEdits(turned, QStringLiteral("Turn"));
+    ASSERT_TRUE(processUntil([&] { return controller.drawingMatchesPhoto(); }));
+
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QComboBox*>(QStringLiteral("paperSize"))->setCurrentText(QStringLiteral("10x15cm"));
+        dialog->findChild<QSpinBox*>(QStringLiteral("dpi"))->setValue(100);
+        shown = dialog->findChild<QLabel*>(QStringLiteral("printPixels"))->text();
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    controller.exportForPrint();
+    EXPECT_TRUE(shown.contains(QLatin1String("394 x 591 pixels"))) << shown.toStdString();
+
+    auto* files = window.findChild<QFileDialog*>();
+    ASSERT_NE(files, nullptr);
+    const QString path = home().filePath(QStringLiteral("print.png"));
+    files->selectFile(path);
+    static_cast<QDialog*>(files)->accept(); // the file dialog checks the name first
+    ASSERT_TRUE(processUntil([&] { return controller.lastNotice().contains(QLatin1String("print.png")); }))
+        << controller.lastMessage().toStdString();
+    const QImage print(path);
+    // The turned photo is portrait, as the sheet the size gives: 10 x 15 cm at 100 dpi.
+    EXPECT_EQ(print.size(), QSize(394, 591));
+    EXPECT_NEAR(print.dotsPerMeterX() * 0.0254, 100, 0.5);
+
+    // The next export starts from these choices.
+    QString paper;
+    int dpi = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        paper = dialog->findChild<QComboBox*>(QStringLiteral("paperSize"))->currentText();
+        dpi = dialog->findChild<QSpinBox*>(QStringLiteral("dpi"))->value();
+        dialog->close();
+    });
+    controller.exportForPrint();
+    EXPECT_EQ(paper, QStringLiteral("10x15cm"));
+    EXPECT_EQ(dpi, 100);
+}
+
+// A photo opened reduced is decoded again as far as the print of the part
+// kept needs, never from a file changed since.
+TEST(PhotoForPrint, DecodesAgainOnlyAsFarAsTheKeptPartNeeds)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("photo.jpg"));
+    QImage big(1600, 1200, QImage::Format_RGB32);
+    big.fill(QColor(100, 150, 200));
+    ASSERT_TRUE(big.save(path, "JPEG", 90));
+    const QFileInfo file(path);
+    WorkingPhoto photo;
+    photo.image = decodeImageFile(path, [](const QSize&) { return QSize(200, 150); }).image;
+    ASSERT_EQ(photo.image.size(), QSize(200, 150));
+    photo.pixels = QSize(1600, 1200);
+    photo.file = path;
+    photo.fileBytes = file.size();
+    photo.fileTime = file.lastModified().toMSecsSinceEpoch();
+
+    DrawingEdits quarter;
+    quarter.crop = QPolygonF(QRectF(0, 0, 0.5, 0.5));
+    struct Case {
+        const char* what;
+        QSize print;
+        DrawingEdits edits;
+        QSize decoded;
+    } cases[] = {
+        {"small print: the photo as it is", {150, 113}, {}, {200, 150}},
+        {"larger print: decoded at half size", {800, 600}, {}, {800, 600}},
+        {"a quarter kept: the whole at twice its print", {400, 300}, quarter, {800, 600}},
+        {"larger than the photo: the whole photo", {3000, 2250}, {}, {1600, 1200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(photoForPrint(photo, c.print, c.edits).size(), c.decoded);
+    }
+    photo.fileBytes += 1; // changed since it was opened
+    EXPECT_EQ(photoForPrint(photo, {800, 600}, {}).size(), QSize(200, 150));
+}
+
+// File ▸ Print…: the preview shows the drawing made for the page, and
+// printing (here to a PDF file) draws it again for the printer's resolution.
+TEST(PrintCommand, PreviewThenPrintAtThePrintersResolution)
+{
+    OpenWindow open;
+    Controller& controller = open.controller;
+    ASSERT_TRUE(open.opened && processUntil([&] { return controller.drawingMatchesPhoto(); }));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("printed.pdf"));
+    bool printed = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!preview || printed)
+            return; // not shown yet, or still drawing for the preview (the progress dialog is modal)
+        printed = true;
+        EXPECT_NE(preview->findChild<QSpinBox*>(QStringLiteral("printScale")), nullptr);
+        QPrinter* printer = preview->printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(file);
+        printer->setPageSize(QPageSize(QPageSize::A5));
+        printer->setResolution(72);
+        preview->findChild<QPrintPreviewWidget*>()->print();
+        preview->reject();
+    });
+    poll.start();
+    controller.printDrawing();
+    poll.stop();
+    ASSERT_TRUE(printed);
+    EXPECT_TRUE(controller.lastMessage().isEmpty()) << controller.lastMessage().toStdString();
+
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    // A5 turned for the landscape photo, 10 mm margins, at 72 dpi: (210 - 20) mm is 539 pixels across.
+    const PagePlacement expected = placeOnPage({300, 200}, QSizeF(539, 363), 72);
+    EXPECT_TRUE(bytes.contains(QByteArray("/Width ") + QByteArray::number(expected.pixels.width())))
+        << expected.pixels.width();
+}
