@@ -372,6 +372,7 @@ int main(int argc, char** argv)
     }
 
     QCoreApplication app(argc, argv);
+    strakel::setLeanEngineAtEverySize(true); // each photo is drawn once
     // The decoders' own complaints (libpng, libjpeg) repeat what the
     // per-input lines below say more plainly.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*.info=false\nqt.gui.imageio*.warning=false"));

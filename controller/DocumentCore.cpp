@@ -247,7 +247,11 @@ Status DocumentCore::updateResultImageFromLevel(int level)
             set_.framed.create(shaped.rows, shaped.cols, CV_8UC4);
             if (frameSeed_ != 0 && settings_.frameType == 2)
                 srandom(frameSeed_);
-            frameDrawing(set_.engine.get(), shaped, set_.framed, settings_.frameType);
+            if (!set_.leanEngine)
+                frameDrawing(set_.engine.get(), shaped, set_.framed, settings_.frameType);
+            else if (!frameDrawingFitted(set_.engine.get(), shaped, set_.framed, settings_.frameType,
+                                         cv::Size(set_.sketch.cols, set_.sketch.rows)))
+                return resourceFailure();
         }
         // A buffer nobody else holds (the viewer and the session keep the
         // last drawing), the spare first; a new one only when both are held.
