@@ -32,11 +32,13 @@ namespace strakel::bench {
 
 namespace {
 
-// This process's resident memory now, from /proc, after the allocator has
-// returned what it holds free (job threads leave freed drawings in their arenas).
-double residentMb()
+// This process's resident memory now, from /proc; with `trim`, after the
+// allocator has returned what it holds free (job threads leave freed
+// drawings in their arenas).
+double residentMb(bool trim = true)
 {
-    malloc_trim(0);
+    if (trim)
+        malloc_trim(0);
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
@@ -151,14 +153,22 @@ AppFigures measureApp(const std::string& binDirectory, int runs)
         window.resize(1280, 800);
         window.show();
         controller.applicationDidFinishLaunching();
-        auto waitShown = [&] {
+        auto waitShown = [&](int limitMs = 10000) {
             QElapsedTimer clock;
             clock.start();
-            while (!shown && clock.elapsed() < 10000)
+            while (!shown && clock.elapsed() < limitMs)
                 QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
             const bool ok = shown;
             shown = false;
             return ok;
+        };
+        // Lets the jobs' threads end and the events they posted run, so
+        // that what they freed is freed before memory is read.
+        auto settle = [] {
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < 500)
+                QApplication::processEvents(QEventLoop::AllEvents, 50);
         };
         if (controller.openImageURL(wide) && waitShown()) {
             for (int i = 0; i < runs; ++i) {
@@ -199,6 +209,33 @@ AppFigures measureApp(const std::string& binDirectory, int runs)
             const double kept = residentMb();
             session.history().clear();
             figures.historyMb = kept - residentMb();
+        }
+
+        // A large photo to size 30 and back: the time each change takes to
+        // show, and whether the memory of the large drawing is given back.
+        // From size 10.
+        if (controller.sizeTenths() != 10) {
+            controller.setSizeTenths(10);
+            waitShown();
+        }
+        // The time from setting the size to its drawing shown, then the
+        // memory once the jobs have ended; false when it never showed.
+        auto changeSize = [&](int sizeTenths, double& ms, double& mb) {
+            QElapsedTimer clock;
+            clock.start();
+            controller.setSizeTenths(sizeTenths);
+            if (!waitShown(20000))
+                return false;
+            ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+            settle();
+            mb = residentMb(false);
+            return true;
+        };
+        if (controller.openImageURL(huge) && waitShown()) {
+            settle();
+            figures.size10Mb = residentMb(false);
+            if (changeSize(30, figures.toSize30Ms, figures.size30Mb))
+                changeSize(10, figures.backToSize10Ms, figures.backAtSize10Mb);
         }
     }
     timing::setObserver({});
