@@ -24,6 +24,7 @@
 
 #include "controller/Controller.h"
 #include "controller/ControllerWindow.h"
+#include "mask/MaskedImageView.h"
 #include "platform/ResourceLookup.h"
 #include "platform/TimingLog.h"
 #include "ui_MainWindow.h"
@@ -147,29 +148,29 @@ AppFigures measureApp(const std::string& binDirectory, int runs)
         if (what == "change -> drawing shown" || what == "first drawing shown")
             shown = true;
     });
+    auto waitShown = [&](int limitMs = 10000) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!shown && clock.elapsed() < limitMs)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        const bool ok = shown;
+        shown = false;
+        return ok;
+    };
+    // Lets the jobs' threads end and the events they posted run, so
+    // that what they freed is freed before memory is read.
+    auto settle = [] {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 500)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+    };
     {
         Controller controller;
         ControllerWindow window(&controller);
         window.resize(1280, 800);
         window.show();
         controller.applicationDidFinishLaunching();
-        auto waitShown = [&](int limitMs = 10000) {
-            QElapsedTimer clock;
-            clock.start();
-            while (!shown && clock.elapsed() < limitMs)
-                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            const bool ok = shown;
-            shown = false;
-            return ok;
-        };
-        // Lets the jobs' threads end and the events they posted run, so
-        // that what they freed is freed before memory is read.
-        auto settle = [] {
-            QElapsedTimer clock;
-            clock.start();
-            while (clock.elapsed() < 500)
-                QApplication::processEvents(QEventLoop::AllEvents, 50);
-        };
         if (controller.openImageURL(wide) && waitShown()) {
             for (int i = 0; i < runs; ++i) {
                 (i % 2 == 0 ? window.ui().actionLighter : window.ui().actionDarker)->trigger();
@@ -210,14 +211,18 @@ AppFigures measureApp(const std::string& binDirectory, int runs)
             session.history().clear();
             figures.historyMb = kept - residentMb();
         }
-
-        // A large photo to size 30 and back: the time each change takes to
-        // show, and whether the memory of the large drawing is given back.
-        // From size 10.
-        if (controller.sizeTenths() != 10) {
+    }
+    {
+        // A large photo to size 30 and back, in a window of its own: the
+        // time each change takes to show, and whether the memory of the
+        // large drawing is given back.
+        Controller controller;
+        ControllerWindow window(&controller);
+        window.resize(1280, 800);
+        window.show();
+        controller.applicationDidFinishLaunching();
+        if (controller.sizeTenths() != 10)
             controller.setSizeTenths(10);
-            waitShown();
-        }
         // The time from setting the size to its drawing shown, then the
         // memory once the jobs have ended; false when it never showed.
         auto changeSize = [&](int sizeTenths, double& ms, double& mb) {
@@ -231,7 +236,19 @@ AppFigures measureApp(const std::string& binDirectory, int runs)
             mb = residentMb(false);
             return true;
         };
-        if (controller.openImageURL(huge) && waitShown()) {
+        // Only the first drawing of a process has a mark: this one shows when
+        // the viewer holds a drawing of the photo's size-10 width.
+        auto drawingWidth = [&] {
+            const MaskedImageView* view = controller.outlets().imageView;
+            return view ? view->sourceImage().width() : 0;
+        };
+        QElapsedTimer opening;
+        opening.start();
+        bool opened = controller.openImageURL(huge);
+        while (opened && drawingWidth() != 1024 && opening.elapsed() < 20000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        if (opened && drawingWidth() == 1024) {
+            shown = false;
             settle();
             figures.size10Mb = residentMb(false);
             if (changeSize(30, figures.toSize30Ms, figures.size30Mb))
