@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -100,6 +101,10 @@ void row(const char* name, double a, double b = -1)
 
 void ratio(const char* name, double value, const char* unit, const char* comparison, double target)
 {
+    if (std::isnan(value)) { // a step that never finished
+        std::printf("  %-46s %12s target %s %g%s  MISSED\n", name, "none", comparison, target, unit);
+        return;
+    }
     const bool atMost = std::strcmp(comparison, "<=") == 0;
     const bool ok = atMost ? value <= target : value >= target;
     std::printf("  %-46s %9.2f%-3s target %s %g%s  %s\n", name, value, unit, comparison, target, unit,
@@ -346,8 +351,9 @@ void appFigures(int argc, char** argv)
     ratio("key -> drawing shown, slowest", f.worstKeyToDrawing, "ms", "<=", 50);
     ratio("undo -> drawing shown, median", f.undoToDrawing, "ms", "<=", 30);
     ratio("memory of 50 undo steps", f.historyMb, "MB", "<=", 20);
-    ratio("size 10 -> 30 -> drawing shown", f.toSize30Ms, "ms", "<=", 1500);
-    ratio("back at size 10 after 30, over size 10", f.backAtSize10Mb - f.size10Mb, "MB", "<=", 100);
+    ratio("size 10 -> 30 -> drawing shown", f.toSize30Ms < 0 ? NAN : f.toSize30Ms, "ms", "<=", 1500);
+    ratio("back at size 10 after 30, over size 10",
+          f.backAtSize10Mb < 0 || f.size10Mb < 0 ? NAN : f.backAtSize10Mb - f.size10Mb, "MB", "<=", 100);
 }
 
 int main(int argc, char** argv)
