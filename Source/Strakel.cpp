@@ -452,14 +452,19 @@ bool fitTextureVariants(PencilEngine* engine, const int variant[8], cv::Size siz
 {
     STRAKEL_ASSERT(engine != nullptr && variant != nullptr);
     STRAKEL_ASSERT(size.width > 0 && size.height > 0);
+    for (int level = 0; level < kLevels; ++level)
+        STRAKEL_ASSERT(variant[level] >= 0 && variant[level] < kVariants);
+    // Files not decoded before decode here, side by side.
     cv::Mat decoded[kLevels];
+    cv::parallel_for_(cv::Range(0, kLevels), [&](const cv::Range& range) {
+        for (int level = range.start; level < range.end; ++level)
+            decoded[level] = decodedResource(pencilResource(level * kVariants + variant[level]));
+    });
     int missing = 0, first = -1;
     bool allGrey = true;
     for (int level = 0; level < kLevels; ++level) {
-        STRAKEL_ASSERT(variant[level] >= 0 && variant[level] < kVariants);
-        const int index = level * kVariants + variant[level];
-        decoded[level] = decodedResource(pencilResource(index));
         if (decoded[level].empty()) {
+            const int index = level * kVariants + variant[level];
             first = first < 0 ? index : first;
             ++missing;
         }
