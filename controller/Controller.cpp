@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include "mask/MaskedImageView.h"
@@ -21,6 +22,7 @@ namespace {
 
 // A drawing this much smaller than the one it replaces gives memory back.
 constexpr qsizetype kLargeDrop = qsizetype(64) << 20;
+constexpr int kTrimDelayMs = 200;
 
 // Menu items change their setting themselves; bound controls have already set it.
 bool isMenuItem(const QObject* sender) { return qobject_cast<const QAction*>(sender) != nullptr; }
@@ -273,9 +275,10 @@ void Controller::showDrawing(const QImage& drawing)
         drawingToShow_ = true;
         edits_.drawingShown();
         // Back from a large size, the large drawing's memory would otherwise
-        // stay with the process: the allocator keeps what was freed.
+        // stay with the process: the allocator keeps what was freed. A moment
+        // later, so that the jobs' threads have ended and freed theirs too.
         if (before - drawing.sizeInBytes() > kLargeDrop)
-            returnFreedMemory();
+            QTimer::singleShot(kTrimDelayMs, this, [] { returnFreedMemory(); });
     }
     validateActions();
 }
