@@ -51,9 +51,8 @@ void DocumentCore::adoptWorkingSet(WorkingSet set, bool rendered)
     if (!set.sharperPhoto.isNull()) {
         // Only for the photo it was decoded for: one opened since stays.
         if (set.photo == photoKey_ && set.sharperPhoto.size() != photo_.size()) {
+            // The file stays known: a smaller size decodes it reduced again.
             photo_ = std::move(set.sharperPhoto);
-            if (photo_.size() == photoPixels_)
-                reducedFile_.clear();
         }
         set.sharperPhoto = QImage();
     }

@@ -69,6 +69,20 @@ Status buildWorkingSet(const WorkingPhoto& photo, int sizeTenths, WorkingSet& se
         }
         if (cancelled())
             return fail(Text::tr("The work was cancelled."));
+    } else if (const int reduction = DocumentCore::decodeReduction(photo.pixels, sizeTenths);
+               !photo.file.isEmpty() && reduction > 1
+               && image.width() > (photo.pixels.width() + reduction - 1) / reduction) {
+        // Back from a size that needed the whole photo: the reduced decode
+        // again, as the photo was opened, instead of keeping the whole one.
+        const QFileInfo file(photo.file);
+        if (file.size() == photo.fileBytes && file.lastModified().toMSecsSinceEpoch() == photo.fileTime) {
+            const DecodedImage again = decodeImageFile(photo.file, DocumentCore::workingPixels(sizeTenths));
+            if (again.ok() && again.fullSize == photo.pixels && again.image.width() >= cells.width()
+                && again.image.height() >= cells.height())
+                image = sharper = again.image;
+        }
+        if (cancelled())
+            return fail(Text::tr("The work was cancelled."));
     }
 
     WorkingSet made;

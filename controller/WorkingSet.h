@@ -36,9 +36,10 @@ struct WorkingSet {
     // eight textures and the composition its frame mask (usesLeanEngine).
     bool leanEngine = false;
     qint64 photo = 0; // the photo's key (DocumentCore::photoKey())
-    // A sharper photo the rebuild decoded again from the file because
-    // the one it was given had too few pixels for the size; the document
-    // takes it in place of its photo when adopting the set.
+    // The photo the rebuild decoded again from the file because the one it
+    // was given had too few pixels for the size, or many more than the
+    // size's reduced decode (the memory of a photo a larger size needed
+    // whole); the document takes it in place of its photo when adopting the set.
     QImage sharperPhoto;
     // Seeds the random generator before a render, so that the same seed
     // draws the same texture variants; 0 leaves the generator's stream alone.

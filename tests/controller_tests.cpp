@@ -276,6 +276,17 @@ TEST(ReducedDecode, GivesTheWorkingRasterOfTheWholePhoto)
     for (int channel = 0; channel < 3; ++channel)
         EXPECT_LT(cv::mean(difference)[channel], 1.0) << "channel " << channel;
     EXPECT_EQ(reduced.rastersPhoto(), reduced.photoKey());
+
+    // A size that needs the whole photo decodes it whole; back at the first
+    // size the reduced decode returns, and with it the same working raster.
+    const cv::Mat first = b.clone();
+    ASSERT_TRUE(succeeded(reduced.setSizeTenths(20)));
+    ASSERT_TRUE(succeeded(reduced.createBuffersWithImage(reduced.photo(), 20)));
+    EXPECT_EQ(reduced.photo().size(), QSize(2600, 1500));
+    ASSERT_TRUE(succeeded(reduced.setSizeTenths(10)));
+    ASSERT_TRUE(succeeded(reduced.createBuffersWithImage(reduced.photo(), 10)));
+    EXPECT_EQ(reduced.photo().size(), QSize(1300, 750));
+    EXPECT_TRUE(sameBytes(reduced.sourceRaster(), first));
 }
 
 // Missing textures: every step says so, none crashes.
