@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include "platform/ImageDecoder.h"
@@ -89,8 +91,89 @@ std::vector<Source> photosOf(const std::vector<QString>& inputs, bool recursive,
     return photos;
 }
 
+QString namePatternProblem(const QString& pattern, size_t photos)
+{
+    if (pattern.isEmpty())
+        return QStringLiteral("--name-pattern must not be empty");
+    if (pattern.contains(QLatin1Char('/')))
+        return QStringLiteral("--name-pattern names a file, not a folder: \"%1\" has a /").arg(pattern);
+    static const QRegularExpression placeholder(QStringLiteral("\\{[^}]*\\}"));
+    for (auto it = placeholder.globalMatch(pattern); it.hasNext();) {
+        const QString found = it.next().captured();
+        if (found != QLatin1String("{name}"))
+            return QStringLiteral("--name-pattern knows {name} only, not %1 (--format decides the extension)")
+                .arg(found);
+    }
+    if (photos > 1 && !pattern.contains(QLatin1String("{name}")))
+        return QStringLiteral("--name-pattern \"%1\" has no {name}, so it would give the %2 photos one name")
+            .arg(pattern)
+            .arg(photos);
+    return {};
+}
+
+std::vector<QString> inputList(const QByteArray& text)
+{
+    std::vector<QString> paths;
+    for (const QByteArray& line : text.split('\n')) {
+        if (!line.trimmed().isEmpty())
+            paths.push_back(QFile::decodeName(line));
+    }
+    return paths;
+}
+
+std::optional<Shard> parseShard(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('/'));
+    if (parts.size() != 2)
+        return std::nullopt;
+    bool indexOk = false, countOk = false;
+    const qulonglong index = parts[0].toULongLong(&indexOk);
+    const qulonglong count = parts[1].toULongLong(&countOk);
+    // toULongLong takes "+1" and " 1": only digits are an index.
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    if (!indexOk || !countOk || !digits.match(parts[0]).hasMatch() || !digits.match(parts[1]).hasMatch() || count < 1
+        || index >= count)
+        return std::nullopt;
+    return Shard{size_t(index), size_t(count)};
+}
+
+namespace {
+
+qsizetype editDistance(const QString& a, const QString& b)
+{
+    std::vector<qsizetype> row(size_t(b.size()) + 1);
+    for (qsizetype j = 0; j <= b.size(); ++j)
+        row[size_t(j)] = j;
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        qsizetype diagonal = row[0];
+        row[0] = i;
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const qsizetype above = row[size_t(j)];
+            row[size_t(j)] = std::min({above + 1, row[size_t(j - 1)] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = above;
+        }
+    }
+    return row[size_t(b.size())];
+}
+
+} // namespace
+
+QString nearestOption(const QString& unknown, const QStringList& known)
+{
+    QString best;
+    qsizetype bestDistance = std::numeric_limits<qsizetype>::max();
+    for (const QString& option : known) {
+        if (const qsizetype d = editDistance(unknown, option); d < bestDistance) {
+            best = option;
+            bestDistance = d;
+        }
+    }
+    const qsizetype letters = QString(unknown).remove(QLatin1Char('-')).size();
+    return bestDistance <= std::max<qsizetype>(1, letters / 3) ? best : QString();
+}
+
 std::vector<Planned> planOutputs(const std::vector<Source>& sources, const QString& output, const QString& outDir,
-                                 const QString& extension)
+                                 const QString& extension, const QString& namePattern)
 {
     std::map<QString, QString> photos; // canonical path -> photo as given
     for (const Source& source : sources) {
@@ -112,7 +195,8 @@ std::vector<Planned> planOutputs(const std::vector<Source>& sources, const QStri
             plan.push_back(p);
             continue;
         }
-        const QString base = QFileInfo(source.path).completeBaseName();
+        const QString base =
+            QString(namePattern).replace(QLatin1String("{name}"), QFileInfo(source.path).completeBaseName());
         auto named = [&](const QString& name) { return QDir(outDir).filePath(name + '.' + extension); };
         if (!outDir.isEmpty())
             p.output = named(base);

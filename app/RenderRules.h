@@ -13,6 +13,9 @@
 #include <QByteArray>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+
+#include "platform/SaveShareRules.h"
 
 namespace strakel::render {
 
@@ -46,12 +49,40 @@ struct Planned {
     QString clash;   // set when `output` got a numbered name: the input whose drawing has the plain one
 };
 
+// What a drawing is called by default: the photo's name and the suffix the
+// window's Save proposes (home.jpg -> home-drawing.png).
+inline const QString kDefaultNamePattern = QStringLiteral("{name}") + QLatin1String(kDrawingNameSuffix);
+
+// Why --name-pattern cannot name the drawings of `photos` photos; empty when
+// it can. It names a file, not a folder (no "/"), has no placeholder but
+// {name}, and gives each photo its own name ({name}) unless there is one.
+QString namePatternProblem(const QString& pattern, size_t photos);
+
 // The drawing of each source: `output` when given (one source), otherwise
-// `outDir`/<photo's name>.<extension>. A drawing never replaces one of the
-// photos (refused, with the reason) or an earlier one's drawing: that one
-// gets the first free numbered name instead (home.png, home-2.png, home-3.png).
+// `outDir`/<pattern with {name} the photo's name>.<extension>. A drawing
+// never replaces one of the photos (refused, with the reason) or an earlier
+// one's drawing: that one gets the first free numbered name instead
+// (home-drawing.png, home-drawing-2.png, home-drawing-3.png).
 std::vector<Planned> planOutputs(const std::vector<Source>& sources, const QString& output, const QString& outDir,
-                                 const QString& extension);
+                                 const QString& extension, const QString& namePattern = kDefaultNamePattern);
+
+// The paths of a --from list: one a line, as they are (no quoting, no
+// trimming), lines of nothing but blanks skipped.
+std::vector<QString> inputList(const QByteArray& text);
+
+// Which of the photos one of several runs draws: those at positions
+// `index`, `index` + `count`, ... (0-based) of the whole ordered list.
+struct Shard {
+    size_t index = 0;
+    size_t count = 1;
+};
+// "I/N" with 0 <= I < N; none for anything else.
+std::optional<Shard> parseShard(const QString& text);
+
+// The known option nearest to an unknown one, when it is near enough to be
+// a slip of the keyboard (at most a third of its letters differ); empty
+// otherwise.
+QString nearestOption(const QString& unknown, const QStringList& known);
 
 // Why no drawing can be written where the options put them, found before
 // any photo is decoded; empty when they can. `outDir` is made when missing;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -25,6 +26,8 @@
 
 #include "app/RenderRules.h"
 #include "controller/DocumentCore.h"
+#include "controller/DrawingSettingsFile.h"
+#include "controller/RememberedSettings.h"
 #include "platform/DrawingRanges.h"
 #include "platform/ImageWriter.h"
 
@@ -43,16 +46,38 @@ const char* const kUsage = "Usage: strakel-render [options] INPUT... (-o OUTPUT 
                            "the image files directly inside it, in name order.\n"
                            "\n"
                            "  -o, --output FILE     write the drawing of the one INPUT to FILE\n"
-                           "  --out-dir DIR         write each drawing to DIR, named after its photo; a\n"
-                           "                        name already taken gets a number (home-2.png)\n"
+                           "  --out-dir DIR         write each drawing to DIR, named after its photo\n"
+                           "                        (home.jpg: home-drawing.png, as the window's Save\n"
+                           "                        proposes); a name already taken gets a number\n"
+                           "                        (home-drawing-2.png); a photo is never replaced\n"
+                           "  --name-pattern P      name the drawings in DIR after P, where {name} is\n"
+                           "                        the photo's name without its extension; default\n"
+                           "                        {name}-drawing; --format adds the extension\n"
                            "  --recursive           take the photos in an INPUT folder's subfolders too\n"
+                           "  --from FILE           also take the INPUTs listed in FILE, one path a\n"
+                           "                        line as it is (relative to the current folder);\n"
+                           "                        blank lines are skipped; - reads standard input\n"
+                           "  --shard I/N           draw only every N-th photo of all the INPUTs (in\n"
+                           "                        their order, folders expanded), starting at photo I,\n"
+                           "                        counted from 0 (0 <= I < N): N runs with I = 0 to\n"
+                           "                        N-1 draw each photo once, under the same names as\n"
+                           "                        one run would\n"
+                           "  --settings FILE       take the drawing settings from FILE, as the window's\n"
+                           "                        File > Save Drawing Settings writes it; 'app' takes\n"
+                           "                        the settings the window last used (./app for a file\n"
+                           "                        of that name). The options below override it,\n"
+                           "                        wherever they are given\n"
                            "  --brightness F        lighter (up to 1.6) or darker (down to -0.6);\n"
                            "                        default 0\n"
                            "  --size N              drawing size: 10 = the photo's size, at most 1024\n"
                            "                        pixels wide or high; 1 to 30; default 10\n"
-                           "  --frame N             paper frame: 1 fixed, 2 random (default), 3 to 10\n"
-                           "                        one of the eight paper frames, other none\n"
-                           "  --color               take the photo's colours\n"
+                           "  --frame F             paper frame: fixed, random (default), none, or one\n"
+                           "                        of the frames as the window names them: ragged\n"
+                           "                        brush, torn edge, oval vignette, pencil border,\n"
+                           "                        corner fades, cloud vignette, dry brush, eraser\n"
+                           "                        smudges (any case; - or _ for spaces); or a number:\n"
+                           "                        1 fixed, 2 random, 3 to 10 those eight, other none\n"
+                           "  --color, --colour     take the photo's colours\n"
                            "  --transparent         make the white paper transparent\n"
                            "  --outline N           strength of the contour strokes, 0 (none) to\n"
                            "                        100; default 80\n"
@@ -75,19 +100,24 @@ const char* const kUsage = "Usage: strakel-render [options] INPUT... (-o OUTPUT 
                            "Where the drawings go is checked before any photo is read. When the disk\n"
                            "fills up, no further photo is started and those not drawn are named.\n"
                            "Exit status: 0 when every input was drawn, 1 when any failed or was not\n"
-                           "drawn, 2 on a usage error.\n";
+                           "drawn, 2 on a usage error (a settings file that cannot be used is one).\n";
+
+// Every option, for the hint after a misspelt one.
+const QStringList kKnownOptions = {
+    "--output",     "--out-dir", "--name-pattern", "--recursive", "--from",   "--shard",       "--settings",
+    "--brightness", "--size",    "--frame",        "--color",     "--colour", "--transparent", "--outline",
+    "--seed",       "--format",  "--quality",      "--jobs",      "--quiet",  "--help",        "--version",
+};
 
 struct Options {
     std::vector<QString> inputs;
     QString output;
     QString outDir;
+    QString namePattern = strakel::render::kDefaultNamePattern;
+    bool namePatternGiven = false;
     bool recursive = false;
-    double brightness = 0.0;
-    int size = DocumentCore::kDefaultSizeTenths;
-    int frame = DocumentCore::kDefaultFrameType;
-    bool color = false;
-    bool transparent = false;
-    int outline = DocumentCore::kDefaultOutline;
+    std::optional<strakel::render::Shard> shard;
+    strakel::DrawingSettings drawing;
     std::optional<unsigned> seed;
     QByteArray format;
     int quality = -1;
@@ -122,9 +152,38 @@ double parseNumber(const std::string& option, const std::string& text, double lo
     return value;
 }
 
+QByteArray readInputList(const QString& from)
+{
+    QFile file;
+    const bool opened = from == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
+                                                   : (file.setFileName(from), file.open(QIODevice::ReadOnly));
+    if (!opened)
+        usageError("--from " + QFile::encodeName(from).toStdString()
+                   + " cannot be read: " + file.errorString().toLocal8Bit().toStdString());
+    return file.readAll();
+}
+
+strakel::DrawingSettings settingsFrom(const QString& source, bool quiet)
+{
+    if (source == QLatin1String("app")) {
+        const strakel::AppSettings remembered;
+        return strakel::readDrawingSettings(remembered);
+    }
+    const strakel::ParsedSettings parsed = strakel::readDrawingSettingsFile(source);
+    if (!parsed.status)
+        usageError("--settings: " + parsed.status.message().toLocal8Bit().toStdString());
+    if (!parsed.status.message().isEmpty() && !quiet)
+        std::fprintf(stderr, "%s: %s: warning: %s\n", kName, QFile::encodeName(source).constData(),
+                     parsed.status.message().toLocal8Bit().constData());
+    return parsed.settings;
+}
+
 Options parseArguments(int argc, char** argv, bool& exitEarly)
 {
     Options options;
+    QString settingsSource;
+    // The settings options in their order, applied over the settings file.
+    std::vector<std::function<void(strakel::DrawingSettings&)>> overrides;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -155,6 +214,9 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
                 usageError(arg + " takes no value");
             return true;
         };
+        auto setting = [&](auto member, auto v) {
+            overrides.push_back([member, v](strakel::DrawingSettings& s) { s.*member = v; });
+        };
 
         if (arg == "-h" || arg == "--help") {
             std::fputs(kUsage, stdout);
@@ -170,22 +232,42 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
             options.output = QFile::decodeName(value().c_str());
         else if (arg == "--out-dir")
             options.outDir = QFile::decodeName(value().c_str());
-        else if (arg == "--recursive")
+        else if (arg == "--name-pattern") {
+            options.namePattern = QFile::decodeName(value().c_str());
+            options.namePatternGiven = true;
+        } else if (arg == "--recursive")
             options.recursive = flag();
+        else if (arg == "--from") {
+            for (QString& input : strakel::render::inputList(readInputList(QFile::decodeName(value().c_str()))))
+                options.inputs.push_back(std::move(input));
+        } else if (arg == "--shard") {
+            const std::string text = value();
+            options.shard = strakel::render::parseShard(QString::fromStdString(text));
+            if (!options.shard)
+                usageError("--shard needs I/N, photo I of every N counted from 0 (0 <= I < N), not \"" + text + "\"");
+        } else if (arg == "--settings")
+            settingsSource = QFile::decodeName(value().c_str());
         else if (arg == "--brightness")
-            options.brightness = parseNumber(arg, value(), strakel::kMinBrightness, strakel::kMaxBrightness);
+            setting(&strakel::DrawingSettings::brightness,
+                    parseNumber(arg, value(), strakel::kMinBrightness, strakel::kMaxBrightness));
         else if (arg == "--size")
-            options.size =
-                static_cast<int>(parseInteger(arg, value(), strakel::kMinSizeTenths, strakel::kMaxSizeTenths));
-        else if (arg == "--frame")
-            options.frame = static_cast<int>(
-                parseInteger(arg, value(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-        else if (arg == "--color")
-            options.color = flag();
+            setting(&strakel::DrawingSettings::sizeTenths,
+                    static_cast<int>(parseInteger(arg, value(), strakel::kMinSizeTenths, strakel::kMaxSizeTenths)));
+        else if (arg == "--frame") {
+            const std::string text = value();
+            const std::optional<int> frame = strakel::frameTypeNamed(QString::fromLocal8Bit(text.c_str()));
+            if (!frame)
+                usageError("--frame needs fixed, random, none, a paper frame's name such as \"torn edge\" or a "
+                           "number, not \""
+                           + text + "\"");
+            setting(&strakel::DrawingSettings::frameType, *frame);
+        } else if (arg == "--color" || arg == "--colour")
+            setting(&strakel::DrawingSettings::color, flag());
         else if (arg == "--transparent")
-            options.transparent = flag();
+            setting(&strakel::DrawingSettings::transparent, flag());
         else if (arg == "--outline")
-            options.outline = static_cast<int>(parseInteger(arg, value(), strakel::kMinOutline, strakel::kMaxOutline));
+            setting(&strakel::DrawingSettings::outline,
+                    static_cast<int>(parseInteger(arg, value(), strakel::kMinOutline, strakel::kMaxOutline)));
         else if (arg == "--seed")
             options.seed = static_cast<unsigned>(parseInteger(arg, value(), 0, std::numeric_limits<unsigned>::max()));
         else if (arg == "--format")
@@ -196,6 +278,10 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
             options.jobs = static_cast<int>(parseInteger(arg, value(), 1, 256));
         else if (arg == "-q" || arg == "--quiet")
             options.quiet = flag();
+        else if (const QString near =
+                     strakel::render::nearestOption(QString::fromLocal8Bit(arg.c_str()), kKnownOptions);
+                 !near.isEmpty())
+            usageError("unknown option " + arg + "; did you mean " + near.toStdString() + "?");
         else
             usageError("unknown option " + arg);
     }
@@ -210,10 +296,18 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
     if (!options.output.isEmpty() && QFileInfo(options.inputs.front()).isDir())
         usageError("-o names one output file, but " + QFile::encodeName(options.inputs.front()).toStdString()
                    + " is a folder; use --out-dir");
+    if (!options.output.isEmpty() && (options.namePatternGiven || options.shard))
+        usageError(std::string(options.namePatternGiven ? "--name-pattern" : "--shard")
+                   + " is for --out-dir; -o names the one drawing");
     const strakel::render::FormatChoice format = strakel::render::outputFormat(options.format, options.output);
     if (!format.error.isEmpty())
         usageError(format.error.toLocal8Bit().toStdString());
     options.format = format.format;
+
+    if (!settingsSource.isEmpty())
+        options.drawing = settingsFrom(settingsSource, options.quiet);
+    for (const auto& apply : overrides)
+        apply(options.drawing);
     return options;
 }
 
@@ -289,12 +383,14 @@ bool render(const Options& options, const strakel::render::Planned& job, Reporte
 {
     fault = strakel::WriteFault::None;
     DocumentCore core;
-    core.setBrightness(options.brightness);
-    core.setFrameType(options.frame);
-    core.setColor(options.color);
-    core.setTransparent(options.transparent);
-    core.setOutline(options.outline);
-    strakel::Status step = core.setSizeTenths(options.size);
+    const strakel::DrawingSettings& drawing = options.drawing;
+    core.setBrightness(drawing.brightness);
+    core.setFrameType(drawing.frameType);
+    core.setColor(drawing.color);
+    core.setTransparent(drawing.transparent);
+    strakel::Status step = core.setOutline(drawing.outline);
+    if (step)
+        step = core.setSizeTenths(drawing.sizeTenths);
     if (step)
         step = core.openImageURL(job.input);
     for (const QString& warning : core.openWarnings())
@@ -359,6 +455,13 @@ int64_t availableMemoryNow()
 int main(int argc, char** argv)
 {
     const auto started = std::chrono::steady_clock::now();
+    auto usageFailure = [](const std::string& message) {
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kName, message.c_str(), kName);
+        return 2;
+    };
+    // Before the options: --settings app reads the window's settings store.
+    QCoreApplication app(argc, argv);
+    strakel::setLeanEngineAtEverySize(true); // each photo is drawn once
     Options options;
     try {
         bool exitEarly = false;
@@ -366,15 +469,19 @@ int main(int argc, char** argv)
         if (exitEarly)
             return 0;
     } catch (const UsageError& error) {
-        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kName, error.message.c_str(), kName);
-        return 2;
+        return usageFailure(error.message);
     }
 
-    QCoreApplication app(argc, argv);
-    strakel::setLeanEngineAtEverySize(true); // each photo is drawn once
     // The decoders' own complaints (libpng, libjpeg) repeat what the
     // per-input lines below say more plainly.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*.info=false\nqt.gui.imageio*.warning=false"));
+    const std::vector<strakel::render::Source> photos =
+        strakel::render::photosOf(options.inputs, options.recursive, options.outDir);
+    if (!options.outDir.isEmpty()) {
+        if (const QString problem = strakel::render::namePatternProblem(options.namePattern, photos.size());
+            !problem.isEmpty())
+            return usageFailure(problem.toLocal8Bit().toStdString());
+    }
     // Where the drawings go, before any photo is read: a folder that cannot
     // take them would otherwise be found after the first drawing.
     if (const QString problem = strakel::render::outputFolderProblem(options.output, options.outDir);
@@ -383,9 +490,16 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::vector<strakel::render::Planned> jobs =
-        strakel::render::planOutputs(strakel::render::photosOf(options.inputs, options.recursive, options.outDir),
-                                     options.output, options.outDir, extensionFor(options.format));
+    // Names are planned over all the photos, so that every shard gives a
+    // photo the name one run would.
+    std::vector<strakel::render::Planned> jobs = strakel::render::planOutputs(
+        photos, options.output, options.outDir, extensionFor(options.format), options.namePattern);
+    if (options.shard) {
+        std::vector<strakel::render::Planned> part;
+        for (size_t i = options.shard->index; i < jobs.size(); i += options.shard->count)
+            part.push_back(std::move(jobs[i]));
+        jobs = std::move(part);
+    }
     for (auto& job : jobs) {
         if (job.refusal.isEmpty())
             job.refusal = strakel::render::outputFileProblem(job.output);
@@ -411,7 +525,7 @@ int main(int argc, char** argv)
                 QStringLiteral("drawn as %1: the plain name is taken by the drawing of %2").arg(job.output, job.clash));
         }
         drawable.push_back(i);
-        estimates.push_back(peakEstimateOf(job.input, options.size));
+        estimates.push_back(peakEstimateOf(job.input, options.drawing.sizeTenths));
     }
 
     // As many at once as asked (else one per core), and no more than the

@@ -184,6 +184,10 @@ public slots:
     // and toolbar items (those with the "toolbarItem" property).
     void validateActions();
     void validateAction(QAction* action);
+    // What the user must read (messageRaised), and good news or a note,
+    // which the status bar shows (lastNotice).
+    void raiseMessage(const QString& text);
+    void showNotice(const QString& text);
 
 signals:
     void settingsChanged(const DrawingSettings& settings);
@@ -203,8 +207,6 @@ private:
         next.*field = value;
         applySettings(next);
     }
-    void raiseMessage(const QString& text);
-    void showNotice(const QString& text);
     void noteChangeRequest();
     void recompose(int level);
     // A new photo's drawing is on its way.

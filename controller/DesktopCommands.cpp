@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
@@ -11,6 +12,7 @@
 
 #include "controller/Controller.h"
 #include "controller/ControllerWindow.h"
+#include "controller/DrawingSettingsFile.h"
 #include "mask/MaskedImageView.h"
 #include "platform/Log.h"
 #include "ui_MainWindow.h"
@@ -46,6 +48,21 @@ DesktopCommands::DesktopCommands(ControllerWindow* window, Controller* controlle
         if (controller_)
             controller_->applySettings(DrawingSettings{}, tr("Reset Drawing Settings"));
     });
+
+    // Settings files: after Save, before Share.
+    saveSettings_ = new QAction(tr("Save Drawing Se&ttings…"), window);
+    saveSettings_->setObjectName(QStringLiteral("actionSaveDrawingSettings"));
+    saveSettings_->setStatusTip(tr("Save the drawing settings to a file, for later or for strakel-render --settings"));
+    loadSettings_ = new QAction(tr("&Load Drawing Settings…"), window);
+    loadSettings_->setObjectName(QStringLiteral("actionLoadDrawingSettings"));
+    loadSettings_->setStatusTip(tr("Take the drawing settings from a file saved before"));
+    QAction* afterSave = actionAfter(ui.menuFile, ui.actionSave);
+    ui.menuFile->insertSeparator(afterSave);
+    ui.menuFile->insertAction(afterSave, saveSettings_);
+    ui.menuFile->insertAction(afterSave, loadSettings_);
+    ui.menuFile->insertSeparator(afterSave);
+    connect(saveSettings_, &QAction::triggered, this, [this] { showSettingsDialog(true); });
+    connect(loadSettings_, &QAction::triggered, this, [this] { showSettingsDialog(false); });
 
     // The random frame changes at every change of the drawing; this keeps
     // the one shown by choosing it by name (the drawing stays as it is).
@@ -115,6 +132,60 @@ DesktopCommands::DesktopCommands(ControllerWindow* window, Controller* controlle
 }
 
 DesktopCommands::~DesktopCommands() { qApp->removeEventFilter(this); }
+
+// ------------------------------------------------------------ settings files
+
+void DesktopCommands::showSettingsDialog(bool saving)
+{
+    auto* dialog = new QFileDialog(window_, saving ? tr("Save Drawing Settings") : tr("Load Drawing Settings"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QString extension = QLatin1String(kSettingsFileExtension);
+    dialog->setNameFilters({tr("Drawing settings (*.%1)").arg(extension), tr("All files (*)")});
+    dialog->setDefaultSuffix(extension);
+    dialog->setWindowModality(Qt::WindowModal);
+    if (const QString folder = settings_.lastSettingsFolder(); !folder.isEmpty() && QFileInfo(folder).isDir())
+        dialog->setDirectory(folder);
+    if (saving)
+        dialog->selectFile(tr("drawing") + QLatin1Char('.') + extension);
+    connect(dialog, &QFileDialog::fileSelected, this, [this, saving](const QString& path) {
+        if (saving)
+            saveSettingsTo(path);
+        else
+            loadSettingsFrom(path);
+    });
+    dialog->open();
+}
+
+void DesktopCommands::saveSettingsTo(const QString& path)
+{
+    if (!controller_)
+        return;
+    if (const Status written = writeDrawingSettingsFile(path, controller_->settings()); !written) {
+        controller_->raiseMessage(written.message());
+        return;
+    }
+    settings_.setLastSettingsFolder(QFileInfo(path).absolutePath());
+    controller_->showNotice(tr("The drawing settings were saved to “%1”.").arg(QFileInfo(path).fileName()));
+}
+
+// All or nothing, as one step of the history.
+void DesktopCommands::loadSettingsFrom(const QString& path)
+{
+    if (!controller_)
+        return;
+    const ParsedSettings parsed = readDrawingSettingsFile(path);
+    if (!parsed.status) {
+        controller_->raiseMessage(parsed.status.message());
+        return;
+    }
+    settings_.setLastSettingsFolder(QFileInfo(path).absolutePath());
+    if (!controller_->applySettings(parsed.settings, tr("Load Drawing Settings")))
+        return;
+    controller_->showNotice(Status::joinSentences(
+        tr("The drawing settings of “%1” were loaded.").arg(QFileInfo(path).fileName()), parsed.status.message()));
+}
 
 // ------------------------------------------------------------ open recent
 

@@ -20,7 +20,9 @@ class ControllerWindow;
 class MaskedImageView;
 
 // The window's commands beyond the layout, made in code in one place:
-// Edit ▸ Reset Drawing Settings, Image ▸ Keep This Frame, File ▸ Open Recent, View ▸ Compare with
+// Edit ▸ Reset Drawing Settings, File ▸ Save and Load Drawing Settings (a
+// settings file strakel-render --settings reads too), Image ▸ Keep This
+// Frame, File ▸ Open Recent, View ▸ Compare with
 // Photo (also a toolbar toggle, and held with the backslash key) and
 // View ▸ Enter Full Screen (F11 and the desktop's full-screen key; F11 or
 // Esc leave it). The recent photos live in the controller's settings store.
@@ -31,6 +33,8 @@ public:
     ~DesktopCommands() override;
 
     QAction* resetAction() const { return reset_; }
+    QAction* saveSettingsAction() const { return saveSettings_; }
+    QAction* loadSettingsAction() const { return loadSettings_; }
     QAction* keepFrameAction() const { return keepFrame_; }
     QMenu* recentMenu() const { return recentMenu_; }
     QAction* clearRecentAction() const { return clearRecent_; }
@@ -50,6 +54,9 @@ protected:
 
 private:
     void noteOpenedFile(const QString& path);
+    void showSettingsDialog(bool saving);
+    void saveSettingsTo(const QString& path);
+    void loadSettingsFrom(const QString& path);
     void openRecent(const QString& path);
     void updateComparison();
     void refreshComparisonPhoto();
@@ -64,6 +71,8 @@ private:
     QPointer<Controller> controller_;
     QPointer<MaskedImageView> viewer_;
     QAction* reset_ = nullptr;
+    QAction* saveSettings_ = nullptr;
+    QAction* loadSettings_ = nullptr;
     QAction* keepFrame_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QAction* clearRecent_ = nullptr;

@@ -183,11 +183,16 @@ QString DocumentCore::sizeLabel(const QSizeF& workingSize, const DrawingEdits& e
 
 std::optional<int> DocumentCore::shownRandomFrame() const
 {
-    if (settings_.frameType != 2 || frameSeed_ == 0)
+    if (settings_.frameType != 2 || (frameSeed_ == 0 && !set_.afterVariants))
         return std::nullopt;
-    // The frame step's own draw, made again from the seed it started from.
+    // The frame step's own draw, made again from the state it started from.
     std::lock_guard lock(randomGeneratorMutex());
-    srandom(frameSeed_);
+    if (frameSeed_ != 0) {
+        srandom(frameSeed_);
+        return kFirstPaperFrameType + static_cast<int>(random() % 8);
+    }
+    RandomState onFromRender = *set_.afterVariants;
+    const OwnRandomState continued(onFromRender);
     return kFirstPaperFrameType + static_cast<int>(random() % 8);
 }
 
@@ -244,8 +249,16 @@ Status DocumentCore::updateResultImageFromLevel(int level)
             // Cut before framing: the frame wraps what the user kept.
             const cv::Mat shaped = shapeDrawing(settings_.color ? set_.colour : set_.sketch, edits_);
             set_.framed.create(shaped.rows, shaped.cols, CV_8UC4);
+            // The random frame's draw: from its own seed, else on from where
+            // a seeded render's draws ended, else from the stream as it stands.
+            RandomState onFromRender{};
+            std::optional<OwnRandomState> continued;
             if (frameSeed_ != 0 && settings_.frameType == 2)
                 srandom(frameSeed_);
+            else if (set_.afterVariants && settings_.frameType == 2) {
+                onFromRender = *set_.afterVariants; // a copy: framing again draws the same frame
+                continued.emplace(onFromRender);
+            }
             if (!set_.leanEngine)
                 frameDrawing(set_.engine.get(), shaped, set_.framed, settings_.frameType);
             else if (!frameDrawingFitted(set_.engine.get(), shaped, set_.framed, settings_.frameType,

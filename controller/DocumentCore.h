@@ -146,6 +146,9 @@ public:
     // drawing.
     unsigned variantSeed() const { return variantSeed_; }
     void setVariantSeed(unsigned seed) { variantSeed_ = seed; }
+    // Without a frame seed, the random frame of a drawing rendered with a
+    // variant seed goes on from where the render's draws ended: the frame
+    // strakel-render --seed gives, which seeds once for both.
     unsigned frameSeed() const { return frameSeed_; }
     void setFrameSeed(unsigned seed) { frameSeed_ = seed; }
     // With the random frame: the paper frame (its frame type, 3..10) the

@@ -162,6 +162,14 @@ void DrawingSession::pickAnotherRandomFrame()
     recompose(0);
 }
 
+void DrawingSession::drawWithSeed(unsigned seed)
+{
+    // srandom() takes 0 as 1; 0 here means "not seeded".
+    writableDocument().setVariantSeed(seed == 0 ? 1 : seed);
+    writableDocument().setFrameSeed(0);
+    requestRender();
+}
+
 void DrawingSession::requestRebuild()
 {
     scheduler_.requestCache();

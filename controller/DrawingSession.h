@@ -57,6 +57,11 @@ public:
     void applyEdits(const DrawingEdits& next, const QString& stepName);
     // The random frame chosen again: another one, as a step of the history.
     void pickAnotherRandomFrame();
+    // Draws the photo again as strakel-render --seed `seed` draws it: the
+    // texture variants and then the random frame from that one seed, so
+    // that the same settings give the same bytes. Until another photo; a
+    // change that frames the drawing again picks a new frame, as ever.
+    void drawWithSeed(unsigned seed);
     // The unturned, uncut size of the drawing last shown, and the edits it
     // was shown with: what maps the window's points into drawing units.
     QSize shownDrawingSize() const { return shownSize_; }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace strakel {
 
@@ -74,6 +75,30 @@ std::span<const FrameChoice> frameChoices()
     };
     static_assert(std::size(choices) == DrawingSettings::kLastFrameType + 1);
     return choices;
+}
+
+std::optional<int> frameTypeNamed(const QString& name)
+{
+    auto plain = [](QString text) {
+        text = text.toLower();
+        text.remove(QRegularExpression(QStringLiteral("[\\s_-]")));
+        return text;
+    };
+    bool isNumber = false;
+    const int number = name.trimmed().toInt(&isNumber);
+    if (isNumber)
+        return number;
+    const QString wanted = plain(name);
+    if (wanted.isEmpty())
+        return std::nullopt;
+    if (wanted == QLatin1String("none"))
+        return 0;
+    for (const FrameChoice& choice : frameChoices()) {
+        const QString title = plain(QString::fromLatin1(choice.title));
+        if (wanted == title || (title.endsWith(QLatin1String("frame")) && wanted == title.chopped(5)))
+            return choice.frameType;
+    }
+    return std::nullopt;
 }
 
 void frameDrawing(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int frameType)

@@ -91,6 +91,11 @@ struct FrameChoice {
     const char* title;
 };
 std::span<const FrameChoice> frameChoices();
+// The frame type a name stands for, as a person types it: a choice's title
+// ("Torn Edge", "torn-edge"), a title without its "Frame" ("fixed",
+// "random"), "none", or a frame type's number (any other number is no
+// frame, as the setting takes it). Case, spaces, "-" and "_" do not count.
+std::optional<int> frameTypeNamed(const QString& name);
 
 // Frames the drawing as the frame setting says: 1 fixed, 2 random, 3..10 the
 // paper frame of that choice, any other value none (the engine's frame step

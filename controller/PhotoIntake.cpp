@@ -7,6 +7,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "platform/PhotoPreview.h"
+
 namespace strakel {
 
 PhotoIntake::PhotoIntake(DrawingSession& session, AppSettings& settings, QObject* parent)
@@ -28,6 +30,7 @@ void PhotoIntake::showOpenDialog(QWidget* parent)
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilter(tr("Images (%1)").arg(patterns.join(QLatin1Char(' '))));
     dialog->setWindowModality(Qt::WindowModal);
+    PhotoPreview::attachTo(dialog);
     if (const QString folder = settings_.lastOpenFolder(); !folder.isEmpty() && QFileInfo(folder).isDir())
         dialog->setDirectory(folder);
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { openFile(path); });

@@ -1,5 +1,6 @@
 #include "controller/WorkingSet.h"
 
+#include <cstdlib>
 #include <new>
 
 #include <QFileInfo>
@@ -164,6 +165,18 @@ Status createEngine(WorkingSet& set)
     return set.engine ? Status() : resourceFailure();
 }
 
+OwnRandomState::OwnRandomState(RandomState& state, unsigned seed)
+    : previous_(initstate(seed, reinterpret_cast<char*>(state.data()), sizeof state))
+{
+}
+
+OwnRandomState::OwnRandomState(RandomState& state)
+    : previous_(setstate(reinterpret_cast<char*>(state.data())))
+{
+}
+
+OwnRandomState::~OwnRandomState() { setstate(previous_); }
+
 Status renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline)
 {
     if (set.empty())
@@ -171,9 +184,12 @@ Status renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline)
     if (!set.engine)
         return fail(Text::tr("There is no sketch engine to draw with."));
     std::lock_guard lock(DocumentCore::randomGeneratorMutex());
+    set.afterVariants.reset();
     try {
+        RandomState state{};
+        std::optional<OwnRandomState> seeded;
         if (set.variantSeed != 0)
-            srandom(set.variantSeed);
+            seeded.emplace(state, set.variantSeed);
         setSketchPara(set.engine.get(), para);
         if (set.leanEngine) {
             // The same draws as tovraStrakel, then only those textures fitted.
@@ -186,6 +202,10 @@ Status renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline)
             tovraStrakel(set.engine.get(), set.tone, set.sketch, set.outline, outline);
         }
         colorStrakel(set.sourceRgb, set.sketch, set.colour);
+        if (seeded) {
+            seeded.reset(); // back to the shared stream; `state` is where the draws ended
+            set.afterVariants = state;
+        }
     } catch (const cv::Exception& e) {
         return fail(Text::tr("Drawing failed: %1.").arg(libraryText(e)));
     } catch (const std::bad_alloc&) {

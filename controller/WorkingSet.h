@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <atomic>
+#include <cstdint>
+#include <optional>
 
 #include <QImage>
 #include <QSize>
@@ -12,6 +15,27 @@
 #include "platform/Status.h"
 
 namespace strakel {
+
+// A state of the process-wide generator random() draws from (its 128-byte
+// kind, the one srandom() seeds).
+using RandomState = std::array<int32_t, 32>;
+
+// random() switched to a state of its own while this lives, then back:
+// what is drawn meanwhile leaves the shared stream where it was, and
+// `state` holds where those draws ended, so that later draws can go on
+// from there. Seeded, the draws are those srandom(seed) would give.
+// Hold DocumentCore::randomGeneratorMutex() throughout.
+class OwnRandomState {
+public:
+    OwnRandomState(RandomState& state, unsigned seed);
+    explicit OwnRandomState(RandomState& state);
+    ~OwnRandomState();
+    OwnRandomState(const OwnRandomState&) = delete;
+    OwnRandomState& operator=(const OwnRandomState&) = delete;
+
+private:
+    char* previous_;
+};
 
 // What a rebuild makes for one photo and size: the working rasters, the
 // outline layer, the hatching tone, the drawing buffers and the engine.
@@ -44,6 +68,9 @@ struct WorkingSet {
     // Seeds the random generator before a render, so that the same seed
     // draws the same texture variants; 0 leaves the generator's stream alone.
     unsigned variantSeed = 0;
+    // Where the seeded render's draws ended: a random frame drawn on from
+    // here is the one a render and frame made after one srandom() give.
+    std::optional<RandomState> afterVariants;
     bool empty() const { return source.empty(); }
 };
 

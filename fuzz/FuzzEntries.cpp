@@ -12,6 +12,7 @@
 #include <QImageReader>
 
 #include "controller/DocumentCore.h"
+#include "controller/DrawingSettingsFile.h"
 #include "platform/ImageDecoder.h"
 #include "promotion/AdManager.h"
 
@@ -120,6 +121,21 @@ bool readPromotionAdList(const uint8_t* data, size_t size)
     options.fetch = [&](const QUrl&) { return bytes(data, size); };
     AdManager manager(options);
     return manager.loadAdslistFromUrl(QUrl(QStringLiteral("https://promotion.invalid/ads.xml")));
+}
+
+bool readDrawingSettingsText(const uint8_t* data, size_t size)
+{
+    const ParsedSettings parsed =
+        parseDrawingSettings(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    if (!parsed.status)
+        return false;
+    // An accepted file holds nothing the controls could not show.
+    for (const DrawingSettings::Field& field : DrawingSettings::fields()) {
+        const double value = field.get(parsed.settings);
+        if (!(value >= field.minimum - 1e-6 && value <= field.maximum + 1e-6))
+            std::abort();
+    }
+    return true;
 }
 
 } // namespace strakel::fuzz

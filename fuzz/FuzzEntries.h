@@ -28,4 +28,8 @@ bool readPromotionConfig(const uint8_t* data, size_t size);
 // The promotion ad list document alone. True when an ad was accepted.
 bool readPromotionAdList(const uint8_t* data, size_t size);
 
+// A drawing settings file (the window's Load, strakel-render --settings).
+// True when it was accepted; then its settings are within their ranges.
+bool readDrawingSettingsText(const uint8_t* data, size_t size);
+
 } // namespace strakel::fuzz

@@ -39,6 +39,12 @@ public:
     void setLastOpenFolder(const QString& folder) { settings_.setValue(QStringLiteral("Folders/Open"), folder); }
     QString lastSaveFolder() const { return text(QStringLiteral("Folders/Save")); }
     void setLastSaveFolder(const QString& folder) { settings_.setValue(QStringLiteral("Folders/Save"), folder); }
+    // Where drawing settings files were last saved or loaded.
+    QString lastSettingsFolder() const { return text(QStringLiteral("Folders/Settings")); }
+    void setLastSettingsFolder(const QString& folder)
+    {
+        settings_.setValue(QStringLiteral("Folders/Settings"), folder);
+    }
     // The save dialog's last format ("png", "jpeg", ...) and quality; empty and unset before the first save.
     QByteArray saveFormat() const { return text(QStringLiteral("Save/Format")).toLatin1(); }
     std::optional<int> saveQuality() const;

@@ -31,8 +31,8 @@ ProposedSave proposeSave(const QString& representedFilename, const QByteArray& s
     const bool named = !source.fileName().isEmpty() && representedFilename != QLatin1String("Untitled");
     const QString stem = named ? source.completeBaseName() : QString();
     const QString extension = preferredExtension(initialSaveFormat(proposal.type));
-    proposal.fileName =
-        (stem.isEmpty() ? QStringLiteral("drawing") : stem + QStringLiteral("-drawing")) + QLatin1Char('.') + extension;
+    proposal.fileName = (stem.isEmpty() ? QStringLiteral("drawing") : stem + QLatin1String(kDrawingNameSuffix))
+                        + QLatin1Char('.') + extension;
     if (!lastSaveFolder.isEmpty() && QFileInfo(lastSaveFolder).isDir())
         proposal.folder = lastSaveFolder;
     else if (named && source.isAbsolute() && source.absoluteDir().exists())

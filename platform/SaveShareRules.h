@@ -16,6 +16,9 @@
 
 namespace strakel {
 
+// What the name of a photo's drawing adds to the photo's name.
+inline constexpr const char* kDrawingNameSuffix = "-drawing";
+
 // What the save dialog offers first. The name is never the photo's own, so
 // that Enter and a hasty "replace" cannot put the drawing over the photo.
 struct ProposedSave {

@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-fuzz/ and fuzzes each for a while,
 # starting from the committed seeds in fuzz/corpus/. Not part of CI.
-#   scripts/fuzz.sh [TARGET...]       image, promo_config, promo_adlist (default: all)
+#   scripts/fuzz.sh [TARGET...]       image, promo_config, promo_adlist, drawing_settings (default: all)
 #   STRAKEL_FUZZ_SECONDS=60           time per target
 # New inputs go to build-fuzz/corpus/TARGET; a crashing input is saved as
 # build-fuzz/artifacts/TARGET-crash-... and fails the run. To keep a find as a
@@ -13,7 +13,7 @@ build_dir=${STRAKEL_FUZZ_BUILD_DIR:-$here/build-fuzz}
 seconds=${STRAKEL_FUZZ_SECONDS:-60}
 jobs=${STRAKEL_FUZZ_JOBS:-$(nproc)}
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(image promo_config promo_adlist)
+[ ${#targets[@]} -eq 0 ] && targets=(image promo_config promo_adlist drawing_settings)
 
 CC=clang CXX=clang++ cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSTRAKEL_FUZZ=ON -DSTRAKEL_SANITIZE=address,undefined -DSTRAKEL_BUILD_TESTS=OFF -DSTRAKEL_BUILD_BENCH=OFF

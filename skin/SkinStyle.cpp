@@ -26,6 +26,8 @@ void applySkinLook(QApplication& app)
     app.setPalette(p);
     // The title strip lies behind the menu bar and toolbars, whose own panels
     // would hide it; the controls take the art's paper, graphite and steel.
+    // The file dialogs' navigation buttons are sized for their icon alone:
+    // the toolbar's padding would squeeze the icon to a dot.
     app.setStyleSheet(app.styleSheet() + QStringLiteral(R"(
         QMenuBar, QMenuBar::item { background: transparent; }
         QMenuBar::item:selected { background: rgba(59, 62, 68, 0.10); border-radius: 4px; }
@@ -35,6 +37,7 @@ void applySkinLook(QApplication& app)
         QToolButton:pressed { background: rgba(59, 62, 68, 0.14); }
         QToolButton:checked { background: rgba(160, 200, 220, 0.55); border-color: #86AFC3; }
         QToolButton:disabled { color: #9F998D; }
+        QFileDialog QToolButton { padding: 1px; }
         QPushButton { background: #FBF9F4; border: 1px solid #B7B09F; border-radius: 6px;
                       padding: 4px 14px; color: #3B3E44; }
         QPushButton:hover { background: #FFFFFF; border-color: #8C877D; }

@@ -49,6 +49,7 @@
 #include "controller/ControllerRules.h"
 #include "controller/ControllerWindow.h"
 #include "controller/DesktopCommands.h"
+#include "controller/DrawingSettingsFile.h"
 #include "mask/MaskedImageView.h"
 #include "support/FileSizeLimit.h"
 #include "support/FixtureResources.h"
@@ -1903,6 +1904,59 @@ TEST(Remembered, SettingsComeBackAfterTheDefaultsAndResetPutsThemBack)
     EXPECT_EQ(next.controller.sizeTenths(), defaults.sizeTenths);
     EXPECT_EQ(next.controller.outline(), 30);
     EXPECT_EQ(next.ui.outlineSlider->value(), 30);
+}
+
+// File ▸ Save and Load Drawing Settings: the file holds the settings, loading
+// is one step of the history, and a file that cannot be used changes nothing.
+TEST(Remembered, DrawingSettingsFilesAreSavedAndLoadedAsOneStep)
+{
+    OwnSettings own;
+    App app;
+    Controller& c = app.controller;
+    QTemporaryDir dir;
+    auto chooseFile = [&](QAction* action, const QString& path) {
+        action->trigger();
+        QFileDialog* dialog = nullptr;
+        for (QFileDialog* d : app.window.findChildren<QFileDialog*>())
+            dialog = d->isVisible() ? d : dialog;
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+        emit dialog->fileSelected(path);
+        dialog->reject();
+    };
+    DrawingSettings tuned;
+    tuned.outline = 40;
+    tuned.frameType = 5;
+    tuned.color = true;
+    ASSERT_TRUE(c.applySettings(tuned));
+    const QString file = dir.filePath("mine.strakel-settings");
+    chooseFile(app.window.desktopCommands()->saveSettingsAction(), file);
+    EXPECT_EQ(readDrawingSettingsFile(file).settings, tuned);
+    EXPECT_TRUE(c.lastNotice().contains("“mine.strakel-settings”")) << c.lastNotice().toStdString();
+    EXPECT_EQ(c.appSettings().lastSettingsFolder(), dir.path());
+
+    ASSERT_TRUE(c.applySettings(DrawingSettings{}));
+    QAction* load = app.window.desktopCommands()->loadSettingsAction();
+    chooseFile(load, file);
+    EXPECT_EQ(c.settings(), tuned);
+    EXPECT_EQ(app.ui.outlineSlider->value(), 40) << "the controls show them";
+    EXPECT_EQ(c.edits().undoAction()->text().remove('&'), "Undo Load Drawing Settings");
+    c.edits().undoAction()->trigger();
+    EXPECT_EQ(c.settings(), DrawingSettings{});
+
+    auto write = [&](const char* name, const QByteArray& text) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        return f.fileName();
+    };
+    chooseFile(load, write("bad.strakel-settings", "format = 1.0\noutline = 20\nsize = 99\n"));
+    EXPECT_EQ(c.settings(), DrawingSettings{}) << "nothing of a damaged file is applied";
+    EXPECT_TRUE(c.lastMessage().contains("“size” must be a whole number from 1 to 30"))
+        << c.lastMessage().toStdString();
+    chooseFile(load, write("later.strakel-settings", "format = 1.3\noutline = 20\nsparkle = 1\n"));
+    EXPECT_EQ(c.settings().outline, 20);
+    EXPECT_TRUE(c.lastNotice().contains("ignored: sparkle")) << c.lastNotice().toStdString();
 }
 
 TEST(Remembered, OpenRecentListsPhotosOpenedFromFiles)

@@ -1,12 +1,14 @@
 // The document core: working size, rasters, engine, render and composition.
 
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -14,6 +16,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "controller/DocumentCore.h"
+#include "controller/DrawingSettingsFile.h"
 #include "controller/RememberedSettings.h"
 #include "platform/ImageDecoder.h"
 #include "support/FixtureResources.h"
@@ -685,4 +688,123 @@ TEST(RememberedSettings, AnUnwritableFileCostsOnlyTheMemory)
     EXPECT_EQ(AppSettings().recentFiles(), QStringList{"/p/a.jpg"});
     QFile::setPermissions(config.filePath("Strakel"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// ------------------------------------------------------------ settings files
+
+TEST(SettingsFile, WhatIsSavedIsReadBackExactly)
+{
+    DrawingSettings tuned;
+    tuned.brightness = -0.6;
+    for (int i = 0; i < 11; ++i) // the menu's steps reach 1.6 within rounding, not exactly
+        tuned.brightness = steppedBrightness(tuned.brightness, 0);
+    tuned.sizeTenths = 30;
+    tuned.outline = 0;
+    tuned.frameType = DrawingSettings::kLastFrameType;
+    tuned.color = true;
+    tuned.transparent = true;
+    for (const DrawingSettings& settings : {DrawingSettings{}, tuned}) {
+        const ParsedSettings back = parseDrawingSettings(formatDrawingSettings(settings));
+        ASSERT_TRUE(back.status.ok()) << back.status.message().toStdString();
+        EXPECT_TRUE(back.status.message().isEmpty());
+        EXPECT_EQ(back.settings, settings);
+    }
+    EXPECT_TRUE(formatDrawingSettings({}).contains("\nsize = 10\n"));
+}
+
+TEST(SettingsFile, DamagedValuesRefuseTheWholeFileAndUnknownKeysAreNoted)
+{
+    struct Case {
+        const char* text;
+        const char* message; // part of the refusal or note; empty: a plain success
+        bool ok;
+    } cases[] = {
+        {"format = 1.0\nsize = 20\n", "", true},
+        {"# by hand\n\nformat = 1\r\n  Size=20  \r\n; old comment\n", "", true},
+        {"format = 1.7\nsize = 20\nsparkle = 3\nglow = on\n", "does not know were ignored: sparkle, glow", true},
+        {"format = 2.0\nsize = 20\n", "newer version of Strakel (format 2.0); this version reads format 1", false},
+        {"size = 20\n", "It has no “format” line", false},
+        {"format = one\n", "format “one” is not a version number", false},
+        {"format = 1.0\nsize = 31\n", "“size” must be a whole number from 1 to 30, not “31”", false},
+        {"format = 1.0\nsize = 10.5\n", "“size” must be a whole number from 1 to 30, not “10.5”", false},
+        {"format = 1.0\nbrightness = 1.7\n", "“brightness” must be a number from -0.6 to 1.6, not “1.7”", false},
+        {"format = 1.0\nbrightness = nan\n", "“brightness” must be a number", false},
+        {"format = 1.0\ncolor = yes\n", "“color” must be 0 or 1, not “yes”", false},
+        {"format = 1.0\nframe = 11\n", "“frame” must be a whole number from 0 to 10", false},
+        {"format = 1.0\noutline = \n", "“outline” must be a whole number from 0 to 100, not “”", false},
+        {"format = 1.0\nsize = 5\nsize = 6\n", "“size” is given twice, on lines 2 and 3", false},
+        {"format = 1.0\nsize 20\n", "Line 2 is not a setting", false},
+        {"\x89PNG\r\n\x1a\n", "not a drawing settings file", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ParsedSettings parsed = parseDrawingSettings(QByteArray(c.text));
+        EXPECT_EQ(parsed.status.ok(), c.ok) << parsed.status.message().toStdString();
+        EXPECT_TRUE(parsed.status.message().contains(QString::fromUtf8(c.message)))
+            << parsed.status.message().toStdString();
+        if (QByteArray(c.message).isEmpty()) {
+            EXPECT_TRUE(parsed.status.message().isEmpty());
+        }
+        if (c.ok) {
+            EXPECT_EQ(parsed.settings.sizeTenths, 20) << "the file's values";
+            EXPECT_EQ(parsed.settings.outline, DrawingSettings::kDefaultOutline) << "defaults for the rest";
+        }
+    }
+    // NUL bytes in an otherwise valid file.
+    EXPECT_FALSE(parseDrawingSettings(QByteArray("format = 1.0\nsize = 2\0\n", 23)).status.ok());
+}
+
+TEST(SettingsFile, FilesThatCannotBeSettingsAreRefusedByName)
+{
+    QTemporaryDir dir;
+    auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    struct Case {
+        QString path;
+        const char* message;
+    } cases[] = {
+        {write("huge.strakel-settings", "format = 1.0\n" + QByteArray(kMaxSettingsFileBytes, '#')), "too large"},
+        {write("binary.strakel-settings", QByteArray("format = 1.0\n\0\xff\xfe", 16)), "not a drawing settings"},
+        {dir.filePath("missing.strakel-settings"), "cannot be read"},
+        {dir.path(), "is a folder"},
+        {QStringLiteral("/dev/zero"), "too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const ParsedSettings parsed = readDrawingSettingsFile(c.path);
+        EXPECT_FALSE(parsed.status.ok());
+        EXPECT_TRUE(parsed.status.message().startsWith("“" + QFileInfo(c.path).fileName() + "” cannot be used"))
+            << parsed.status.message().toStdString();
+        EXPECT_TRUE(parsed.status.message().contains(QLatin1String(c.message)))
+            << parsed.status.message().toStdString();
+    }
+
+    DrawingSettings settings;
+    settings.outline = 40;
+    const QString good = dir.filePath("good.strakel-settings");
+    ASSERT_TRUE(writeDrawingSettingsFile(good, settings).ok());
+    EXPECT_EQ(readDrawingSettingsFile(good).settings, settings);
+    const Status refused = writeDrawingSettingsFile(dir.filePath("missing/other.strakel-settings"), settings);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.message().contains("“other.strakel-settings”")) << refused.message().toStdString();
+}
+
+TEST(DrawingSettings, FrameNamesAreTheWindowsInAnySpelling)
+{
+    struct Case {
+        const char* name;
+        std::optional<int> frameType;
+    } cases[] = {
+        {"none", 0},         {"No Frame", 0},        {"fixed", 1},       {"Fixed Frame", 1},      {"RANDOM", 2},
+        {"ragged brush", 3}, {"Torn-Edge", 4},       {"torn_edge", 4},   {"Eraser Smudges", 10},  {"7", 7},
+        {"-3", -3},          {"torn", std::nullopt}, {"", std::nullopt}, {"frame", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(frameTypeNamed(QString::fromUtf8(c.name)), c.frameType) << c.name;
+    for (const FrameChoice& choice : frameChoices())
+        EXPECT_EQ(frameTypeNamed(QString::fromLatin1(choice.title)), choice.frameType) << choice.title;
 }

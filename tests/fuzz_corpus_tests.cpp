@@ -62,3 +62,16 @@ TEST(FuzzCorpus, EveryPromotionSeedIsReadAsItsNameSays)
         }
     }
 }
+
+// Seeds named "ok-*" are settings files to accept; the others are refused.
+TEST(FuzzCorpus, EveryDrawingSettingsSeedIsReadAsItsNameSays)
+{
+    const auto files = seeds("drawing_settings");
+    ASSERT_GE(files.size(), 3u);
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        const std::string data = contents(file);
+        EXPECT_EQ(strakel::fuzz::readDrawingSettingsText(bytes(data), data.size()),
+                  file.filename().string().starts_with("ok-"));
+    }
+}

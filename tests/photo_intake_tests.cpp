@@ -4,12 +4,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QImageWriter>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 
 #include "controller/PhotoIntake.h"
+#include "platform/PhotoPreview.h"
 #include "support/FixtureResources.h"
 #include "support/TestApplication.h"
 
@@ -108,4 +112,45 @@ TEST(PhotoIntake, RefusalsSayWhatAndWhy)
     in.intake.paste();
     EXPECT_EQ(in.opened, QStringList{QString()});
     EXPECT_EQ(in.session.document().photo().size(), QSize(21, 12));
+}
+
+// The Open dialog's preview: the picture and pixel size of the latest
+// choice, a sentence for a file that is no photo, nothing stale.
+TEST(PhotoPreview, ShowsTheLatestChoiceOrSaysWhyNot)
+{
+    QTemporaryDir dir;
+    const QString wide = dir.filePath(QStringLiteral("wide.jpg"));
+    const QString tall = dir.filePath(QStringLiteral("tall.png"));
+    const QString notes = dir.filePath(QStringLiteral("notes.jpg"));
+    ASSERT_TRUE(solid(1600, 900).save(wide));
+    ASSERT_TRUE(solid(300, 500).save(tall));
+    QFile text(notes);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a photo");
+    text.close();
+
+    QFileDialog dialog;
+    PhotoPreview* preview = PhotoPreview::attachTo(&dialog);
+    ASSERT_NE(preview, nullptr);
+    auto settle = [&](const QString& path) {
+        preview->showPhoto(path);
+        return QTest::qWaitFor([&] { return preview->caption() != PhotoPreview::tr("Loading…"); }, 5000);
+    };
+
+    ASSERT_TRUE(settle(wide));
+    EXPECT_TRUE(preview->showsPicture());
+    EXPECT_EQ(preview->caption(), QStringLiteral("1600 × 900 px"));
+
+    // A quick second choice: only its answer is shown.
+    preview->showPhoto(wide);
+    ASSERT_TRUE(settle(tall));
+    QTest::qWait(300);
+    EXPECT_EQ(preview->caption(), QStringLiteral("300 × 500 px"));
+
+    ASSERT_TRUE(settle(notes));
+    EXPECT_FALSE(preview->showsPicture());
+    EXPECT_TRUE(preview->caption().contains(QStringLiteral("notes.jpg"))) << preview->caption().toStdString();
+
+    ASSERT_TRUE(settle(dir.path()));
+    EXPECT_FALSE(preview->showsPicture());
 }

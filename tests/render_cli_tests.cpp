@@ -17,11 +17,14 @@
 #include <QImageWriter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <unistd.h>
 
 #include "app/RenderRules.h"
+#include "controller/DrawingSettingsFile.h"
+#include "controller/RememberedSettings.h"
 #include "platform/DrawingRanges.h"
 #include "platform/ImageDecoder.h"
 #include "support/FixtureResources.h"
@@ -103,11 +106,11 @@ TEST_F(RenderCommand, DrawsEveryInputAtItsWorkingSize)
     EXPECT_EQ(lineCount(r.err), 1) << r.err.toStdString();
     EXPECT_TRUE(endsWithSummary(r.err, "2 drawings in out")) << r.err.toStdString();
 
-    const DecodedImage astronaut = decodeImageFile(dir.filePath("out/astronaut.png"));
+    const DecodedImage astronaut = decodeImageFile(dir.filePath("out/astronaut-drawing.png"));
     ASSERT_TRUE(astronaut.ok()) << astronaut.status.message().toStdString();
     EXPECT_EQ(astronaut.image.size(), QSize(512, 512));
     EXPECT_FALSE(astronaut.image.hasAlphaChannel() && astronaut.image.pixel(0, 0) >> 24 != 255);
-    const DecodedImage wide = decodeImageFile(dir.filePath("out/wide.png"));
+    const DecodedImage wide = decodeImageFile(dir.filePath("out/wide-drawing.png"));
     ASSERT_TRUE(wide.ok());
     EXPECT_EQ(wide.image.size(), QSize(1024, 512));
 }
@@ -159,7 +162,7 @@ TEST_F(RenderCommand, TheSameSeedGivesTheSameDrawingsAtAnyParallelism)
     ASSERT_EQ(other.status, 0) << text(other);
     int differing = 0;
     for (int i = 0; i < 6; ++i) {
-        const QString name = QStringLiteral("/p%1.png").arg(i);
+        const QString name = QStringLiteral("/p%1-drawing.png").arg(i);
         const QByteArray single = bytes(dir.path() + "/jobs1" + name);
         ASSERT_FALSE(single.isEmpty());
         EXPECT_EQ(single, bytes(dir.path() + "/jobs3" + name)) << name.toStdString();
@@ -189,8 +192,8 @@ TEST_F(RenderCommand, FailedInputsAreNamedAndTheRestIsDrawn)
         << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(dir.filePath("missing.png") + ": “missing.png” cannot be read")) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(dir.filePath("empty.png") + ": “empty.png” is empty.")) << r.err.toStdString();
-    EXPECT_TRUE(decodeImageFile(dir.filePath("out/good.png")).ok());
-    EXPECT_FALSE(QFile::exists(dir.filePath("out/letter.png")));
+    EXPECT_TRUE(decodeImageFile(dir.filePath("out/good-drawing.png")).ok());
+    EXPECT_FALSE(QFile::exists(dir.filePath("out/letter-drawing.png")));
 }
 
 TEST_F(RenderCommand, NeverWritesOverItsInputAndNumbersClashingDrawings)
@@ -200,9 +203,16 @@ TEST_F(RenderCommand, NeverWritesOverItsInputAndNumbersClashingDrawings)
     QDir(dir.path()).mkdir("b");
     const QString twin = photo("b/same.jpg", {40, 30});
 
-    // Both drawings would be same.png: the photo itself, and the photo of another input.
+    // Into the photos' own folder: the drawing's name is not the photo's.
+    const Outcome beside = run({"--out-dir", dir.path(), input});
+    EXPECT_EQ(beside.status, 0) << text(beside);
+    EXPECT_EQ(bytes(input), before);
+    EXPECT_TRUE(decodeImageFile(dir.filePath("same-drawing.png")).ok());
+
+    // A pattern that gives the drawings their photos' names: both would be
+    // same.png, the photo itself, and the photo of another input.
     for (const QStringList& order : {QStringList{input, twin}, QStringList{twin, input}}) {
-        const Outcome r = run(QStringList{"--out-dir", dir.path()} + order);
+        const Outcome r = run(QStringList{"--name-pattern", "{name}", "--out-dir", dir.path()} + order);
         EXPECT_EQ(r.status, 1) << text(r);
         EXPECT_EQ(bytes(input), before);
         EXPECT_TRUE(r.err.contains("would replace the photo itself")) << r.err.toStdString();
@@ -213,13 +223,18 @@ TEST_F(RenderCommand, NeverWritesOverItsInputAndNumbersClashingDrawings)
     const Outcome r = run({"--out-dir", "out", twin, other});
     EXPECT_EQ(r.status, 0) << text(r);
     EXPECT_TRUE(r.err.startsWith("strakel-render: " + other
-                                 + ": drawn as out/same-2.png: the plain name is taken by "
+                                 + ": drawn as out/same-drawing-2.png: the plain name is taken by "
                                    "the drawing of "
                                  + twin + "\n"))
         << r.err.toStdString();
     EXPECT_TRUE(endsWithSummary(r.err, "2 drawings in out", "; 1 renamed")) << r.err.toStdString();
-    EXPECT_TRUE(decodeImageFile(dir.filePath("out/same.png")).ok());
-    EXPECT_TRUE(decodeImageFile(dir.filePath("out/same-2.png")).ok());
+    EXPECT_TRUE(decodeImageFile(dir.filePath("out/same-drawing.png")).ok());
+    EXPECT_TRUE(decodeImageFile(dir.filePath("out/same-drawing-2.png")).ok());
+
+    // Another scheme; a fixed name for a single photo.
+    EXPECT_EQ(run({"--name-pattern", "sketch of {name}", "--format", "jpeg", "--out-dir", "named", input}).status, 0);
+    EXPECT_EQ(run({"--name-pattern", "cover", "--out-dir", "named", twin}).status, 0);
+    EXPECT_EQ(QDir(dir.filePath("named")).entryList(QDir::Files), QStringList({"cover.png", "sketch of same.jpg"}));
 }
 
 TEST_F(RenderCommand, AFolderIsDrawnPhotoByPhoto)
@@ -236,14 +251,14 @@ TEST_F(RenderCommand, AFolderIsDrawnPhotoByPhoto)
     EXPECT_EQ(flat.status, 0) << text(flat);
     EXPECT_EQ(lineCount(flat.err), 1) << flat.err.toStdString();
     EXPECT_TRUE(endsWithSummary(flat.err, "2 drawings in flat")) << flat.err.toStdString();
-    EXPECT_EQ(QDir(dir.filePath("flat")).entryList(QDir::Files), QStringList({"a.png", "b.png"}));
+    EXPECT_EQ(QDir(dir.filePath("flat")).entryList(QDir::Files), QStringList({"a-drawing.png", "b-drawing.png"}));
 
     // The subfolder's a.png comes after the folder's own a.jpg, so it is the one renamed.
     const Outcome deep = run({"--recursive", "--out-dir", "deep", "album"});
     EXPECT_EQ(deep.status, 0) << text(deep);
-    EXPECT_TRUE(deep.err.contains("album/trip/a.png: drawn as deep/a-2.png")) << deep.err.toStdString();
+    EXPECT_TRUE(deep.err.contains("album/trip/a.png: drawn as deep/a-drawing-2.png")) << deep.err.toStdString();
     EXPECT_TRUE(endsWithSummary(deep.err, "3 drawings in deep", "; 1 renamed")) << deep.err.toStdString();
-    const DecodedImage portrait = decodeImageFile(dir.filePath("deep/a-2.png"));
+    const DecodedImage portrait = decodeImageFile(dir.filePath("deep/a-drawing-2.png"));
     ASSERT_TRUE(portrait.ok());
     EXPECT_EQ(portrait.image.size(), QSize(32, 48));
 
@@ -264,7 +279,19 @@ TEST_F(RenderCommand, UsageErrorsExitWithTwoAndSayWhat)
         {{input}, "either -o OUTPUT or --out-dir DIR"},
         {{input, "-o", "a.png", "--out-dir", "x"}, "either -o OUTPUT or --out-dir DIR"},
         {{input, input, "-o", "a.png"}, "2 inputs"},
-        {{"--colour", input, "-o", "a.png"}, "unknown option --colour"},
+        {{"--colr", input, "-o", "a.png"}, "unknown option --colr; did you mean --color?"},
+        {{"--out-dri", "x", input}, "unknown option --out-dri; did you mean --out-dir?"},
+        {{"--sparkle", input, "-o", "a.png"}, "unknown option --sparkle\n"},
+        {{"--frame", "torn", input, "-o", "a.png"}, "--frame needs fixed, random, none, a paper frame's name"},
+        {{"--shard", "3/3", input, "--out-dir", "x"}, "--shard needs I/N"},
+        {{"--shard", "0/0", input, "--out-dir", "x"}, "--shard needs I/N"},
+        {{"--shard", "0/2", input, "-o", "a.png"}, "--shard is for --out-dir"},
+        {{"--name-pattern", "x/{name}", input, "--out-dir", "x"}, "names a file, not a folder"},
+        {{"--name-pattern", "{name}.{ext}", input, "--out-dir", "x"}, "not {ext}"},
+        {{"--name-pattern", "same", input, input, "--out-dir", "x"}, "has no {name}"},
+        {{"--from", "missing.txt", "--out-dir", "x"}, "--from missing.txt cannot be read"},
+        {{"--settings", "missing.strakel-settings", input, "-o", "a.png"},
+         "cannot be used as drawing settings. It cannot be read"},
         {{"--size", "0", input, "-o", "a.png"}, "--size needs a whole number from 1 to 30"},
         {{"--size", "ten", input, "-o", "a.png"}, "not \"ten\""},
         {{"--quality", "101", input, "-o", "a.png"}, "--quality"},
@@ -302,6 +329,102 @@ TEST_F(RenderCommand, UsageErrorsExitWithTwoAndSayWhat)
     const Outcome version = run({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.startsWith("strakel-render ")) << version.out.toStdString();
+}
+
+// The settings of a file, or those the window remembered; options override
+// them wherever they stand.
+TEST_F(RenderCommand, SettingsComeFromAFileOrTheWindowAndOptionsOverrideThem)
+{
+    const QString input = photo("in.png", {800, 600});
+    DrawingSettings saved;
+    saved.sizeTenths = 5;
+    saved.transparent = true;
+    const QString file = dir.filePath("half.strakel-settings");
+    ASSERT_TRUE(writeDrawingSettingsFile(file, saved).ok());
+    QFile unknown(dir.filePath("later.strakel-settings"));
+    ASSERT_TRUE(unknown.open(QIODevice::WriteOnly));
+    unknown.write(formatDrawingSettings(saved) + "sparkle = 1\n");
+    unknown.close();
+
+    // What the window remembered, in a settings store of the test's own.
+    QTemporaryDir config;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    DrawingSettings remembered;
+    remembered.sizeTenths = 3;
+    {
+        AppSettings store;
+        writeDrawingSettings(store, remembered);
+        store.sync();
+    }
+    const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+
+    struct Case {
+        QStringList options;
+        QSize size;
+        bool transparent;
+        const char* warning;
+    } cases[] = {
+        {{"--settings", file}, {400, 300}, true, nullptr},
+        {{"--size", "2", "--settings", file}, {160, 120}, true, nullptr},
+        {{"--settings=" + file, "--size=20"}, {1600, 1200}, true, nullptr},
+        {{"--settings", dir.filePath("later.strakel-settings")}, {400, 300}, true, "ignored: sparkle."},
+        {{"--settings", "app"}, {240, 180}, false, nullptr},
+        {{"--settings", "app", "--transparent"}, {240, 180}, true, nullptr},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        const QString output = QStringLiteral("out%1.png").arg(n++);
+        const Outcome r = run(c.options + QStringList{input, "-o", output});
+        ASSERT_EQ(r.status, 0) << text(r);
+        EXPECT_EQ(r.err.contains("warning"), c.warning != nullptr) << r.err.toStdString();
+        if (c.warning) {
+            EXPECT_TRUE(r.err.contains(c.warning)) << r.err.toStdString();
+        }
+        const DecodedImage out = decodeImageFile(dir.filePath(output));
+        ASSERT_TRUE(out.ok());
+        EXPECT_EQ(out.image.size(), c.size);
+        EXPECT_EQ(qAlpha(out.image.pixel(out.image.width() / 2, out.image.height() / 2)) != 255, c.transparent);
+    }
+    qputenv("XDG_CONFIG_HOME", previousConfig);
+}
+
+// A list read from a file or standard input, split into shards: together
+// the shards draw every photo once, under the names one run gives them.
+TEST_F(RenderCommand, ShardsOfAListDrawEachPhotoOnceUnderTheNamesOfOneRun)
+{
+    QStringList listed;
+    for (const char* name : {"a/x.png", "b/x.png", "c.png", "d.png", "e.png"}) {
+        QDir(dir.path()).mkpath(QFileInfo(dir.filePath(name)).path());
+        photo(name, {60, 40});
+        listed << name;
+    }
+    const QByteArray list = "\n" + listed.join("\n\n").toUtf8() + "\n";
+    QFile listFile(dir.filePath("list.txt"));
+    ASSERT_TRUE(listFile.open(QIODevice::WriteOnly));
+    listFile.write(list);
+    listFile.close();
+
+    const Outcome whole = run({"--seed", "3", "--from", "list.txt", "--out-dir", "whole"});
+    ASSERT_EQ(whole.status, 0) << text(whole);
+    for (int i = 0; i < 3; ++i) {
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(STRAKEL_RENDER, {"--quiet", "--seed", "3", "--from", "-", "--shard",
+                                       QStringLiteral("%1/3").arg(i), "--out-dir", "split"});
+        process.write(list);
+        process.closeWriteChannel();
+        ASSERT_TRUE(process.waitForFinished(120000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        EXPECT_EQ(QDir(dir.filePath("split")).entryList(QDir::Files).size(), i < 2 ? 2 * (i + 1) : 5);
+    }
+    const QStringList names = QDir(dir.filePath("whole")).entryList(QDir::Files);
+    EXPECT_EQ(names,
+              QStringList({"c-drawing.png", "d-drawing.png", "e-drawing.png", "x-drawing-2.png", "x-drawing.png"}));
+    EXPECT_EQ(QDir(dir.filePath("split")).entryList(QDir::Files), names);
+    for (const QString& name : names)
+        EXPECT_EQ(bytes(dir.filePath("split/" + name)), bytes(dir.filePath("whole/" + name))) << name.toStdString();
 }
 
 TEST_F(RenderCommand, OutlineStrengthReachesTheDrawing)
@@ -391,7 +514,7 @@ TEST_F(RenderCommand, AFullDiskStartsNoFurtherPhotoAndNamesThoseNotDrawn)
             "unshare");
     EXPECT_EQ(r.status, 1) << text(r);
     EXPECT_TRUE(r.err.contains(photos[0] + ": The drawing was not saved to " + full
-                               + "/a.png. "
+                               + "/a-drawing.png. "
                                  "The file cannot be written: No space left on device.\n"))
         << r.err.toStdString();
     for (int i = 1; i < 4; ++i)
@@ -475,6 +598,7 @@ TEST(RenderRules, ClashingDrawingNamesGetNumbersAndPhotosAreNeverReplaced)
         QStringList photos;
         const char* outDir;
         QStringList outputs; // "drawing" or "drawing < photo with the plain name"; "!" + part of a refusal
+        QString pattern = QStringLiteral("{name}");
     } cases[] = {
         {{"a/home.jpg", "b/home.png", "c/home.tif", "d/tree.jpg"},
          "out",
@@ -490,6 +614,12 @@ TEST(RenderRules, ClashingDrawingNamesGetNumbersAndPhotosAreNeverReplaced)
         {{"p/same.png", "q/same.jpg"},
          "p",
          {"!The drawing would replace the photo itself", "!would replace the photo"}},
+        // By default, the name the window's Save proposes: beside its photo.
+        {{"p/same.png", "q/same.jpg", "p/same-drawing.jpg"},
+         "p",
+         {"p/same-drawing.png", "p/same-drawing-2.png < p/same.png", "p/same-drawing-drawing.png"},
+         render::kDefaultNamePattern},
+        {{"a/x.jpg"}, "out", {"out/sketch of x.png"}, "sketch of {name}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.photos.join(' ').toStdString());
@@ -501,7 +631,7 @@ TEST(RenderRules, ClashingDrawingNamesGetNumbersAndPhotosAreNeverReplaced)
             sources.push_back({root.filePath(photo), {}});
         }
         QStringList outputs;
-        for (const render::Planned& p : render::planOutputs(sources, {}, root.filePath(c.outDir), "png")) {
+        for (const render::Planned& p : render::planOutputs(sources, {}, root.filePath(c.outDir), "png", c.pattern)) {
             if (!p.refusal.isEmpty())
                 outputs << "!" + p.refusal;
             else
@@ -517,6 +647,61 @@ TEST(RenderRules, ClashingDrawingNamesGetNumbersAndPhotosAreNeverReplaced)
                 EXPECT_EQ(outputs[i], c.outputs[i]);
         }
     }
+}
+
+// The options for naming and splitting the work, checked before any photo is read.
+TEST(RenderRules, NamePatternsShardsAndMisspeltOptions)
+{
+    struct PatternCase {
+        const char* pattern;
+        size_t photos;
+        const char* problem; // empty: usable
+    } patterns[] = {
+        {"{name}-drawing", 5, ""},
+        {"{name}", 5, ""},
+        {"cover", 1, ""},
+        {"cover", 2, "has no {name}"},
+        {"", 1, "must not be empty"},
+        {"out/{name}", 1, "not a folder"},
+        {"{name}.{ext}", 1, "not {ext}"},
+        {"{Name}", 1, "not {Name}"},
+    };
+    for (const auto& c : patterns)
+        EXPECT_TRUE(render::namePatternProblem(c.pattern, c.photos).contains(c.problem)
+                    && render::namePatternProblem(c.pattern, c.photos).isEmpty() == !*c.problem)
+            << c.pattern << ": " << render::namePatternProblem(c.pattern, c.photos).toStdString();
+
+    struct ShardCase {
+        const char* text;
+        std::optional<std::pair<size_t, size_t>> shard;
+    } shards[] = {
+        {"0/1", {{0, 1}}},       {"2/3", {{2, 3}}},      {"999/1000", {{999, 1000}}}, {"3/3", std::nullopt},
+        {"0/0", std::nullopt},   {"1", std::nullopt},    {"-1/3", std::nullopt},      {"+1/3", std::nullopt},
+        {"1/3/4", std::nullopt}, {" 1/3", std::nullopt}, {"a/b", std::nullopt},       {"1/", std::nullopt},
+    };
+    for (const auto& c : shards) {
+        const std::optional<render::Shard> got = render::parseShard(c.text);
+        EXPECT_EQ(got.has_value(), c.shard.has_value()) << c.text;
+        if (got && c.shard) {
+            EXPECT_EQ(std::pair(got->index, got->count), *c.shard) << c.text;
+        }
+    }
+
+    const QStringList known = {"--color", "--colour", "--out-dir", "--output", "--seed", "--size", "--settings"};
+    struct OptionCase {
+        const char* typed;
+        const char* nearest;
+    } options[] = {
+        {"--colr", "--color"},     {"--colours", "--colour"},
+        {"--outdir", "--out-dir"}, {"--setings", "--settings"},
+        {"--sed", "--seed"},       {"--zzz", ""},
+        {"--brightness", ""},      {"-x", ""},
+    };
+    for (const auto& c : options)
+        EXPECT_EQ(render::nearestOption(c.typed, known), QString(c.nearest)) << c.typed;
+
+    const std::vector<QString> listed = render::inputList("a.jpg\n\n  \n /b c.png\r\nd\xc3\xa9.png\n");
+    EXPECT_EQ(listed, (std::vector<QString>{"a.jpg", " /b c.png\r", QString::fromUtf8("d\xc3\xa9.png")}));
 }
 
 // How many photos are drawn at once: never more than --jobs, and never more

@@ -11,9 +11,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImageWriter>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "controller/DrawingSession.h"
+#include "controller/DrawingSettingsFile.h"
 #include "support/FixtureResources.h"
 
 using namespace strakel;
@@ -257,4 +260,59 @@ TEST(DrawingSession, FinishingJobsStopsARebuildAndWaitsForItsThread)
     ASSERT_TRUE(processUntil([&] { return !s.failure.isEmpty(); }));
     EXPECT_TRUE(s.failure.contains("cancelled")) << s.failure.toStdString();
     EXPECT_TRUE(s.session.drawing().isNull());
+}
+
+// The window's drawing of a photo with a settings file and a seed is the
+// one strakel-render --settings FILE --seed N writes, byte for byte: the
+// texture variants and then the random frame drawn from the one seed.
+TEST(DrawingSession, ASeedAndASettingsFileDrawWhatStrakelRenderDraws)
+{
+    Session s;
+    QTemporaryDir dir;
+    QImage ramp(150, 100, QImage::Format_RGB32);
+    for (int y = 0; y < ramp.height(); ++y)
+        for (int x = 0; x < ramp.width(); ++x)
+            ramp.setPixel(x, y, qRgb(x * 255 / ramp.width(), y * 255 / ramp.height(), (x + y) % 256));
+    const QString photo = dir.filePath("ramp.png");
+    ASSERT_TRUE(QImageWriter(photo).write(ramp));
+    DrawingSettings settings;
+    settings.brightness = 0.4;
+    settings.outline = 40;
+    settings.color = true;
+    settings.sizeTenths = 8;
+    ASSERT_EQ(settings.frameType, 2) << "the random frame, so that the frame's draw counts too";
+    const QString file = dir.filePath("look.strakel-settings");
+    ASSERT_TRUE(writeDrawingSettingsFile(file, settings).ok());
+
+    const ParsedSettings loaded = readDrawingSettingsFile(file);
+    ASSERT_TRUE(loaded.status.ok());
+    ASSERT_TRUE(s.session.apply(loaded.settings));
+    ASSERT_TRUE(s.session.openDecoded(photo, decodeImageFile(photo, DocumentCore::workingPixels(settings.sizeTenths))));
+    ASSERT_TRUE(s.drawn(0));
+
+    QImage drawn[2];
+    const unsigned seeds[] = {7, 2024};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(seeds[i]);
+        const QString output = dir.filePath(QStringLiteral("cli-%1.png").arg(seeds[i]));
+        QProcess cli;
+        cli.start(STRAKEL_RENDER, {"--settings", file, "--seed", QString::number(seeds[i]), "-o", output, photo});
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+        const DecodedImage written = decodeImageFile(output);
+        ASSERT_TRUE(written.ok());
+
+        const int before = s.drawings;
+        s.session.drawWithSeed(seeds[i]);
+        ASSERT_TRUE(s.drawn(before));
+        drawn[i] = s.session.drawing().convertToFormat(QImage::Format_RGBA8888);
+        EXPECT_EQ(drawn[i], written.image.convertToFormat(QImage::Format_RGBA8888));
+    }
+    EXPECT_NE(drawn[0], drawn[1]) << "the seed changes nothing";
+
+    // Framed again (as a turn or a cut does), it keeps its frame, which
+    // Keep This Frame can name.
+    s.session.recompose(0);
+    EXPECT_EQ(s.session.drawing().convertToFormat(QImage::Format_RGBA8888), drawn[1]);
+    EXPECT_TRUE(s.session.document().shownRandomFrame().has_value());
 }

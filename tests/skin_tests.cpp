@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -697,4 +698,29 @@ TEST(SkinLook, DisabledControlsAreDrawnLighter)
 
     app->setStyleSheet(sheet);
     QApplication::setPalette(palette);
+}
+
+// The file dialogs' navigation buttons are sized for their icon: the
+// toolbar's padding must not squeeze the icon to a dot.
+TEST(SkinLook, FileDialogButtonsShowTheirIcons)
+{
+    auto* app = qApp;
+    const QString sheet = app->styleSheet();
+    applySkinLook(*static_cast<QApplication*>(app));
+
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.show();
+    for (const char* name : {"backButton", "toParentButton", "newFolderButton", "listModeButton"}) {
+        auto* button = dialog.findChild<QToolButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        const QImage shot = button->grab().toImage();
+        const QRgb background = shot.pixel(0, 0);
+        int drawn = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                drawn += std::abs(qGray(shot.pixel(x, y)) - qGray(background)) > 40;
+        EXPECT_GT(drawn, 20) << name << " " << shot.width() << "x" << shot.height();
+    }
+    app->setStyleSheet(sheet);
 }
