@@ -18,7 +18,7 @@ namespace strakel {
 namespace {
 
 // Tuned with strakel-quality on photos at the default working size (1024
-// pixels on the longer side); the scales grow with larger working sizes.
+// pixels on the longer side); larger photos get that size's layer enlarged.
 constexpr float kTensorSigma = 2.0f;   // how far edge directions are pooled
 constexpr float kEdgeSigma = 1.0f;     // width of the lines' centre
 constexpr float kSurroundRatio = 4.0f; // wide: the stroke fades away from the edge like shading
@@ -99,13 +99,13 @@ std::array<float, kMaxSteps + 1> gaussianWeights(float sigma, int steps)
 
 } // namespace
 
-void computeOutline(const cv::Mat& photo, cv::Mat& outline)
+namespace {
+
+constexpr int kTunedSide = 1024;
+
+// The layer of a photo at most kTunedSide pixels on its longer side.
+void outlineAtTunedSize(const cv::Mat& photo, cv::Mat& outline)
 {
-    OUTLINE_ASSERT(!photo.empty() && photo.depth() == CV_8U && (photo.channels() == 3 || photo.channels() == 4));
-    OUTLINE_ASSERT(outline.type() == CV_8UC1 && outline.rows == photo.rows && outline.cols == photo.cols);
-
-    const float scale = std::max(1.0f, static_cast<float>(std::max(photo.rows, photo.cols)) / 1024.0f);
-
     // The float planes share one block: fresh memory costs more to fault in
     // than the filters cost to run, and one block is mapped in huge pages
     // (and reused by the next layer of a similar size).
@@ -138,13 +138,13 @@ void computeOutline(const cv::Mat& photo, cv::Mat& outline)
             }
         }
     });
-    cv::GaussianBlur(tensor, tensor, {0, 0}, kTensorSigma * scale);
+    cv::GaussianBlur(tensor, tensor, {0, 0}, kTensorSigma);
 
     // Difference of Gaussians (in the gradients' planes, free now): negative
     // on the dark side of an edge.
     cv::Mat dog = gx, surround = gy;
-    cv::GaussianBlur(grey, dog, {0, 0}, kEdgeSigma * scale);
-    cv::GaussianBlur(grey, surround, {0, 0}, kEdgeSigma * kSurroundRatio * scale);
+    cv::GaussianBlur(grey, dog, {0, 0}, kEdgeSigma);
+    cv::GaussianBlur(grey, surround, {0, 0}, kEdgeSigma * kSurroundRatio);
     cv::scaleAdd(surround, -kTau, dog, dog);
 
     // Lines as dense as the photo's own contrast asks for: a response as
@@ -188,7 +188,7 @@ void computeOutline(const cv::Mat& photo, cv::Mat& outline)
     cv::RNG rng(kGrainSeed);
     rng.fill(noise, cv::RNG::UNIFORM, 0.0f, 1.0f);
 
-    const float flowSigma = kFlowSigma * scale, grainSigma = kGrainSigma * scale;
+    const float flowSigma = kFlowSigma, grainSigma = kGrainSigma;
     const int flowSteps = std::min(kMaxSteps, static_cast<int>(std::ceil(2.0f * flowSigma)));
     const int grainSteps = std::min(kMaxSteps, std::max(flowSteps, static_cast<int>(std::ceil(2.0f * grainSigma))));
     const auto flowWeight = gaussianWeights(flowSigma, flowSteps);
@@ -275,6 +275,32 @@ void computeOutline(const cv::Mat& photo, cv::Mat& outline)
             }
         }
     });
+}
+
+} // namespace
+
+void computeOutline(const cv::Mat& photo, cv::Mat& outline)
+{
+    OUTLINE_ASSERT(!photo.empty() && photo.depth() == CV_8U && (photo.channels() == 3 || photo.channels() == 4));
+    OUTLINE_ASSERT(outline.type() == CV_8UC1 && outline.rows == photo.rows && outline.cols == photo.cols);
+
+    const int longer = std::max(photo.rows, photo.cols);
+    if (longer <= kTunedSide) {
+        outlineAtTunedSize(photo, outline);
+        return;
+    }
+    // A larger photo's strokes are the tuned size's strokes enlarged: made at
+    // that size, the filters' reach (which grew with the size) and the work
+    // per pixel stay fixed, so the cost follows the pixels instead of their
+    // square, and the float planes stay small.
+    const double f = static_cast<double>(kTunedSide) / longer;
+    const cv::Size reducedSize(std::max(1, static_cast<int>(std::lround(photo.cols * f))),
+                               std::max(1, static_cast<int>(std::lround(photo.rows * f))));
+    cv::Mat reduced;
+    cv::resize(photo, reduced, reducedSize, 0, 0, cv::INTER_AREA);
+    cv::Mat layer(reducedSize, CV_8UC1);
+    outlineAtTunedSize(reduced, layer);
+    cv::resize(layer, outline, outline.size(), 0, 0, cv::INTER_LINEAR);
 }
 
 std::array<uint16_t, 256> outlineFactors(int amount)

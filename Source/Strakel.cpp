@@ -33,20 +33,21 @@ inline int roundHalfUp(float y) { return static_cast<int>(y + 0.5f); }
 
 inline int clampByte(int v) { return v > 255 ? 255 : (v < 0 ? 0 : v); }
 
-// Texture is B,G,R; the drawing R,G,B, darkened by the outline factor f
-// (outlineFactors) when there is an outline layer.
-template <bool Outlined>
-inline void putTexel(uint8_t* out, const uint8_t* bgr, unsigned f)
+// Texture is B,G,R (or grey: one byte for all three); the drawing R,G,B,
+// darkened by the outline factor f (outlineFactors) when there is an outline layer.
+template <bool Outlined, int TextureChannels>
+inline void putTexel(uint8_t* out, const uint8_t* texel, unsigned f)
 {
+    constexpr int kBlue = 0, kGreen = TextureChannels == 3 ? 1 : 0, kRed = TextureChannels == 3 ? 2 : 0;
     if constexpr (Outlined) {
-        out[0] = static_cast<uint8_t>((bgr[2] * f + 127) / 255);
-        out[1] = static_cast<uint8_t>((bgr[1] * f + 127) / 255);
-        out[2] = static_cast<uint8_t>((bgr[0] * f + 127) / 255);
+        out[0] = static_cast<uint8_t>((texel[kRed] * f + 127) / 255);
+        out[1] = static_cast<uint8_t>((texel[kGreen] * f + 127) / 255);
+        out[2] = static_cast<uint8_t>((texel[kBlue] * f + 127) / 255);
     } else {
         (void)f;
-        out[0] = bgr[2];
-        out[1] = bgr[1];
-        out[2] = bgr[0];
+        out[0] = texel[kRed];
+        out[1] = texel[kGreen];
+        out[2] = texel[kBlue];
     }
 }
 
@@ -119,17 +120,19 @@ const std::array<std::array<uint8_t, 256>, 256>& saturationTable()
     return table;
 }
 
-// Decodes (or takes from the cache) one resource and fits it with area
-// interpolation into out, which holds the working size and the slot's type:
-// textures B,G,R, frames grey. out's memory is kept (it lies in the engine's block).
-bool loadResource(const PencilResource& resource, cv::Mat& out)
+// Decodes (or takes from the cache) one resource; empty when it is missing
+// or cannot be decoded. The matrix is shared with the cache.
+cv::Mat decodedResource(const PencilResource& resource)
 {
     const auto path = pathForResource(resource.name, resource.type);
-    if (path.empty())
-        return false;
-    const cv::Mat decoded = decodeResourceFile(path, resource.colour);
-    if (decoded.empty())
-        return false;
+    return path.empty() ? cv::Mat() : decodeResourceFile(path, resource.colour);
+}
+
+// Fits a decoded file with area interpolation into out, which holds the
+// working size and the slot's type. out's memory is kept (it may lie in the
+// engine's block).
+void fitInto(const cv::Mat& decoded, cv::Mat& out)
+{
     const uchar* const kept = out.data;
     if (decoded.channels() == out.channels()) {
         cv::resize(decoded, out, out.size(), 0, 0, cv::INTER_AREA);
@@ -140,7 +143,34 @@ bool loadResource(const PencilResource& resource, cv::Mat& out)
         cv::cvtColor(grey, out, cv::COLOR_GRAY2BGR);
     }
     CV_Assert(out.data == kept);
+}
+
+bool loadResource(const PencilResource& resource, cv::Mat& out)
+{
+    const cv::Mat decoded = decodedResource(resource);
+    if (decoded.empty())
+        return false;
+    fitInto(decoded, out);
     return true;
+}
+
+// The line that names the first of `missing` resources that could not be loaded.
+void logMissingResources(int first, int missing)
+{
+    const PencilResource resource = pencilResource(first);
+    std::string line = "*** createPencilEngine - cannot load resource \"" + resource.name + "." + resource.type + "\"";
+    if (missing > 1)
+        line += " (and " + std::to_string(missing - 1) + " more)";
+    line += " from " + resourceDirectory().string();
+    logLine(line);
+}
+
+void fillToneLevels(PencilEngine& engine)
+{
+    for (int k = 0, tone = 0; k < kLevels; ++k) {
+        for (; tone < kLevelBounds[k]; ++tone)
+            engine.toneLevel[tone] = static_cast<uint8_t>(kLevels - 1 - k);
+    }
 }
 
 // Resource i's matrix in the engine (the order of pencilResource).
@@ -180,10 +210,7 @@ PencilEngine* createPencilEngine(const cv::Mat& source)
     auto engine = std::make_unique<PencilEngine>();
     engine->para = SketchPara{};
 
-    for (int k = 0, tone = 0; k < kLevels; ++k) {
-        for (; tone < kLevelBounds[k]; ++tone)
-            engine->toneLevel[tone] = static_cast<uint8_t>(kLevels - 1 - k);
-    }
+    fillToneLevels(*engine);
 
     // Decoding dominates creation: the 41 files are decoded (or taken from the
     // cache) and fitted in parallel.
@@ -204,13 +231,7 @@ PencilEngine* createPencilEngine(const cv::Mat& source)
         }
     }
     if (missing > 0) {
-        const PencilResource resource = pencilResource(first);
-        std::string line =
-            "*** createPencilEngine - cannot load resource \"" + resource.name + "." + resource.type + "\"";
-        if (missing > 1)
-            line += " (and " + std::to_string(missing - 1) + " more)";
-        line += " from " + resourceDirectory().string();
-        logLine(line);
+        logMissingResources(first, missing);
         return nullptr;
     }
 
@@ -290,7 +311,10 @@ void tovraStrakel(PencilEngine* engine, const cv::Mat& source, cv::Mat& output)
     tovraStrakel(engine, source, output, cv::Mat(), 0);
 }
 
-void tovraStrakel(PencilEngine* engine, const cv::Mat& source, cv::Mat& output, const cv::Mat& outline, int amount)
+namespace {
+
+void checkDrawArguments(const PencilEngine* engine, const cv::Mat& source, const cv::Mat& output,
+                        const cv::Mat& outline, int amount)
 {
     STRAKEL_ASSERT(engine != nullptr);
     STRAKEL_ASSERT(source.depth() == CV_8U && (source.channels() == 3 || source.channels() == 4));
@@ -298,33 +322,29 @@ void tovraStrakel(PencilEngine* engine, const cv::Mat& source, cv::Mat& output, 
     STRAKEL_ASSERT(source.rows == output.rows && source.cols == output.cols);
     STRAKEL_ASSERT(outline.empty() || (outline.type() == CV_8UC1 && outline.size() == output.size()));
     STRAKEL_ASSERT(amount >= 0 && amount <= 100);
+}
 
+// The gather: every output pixel from the texture of its tone's level, all
+// textures with TextureChannels channels.
+template <int TextureChannels>
+void drawWithTextures(const PencilEngine& engine, const cv::Mat* const (&tex)[kLevels], const cv::Mat& source,
+                      cv::Mat& output, const cv::Mat& outline, int amount)
+{
     // The source is R,G,B[,A]: the luma weights go on the channels they belong to.
     cv::Mat grey;
     cv::cvtColor(source, grey, source.channels() == 4 ? cv::COLOR_RGBA2GRAY : cv::COLOR_RGB2GRAY);
     // The tone curve goes into the level lookup, and channels past blue are
     // set by the gather: one pass writes every output byte.
     uint8_t curve[256];
-    toneCurveTable(curve, static_cast<int>(engine->para.adj_brightness * 255.0f), 0, 255);
+    toneCurveTable(curve, static_cast<int>(engine.para.adj_brightness * 255.0f), 0, 255);
     uint8_t toneLevel[256];
     for (int i = 0; i < 256; ++i)
-        toneLevel[i] = engine->toneLevel[curve[i]];
+        toneLevel[i] = engine.toneLevel[curve[i]];
 
     const int cn = output.channels();
-
-    int variant[kLevels];
-    for (int level = 0; level < kLevels; ++level)
-        variant[level] = static_cast<int>(random() % kVariants);
-
-    const cv::Mat* tex[kLevels];
     bool wrapColumns = false;
-    for (int level = 0; level < kLevels; ++level) {
-        const cv::Mat& tx = engine->texture[level][variant[level]];
-        STRAKEL_ASSERT(!tx.empty());
-        STRAKEL_ASSERT(tx.type() == CV_8UC3);
-        tex[level] = &tx;
-        wrapColumns = wrapColumns || tx.cols < output.cols;
-    }
+    for (const cv::Mat* tx : tex)
+        wrapColumns = wrapColumns || tx->cols < output.cols;
 
     // The outline is multiplied in while the texel is in hand: a second pass
     // over the drawing would cost as much as the gather itself.
@@ -332,6 +352,7 @@ void tovraStrakel(PencilEngine* engine, const cv::Mat& source, cv::Mat& output, 
     const std::array<uint16_t, 256> factor = outlineFactors(outlined ? amount : 0);
     auto gather = [&](auto withOutline) {
         constexpr bool kOutlined = decltype(withOutline)::value;
+        constexpr int kTc = TextureChannels;
         cv::parallel_for_(cv::Range(0, output.rows), [&](const cv::Range& rows) {
             for (int r = rows.start; r < rows.end; ++r) {
                 const uint8_t* g = grey.ptr<uint8_t>(r);
@@ -344,15 +365,15 @@ void tovraStrakel(PencilEngine* engine, const cv::Mat& source, cv::Mat& output, 
                 if (cn == 4 && !wrapColumns) {
                     // Opaque alpha: one branch-free loop for the common raster.
                     for (int c = 0; c < output.cols; ++c, out += 4) {
-                        const uint8_t* p = row[toneLevel[g[c]]] + 3 * c;
-                        putTexel<kOutlined>(out, p, kOutlined ? factor[o[c]] : 255u);
+                        const uint8_t* p = row[toneLevel[g[c]]] + kTc * c;
+                        putTexel<kOutlined, kTc>(out, p, kOutlined ? factor[o[c]] : 255u);
                         out[3] = 255;
                     }
                 } else {
                     for (int c = 0; c < output.cols; ++c, out += cn) {
                         const int level = toneLevel[g[c]];
-                        const uint8_t* p = row[level] + 3 * (c % tex[level]->cols);
-                        putTexel<kOutlined>(out, p, kOutlined ? factor[o[c]] : 255u);
+                        const uint8_t* p = row[level] + kTc * (c % tex[level]->cols);
+                        putTexel<kOutlined, kTc>(out, p, kOutlined ? factor[o[c]] : 255u);
                         for (int k = 3; k < cn; ++k)
                             out[k] = 255;
                     }
@@ -364,6 +385,139 @@ void tovraStrakel(PencilEngine* engine, const cv::Mat& source, cv::Mat& output, 
         gather(std::true_type{});
     else
         gather(std::false_type{});
+}
+
+} // namespace
+
+void tovraStrakel(PencilEngine* engine, const cv::Mat& source, cv::Mat& output, const cv::Mat& outline, int amount)
+{
+    checkDrawArguments(engine, source, output, outline, amount);
+    int variant[kLevels];
+    drawTextureVariants(variant);
+    const cv::Mat* tex[kLevels];
+    for (int level = 0; level < kLevels; ++level) {
+        const cv::Mat& tx = engine->texture[level][variant[level]];
+        STRAKEL_ASSERT(!tx.empty());
+        STRAKEL_ASSERT(tx.type() == CV_8UC3);
+        tex[level] = &tx;
+    }
+    drawWithTextures<3>(*engine, tex, source, output, outline, amount);
+}
+
+void tovraStrakelWithVariants(PencilEngine* engine, const int variant[8], const cv::Mat& source, cv::Mat& output,
+                              const cv::Mat& outline, int amount)
+{
+    checkDrawArguments(engine, source, output, outline, amount);
+    STRAKEL_ASSERT(variant != nullptr);
+    const cv::Mat* tex[kLevels];
+    for (int level = 0; level < kLevels; ++level) {
+        STRAKEL_ASSERT(variant[level] >= 0 && variant[level] < kVariants);
+        const cv::Mat& tx = engine->texture[level][variant[level]];
+        STRAKEL_ASSERT(!tx.empty());
+        STRAKEL_ASSERT(tx.type() == CV_8UC3 || tx.type() == CV_8UC1);
+        STRAKEL_ASSERT(tx.type() == engine->texture[0][variant[0]].type());
+        tex[level] = &tx;
+    }
+    if (tex[0]->channels() == 1)
+        drawWithTextures<1>(*engine, tex, source, output, outline, amount);
+    else
+        drawWithTextures<3>(*engine, tex, source, output, outline, amount);
+}
+
+void drawTextureVariants(int variant[8])
+{
+    STRAKEL_ASSERT(variant != nullptr);
+    for (int level = 0; level < kLevels; ++level)
+        variant[level] = static_cast<int>(random() % kVariants);
+}
+
+int drawFrameMask(int frameType)
+{
+    if (frameType == 1)
+        return 8;
+    if (frameType == 2)
+        return static_cast<int>(random() % 8);
+    return -1;
+}
+
+PencilEngine* createLeanPencilEngine()
+{
+    auto engine = std::make_unique<PencilEngine>();
+    engine->para = SketchPara{};
+    fillToneLevels(*engine);
+    return engine.release();
+}
+
+bool fitTextureVariants(PencilEngine* engine, const int variant[8], cv::Size size)
+{
+    STRAKEL_ASSERT(engine != nullptr && variant != nullptr);
+    STRAKEL_ASSERT(size.width > 0 && size.height > 0);
+    for (int level = 0; level < kLevels; ++level)
+        STRAKEL_ASSERT(variant[level] >= 0 && variant[level] < kVariants);
+    // Files not decoded before decode here, side by side.
+    cv::Mat decoded[kLevels];
+    cv::parallel_for_(cv::Range(0, kLevels), [&](const cv::Range& range) {
+        for (int level = range.start; level < range.end; ++level)
+            decoded[level] = decodedResource(pencilResource(level * kVariants + variant[level]));
+    });
+    int missing = 0, first = -1;
+    bool allGrey = true;
+    for (int level = 0; level < kLevels; ++level) {
+        if (decoded[level].empty()) {
+            const int index = level * kVariants + variant[level];
+            first = first < 0 ? index : first;
+            ++missing;
+        }
+        allGrey = allGrey && decoded[level].channels() == 1;
+    }
+    if (missing > 0) {
+        logMissingResources(first, missing);
+        return false;
+    }
+    // The slots not needed go first, so that their memory serves the new fits.
+    const int type = allGrey ? CV_8UC1 : CV_8UC3;
+    for (int level = 0; level < kLevels; ++level) {
+        for (int v = 0; v < kVariants; ++v) {
+            cv::Mat& slot = engine->texture[level][v];
+            if (v != variant[level] || slot.size() != size || slot.type() != type)
+                slot.release();
+        }
+    }
+    cv::parallel_for_(cv::Range(0, kLevels), [&](const cv::Range& range) {
+        for (int level = range.start; level < range.end; ++level) {
+            cv::Mat& slot = engine->texture[level][variant[level]];
+            if (!slot.empty())
+                continue;
+            slot = allocateLarge(size.height, size.width, type);
+            fitInto(decoded[level], slot);
+        }
+    });
+    return true;
+}
+
+bool fitFrameMask(PencilEngine* engine, int maskIndex, cv::Size size)
+{
+    STRAKEL_ASSERT(engine != nullptr);
+    STRAKEL_ASSERT(maskIndex >= 0 && maskIndex < 9);
+    STRAKEL_ASSERT(size.width > 0 && size.height > 0);
+    for (int k = 0; k < 9; ++k) {
+        cv::Mat& slot = engine->frame[k];
+        if (k != maskIndex || slot.size() != size || slot.type() != CV_8UC1)
+            slot.release();
+    }
+    cv::Mat& slot = engine->frame[maskIndex];
+    if (!slot.empty())
+        return true;
+    const int index = kLevels * kVariants + maskIndex;
+    const cv::Mat decoded = decodedResource(pencilResource(index));
+    if (decoded.empty()) {
+        logMissingResources(index, 1);
+        return false;
+    }
+    cv::Mat fitted = allocateLarge(size.height, size.width, CV_8UC1);
+    fitInto(decoded, fitted);
+    slot = fitted;
+    return true;
 }
 
 void colorStrakel(const cv::Mat& photo, const cv::Mat& drawing, cv::Mat& output)
@@ -431,12 +585,8 @@ void blendFrameMask(const cv::Mat& drawing, const cv::Mat* mask, cv::Mat& framed
 void applyFrame(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int frameType)
 {
     checkFrameArguments(engine, drawing, framed);
-    const cv::Mat* mask = nullptr;
-    if (frameType == 1)
-        mask = &engine->frame[8];
-    else if (frameType == 2)
-        mask = &engine->frame[random() % 8];
-    blendFrameMask(drawing, mask, framed);
+    const int mask = drawFrameMask(frameType);
+    blendFrameMask(drawing, mask < 0 ? nullptr : &engine->frame[mask], framed);
 }
 
 void applyPaperFrame(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int maskIndex)

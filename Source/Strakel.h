@@ -68,6 +68,43 @@ void whiteToTransparent(const cv::Mat& source, cv::Mat& result);
 // raster: CV_8UC4; sets channel 3 of every pixel to value.
 void fillAlpha(cv::Mat& raster, uint8_t value);
 
+// --- One drawing's resources only --------------------------------------------
+// A drawing reads eight of the 32 textures (one variant per level) and at most
+// one frame mask. A lean engine starts with every slot empty and has only
+// those fitted, for a fraction of the memory and the fitting time; drawing
+// with it gives the bytes the full engine gives for the same variants.
+
+// An engine with no resource fitted and default parameters. Draws nothing
+// from random() and does not reseed it.
+PencilEngine* createLeanPencilEngine();
+
+// The variant of each level, drawn from random() as tovraStrakel draws them
+// (eight draws, level 0 first). variant: eight ints, written.
+void drawTextureVariants(int variant[8]);
+
+// The frame mask applyFrame uses for frameType: 8 for 1, one random() draw
+// modulo 8 for 2, -1 (no frame, nothing drawn) for anything else.
+int drawFrameMask(int frameType);
+
+// Fits texture[level][variant[level]] of every level at size and empties the
+// other texture slots; a slot already fitted at size is kept. When all eight
+// files are stored grey they are fitted grey (CV_8UC1: the colour fit of a grey
+// file has that byte in every channel), otherwise all as B,G,R (CV_8UC3).
+// engine: non-null; variant[level]: 0..3; size: positive. False (and a "***"
+// line naming the file) when a file is missing or cannot be decoded.
+bool fitTextureVariants(PencilEngine* engine, const int variant[8], cv::Size size);
+
+// Fits frame[maskIndex] at size and empties the other frame slots; kept when
+// already fitted at size. engine: non-null; maskIndex: 0..8; size: positive.
+// False (and a "***" line) when the file is missing or cannot be decoded.
+bool fitFrameMask(PencilEngine* engine, int maskIndex, cv::Size size);
+
+// tovraStrakel with the variants given instead of drawn: the same bytes, and
+// nothing drawn from random(). The named textures: all CV_8UC1 or all CV_8UC3;
+// the rest as for tovraStrakel.
+void tovraStrakelWithVariants(PencilEngine* engine, const int variant[8], const cv::Mat& source, cv::Mat& output,
+                              const cv::Mat& outline, int amount);
+
 // Owns an engine; releases it through releasePencilEngine.
 struct PencilEngineDeleter {
     void operator()(PencilEngine* engine) const

@@ -102,14 +102,15 @@ QString summaryLine(size_t drawn, size_t failed, size_t renamed, double seconds,
 
 // What drawing one photo takes at its peak, fitted to /usr/bin/time -v
 // figures of strakel-render alone on photos of 2, 12 and 24 megapixels at
-// sizes 10, 20 and 30 (within 1 %): per pixel of the working size, the
-// engine's rasters, texture bank and the drawing's layers; per pixel of the
-// photo, its decoded raster; and once, the program with its resources.
-// Photos drawn side by side were measured to peak lower than their sum
-// (4 at size 30: 2.7 GB, against 5.1 GB estimated): the estimate errs safe.
-inline constexpr int64_t kPeakBytesPerWorkingPixel = 188;
-inline constexpr int64_t kPeakBytesPerPhotoPixel = 4;
-inline constexpr int64_t kProgramBytes = int64_t(125) << 20;
+// sizes 10, 20 and 30 (from 2 % under to 17 % over each): per pixel of the
+// working size, the drawing's layers and the eight textures and one frame
+// it fits; per pixel of the photo, its decoded raster; and once, the
+// program with its resources.
+// Photos drawn side by side were measured to peak lower than their sum:
+// the estimate errs safe.
+inline constexpr int64_t kPeakBytesPerWorkingPixel = 58;
+inline constexpr int64_t kPeakBytesPerPhotoPixel = 2;
+inline constexpr int64_t kProgramBytes = int64_t(140) << 20;
 // The share of the memory available at the start that the program and the
 // drawings in progress may take together, by the estimates: the rest is
 // left to the system and the other programs.

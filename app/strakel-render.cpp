@@ -24,7 +24,6 @@
 #include <QLoggingCategory>
 #include <QString>
 
-#include "Source/ResourceCache.h"
 #include "app/RenderRules.h"
 #include "controller/DocumentCore.h"
 #include "controller/DrawingSettingsFile.h"
@@ -558,6 +557,7 @@ int main(int argc, char** argv)
     };
     // Before the options: --settings app reads the window's settings store.
     QCoreApplication app(argc, argv);
+    strakel::setLeanEngineAtEverySize(true); // each photo is drawn once
     Options options;
     try {
         bool exitEarly = false;
@@ -631,10 +631,6 @@ int main(int argc, char** argv)
     const size_t workers = std::min(drawable.size(), maxJobs);
     strakel::render::JobGate gate(std::move(estimates), strakel::render::memoryBudget(availableMemoryNow()), maxJobs);
 
-    // The hatching textures decode on the other cores while the first photo
-    // decodes here; the first engine then only fits them to its size.
-    std::thread preload(strakel::preloadPencilResources);
-
     std::atomic<size_t> failedDrawing{0};
     auto work = [&] {
         while (const std::optional<size_t> next = gate.next()) {
@@ -655,7 +651,6 @@ int main(int argc, char** argv)
     work();
     for (auto& thread : threads)
         thread.join();
-    preload.join();
     failed += failedDrawing;
 
     const std::vector<size_t> notStarted = gate.notStarted();

@@ -24,6 +24,7 @@
 
 #include "controller/Controller.h"
 #include "controller/ControllerWindow.h"
+#include "mask/MaskedImageView.h"
 #include "platform/ResourceLookup.h"
 #include "platform/TimingLog.h"
 #include "ui_MainWindow.h"
@@ -32,11 +33,13 @@ namespace strakel::bench {
 
 namespace {
 
-// This process's resident memory now, from /proc, after the allocator has
-// returned what it holds free (job threads leave freed drawings in their arenas).
-double residentMb()
+// This process's resident memory now, from /proc; with `trim`, after the
+// allocator has returned what it holds free (job threads leave freed
+// drawings in their arenas).
+double residentMb(bool trim = true)
 {
-    malloc_trim(0);
+    if (trim)
+        malloc_trim(0);
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
@@ -145,21 +148,29 @@ AppFigures measureApp(const std::string& binDirectory, int runs)
         if (what == "change -> drawing shown" || what == "first drawing shown")
             shown = true;
     });
+    auto waitShown = [&](int limitMs = 10000) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!shown && clock.elapsed() < limitMs)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        const bool ok = shown;
+        shown = false;
+        return ok;
+    };
+    // Lets the jobs' threads end and the events they posted run, so
+    // that what they freed is freed before memory is read.
+    auto settle = [] {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 500)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+    };
     {
         Controller controller;
         ControllerWindow window(&controller);
         window.resize(1280, 800);
         window.show();
         controller.applicationDidFinishLaunching();
-        auto waitShown = [&] {
-            QElapsedTimer clock;
-            clock.start();
-            while (!shown && clock.elapsed() < 10000)
-                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            const bool ok = shown;
-            shown = false;
-            return ok;
-        };
         if (controller.openImageURL(wide) && waitShown()) {
             for (int i = 0; i < runs; ++i) {
                 (i % 2 == 0 ? window.ui().actionLighter : window.ui().actionDarker)->trigger();
@@ -199,6 +210,49 @@ AppFigures measureApp(const std::string& binDirectory, int runs)
             const double kept = residentMb();
             session.history().clear();
             figures.historyMb = kept - residentMb();
+        }
+    }
+    {
+        // A large photo to size 30 and back, in a window of its own: the
+        // time each change takes to show, and whether the memory of the
+        // large drawing is given back.
+        Controller controller;
+        ControllerWindow window(&controller);
+        window.resize(1280, 800);
+        window.show();
+        controller.applicationDidFinishLaunching();
+        if (controller.sizeTenths() != 10)
+            controller.setSizeTenths(10);
+        // The time from setting the size to its drawing shown, then the
+        // memory once the jobs have ended; false when it never showed.
+        auto changeSize = [&](int sizeTenths, double& ms, double& mb) {
+            QElapsedTimer clock;
+            clock.start();
+            controller.setSizeTenths(sizeTenths);
+            if (!waitShown(20000))
+                return false;
+            ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+            settle();
+            mb = residentMb(false);
+            return true;
+        };
+        // Only the first drawing of a process has a mark: this one shows when
+        // the viewer holds a drawing of the photo's size-10 width.
+        auto drawingWidth = [&] {
+            const MaskedImageView* view = controller.outlets().imageView;
+            return view ? view->sourceImage().width() : 0;
+        };
+        QElapsedTimer opening;
+        opening.start();
+        bool opened = controller.openImageURL(huge);
+        while (opened && drawingWidth() != 1024 && opening.elapsed() < 20000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        if (opened && drawingWidth() == 1024) {
+            shown = false;
+            settle();
+            figures.size10Mb = residentMb(false);
+            if (changeSize(30, figures.toSize30Ms, figures.size30Mb))
+                changeSize(10, figures.backToSize10Ms, figures.backAtSize10Mb);
         }
     }
     timing::setObserver({});

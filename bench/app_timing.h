@@ -17,6 +17,14 @@ struct AppFigures {
     double worstUndoToDrawing = -1; // the slowest undo
     double historyMb = -1;          // resident memory 50 undo steps added
     int historySteps = 0;
+    // The 20-megapixel photo in the window: size 10 -> 30 -> 10, the time
+    // from each change to its drawing shown, and the resident memory after
+    // each, as the process holds it (the allocator not asked to trim).
+    double toSize30Ms = -1;
+    double backToSize10Ms = -1;
+    double size10Mb = -1;
+    double size30Mb = -1;
+    double backAtSize10Mb = -1;
 };
 
 // Needs a QApplication (offscreen is enough); `binDirectory` holds `strakel`.

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -103,6 +104,10 @@ void row(const char* name, double a, double b = -1)
 
 void ratio(const char* name, double value, const char* unit, const char* comparison, double target)
 {
+    if (std::isnan(value)) { // a step that never finished
+        std::printf("  %-46s %12s target %s %g%s  MISSED\n", name, "none", comparison, target, unit);
+        return;
+    }
     const bool atMost = std::strcmp(comparison, "<=") == 0;
     const bool ok = atMost ? value <= target : value >= target;
     std::printf("  %-46s %9.2f%-3s target %s %g%s  %s\n", name, value, unit, comparison, target, unit,
@@ -232,6 +237,9 @@ struct CliFigures {
     double batchPeakMb = 0;
     double batchShareMb = 0;
     int batchStatus = 0;
+    // A 20-megapixel JPEG at size 30 (3072 pixels on the longer side).
+    double size30WallMs = 0;
+    double size30PeakMb = 0;
 };
 
 // Decoding a 20-megapixel JPEG whole, and only for the drawing at the
@@ -270,17 +278,33 @@ CliFigures measureOpenToFile()
         cv::imwrite((work / "photo-12mp.jpg").string(), big, {cv::IMWRITE_JPEG_QUALITY, 92});
     }
     const std::string render = (executableDirectory() / "strakel-render").string();
-    std::vector<double> walls;
     CliFigures figures;
-    for (int i = 0; i < 5; ++i) {
-        const ProcessFigures f = runProcess({render, "--color", "--seed", "1", "-o", (work / "drawing.png").string(),
-                                             (work / "photo-12mp.jpg").string()});
-        figures.failures += f.status != 0;
-        walls.push_back(f.wallMs);
-        figures.peakMb = std::max(figures.peakMb, f.peakMb);
+    // The median wall time of `count` runs and their highest peak.
+    auto measureRuns = [&](int count, const std::vector<std::string>& args, double& wallMs, double& peakMb) {
+        std::vector<double> walls;
+        for (int i = 0; i < count; ++i) {
+            const ProcessFigures f = runProcess(args);
+            figures.failures += f.status != 0;
+            walls.push_back(f.wallMs);
+            peakMb = std::max(peakMb, f.peakMb);
+        }
+        std::sort(walls.begin(), walls.end());
+        wallMs = walls[walls.size() / 2];
+    };
+    {
+        // The largest drawing of a large photo: size 30 of 20 megapixels.
+        cv::Mat big = cv::imread(pathForResource("samples/astronaut", "png").string(), cv::IMREAD_COLOR);
+        cv::resize(big, big, {6028, 3391}, 0, 0, cv::INTER_CUBIC);
+        cv::imwrite((work / "photo-20mp.jpg").string(), big, {cv::IMWRITE_JPEG_QUALITY, 92});
     }
-    std::sort(walls.begin(), walls.end());
-    figures.wallMs = walls[walls.size() / 2];
+    measureRuns(3,
+                {render, "--size", "30", "--seed", "1", "-o", (work / "drawing-30.png").string(),
+                 (work / "photo-20mp.jpg").string()},
+                figures.size30WallMs, figures.size30PeakMb);
+    measureRuns(
+        5,
+        {render, "--color", "--seed", "1", "-o", (work / "drawing.png").string(), (work / "photo-12mp.jpg").string()},
+        figures.wallMs, figures.peakMb);
 
     // Six at once would take about 8 GB by themselves: strakel-render lets
     // only as many run as its share of the memory available takes.
@@ -392,6 +416,11 @@ void appFigures(int argc, char** argv)
     row("  the slowest undo", f.worstUndoToDrawing);
     std::printf("  %-46s %10.1f MB (%d steps kept)\n", "50 undo steps, settings and strokes, 1024 px", f.historyMb,
                 f.historySteps);
+    row("size 10 -> 30, 20 MP JPEG -> drawing shown", f.toSize30Ms);
+    row("size 30 -> 10 -> drawing shown", f.backToSize10Ms);
+    std::printf("  %-46s %10.1f MB\n", "resident, 20 MP JPEG at size 10", f.size10Mb);
+    std::printf("  %-46s %10.1f MB\n", "  at size 30", f.size30Mb);
+    std::printf("  %-46s %10.1f MB\n", "  back at size 10", f.backAtSize10Mb);
     std::printf("\nratios\n");
     ratio("launch -> first drawing, 6 MP", f.launchToFirstDrawing, "ms", "<=", 1000);
     ratio("process start -> first drawing, 20 MP", f.spawnToFirstDrawing20, "ms", "<=", 700);
@@ -399,6 +428,9 @@ void appFigures(int argc, char** argv)
     ratio("key -> drawing shown, slowest", f.worstKeyToDrawing, "ms", "<=", 50);
     ratio("undo -> drawing shown, median", f.undoToDrawing, "ms", "<=", 30);
     ratio("memory of 50 undo steps", f.historyMb, "MB", "<=", 20);
+    ratio("size 10 -> 30 -> drawing shown", f.toSize30Ms < 0 ? NAN : f.toSize30Ms, "ms", "<=", 1500);
+    ratio("back at size 10 after 30, over size 10",
+          f.backAtSize10Mb < 0 || f.size10Mb < 0 ? NAN : f.backAtSize10Mb - f.size10Mb, "MB", "<=", 100);
 }
 
 int main(int argc, char** argv)
@@ -531,9 +563,11 @@ int main(int argc, char** argv)
 
     std::printf("\n");
     if (cli.failures)
-        std::printf("  strakel-render failed %d of 5 runs\n", cli.failures);
+        std::printf("  strakel-render failed %d of 8 runs\n", cli.failures);
     row("open-to-file, 12 MP JPEG (strakel-render)", cli.wallMs);
     std::printf("  %-46s %10.1f MB\n", "peak memory, 12 MP JPEG", cli.peakMb);
+    row("open-to-file, 20 MP JPEG, size 30", cli.size30WallMs);
+    std::printf("  %-46s %10.1f MB\n", "peak memory, 20 MP JPEG, size 30", cli.size30PeakMb);
     if (cli.batchStatus != 0)
         std::printf("  strakel-render failed on the album (status %d)\n", cli.batchStatus);
     std::printf("  %-46s %10.1f MB of %.0f MB\n", "peak memory, 6 x 12 MP, size 30, --jobs 8", cli.batchPeakMb,
@@ -554,6 +588,9 @@ int main(int argc, char** argv)
     ratio("open-to-file, 12 MP", cli.wallMs, "ms", "<=", 800);
     ratio("decode 20 MP for the drawing / whole", decode.forDrawing / decode.whole, "x", "<=", 0.5);
     ratio("peak memory, 12 MP", cli.peakMb, "MB", "<=", 400);
+    ratio("open-to-file, 20 MP, size 30", cli.size30WallMs, "ms", "<=", 1500);
+    ratio("peak memory, 20 MP, size 30", cli.size30PeakMb, "MB", "<=", 600);
+    ratio("outline layer 2048x1536 / 1024x768", b.outline / a.outline, "x", "<=", 4.5);
     ratio("album peak / memory share", cli.batchPeakMb / cli.batchShareMb, "x", "<=", 1.0);
     printFigures();
     appFigures(argc, argv);

@@ -9,14 +9,20 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include "mask/MaskedImageView.h"
+#include "platform/PixelMemory.h"
 #include "platform/TimingLog.h"
 
 namespace strakel {
 
 namespace {
+
+// A drawing this much smaller than the one it replaces gives memory back.
+constexpr qsizetype kLargeDrop = qsizetype(64) << 20;
+constexpr int kTrimDelayMs = 200;
 
 // Menu items change their setting themselves; bound controls have already set it.
 bool isMenuItem(const QObject* sender) { return qobject_cast<const QAction*>(sender) != nullptr; }
@@ -265,10 +271,16 @@ void Controller::showDrawing(const QImage& drawing)
     if (viewer) {
         // The zoom is the viewer's: fitted (or shrunk to fit) drawings refit
         // to the new one, and a zoom the user chose stays while settings change.
+        const qsizetype before = viewer->sourceImage().sizeInBytes();
         viewer->setImage(drawing);
         viewer->viewport()->update();
         drawingToShow_ = true;
         edits_.drawingShown();
+        // Back from a large size, the large drawing's memory would otherwise
+        // stay with the process: the allocator keeps what was freed. A moment
+        // later, so that the jobs' threads have ended and freed theirs too.
+        if (before - drawing.sizeInBytes() > kLargeDrop)
+            QTimer::singleShot(kTrimDelayMs, this, [] { returnFreedMemory(); });
     }
     validateActions();
 }

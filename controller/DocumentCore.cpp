@@ -51,9 +51,8 @@ void DocumentCore::adoptWorkingSet(WorkingSet set, bool rendered)
     if (!set.sharperPhoto.isNull()) {
         // Only for the photo it was decoded for: one opened since stays.
         if (set.photo == photoKey_ && set.sharperPhoto.size() != photo_.size()) {
+            // The file stays known: a smaller size decodes it reduced again.
             photo_ = std::move(set.sharperPhoto);
-            if (photo_.size() == photoPixels_)
-                reducedFile_.clear();
         }
         set.sharperPhoto = QImage();
     }
@@ -260,7 +259,11 @@ Status DocumentCore::updateResultImageFromLevel(int level)
                 onFromRender = *set_.afterVariants; // a copy: framing again draws the same frame
                 continued.emplace(onFromRender);
             }
-            frameDrawing(set_.engine.get(), shaped, set_.framed, settings_.frameType);
+            if (!set_.leanEngine)
+                frameDrawing(set_.engine.get(), shaped, set_.framed, settings_.frameType);
+            else if (!frameDrawingFitted(set_.engine.get(), shaped, set_.framed, settings_.frameType,
+                                         cv::Size(set_.sketch.cols, set_.sketch.rows)))
+                return resourceFailure();
         }
         // A buffer nobody else holds (the viewer and the session keep the
         // last drawing), the spare first; a new one only when both are held.

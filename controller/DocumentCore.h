@@ -196,7 +196,8 @@ private:
     QImage photo_;
     QSize photoPixels_;
     qint64 photoKey_ = 0;
-    // Set only while photo_ is a reduced decode of this file.
+    // The file photo_ was decoded reduced from: set while photo_ is a
+    // reduced decode of it, or was and a size needed it decoded again.
     QString reducedFile_;
     qint64 reducedFileBytes_ = 0;
     qint64 reducedFileTime_ = 0;

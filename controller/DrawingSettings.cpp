@@ -109,6 +109,20 @@ void frameDrawing(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed,
         applyFrame(engine, drawing, framed, frameType);
 }
 
+bool frameDrawingFitted(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int frameType, cv::Size working)
+{
+    const bool byName = frameType >= kFirstPaperFrameType && frameType <= DrawingSettings::kLastFrameType;
+    const int mask = byName ? frameType - kFirstPaperFrameType : drawFrameMask(frameType);
+    if (mask < 0) {
+        applyFrame(engine, drawing, framed, 0); // no frame: a copy
+        return true;
+    }
+    if (!fitFrameMask(engine, mask, working))
+        return false;
+    applyPaperFrame(engine, drawing, framed, mask);
+    return true;
+}
+
 std::span<const OutlineChoice> outlineChoices()
 {
     static constexpr OutlineChoice choices[] = {

@@ -101,6 +101,10 @@ std::optional<int> frameTypeNamed(const QString& name);
 // paper frame of that choice, any other value none (the engine's frame step
 // keeps its own numbering; the paper frames have an entry of their own).
 void frameDrawing(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int frameType);
+// The same for a lean engine (createLeanPencilEngine), which fits the mask
+// the frame type picks, at `working` size, before framing: the same bytes
+// and random() draws. False when that mask's file cannot be loaded.
+bool frameDrawingFitted(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int frameType, cv::Size working);
 constexpr int kFirstPaperFrameType = 3;
 
 // The outline strengths the menu offers, weakest first; the slider sets

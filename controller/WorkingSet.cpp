@@ -19,6 +19,20 @@ namespace strakel {
 
 using namespace document_steps;
 
+namespace {
+
+std::atomic<bool> leanAtEverySize{false};
+
+} // namespace
+
+bool usesLeanEngine(const QSize& working)
+{
+    return leanAtEverySize.load(std::memory_order_relaxed)
+           || qint64(working.width()) * working.height() > kFullEngineMaxPixels;
+}
+
+void setLeanEngineAtEverySize(bool lean) { leanAtEverySize.store(lean, std::memory_order_relaxed); }
+
 Status buildWorkingSet(const QImage& image, int sizeTenths, WorkingSet& set, const std::atomic<bool>* cancel)
 {
     return buildWorkingSet(WorkingPhoto{image, image.size(), {}, 0, 0, image.cacheKey()}, sizeTenths, set, cancel);
@@ -53,6 +67,20 @@ Status buildWorkingSet(const WorkingPhoto& photo, int sizeTenths, WorkingSet& se
                                                  "this %2 x %3 drawing is made from the %4 x %5 copy kept in memory.")
                                             .arg(name),
                                         cells, image.size()));
+        }
+        if (cancelled())
+            return fail(Text::tr("The work was cancelled."));
+    } else if (const int reduction = DocumentCore::decodeReduction(photo.pixels, sizeTenths);
+               !photo.file.isEmpty() && reduction > 1
+               && image.width() > (photo.pixels.width() + reduction - 1) / reduction) {
+        // Back from a size that needed the whole photo: the reduced decode
+        // again, as the photo was opened, instead of keeping the whole one.
+        const QFileInfo file(photo.file);
+        if (file.size() == photo.fileBytes && file.lastModified().toMSecsSinceEpoch() == photo.fileTime) {
+            const DecodedImage again = decodeImageFile(photo.file, DocumentCore::workingPixels(sizeTenths));
+            if (again.ok() && again.fullSize == photo.pixels && again.image.width() >= cells.width()
+                && again.image.height() >= cells.height())
+                image = sharper = again.image;
         }
         if (cancelled())
             return fail(Text::tr("The work was cancelled."));
@@ -103,36 +131,38 @@ Status buildWorkingSet(const WorkingPhoto& photo, int sizeTenths, WorkingSet& se
     return note;
 }
 
+Status resourceFailure()
+{
+    // Name the first file at fault, so that a broken installation can be repaired.
+    QString culprit;
+    for (int i = 0; i < kPencilResourceCount && culprit.isEmpty(); ++i) {
+        const PencilResource resource = pencilResource(i);
+        const auto file = pathForResource(resource.name, resource.type);
+        const QString name =
+            QStringLiteral("%1.%2").arg(QString::fromStdString(resource.name), QLatin1String(resource.type));
+        if (file.empty())
+            culprit = Text::tr("“%1” is missing.").arg(name);
+        else if (decodeResourceFile(file, resource.colour).empty())
+            culprit = Text::tr("“%1” cannot be decoded.").arg(name);
+    }
+    return fail(Status::joinSentences(Text::tr("The hatching textures and paper frames could not be loaded from %1.")
+                                          .arg(QString::fromStdString(resourceDirectory().string())),
+                                      culprit));
+}
+
 Status createEngine(WorkingSet& set)
 {
     std::lock_guard lock(DocumentCore::randomGeneratorMutex());
     set.engine.reset();
+    set.leanEngine = usesLeanEngine(QSize(set.source.cols, set.source.rows));
     try {
-        set.engine.reset(createPencilEngine(set.source));
+        set.engine.reset(set.leanEngine ? createLeanPencilEngine() : createPencilEngine(set.source));
     } catch (const cv::Exception& e) {
         return fail(Text::tr("The sketch engine cannot be created: %1.").arg(libraryText(e)));
     } catch (const std::bad_alloc&) {
         return fail(Text::tr("There is not enough memory for the sketch engine."));
     }
-    if (!set.engine) {
-        // Name the first file at fault, so that a broken installation can be repaired.
-        QString culprit;
-        for (int i = 0; i < kPencilResourceCount && culprit.isEmpty(); ++i) {
-            const PencilResource resource = pencilResource(i);
-            const auto file = pathForResource(resource.name, resource.type);
-            const QString name =
-                QStringLiteral("%1.%2").arg(QString::fromStdString(resource.name), QLatin1String(resource.type));
-            if (file.empty())
-                culprit = Text::tr("“%1” is missing.").arg(name);
-            else if (decodeResourceFile(file, resource.colour).empty())
-                culprit = Text::tr("“%1” cannot be decoded.").arg(name);
-        }
-        return fail(
-            Status::joinSentences(Text::tr("The hatching textures and paper frames could not be loaded from %1.")
-                                      .arg(QString::fromStdString(resourceDirectory().string())),
-                                  culprit));
-    }
-    return {};
+    return set.engine ? Status() : resourceFailure();
 }
 
 OwnRandomState::OwnRandomState(RandomState& state, unsigned seed)
@@ -161,7 +191,16 @@ Status renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline)
         if (set.variantSeed != 0)
             seeded.emplace(state, set.variantSeed);
         setSketchPara(set.engine.get(), para);
-        tovraStrakel(set.engine.get(), set.tone, set.sketch, set.outline, outline);
+        if (set.leanEngine) {
+            // The same draws as tovraStrakel, then only those textures fitted.
+            int variant[8];
+            drawTextureVariants(variant);
+            if (!fitTextureVariants(set.engine.get(), variant, cv::Size(set.tone.cols, set.tone.rows)))
+                return resourceFailure();
+            tovraStrakelWithVariants(set.engine.get(), variant, set.tone, set.sketch, set.outline, outline);
+        } else {
+            tovraStrakel(set.engine.get(), set.tone, set.sketch, set.outline, outline);
+        }
         colorStrakel(set.sourceRgb, set.sketch, set.colour);
         if (seeded) {
             seeded.reset(); // back to the shared stream; `state` is where the draws ended

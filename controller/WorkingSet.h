@@ -56,10 +56,14 @@ struct WorkingSet {
     cv::Mat outline; // CV_8UC1 contour strokes of the source, 255 = none
     cv::Mat tone;    // CV_8UC4 the hatching tone (grey): what the render reads
     PencilEnginePtr engine;
+    // The engine holds only what the last drawing used: a render fits its
+    // eight textures and the composition its frame mask (usesLeanEngine).
+    bool leanEngine = false;
     qint64 photo = 0; // the photo's key (DocumentCore::photoKey())
-    // A sharper photo the rebuild decoded again from the file because
-    // the one it was given had too few pixels for the size; the document
-    // takes it in place of its photo when adopting the set.
+    // The photo the rebuild decoded again from the file because the one it
+    // was given had too few pixels for the size, or many more than the
+    // size's reduced decode (the memory of a photo a larger size needed
+    // whole); the document takes it in place of its photo when adopting the set.
     QImage sharperPhoto;
     // Seeds the random generator before a render, so that the same seed
     // draws the same texture variants; 0 leaves the generator's stream alone.
@@ -83,6 +87,16 @@ struct WorkingPhoto {
     qint64 key = 0;
 };
 
+// Whether a working set of `working` pixels gets a lean engine. A full one
+// (every texture and frame fitted) redraws fastest after a change of tone or
+// frame, but costs 105 bytes per working pixel; above two megapixels (sizes
+// past about 15) the drawing fits only what it uses instead.
+inline constexpr qint64 kFullEngineMaxPixels = qint64(2) << 20;
+bool usesLeanEngine(const QSize& working);
+// A program that draws each photo once (strakel-render) has no redraws for a
+// full engine to speed up: lean engines at every size, for the whole process.
+void setLeanEngineAtEverySize(bool lean);
+
 // The two jobs as functions of their input alone, for any thread: a
 // rebuild makes a working set for a photo and size (`set` is replaced
 // only on success); a render draws into a working set with an engine
@@ -99,8 +113,11 @@ Status buildWorkingSet(const QImage& photo, int sizeTenths, WorkingSet& set, con
 Status buildWorkingSet(const WorkingPhoto& photo, int sizeTenths, WorkingSet& set,
                        const std::atomic<bool>* cancel = nullptr);
 Status renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline);
-// The sketch engine for a working set's source (replacing the one it has);
-// a failure names the first resource file at fault.
+// The sketch engine for a working set's source (replacing the one it has),
+// lean or full as usesLeanEngine says; a failure names the first resource
+// file at fault (a lean engine's files are read when it draws).
 Status createEngine(WorkingSet& set);
+// Why the engine's resource files cannot be loaded, naming the first at fault.
+Status resourceFailure();
 
 } // namespace strakel

@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include <malloc.h>
 #include <sys/mman.h>
 
 namespace strakel {
@@ -186,6 +187,12 @@ cv::Mat allocateLarge(int rows, int cols, int type)
 }
 
 void releaseRecycledBuffers() { allocatorInstance().releaseRecycled(); }
+
+void returnFreedMemory()
+{
+    releaseRecycledBuffers();
+    malloc_trim(0);
+}
 
 std::size_t recycledBufferBytes() { return allocatorInstance().recycledBytes(); }
 

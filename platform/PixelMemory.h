@@ -24,6 +24,12 @@ cv::Mat allocateLarge(int rows, int cols, int type);
 // Unmaps the blocks kept for reuse.
 void releaseRecycledBuffers();
 
+// Gives the memory of freed pixels back to the system: the blocks kept for
+// reuse, and what the C allocator keeps free in its heaps (which it would
+// otherwise hold on to after a large drawing). For when a much smaller
+// drawing has replaced a large one; costs a few milliseconds.
+void returnFreedMemory();
+
 // Bytes currently kept for reuse, and bytes held by live matrices (tests).
 std::size_t recycledBufferBytes();
 std::size_t largeBufferBytesInUse();

@@ -279,6 +279,17 @@ TEST(ReducedDecode, GivesTheWorkingRasterOfTheWholePhoto)
     for (int channel = 0; channel < 3; ++channel)
         EXPECT_LT(cv::mean(difference)[channel], 1.0) << "channel " << channel;
     EXPECT_EQ(reduced.rastersPhoto(), reduced.photoKey());
+
+    // A size that needs the whole photo decodes it whole; back at the first
+    // size the reduced decode returns, and with it the same working raster.
+    const cv::Mat first = b.clone();
+    ASSERT_TRUE(succeeded(reduced.setSizeTenths(20)));
+    ASSERT_TRUE(succeeded(reduced.createBuffersWithImage(reduced.photo(), 20)));
+    EXPECT_EQ(reduced.photo().size(), QSize(2600, 1500));
+    ASSERT_TRUE(succeeded(reduced.setSizeTenths(10)));
+    ASSERT_TRUE(succeeded(reduced.createBuffersWithImage(reduced.photo(), 10)));
+    EXPECT_EQ(reduced.photo().size(), QSize(1300, 750));
+    EXPECT_TRUE(sameBytes(reduced.sourceRaster(), first));
 }
 
 // Missing textures: every step says so, none crashes.
@@ -415,6 +426,51 @@ TEST(Composition, TheSameSeedGivesTheSameDrawing)
     for (unsigned seed = 1; seed < 6 && !anyDiffers; ++seed)
         anyDiffers = !sameBytes(draw(seed), first);
     EXPECT_TRUE(anyDiffers);
+}
+
+// Large drawings fit only the textures and the frame they use: the document
+// draws and composes the same bytes with such an engine, for every frame
+// choice, colour, transparency and brightness, and takes as many draws.
+TEST(Composition, ALeanEngineComposesTheBytesOfAFullOne)
+{
+    QImage photo(40, 30, QImage::Format_ARGB32);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x)
+            photo.setPixelColor(x, y, QColor(6 * x, 8 * y, 255 - 6 * x));
+    }
+    RenderedDocument full(photo);
+    RenderedDocument lean(photo);
+    DocumentCore::WorkingSet set = lean.core.takeWorkingSet();
+    set.engine.reset(createLeanPencilEngine());
+    set.leanEngine = true;
+    lean.core.adoptWorkingSet(std::move(set), false);
+
+    struct Case {
+        int frameType;
+        bool colour, transparent;
+        double brightness;
+    };
+    const Case cases[] = {
+        {0, false, false, 0.0}, {1, true, false, 0.0},  {2, false, true, 0.4},  {2, true, true, -0.3},
+        {5, true, false, 0.0},  {10, false, true, 0.0}, {5, false, false, 1.2},
+    };
+    for (const Case& c : cases) {
+        auto draw = [&](DocumentCore& core) {
+            core.setFrameType(c.frameType);
+            core.setColor(c.colour);
+            core.setTransparent(c.transparent);
+            core.setBrightness(c.brightness);
+            std::lock_guard lock(DocumentCore::randomGeneratorMutex());
+            srandom(77);
+            EXPECT_TRUE(succeeded(core.renderDrawings(core.sketchPara())));
+            EXPECT_TRUE(succeeded(core.updateResultImageFromLevel(0)));
+            return std::pair(core.outputRaster().clone(), random());
+        };
+        const auto [expected, nextExpected] = draw(full.core);
+        const auto [drawn, next] = draw(lean.core);
+        EXPECT_TRUE(sameBytes(drawn, expected)) << "frame " << c.frameType << " colour " << c.colour;
+        EXPECT_EQ(next, nextExpected) << "frame " << c.frameType;
+    }
 }
 
 TEST(Settings, BrightnessReachesTheParameterRecordInSinglePrecision)

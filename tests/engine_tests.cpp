@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -562,6 +563,96 @@ TEST(ColourSketch, SizeMismatchNamesItsAssertion)
     EXPECT_NE(message.find("Source/Strakel"), std::string::npos);
 }
 
+// --- Lean engine -----------------------------------------------------------
+
+// A lean engine fitted with the variants it drew gives the full engine's bytes
+// and leaves the generator where tovraStrakel leaves it, whether the texture
+// files are colour, grey or both.
+TEST(LeanEngine, DrawsTheFullEnginesBytesWithTheSameDraws)
+{
+    const int rows = 17, cols = 23; // not a multiple of the textures: a real fit
+    const cv::Mat source = randomImage(rows, cols, CV_8UC4, 5);
+    const cv::Mat outline = randomImage(rows, cols, CV_8UC1, 6);
+    for (const char* files : {"colour", "grey", "mixed"}) {
+        SCOPED_TRACE(files);
+        FixtureResources fixture;
+        for (int level = 0; level < 8; ++level) {
+            for (int v = 0; v < 4; ++v) {
+                if (std::strcmp(files, "colour") == 0 || (std::strcmp(files, "mixed") == 0 && level % 2))
+                    continue;
+                const auto file = fixture.dir() / (std::to_string(level) + "-0-" + std::to_string(v) + ".jpg");
+                ASSERT_TRUE(cv::imwrite(file.string(), randomImage(16, 16, CV_8UC1, 10 * level + v)));
+            }
+        }
+        auto full = makeEngine(rows, cols);
+        ASSERT_TRUE(full);
+        PencilEnginePtr lean(createLeanPencilEngine());
+        for (int amount : {0, 80}) {
+            for (float brightness : {0.0f, 0.4f}) {
+                SketchPara para{};
+                para.adj_brightness = brightness;
+                setSketchPara(full.get(), para);
+                setSketchPara(lean.get(), para);
+                cv::Mat expected(rows, cols, CV_8UC4), drawn(rows, cols, CV_8UC4);
+                const unsigned seed = 3u + static_cast<unsigned>(amount);
+                srandom(seed);
+                tovraStrakel(full.get(), source, expected, outline, amount);
+                const long nextAfterFull = random();
+                srandom(seed);
+                int variant[8];
+                drawTextureVariants(variant);
+                ASSERT_TRUE(fitTextureVariants(lean.get(), variant, {cols, rows}));
+                tovraStrakelWithVariants(lean.get(), variant, source, drawn, outline, amount);
+                EXPECT_EQ(random(), nextAfterFull);
+                EXPECT_EQ(cv::norm(drawn, expected, cv::NORM_INF), 0) << "amount " << amount << " " << brightness;
+
+                // Only the eight textures drawn with are held, grey when every file is.
+                int held = 0;
+                for (const auto& level : lean->texture)
+                    for (const cv::Mat& t : level)
+                        held += !t.empty();
+                EXPECT_EQ(held, 8);
+                const bool grey = std::strcmp(files, "grey") == 0;
+                EXPECT_EQ(lean->texture[0][variant[0]].type(), grey ? CV_8UC1 : CV_8UC3);
+            }
+        }
+    }
+}
+
+TEST(LeanEngine, FrameMasksAndMissingFiles)
+{
+    FixtureResources fixture;
+    PencilEnginePtr lean(createLeanPencilEngine());
+    // The mask draws are applyFrame's: one for the random frame only.
+    const auto draws = peekRandom(21, 2);
+    EXPECT_EQ(drawFrameMask(1), 8);
+    EXPECT_EQ(drawFrameMask(0), -1);
+    EXPECT_EQ(drawFrameMask(7), -1);
+    EXPECT_EQ(drawFrameMask(2), static_cast<int>(draws[0] % 8));
+    EXPECT_EQ(random(), draws[1]);
+
+    ASSERT_TRUE(fitFrameMask(lean.get(), 3, {5, 4}));
+    ASSERT_TRUE(fitFrameMask(lean.get(), 8, {5, 4}));
+    EXPECT_TRUE(lean->frame[3].empty()); // one mask at a time
+    EXPECT_EQ(lean->frame[8].at<uint8_t>(3, 4), FixtureResources::frameValue(8));
+
+    std::filesystem::remove(fixture.dir() / "5-0-2.jpg");
+    std::filesystem::remove(fixture.dir() / "frame 6.png");
+    const int variant[8] = {0, 1, 2, 3, 0, 2, 1, 0};
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(fitTextureVariants(lean.get(), variant, {5, 4}));
+    EXPECT_FALSE(fitFrameMask(lean.get(), 6, {5, 4}));
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("\"5-0-2.jpg\""), std::string::npos) << log;
+    EXPECT_NE(log.find("\"frame 6.png\""), std::string::npos) << log;
+
+    const int outOfRange[8] = {0, 0, 0, 4, 0, 0, 0, 0};
+    EXPECT_NE(assertionMessage([&] {
+                  fitTextureVariants(lean.get(), outOfRange, {5, 4});
+              }).find("variant[level]"),
+              std::string::npos);
+}
+
 // --- Frames and alpha ------------------------------------------------------
 
 TEST(Frames, FrameTypePicksTheMask)
@@ -768,6 +859,34 @@ TEST(Outline, FollowsADiagonalEdge)
     }
     EXPECT_EQ(outline.at<uint8_t>(70, 10), 255);
     EXPECT_EQ(outline.at<uint8_t>(10, 70), 255);
+}
+
+// Past the tuned size the layer is made smaller and enlarged: its strokes
+// must still sit on the photo's edges (on their dark side, as wide as the
+// enlargement makes them), all the way to the far side.
+TEST(Outline, ALargePhotosStrokesStayOnItsEdges)
+{
+    cv::Mat photo(1200, 2100, CV_8UC3, cv::Scalar::all(210));
+    photo.colRange(0, 1500).setTo(cv::Scalar::all(50));
+    photo.rowRange(900, 1200).setTo(cv::Scalar::all(50));
+    cv::Mat outline(photo.size(), CV_8UC1);
+    computeOutline(photo, outline);
+    for (int r : {100, 500, 850}) {
+        double darkest = 255;
+        cv::Point at;
+        cv::minMaxLoc(outline.row(r), &darkest, nullptr, &at);
+        EXPECT_LT(darkest, 180) << "row " << r;
+        EXPECT_LE(std::abs(at.x - 1499), 8) << "row " << r;
+    }
+    for (int c : {1700, 2000}) {
+        double darkest = 255;
+        cv::Point at;
+        cv::minMaxLoc(outline.col(c), &darkest, nullptr, &at);
+        EXPECT_LT(darkest, 180) << "column " << c;
+        EXPECT_LE(std::abs(at.y - 899), 8) << "column " << c;
+    }
+    EXPECT_EQ(outline.at<uint8_t>(300, 600), 255);
+    EXPECT_EQ(outline.at<uint8_t>(300, 1900), 255);
 }
 
 TEST(Outline, ApplyMultipliesTheLayerInAtTheAmount)

@@ -1,11 +1,11 @@
 // strakel-quality: how faithful our drawings are to their photos, next to
 // G'MIC's pencilbw filter when it is installed.
 //
-//   strakel-quality [--seed N] [--outline N] [--full-decode] [--no-gmic] [--save DIR] PHOTO...
+//   strakel-quality [--seed N] [--outline N] [--size N] [--full-decode] [--no-gmic] [--save DIR] PHOTO...
 //
 // Draws every photo the way the application does at its default settings,
 // without a frame and with a fixed seed (--outline overrides the outline
-// strength), and prints per photo and as a mean:
+// strength, --size the drawing size), and prints per photo and as a mean:
 // tone r and mean absolute error (grey levels), contour F1, the dark
 // structure (r where the photo is dark) and the black level (2nd percentile
 // of the grey; the photo's beside the size) (see QualityMetrics.h). --save writes each drawing (and the peer's) to DIR.
@@ -91,8 +91,10 @@ cv::Mat bgrOf(const cv::Mat& rgba)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: strakel-quality [--seed N] [--outline 0-100] [--full-decode] [--no-gmic] [--save DIR] "
-                         "PHOTO...\n");
+    std::fprintf(stderr,
+                 "usage: strakel-quality [--seed N] [--outline 0-100] [--size 1-30] [--full-decode] [--no-gmic] "
+                 "[--save DIR] "
+                 "PHOTO...\n");
     return 2;
 }
 
@@ -102,6 +104,7 @@ int main(int argc, char** argv)
 {
     unsigned seed = 1;
     int outline = DocumentCore::kDefaultOutline;
+    int size = DocumentCore::kDefaultSizeTenths;
     bool peer = true;
     bool fullDecode = false;
     std::string saveDir;
@@ -112,6 +115,8 @@ int main(int argc, char** argv)
             seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         else if (arg == "--outline" && i + 1 < argc)
             outline = std::atoi(argv[++i]);
+        else if (arg == "--size" && i + 1 < argc)
+            size = std::atoi(argv[++i]);
         else if (arg == "--no-gmic")
             peer = false;
         else if (arg == "--full-decode")
@@ -146,6 +151,10 @@ int main(int argc, char** argv)
         DocumentCore core;
         core.setFrameType(0);
         if (const Status set = core.setOutline(outline); !set) {
+            std::fprintf(stderr, "strakel-quality: %s\n", set.message().toLocal8Bit().constData());
+            return 2;
+        }
+        if (const Status set = core.setSizeTenths(size); !set) {
             std::fprintf(stderr, "strakel-quality: %s\n", set.message().toLocal8Bit().constData());
             return 2;
         }
