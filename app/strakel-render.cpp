@@ -19,13 +19,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLoggingCategory>
 #include <QString>
 
 #include "Source/ResourceCache.h"
-#include "app/RenderRules.h"
 #include "controller/DocumentCore.h"
+#include "controller/PhotoDrawing.h"
+#include "controller/RenderRules.h"
 #include "platform/DrawingRanges.h"
 #include "platform/ImageWriter.h"
 
@@ -288,71 +288,29 @@ private:
 
 bool render(const Options& options, const strakel::render::Planned& job, Reporter& reporter, strakel::WriteFault& fault)
 {
-    fault = strakel::WriteFault::None;
-    DocumentCore core;
-    core.setBrightness(options.brightness);
-    core.setFrameType(options.frame);
-    core.setColor(options.color);
-    core.setTransparent(options.transparent);
-    core.setOutline(options.outline);
-    strakel::Status step = core.setSizeTenths(options.size);
-    if (step)
-        step = core.openImageURL(job.input);
-    for (const QString& warning : core.openWarnings())
+    strakel::PhotoDrawingJob drawing;
+    drawing.input = job.input;
+    drawing.output = job.output;
+    drawing.settings.brightness = options.brightness;
+    drawing.settings.sizeTenths = options.size;
+    drawing.settings.frameType = options.frame;
+    drawing.settings.color = options.color;
+    drawing.settings.transparent = options.transparent;
+    drawing.settings.outline = options.outline;
+    drawing.seed = options.seed;
+    drawing.format = options.format;
+    drawing.quality = options.quality;
+    const strakel::PhotoDrawingOutcome outcome = strakel::drawPhotoFile(drawing);
+    fault = outcome.fault;
+    for (const QString& warning : outcome.openWarnings)
         reporter.warned(job.input, warning);
-    if (step)
-        step = core.createBuffersWithImage(core.photo(), core.sizeTenths());
-    if (step) {
-        // Reseed, draw and frame as one step, so that another file's engine
-        // creation (which reseeds from the clock) or drawing cannot take
-        // draws from this one's sequence.
-        std::lock_guard lock(DocumentCore::randomGeneratorMutex());
-        if (options.seed)
-            srandom(*options.seed);
-        step = core.renderDrawings(core.sketchPara());
-        if (step)
-            step = core.updateResultImageFromLevel(0);
-    }
-    if (!step) {
-        reporter.failed(job.input, step.message());
+    if (!outcome.status) {
+        reporter.failed(job.input, outcome.status.message());
         return false;
     }
-
-    strakel::SaveOptions save;
-    save.format = options.format;
-    save.quality = options.quality;
-    save.photo = core.imageProperties().photoResolution();
-    const strakel::Status saved =
-        strakel::saveImageToPath(core.resultImage(), job.output, save, core.imageProperties(), &fault);
-    if (!saved) {
-        // The writer's reason says what could not be done with the file.
-        reporter.failed(job.input,
-                        saved.withContext(Text::tr("The drawing was not saved to %1.").arg(job.output)).message());
-        return false;
-    }
-    if (!saved.message().isEmpty())
-        reporter.warned(job.input, saved.message());
+    if (!outcome.status.message().isEmpty())
+        reporter.warned(job.input, outcome.status.message());
     return true;
-}
-
-// The estimated peak memory of drawing the photo, from its header alone (0
-// when the header cannot be read: the decoder will refuse the file).
-int64_t peakEstimateOf(const QString& photo, int sizeTenths)
-{
-    QImageReader reader(photo);
-    reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
-    if (!size.isValid())
-        return 0;
-    return strakel::render::peakEstimate(size,
-                                         DocumentCore::rasterSize(DocumentCore::currentSketchSize(size, sizeTenths)));
-}
-
-int64_t availableMemoryNow()
-{
-    QFile meminfo(QStringLiteral("/proc/meminfo"));
-    // A proc file reports no size: read to the end, not by size.
-    return meminfo.open(QIODevice::ReadOnly) ? strakel::render::availableMemory(meminfo.readAll()) : 0;
 }
 
 } // namespace
@@ -411,7 +369,7 @@ int main(int argc, char** argv)
                 QStringLiteral("drawn as %1: the plain name is taken by the drawing of %2").arg(job.output, job.clash));
         }
         drawable.push_back(i);
-        estimates.push_back(peakEstimateOf(job.input, options.size));
+        estimates.push_back(strakel::peakEstimateOfFile(job.input, options.size));
     }
 
     // As many at once as asked (else one per core), and no more than the
@@ -419,7 +377,8 @@ int main(int argc, char** argv)
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const size_t maxJobs = options.jobs > 0 ? static_cast<size_t>(options.jobs) : cores;
     const size_t workers = std::min(drawable.size(), maxJobs);
-    strakel::render::JobGate gate(std::move(estimates), strakel::render::memoryBudget(availableMemoryNow()), maxJobs);
+    strakel::render::JobGate gate(std::move(estimates), strakel::render::memoryBudget(strakel::availableMemoryNow()),
+                                  maxJobs);
 
     // The hatching textures decode on the other cores while the first photo
     // decodes here; the first engine then only fits them to its size.

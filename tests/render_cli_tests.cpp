@@ -21,7 +21,7 @@
 
 #include <unistd.h>
 
-#include "app/RenderRules.h"
+#include "controller/RenderRules.h"
 #include "platform/DrawingRanges.h"
 #include "platform/ImageDecoder.h"
 #include "support/FixtureResources.h"
