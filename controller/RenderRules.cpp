@@ -112,7 +112,7 @@ std::vector<Planned> planOutputs(const std::vector<Source>& sources, const QStri
             plan.push_back(p);
             continue;
         }
-        const QString base = QFileInfo(source.path).completeBaseName();
+        const QString base = QFileInfo(source.path).completeBaseName() + QStringLiteral("-drawing");
         auto named = [&](const QString& name) { return QDir(outDir).filePath(name + '.' + extension); };
         if (!outDir.isEmpty())
             p.output = named(base);

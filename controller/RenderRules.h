@@ -49,9 +49,10 @@ struct Planned {
 };
 
 // The drawing of each source: `output` when given (one source), otherwise
-// `outDir`/<photo's name>.<extension>. A drawing never replaces one of the
-// photos (refused, with the reason) or an earlier one's drawing: that one
-// gets the first free numbered name instead (home.png, home-2.png, home-3.png).
+// `outDir`/<photo's name>-drawing.<extension>, as the window's Save names it.
+// A drawing never replaces one of the photos (refused, with the reason) or
+// an earlier one's drawing: that one gets the first free numbered name
+// instead (home-drawing.png, home-drawing-2.png, home-drawing-3.png).
 std::vector<Planned> planOutputs(const std::vector<Source>& sources, const QString& output, const QString& outDir,
                                  const QString& extension);
 

@@ -91,7 +91,7 @@ TEST_F(HostileImages, StrakelRenderDrawsEveryPhotoAndNamesEachRefusal)
 
     for (const auto& c : table) {
         SCOPED_TRACE(c.name);
-        const QString drawing = dir.filePath("out/" + QFileInfo(file(c)).completeBaseName() + ".png");
+        const QString drawing = dir.filePath("out/" + QFileInfo(file(c)).completeBaseName() + "-drawing.png");
         if (c.refusal) {
             EXPECT_TRUE(err.contains(file(c) + ": ")) << err.toStdString();
             const qsizetype line = err.indexOf(file(c) + ": ");

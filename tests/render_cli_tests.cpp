@@ -103,11 +103,11 @@ TEST_F(RenderCommand, DrawsEveryInputAtItsWorkingSize)
     EXPECT_EQ(lineCount(r.err), 1) << r.err.toStdString();
     EXPECT_TRUE(endsWithSummary(r.err, "2 drawings in out")) << r.err.toStdString();
 
-    const DecodedImage astronaut = decodeImageFile(dir.filePath("out/astronaut.png"));
+    const DecodedImage astronaut = decodeImageFile(dir.filePath("out/astronaut-drawing.png"));
     ASSERT_TRUE(astronaut.ok()) << astronaut.status.message().toStdString();
     EXPECT_EQ(astronaut.image.size(), QSize(512, 512));
     EXPECT_FALSE(astronaut.image.hasAlphaChannel() && astronaut.image.pixel(0, 0) >> 24 != 255);
-    const DecodedImage wide = decodeImageFile(dir.filePath("out/wide.png"));
+    const DecodedImage wide = decodeImageFile(dir.filePath("out/wide-drawing.png"));
     ASSERT_TRUE(wide.ok());
     EXPECT_EQ(wide.image.size(), QSize(1024, 512));
 }
@@ -159,7 +159,7 @@ TEST_F(RenderCommand, TheSameSeedGivesTheSameDrawingsAtAnyParallelism)
     ASSERT_EQ(other.status, 0) << text(other);
     int differing = 0;
     for (int i = 0; i < 6; ++i) {
-        const QString name = QStringLiteral("/p%1.png").arg(i);
+        const QString name = QStringLiteral("/p%1-drawing.png").arg(i);
         const QByteArray single = bytes(dir.path() + "/jobs1" + name);
         ASSERT_FALSE(single.isEmpty());
         EXPECT_EQ(single, bytes(dir.path() + "/jobs3" + name)) << name.toStdString();
@@ -189,23 +189,22 @@ TEST_F(RenderCommand, FailedInputsAreNamedAndTheRestIsDrawn)
         << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(dir.filePath("missing.png") + ": “missing.png” cannot be read")) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(dir.filePath("empty.png") + ": “empty.png” is empty.")) << r.err.toStdString();
-    EXPECT_TRUE(decodeImageFile(dir.filePath("out/good.png")).ok());
-    EXPECT_FALSE(QFile::exists(dir.filePath("out/letter.png")));
+    EXPECT_TRUE(decodeImageFile(dir.filePath("out/good-drawing.png")).ok());
+    EXPECT_FALSE(QFile::exists(dir.filePath("out/letter-drawing.png")));
 }
 
 TEST_F(RenderCommand, NeverWritesOverItsInputAndNumbersClashingDrawings)
 {
-    const QString input = photo("same.png", {40, 30});
+    const QString input = photo("same-drawing.png", {40, 30});
     const QByteArray before = bytes(input);
     QDir(dir.path()).mkdir("b");
     const QString twin = photo("b/same.jpg", {40, 30});
 
-    // Both drawings would be same.png: the photo itself, and the photo of another input.
+    // The twin's drawing would be same-drawing.png: the photo of another input.
     for (const QStringList& order : {QStringList{input, twin}, QStringList{twin, input}}) {
         const Outcome r = run(QStringList{"--out-dir", dir.path()} + order);
         EXPECT_EQ(r.status, 1) << text(r);
         EXPECT_EQ(bytes(input), before);
-        EXPECT_TRUE(r.err.contains("would replace the photo itself")) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains("would replace the photo " + input)) << r.err.toStdString();
     }
     QDir(dir.path()).mkdir("c");
@@ -213,13 +212,13 @@ TEST_F(RenderCommand, NeverWritesOverItsInputAndNumbersClashingDrawings)
     const Outcome r = run({"--out-dir", "out", twin, other});
     EXPECT_EQ(r.status, 0) << text(r);
     EXPECT_TRUE(r.err.startsWith("strakel-render: " + other
-                                 + ": drawn as out/same-2.png: the plain name is taken by "
+                                 + ": drawn as out/same-drawing-2.png: the plain name is taken by "
                                    "the drawing of "
                                  + twin + "\n"))
         << r.err.toStdString();
     EXPECT_TRUE(endsWithSummary(r.err, "2 drawings in out", "; 1 renamed")) << r.err.toStdString();
-    EXPECT_TRUE(decodeImageFile(dir.filePath("out/same.png")).ok());
-    EXPECT_TRUE(decodeImageFile(dir.filePath("out/same-2.png")).ok());
+    EXPECT_TRUE(decodeImageFile(dir.filePath("out/same-drawing.png")).ok());
+    EXPECT_TRUE(decodeImageFile(dir.filePath("out/same-drawing-2.png")).ok());
 }
 
 TEST_F(RenderCommand, AFolderIsDrawnPhotoByPhoto)
@@ -236,14 +235,14 @@ TEST_F(RenderCommand, AFolderIsDrawnPhotoByPhoto)
     EXPECT_EQ(flat.status, 0) << text(flat);
     EXPECT_EQ(lineCount(flat.err), 1) << flat.err.toStdString();
     EXPECT_TRUE(endsWithSummary(flat.err, "2 drawings in flat")) << flat.err.toStdString();
-    EXPECT_EQ(QDir(dir.filePath("flat")).entryList(QDir::Files), QStringList({"a.png", "b.png"}));
+    EXPECT_EQ(QDir(dir.filePath("flat")).entryList(QDir::Files), QStringList({"a-drawing.png", "b-drawing.png"}));
 
     // The subfolder's a.png comes after the folder's own a.jpg, so it is the one renamed.
     const Outcome deep = run({"--recursive", "--out-dir", "deep", "album"});
     EXPECT_EQ(deep.status, 0) << text(deep);
-    EXPECT_TRUE(deep.err.contains("album/trip/a.png: drawn as deep/a-2.png")) << deep.err.toStdString();
+    EXPECT_TRUE(deep.err.contains("album/trip/a.png: drawn as deep/a-drawing-2.png")) << deep.err.toStdString();
     EXPECT_TRUE(endsWithSummary(deep.err, "3 drawings in deep", "; 1 renamed")) << deep.err.toStdString();
-    const DecodedImage portrait = decodeImageFile(dir.filePath("deep/a-2.png"));
+    const DecodedImage portrait = decodeImageFile(dir.filePath("deep/a-drawing-2.png"));
     ASSERT_TRUE(portrait.ok());
     EXPECT_EQ(portrait.image.size(), QSize(32, 48));
 
@@ -391,7 +390,7 @@ TEST_F(RenderCommand, AFullDiskStartsNoFurtherPhotoAndNamesThoseNotDrawn)
             "unshare");
     EXPECT_EQ(r.status, 1) << text(r);
     EXPECT_TRUE(r.err.contains(photos[0] + ": The drawing was not saved to " + full
-                               + "/a.png. "
+                               + "/a-drawing.png. "
                                  "The file cannot be written: No space left on device.\n"))
         << r.err.toStdString();
     for (int i = 1; i < 4; ++i)
@@ -478,18 +477,17 @@ TEST(RenderRules, ClashingDrawingNamesGetNumbersAndPhotosAreNeverReplaced)
     } cases[] = {
         {{"a/home.jpg", "b/home.png", "c/home.tif", "d/tree.jpg"},
          "out",
-         {"out/home.png", "out/home-2.png < a/home.jpg", "out/home-3.png < a/home.jpg", "out/tree.png"}},
+         {"out/home-drawing.png", "out/home-drawing-2.png < a/home.jpg", "out/home-drawing-3.png < a/home.jpg",
+          "out/tree-drawing.png"}},
         // A numbered name that is itself taken, by a photo or by an earlier drawing, is skipped.
-        {{"a/home.jpg", "b/home.jpg", "out/home-2.png"},
+        {{"a/home.jpg", "out/home-drawing-2.png", "b/home.jpg"},
          "out",
-         {"out/home.png", "out/home-3.png < a/home.jpg", "!The drawing would replace the photo itself at"}},
-        {{"a/home-2.jpg", "a/home.jpg", "b/home.jpg"},
+         {"out/home-drawing.png", "out/home-drawing-2-drawing.png", "out/home-drawing-3.png < a/home.jpg"}},
+        {{"a/home-drawing-2.jpg", "a/home.jpg", "b/home.jpg"},
          "out",
-         {"out/home-2.png", "out/home.png", "out/home-3.png < a/home.jpg"}},
+         {"out/home-drawing-2-drawing.png", "out/home-drawing.png", "out/home-drawing-2.png < a/home.jpg"}},
         // Drawing into the photos' own folder: a photo is never replaced, nor renamed around.
-        {{"p/same.png", "q/same.jpg"},
-         "p",
-         {"!The drawing would replace the photo itself", "!would replace the photo"}},
+        {{"p/same-drawing.png", "q/same.jpg"}, "p", {"p/same-drawing-drawing.png", "!would replace the photo"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.photos.join(' ').toStdString());
