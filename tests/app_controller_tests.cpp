@@ -94,18 +94,7 @@ bool waitUntil(Predicate done)
     return done();
 }
 
-// Runs the event loop until something shows; the limit only keeps a broken build from hanging.
-template <typename Predicate>
-bool processUntil(Predicate done, int limitMs = 20000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < limitMs) {
-        QApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-}
+using strakel::test::processUntil;
 
 // Holds jobs of a kind at their start until released, or makes them throw.
 class Gate {

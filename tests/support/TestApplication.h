@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 namespace strakel::test {
 
@@ -10,5 +13,18 @@ namespace strakel::test {
 // unless the environment names another. Its argument vector lives as long as
 // the process, as Qt requires. Call once per process.
 std::unique_ptr<QApplication> makeTestApplication(const char* name);
+
+// Runs the event loop until something shows; the limit only keeps a broken build from hanging.
+template <typename Predicate>
+bool processUntil(Predicate done, int limitMs = 20000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < limitMs) {
+        QApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
 
 } // namespace strakel::test
