@@ -3,10 +3,12 @@
 // user would otherwise reach for, and a tight cvtColor-plus-gather loop, the
 // practical limit), and the ratios the project holds itself to.
 //
-//   strakel-bench [--quick] [--app]
+//   strakel-bench [--quick] [--app | --batch]
 //
 // --app measures only the application's start-up and response (under
-// QT_QPA_PLATFORM=offscreen unless another platform is set).
+// QT_QPA_PLATFORM=offscreen unless another platform is set); --batch only
+// File ▸ Draw Many Photos… against strakel-render (20 generated photos of
+// 12 MP, medians of 3 runs in turn; 6 photos once with --quick).
 //
 // Uses the resource folder the application uses. Open-to-file and peak memory
 // run strakel-render (next to this executable) on a generated 12-megapixel JPEG.
@@ -55,6 +57,8 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 int runs = 15;
+int batchPhotos = 20;
+int batchRounds = 3;
 
 double timeMs(const std::function<void()>& step)
 {
@@ -296,6 +300,28 @@ CliFigures measureOpenToFile()
 
 } // namespace
 
+// Draw Many Photos in the window against strakel-render, both at their
+// defaults, on photos generated here (one JPEG, copied). Needs the QApplication.
+void batchRows()
+{
+    const bench::BatchFigures b = bench::measureBatch(executableDirectory().string(), batchPhotos, batchRounds, runs);
+    std::printf("\n  %-46s %10s\n",
+                QStringLiteral("%1 photos of %2 MP, generated").arg(b.photos).arg(b.megapixels).toUtf8().constData(),
+                "ms");
+    if (b.renderStatus != 0 || b.windowDrawn != b.photos)
+        std::printf("  strakel-render status %d, the window drew %d of %d\n", b.renderStatus, b.windowDrawn, b.photos);
+    row("strakel-render --out-dir (process start -> end)", b.renderMs);
+    row(QStringLiteral("strakel-render --jobs %1, as the window's batch").arg(b.batchJobs).toUtf8().constData(),
+        b.renderSameJobsMs);
+    row("window: Draw Many Photos, Draw -> summary", b.windowMs);
+    row("Lighter/Darker -> drawing shown, during it", b.keyToDrawing);
+    row("  the slowest press", b.worstKeyToDrawing);
+    std::printf("\nratios\n");
+    ratio("window batch / strakel-render", b.windowMs / b.renderMs, "x", "<=", 1.10);
+    ratio("window batch / strakel-render, as many at once", b.windowMs / b.renderSameJobsMs, "x", "<=", 1.10);
+    ratio("key -> drawing shown during a batch, slowest", b.worstKeyToDrawing, "ms", "<=", 100);
+}
+
 // Start-up and response of the application, with their targets.
 void appFigures(int argc, char** argv)
 {
@@ -322,16 +348,23 @@ void appFigures(int argc, char** argv)
     ratio("key -> drawing shown, slowest", f.worstKeyToDrawing, "ms", "<=", 50);
     ratio("undo -> drawing shown, median", f.undoToDrawing, "ms", "<=", 30);
     ratio("memory of 50 undo steps", f.historyMb, "MB", "<=", 20);
+
+    batchRows();
 }
 
 int main(int argc, char** argv)
 {
     bool appOnly = false;
+    bool batchOnly = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--quick") == 0)
+        if (std::strcmp(argv[i], "--quick") == 0) {
             runs = 5;
-        else if (std::strcmp(argv[i], "--app") == 0)
+            batchPhotos = 6;
+            batchRounds = 1;
+        } else if (std::strcmp(argv[i], "--app") == 0)
             appOnly = true;
+        else if (std::strcmp(argv[i], "--batch") == 0)
+            batchOnly = true;
     }
     if (pathForResource("0-0-0", "jpg").empty()) {
         std::fprintf(stderr, "strakel-bench: no resource folder with textures (set STRAKEL_RESOURCES)\n");
@@ -339,6 +372,13 @@ int main(int argc, char** argv)
     }
     if (appOnly) {
         appFigures(argc, argv);
+        return 0;
+    }
+    if (batchOnly) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        batchRows();
         return 0;
     }
 
