@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -69,10 +70,13 @@ void writePhoto(const QString& path, cv::Size size)
 
 // The real window and controller in this process, shown offscreen, with
 // the timing log watched: each "change -> drawing shown" goes to `record`
-// (when set), and waitShown() waits for the next drawing shown.
+// (when set), and waitShown() waits for the next drawing shown. The waits
+// run the event loop as the application does, asleep between events: a
+// loop of processEvents calls would take a core from the drawing threads.
 struct WatchedWindow {
     std::vector<double>* record = nullptr;
     bool shown = false;
+    QEventLoop* waiting = nullptr;
     Controller controller;
     ControllerWindow window{&controller};
 
@@ -81,8 +85,11 @@ struct WatchedWindow {
         timing::setObserver([this](std::string_view what, double ms) {
             if (what == "change -> drawing shown" && record)
                 record->push_back(ms);
-            if (what == "change -> drawing shown" || what == "first drawing shown")
+            if (what == "change -> drawing shown" || what == "first drawing shown") {
                 shown = true;
+                if (waiting)
+                    waiting->quit();
+            }
         });
         window.resize(1280, 800);
         window.show();
@@ -93,10 +100,13 @@ struct WatchedWindow {
     // False when no drawing was shown within 10 s.
     bool waitShown()
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (!shown && clock.elapsed() < 10000)
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        if (!shown) {
+            QEventLoop loop;
+            QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+            waiting = &loop;
+            loop.exec();
+            waiting = nullptr;
+        }
         const bool ok = shown;
         shown = false;
         return ok;
@@ -288,8 +298,11 @@ BatchFigures measureBatch(const std::string& binDirectory, int photos, int round
                 if (!waitShown())
                     break;
             }
-            while (dialog->isRunning())
-                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            if (dialog->isRunning()) {
+                QEventLoop loop;
+                QObject::connect(&dialog->batch(), &PhotoBatch::finished, &loop, &QEventLoop::quit);
+                loop.exec();
+            }
             return static_cast<double>(clock.nsecsElapsed()) / 1e6;
         };
         // In turn, so that what else the machine does weighs on each alike:
