@@ -176,6 +176,14 @@ void allocateFittedResources(PencilEngine& engine, cv::Size size)
 
 PencilEngine* createPencilEngine(const cv::Mat& source)
 {
+    PencilEngine* engine = createPencilEngineKeepingSeed(source);
+    if (engine)
+        srandom(static_cast<unsigned>(time(nullptr)));
+    return engine;
+}
+
+PencilEngine* createPencilEngineKeepingSeed(const cv::Mat& source)
+{
     STRAKEL_ASSERT(source.rows > 0 && source.cols > 0);
     auto engine = std::make_unique<PencilEngine>();
     engine->para = SketchPara{};
@@ -213,8 +221,6 @@ PencilEngine* createPencilEngine(const cv::Mat& source)
         logLine(line);
         return nullptr;
     }
-
-    srandom(static_cast<unsigned>(time(nullptr)));
     return engine.release();
 }
 

@@ -1,5 +1,7 @@
 #include "controller/WorkingSet.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <new>
 
 #include <QFileInfo>
@@ -104,10 +106,17 @@ Status buildWorkingSet(const WorkingPhoto& photo, int sizeTenths, WorkingSet& se
 
 Status createEngine(WorkingSet& set)
 {
-    std::lock_guard lock(DocumentCore::randomGeneratorMutex());
     set.engine.reset();
     try {
-        set.engine.reset(createPencilEngine(set.source));
+        // The fitting draws nothing from the generator: only the reseed that
+        // ends an engine's creation holds it, so that a drawing made
+        // meanwhile (the window's, while a batch creates engines) need not
+        // wait for the whole fitting.
+        set.engine.reset(createPencilEngineKeepingSeed(set.source));
+        if (set.engine) {
+            std::lock_guard lock(DocumentCore::randomGeneratorMutex());
+            srandom(static_cast<unsigned>(time(nullptr)));
+        }
     } catch (const cv::Exception& e) {
         return fail(Text::tr("The sketch engine cannot be created: %1.").arg(libraryText(e)));
     } catch (const std::bad_alloc&) {
