@@ -206,6 +206,14 @@ void allocateFittedResources(PencilEngine& engine, cv::Size size)
 
 PencilEngine* createPencilEngine(const cv::Mat& source)
 {
+    PencilEngine* engine = createPencilEngineKeepingSeed(source);
+    if (engine)
+        srandom(static_cast<unsigned>(time(nullptr)));
+    return engine;
+}
+
+PencilEngine* createPencilEngineKeepingSeed(const cv::Mat& source)
+{
     STRAKEL_ASSERT(source.rows > 0 && source.cols > 0);
     auto engine = std::make_unique<PencilEngine>();
     engine->para = SketchPara{};
@@ -234,8 +242,6 @@ PencilEngine* createPencilEngine(const cv::Mat& source)
         logMissingResources(first, missing);
         return nullptr;
     }
-
-    srandom(static_cast<unsigned>(time(nullptr)));
     return engine.release();
 }
 

@@ -27,6 +27,10 @@ struct PencilEngine { cv::Mat texture[8][4]; cv::Mat frame[9]; uint8_t toneLevel
 // Returns nullptr (and logs a "***" line naming the file) when a resource is missing or undecodable.
 // Reseeds the process-wide random() generator with the current time.
 PencilEngine* createPencilEngine(const cv::Mat& source);
+// The same engine, leaving random() as it was: for a caller that guards the
+// generator only around its own reseed, not across the whole fitting.
+// source: any non-empty matrix, as for createPencilEngine.
+PencilEngine* createPencilEngineKeepingSeed(const cv::Mat& source);
 
 // Copies all of para into engine->para. engine: non-null.
 void setSketchPara(PencilEngine* engine, SketchPara para);

@@ -24,12 +24,13 @@
 #include <QLoggingCategory>
 #include <QString>
 
-#include "app/RenderRules.h"
 #include "controller/DocumentCore.h"
 #include "controller/DrawingSettingsFile.h"
 #include "controller/PaperSize.h"
+#include "controller/PhotoDrawing.h"
 #include "controller/PrintJob.h"
 #include "controller/RememberedSettings.h"
+#include "controller/RenderRules.h"
 #include "platform/DrawingRanges.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ImageWriter.h"
@@ -481,69 +482,41 @@ bool render(const Options& options, const strakel::render::Planned& job, Reporte
     if (options.print)
         return renderPrint(options, job, reporter, fault);
 
-    DocumentCore core;
-    const strakel::DrawingSettings& drawing = options.drawing;
-    core.setBrightness(drawing.brightness);
-    core.setFrameType(drawing.frameType);
-    core.setColor(drawing.color);
-    core.setTransparent(drawing.transparent);
-    strakel::Status step = core.setOutline(drawing.outline);
-    if (step)
-        step = core.setSizeTenths(drawing.sizeTenths);
-    if (step)
-        step = core.openImageURL(job.input);
-    for (const QString& warning : core.openWarnings())
+    strakel::PhotoDrawingJob drawing;
+    drawing.input = job.input;
+    drawing.output = job.output;
+    drawing.settings = options.drawing;
+    drawing.seed = options.seed;
+    drawing.format = options.format;
+    drawing.quality = options.quality;
+    const strakel::PhotoDrawingOutcome outcome = strakel::drawPhotoFile(drawing);
+    fault = outcome.fault;
+    for (const QString& warning : outcome.openWarnings)
         reporter.warned(job.input, warning);
-    if (step)
-        step = core.createBuffersWithImage(core.photo(), core.sizeTenths());
-    if (step) {
-        // Reseed, draw and frame as one step, so that another file's engine
-        // creation (which reseeds from the clock) or drawing cannot take
-        // draws from this one's sequence.
-        std::lock_guard lock(DocumentCore::randomGeneratorMutex());
-        if (options.seed)
-            srandom(*options.seed);
-        step = core.renderDrawings(core.sketchPara());
-        if (step)
-            step = core.updateResultImageFromLevel(0);
-    }
-    if (!step) {
-        reporter.failed(job.input, step.message());
+    if (!outcome.status) {
+        reporter.failed(job.input, outcome.status.message());
         return false;
     }
-
-    strakel::SaveOptions save;
-    save.format = options.format;
-    save.quality = options.quality;
-    save.photo = core.imageProperties().photoResolution();
-    return saveDrawing(core.resultImage(), job, save, core.imageProperties(), reporter, fault);
+    if (!outcome.status.message().isEmpty())
+        reporter.warned(job.input, outcome.status.message());
+    return true;
 }
 
 // The estimated peak memory of drawing the photo, from its header alone (0
 // when the header cannot be read: the decoder will refuse the file).
 int64_t peakEstimateOf(const QString& photo, const Options& options)
 {
+    if (!options.print)
+        return strakel::peakEstimateOfFile(photo, options.drawing.sizeTenths);
     QImageReader reader(photo);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
     if (!size.isValid())
         return 0;
-    if (options.print) {
-        // A JPEG decodes only as far as the print needs.
-        const QSize print = printPlanOf(options, size).drawingPixels;
-        const int reduction = reader.format() == "jpeg" ? strakel::jpegReduction(size, print) : 1;
-        return strakel::render::printPeakEstimate((size + QSize(reduction - 1, reduction - 1)) / reduction, print);
-    }
-    const int sizeTenths = options.drawing.sizeTenths;
-    return strakel::render::peakEstimate(size,
-                                         DocumentCore::rasterSize(DocumentCore::currentSketchSize(size, sizeTenths)));
-}
-
-int64_t availableMemoryNow()
-{
-    QFile meminfo(QStringLiteral("/proc/meminfo"));
-    // A proc file reports no size: read to the end, not by size.
-    return meminfo.open(QIODevice::ReadOnly) ? strakel::render::availableMemory(meminfo.readAll()) : 0;
+    // A JPEG decodes only as far as the print needs.
+    const QSize print = printPlanOf(options, size).drawingPixels;
+    const int reduction = reader.format() == "jpeg" ? strakel::jpegReduction(size, print) : 1;
+    return strakel::render::printPeakEstimate((size + QSize(reduction - 1, reduction - 1)) / reduction, print);
 }
 
 } // namespace
@@ -629,7 +602,8 @@ int main(int argc, char** argv)
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const size_t maxJobs = options.jobs > 0 ? static_cast<size_t>(options.jobs) : cores;
     const size_t workers = std::min(drawable.size(), maxJobs);
-    strakel::render::JobGate gate(std::move(estimates), strakel::render::memoryBudget(availableMemoryNow()), maxJobs);
+    strakel::render::JobGate gate(std::move(estimates), strakel::render::memoryBudget(strakel::availableMemoryNow()),
+                                  maxJobs);
 
     std::atomic<size_t> failedDrawing{0};
     auto work = [&] {

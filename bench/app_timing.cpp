@@ -8,22 +8,28 @@
 #include <algorithm>
 #include <malloc.h>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "controller/BatchDialog.h"
 #include "controller/Controller.h"
 #include "controller/ControllerWindow.h"
+#include "controller/DesktopCommands.h"
 #include "mask/MaskedImageView.h"
 #include "platform/ResourceLookup.h"
 #include "platform/TimingLog.h"
@@ -64,6 +70,51 @@ void writePhoto(const QString& path, cv::Size size)
     cv::resize(photo, photo, size, 0, 0, cv::INTER_CUBIC);
     cv::imwrite(path.toStdString(), photo, {cv::IMWRITE_JPEG_QUALITY, 92});
 }
+
+// The real window and controller in this process, shown offscreen, with
+// the timing log watched: each "change -> drawing shown" goes to `record`
+// (when set), and waitShown() waits for the next drawing shown. The waits
+// run the event loop as the application does, asleep between events: a
+// loop of processEvents calls would take a core from the drawing threads.
+struct WatchedWindow {
+    std::vector<double>* record = nullptr;
+    bool shown = false;
+    QEventLoop* waiting = nullptr;
+    Controller controller;
+    ControllerWindow window{&controller};
+
+    WatchedWindow()
+    {
+        timing::setObserver([this](std::string_view what, double ms) {
+            if (what == "change -> drawing shown" && record)
+                record->push_back(ms);
+            if (what == "change -> drawing shown" || what == "first drawing shown") {
+                shown = true;
+                if (waiting)
+                    waiting->quit();
+            }
+        });
+        window.resize(1280, 800);
+        window.show();
+        controller.applicationDidFinishLaunching();
+    }
+    ~WatchedWindow() { timing::setObserver({}); }
+
+    // False when no drawing was shown within limitMs.
+    bool waitShown(int limitMs = 10000)
+    {
+        if (!shown) {
+            QEventLoop loop;
+            QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+            waiting = &loop;
+            loop.exec();
+            waiting = nullptr;
+        }
+        const bool ok = shown;
+        shown = false;
+        return ok;
+    }
+};
 
 // One start of `strakel photo`: the figure of `what` in its timing log and
 // the time from spawning it to that line; -1 when it never came.
@@ -139,38 +190,19 @@ AppFigures measureApp(const std::string& binDirectory, int runs)
 
     // Response, in this process's own window.
     std::vector<double> responses, undoResponses;
-    bool undoing = false;
-    bool timed = true; // off while the history's memory is measured
-    bool shown = false;
-    timing::setObserver([&](std::string_view what, double ms) {
-        if (what == "change -> drawing shown" && timed)
-            (undoing ? undoResponses : responses).push_back(ms);
-        if (what == "change -> drawing shown" || what == "first drawing shown")
-            shown = true;
-    });
-    auto waitShown = [&](int limitMs = 10000) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!shown && clock.elapsed() < limitMs)
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        const bool ok = shown;
-        shown = false;
-        return ok;
-    };
     // Lets the jobs' threads end and the events they posted run, so
     // that what they freed is freed before memory is read.
     auto settle = [] {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 500)
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QEventLoop loop;
+        QTimer::singleShot(500, &loop, &QEventLoop::quit);
+        loop.exec();
     };
     {
-        Controller controller;
-        ControllerWindow window(&controller);
-        window.resize(1280, 800);
-        window.show();
-        controller.applicationDidFinishLaunching();
+        WatchedWindow watched;
+        Controller& controller = watched.controller;
+        ControllerWindow& window = watched.window;
+        auto waitShown = [&] { return watched.waitShown(); };
+        watched.record = &responses;
         if (controller.openImageURL(wide) && waitShown()) {
             for (int i = 0; i < runs; ++i) {
                 (i % 2 == 0 ? window.ui().actionLighter : window.ui().actionDarker)->trigger();
@@ -178,20 +210,19 @@ AppFigures measureApp(const std::string& binDirectory, int runs)
                     break;
             }
             // Undo walks the same steps back: each draws the earlier drawing again.
-            undoing = true;
+            watched.record = &undoResponses;
             for (int i = 0; i < runs && controller.session().history().canUndo(); ++i) {
                 controller.edits().undoAction()->trigger();
                 if (!waitShown())
                     break;
             }
-            undoing = false;
 
             // What the history costs: 50 steps, half settings and half pen
             // strokes of 200 points, on the 1024 px drawing, measured as the
             // memory that forgetting them gives back (the drawing's own
             // buffers come and go with each render and would drown it).
             DrawingSession& session = controller.session();
-            timed = false;
+            watched.record = nullptr;
             for (int i = 0; i < 50; ++i) {
                 if (i % 2 == 0) {
                     (i % 4 == 0 ? window.ui().actionLighter : window.ui().actionDarker)->trigger();
@@ -216,11 +247,8 @@ AppFigures measureApp(const std::string& binDirectory, int runs)
         // A large photo to size 30 and back, in a window of its own: the
         // time each change takes to show, and whether the memory of the
         // large drawing is given back.
-        Controller controller;
-        ControllerWindow window(&controller);
-        window.resize(1280, 800);
-        window.show();
-        controller.applicationDidFinishLaunching();
+        WatchedWindow watched;
+        Controller& controller = watched.controller;
         if (controller.sizeTenths() != 10)
             controller.setSizeTenths(10);
         // The time from setting the size to its drawing shown, then the
@@ -229,7 +257,7 @@ AppFigures measureApp(const std::string& binDirectory, int runs)
             QElapsedTimer clock;
             clock.start();
             controller.setSizeTenths(sizeTenths);
-            if (!waitShown(20000))
+            if (!watched.waitShown(20000))
                 return false;
             ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
             settle();
@@ -245,17 +273,19 @@ AppFigures measureApp(const std::string& binDirectory, int runs)
         QElapsedTimer opening;
         opening.start();
         bool opened = controller.openImageURL(huge);
-        while (opened && drawingWidth() != 1024 && opening.elapsed() < 20000)
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        while (opened && drawingWidth() != 1024 && opening.elapsed() < 20000) {
+            QEventLoop loop; // sleeps, unlike processEvents with a time limit
+            QTimer::singleShot(20, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
         if (opened && drawingWidth() == 1024) {
-            shown = false;
+            watched.shown = false;
             settle();
             figures.size10Mb = residentMb(false);
             if (changeSize(30, figures.toSize30Ms, figures.size30Mb))
                 changeSize(10, figures.backToSize10Ms, figures.backAtSize10Mb);
         }
     }
-    timing::setObserver({});
     figures.keyToDrawing = median(responses);
     if (!responses.empty()) {
         figures.firstKeyToDrawing = responses.front();
@@ -265,6 +295,93 @@ AppFigures measureApp(const std::string& binDirectory, int runs)
     figures.undoToDrawing = median(undoResponses);
     if (!undoResponses.empty())
         figures.worstUndoToDrawing = *std::max_element(undoResponses.begin(), undoResponses.end());
+    return figures;
+}
+
+BatchFigures measureBatch(const std::string& binDirectory, int photos, int rounds, int keyPresses)
+{
+    BatchFigures figures;
+    QTemporaryDir work;
+    // The dialog remembers its folders: in a store of the bench's own.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, work.filePath("config"));
+    // One 12-megapixel JPEG made here, copied: every photo decodes alike.
+    const QString album = work.filePath("album");
+    QDir().mkpath(album);
+    const cv::Size size(4000, 3000);
+    writePhoto(album + "/photo-00.jpg", size);
+    for (int i = 1; i < photos; ++i)
+        QFile::copy(album + "/photo-00.jpg",
+                    QStringLiteral("%1/photo-%2.jpg").arg(album).arg(i, 2, 10, QLatin1Char('0')));
+    figures.photos = photos;
+    figures.megapixels = size.area() / 1e6;
+    const QString wide = work.filePath("photo-1024.jpg");
+    writePhoto(wide, {1024, 683});
+
+    // strakel-render, as a user runs it, with its default settings; and
+    // drawing as many at once as the window's batch does.
+    figures.batchJobs = static_cast<int>(PhotoBatch::batchJobs(std::thread::hardware_concurrency()));
+    auto render = [&](const QStringList& options, const QString& out) {
+        QProcess process;
+        QElapsedTimer clock;
+        clock.start();
+        process.start(QString::fromStdString(binDirectory + "/strakel-render"),
+                      options + QStringList{"--quiet", "--out-dir", out, album});
+        process.waitForFinished(-1);
+        figures.renderStatus =
+            std::max(figures.renderStatus, process.exitStatus() == QProcess::NormalExit ? process.exitCode() : 99);
+        return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    };
+    std::vector<double> responses, renders, sameJobs, windows;
+    {
+        WatchedWindow watched;
+        Controller& controller = watched.controller;
+        ControllerWindow& window = watched.window;
+        controller.unsavedWork().setPrompt([](QWidget*, const QString&) { return UnsavedWork::Choice::Discard; });
+        controller.applySettings(DrawingSettings{}); // strakel-render's defaults
+        auto waitShown = [&] { return watched.waitShown(); };
+        BatchDialog* dialog = window.desktopCommands()->batchDialog();
+        auto runBatch = [&](const QString& out, bool pressKeys) {
+            dialog->setChoices({{album}, false, out, "png"});
+            QElapsedTimer clock;
+            clock.start();
+            if (!dialog->startBatch())
+                return -1.0;
+            for (int i = 0; pressKeys && i < keyPresses && dialog->isRunning(); ++i) {
+                (i % 2 == 0 ? window.ui().actionLighter : window.ui().actionDarker)->trigger();
+                if (!waitShown())
+                    break;
+            }
+            if (dialog->isRunning()) {
+                QEventLoop loop;
+                QObject::connect(&dialog->batch(), &PhotoBatch::finished, &loop, &QEventLoop::quit);
+                loop.exec();
+            }
+            return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        };
+        // In turn, so that what else the machine does weighs on each alike:
+        // the batch with the window idle against both runs of strakel-render.
+        for (int round = 0; round < rounds; ++round) {
+            const QString tag = QString::number(round);
+            renders.push_back(render({}, work.filePath("by-render-" + tag)));
+            sameJobs.push_back(
+                render({"--jobs", QString::number(figures.batchJobs)}, work.filePath("by-render-jobs-" + tag)));
+            windows.push_back(runBatch(work.filePath("by-window-" + tag), false));
+            if (dialog->lastReport())
+                figures.windowDrawn = static_cast<int>(dialog->lastReport()->count(BatchItem::Result::Drawn));
+        }
+        // Then again while the user changes the drawing.
+        if (controller.openImageURL(wide) && waitShown()) {
+            watched.record = &responses;
+            runBatch(work.filePath("by-window-busy"), true);
+        }
+    }
+    figures.renderMs = median(renders);
+    figures.renderSameJobsMs = median(sameJobs);
+    figures.windowMs = median(windows);
+    figures.keyToDrawing = median(responses);
+    if (!responses.empty())
+        figures.worstKeyToDrawing = *std::max_element(responses.begin(), responses.end());
+    figures.responses = static_cast<int>(responses.size());
     return figures;
 }
 

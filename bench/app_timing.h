@@ -30,4 +30,23 @@ struct AppFigures {
 // Needs a QApplication (offscreen is enough); `binDirectory` holds `strakel`.
 AppFigures measureApp(const std::string& binDirectory, int runs);
 
+// File ▸ Draw Many Photos… against strakel-render on the same folder of
+// generated photos, and the window's response while the batch runs.
+struct BatchFigures {
+    int photos = 0;
+    double megapixels = 0;
+    double windowMs = -1;         // Draw to summary, in the window's dialog
+    double renderMs = -1;         // strakel-render in a process of its own, from its start
+    double renderSameJobsMs = -1; // the same with --jobs as many as the window's batch draws at once
+    int batchJobs = 0;
+    int windowDrawn = 0;
+    int renderStatus = -1;
+    double keyToDrawing = -1; // median of Lighter/Darker -> drawing shown during the batch, 1024 px wide
+    double worstKeyToDrawing = -1;
+    int responses = 0;
+};
+
+// Medians of `rounds` runs of each. Needs a QApplication; `binDirectory` holds `strakel-render`.
+BatchFigures measureBatch(const std::string& binDirectory, int photos, int rounds, int keyPresses);
+
 } // namespace strakel::bench

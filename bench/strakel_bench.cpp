@@ -3,11 +3,13 @@
 // user would otherwise reach for, and a tight cvtColor-plus-gather loop, the
 // practical limit), and the ratios the project holds itself to.
 //
-//   strakel-bench [--quick] [--app] [--print]
+//   strakel-bench [--quick] [--app | --print | --batch]
 //
 // --app measures only the application's start-up and response (under
 // QT_QPA_PLATFORM=offscreen unless another platform is set); --print only
-// drawings at paper size.
+// drawings at paper size; --batch only File ▸ Draw Many Photos… against
+// strakel-render (20 generated photos of 12 MP, medians of 3 runs in turn;
+// 6 photos once with --quick).
 //
 // Uses the resource folder the application uses. Open-to-file and peak memory
 // run strakel-render (next to this executable) on a generated 12-megapixel JPEG.
@@ -41,11 +43,11 @@
 #include "Source/Outline.h"
 #include "Source/ResourceCache.h"
 #include "Source/Strakel.h"
-#include "app/RenderRules.h"
 #include "app_timing.h"
 #include "controller/DocumentCore.h"
 #include "controller/PaperSize.h"
 #include "controller/PrintJob.h"
+#include "controller/RenderRules.h"
 #include "platform/ImageDecoder.h"
 #include "platform/PixelMemory.h"
 #include "platform/ResourceLookup.h"
@@ -59,6 +61,8 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 int runs = 15;
+int batchPhotos = 20;
+int batchRounds = 3;
 
 double timeMs(const std::function<void()>& step)
 {
@@ -397,8 +401,31 @@ void printFigures()
 
 } // namespace
 
-// Start-up and response of the application, with their targets.
-void appFigures(int argc, char** argv)
+// Draw Many Photos in the window against strakel-render, both at their
+// defaults, on photos generated here (one JPEG, copied). Needs the QApplication.
+void batchRows()
+{
+    const bench::BatchFigures b = bench::measureBatch(executableDirectory().string(), batchPhotos, batchRounds, runs);
+    std::printf("\n  %-46s %10s\n",
+                QStringLiteral("%1 photos of %2 MP, generated").arg(b.photos).arg(b.megapixels).toUtf8().constData(),
+                "ms");
+    if (b.renderStatus != 0 || b.windowDrawn != b.photos)
+        std::printf("  strakel-render status %d, the window drew %d of %d\n", b.renderStatus, b.windowDrawn, b.photos);
+    row("strakel-render --out-dir (process start -> end)", b.renderMs);
+    row(QStringLiteral("strakel-render --jobs %1, as the window's batch").arg(b.batchJobs).toUtf8().constData(),
+        b.renderSameJobsMs);
+    row("window: Draw Many Photos, Draw -> summary", b.windowMs);
+    row("Lighter/Darker -> drawing shown, during it", b.keyToDrawing);
+    row("  the slowest press", b.worstKeyToDrawing);
+    std::printf("\nratios\n");
+    ratio("window batch / strakel-render", b.windowMs / b.renderMs, "x", "<=", 1.10);
+    ratio("window batch / strakel-render, as many at once", b.windowMs / b.renderSameJobsMs, "x", "<=", 1.10);
+    ratio("key -> drawing shown during a batch, slowest", b.worstKeyToDrawing, "ms", "<=", 100);
+}
+
+// Start-up and response of the application, with their targets; then, in
+// the whole bench, the batch against strakel-render.
+void appFigures(int argc, char** argv, bool withBatch)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -431,30 +458,44 @@ void appFigures(int argc, char** argv)
     ratio("size 10 -> 30 -> drawing shown", f.toSize30Ms < 0 ? NAN : f.toSize30Ms, "ms", "<=", 1500);
     ratio("back at size 10 after 30, over size 10",
           f.backAtSize10Mb < 0 || f.size10Mb < 0 ? NAN : f.backAtSize10Mb - f.size10Mb, "MB", "<=", 100);
+    if (withBatch)
+        batchRows();
 }
 
 int main(int argc, char** argv)
 {
     bool appOnly = false;
     bool printOnly = false;
+    bool batchOnly = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--quick") == 0)
+        if (std::strcmp(argv[i], "--quick") == 0) {
             runs = 5;
-        else if (std::strcmp(argv[i], "--app") == 0)
+            batchPhotos = 6;
+            batchRounds = 1;
+        } else if (std::strcmp(argv[i], "--app") == 0)
             appOnly = true;
         else if (std::strcmp(argv[i], "--print") == 0)
             printOnly = true;
+        else if (std::strcmp(argv[i], "--batch") == 0)
+            batchOnly = true;
     }
     if (pathForResource("0-0-0", "jpg").empty()) {
         std::fprintf(stderr, "strakel-bench: no resource folder with textures (set STRAKEL_RESOURCES)\n");
         return 1;
     }
     if (appOnly) {
-        appFigures(argc, argv);
+        appFigures(argc, argv, false);
         return 0;
     }
     if (printOnly) {
         printFigures();
+        return 0;
+    }
+    if (batchOnly) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        batchRows();
         return 0;
     }
 
@@ -593,6 +634,6 @@ int main(int argc, char** argv)
     ratio("outline layer 2048x1536 / 1024x768", b.outline / a.outline, "x", "<=", 4.5);
     ratio("album peak / memory share", cli.batchPeakMb / cli.batchShareMb, "x", "<=", 1.0);
     printFigures();
-    appFigures(argc, argv);
+    appFigures(argc, argv, true);
     return cli.failures || cli.batchStatus ? 1 : 0;
 }

@@ -393,6 +393,10 @@ void ControllerWindow::closeEvent(QCloseEvent* event)
         event->ignore(); // the user chose to keep working, or the save did not happen
         return;
     }
+    if (desktopCommands_ && !desktopCommands_->mayCloseDuringBatch()) {
+        event->ignore(); // the batch keeps running, and the window with it
+        return;
+    }
     event->accept();
     if (Controller::applicationShouldTerminateAfterLastWindowClosed())
         QTimer::singleShot(0, qApp, &QCoreApplication::quit); // other panels may still be open

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QToolBar>
 
+#include "controller/BatchDialog.h"
 #include "controller/Controller.h"
 #include "controller/ControllerWindow.h"
 #include "controller/DrawingSettingsFile.h"
@@ -102,6 +103,17 @@ DesktopCommands::DesktopCommands(ControllerWindow* window, Controller* controlle
     connect(recentMenu_, &QMenu::aboutToShow, this, &DesktopCommands::rebuildRecentMenu);
     connect(controller, &Controller::didOpenFile, this, &DesktopCommands::noteOpenedFile);
     rebuildRecentMenu();
+
+    drawMany_ = new QAction(tr("Draw &Many Photos…"), window);
+    drawMany_->setObjectName(QStringLiteral("actionDrawManyPhotos"));
+    drawMany_->setStatusTip(tr("Draw a folder or a choice of photos into drawing files, in the background"));
+    ui.menuFile->insertAction(actionAfter(ui.menuFile, recentMenu_->menuAction()), drawMany_);
+    connect(drawMany_, &QAction::triggered, this, [this] {
+        BatchDialog* dialog = batchDialog();
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+    });
 
     compare_ = new QAction(tr("Compare with &Photo"), window);
     compare_->setObjectName(QStringLiteral("actionCompare"));
@@ -223,6 +235,20 @@ void DesktopCommands::openRecent(const QString& path)
     if (controller_)
         controller_->openImageURL(path); // success moves it to the top; a failure says why
 }
+
+// ------------------------------------------------------- draw many photos
+
+BatchDialog* DesktopCommands::batchDialog()
+{
+    if (!batchDialog_) {
+        batchDialog_ = new BatchDialog(
+            settings_, [controller = controller_] { return controller ? controller->settings() : DrawingSettings{}; },
+            window_);
+    }
+    return batchDialog_;
+}
+
+bool DesktopCommands::mayCloseDuringBatch() { return !batchDialog_ || batchDialog_->mayClose(); }
 
 // ---------------------------------------------------------------- compare
 

@@ -15,6 +15,7 @@ class QMenu;
 
 namespace strakel {
 
+class BatchDialog;
 class Controller;
 class ControllerWindow;
 class MaskedImageView;
@@ -22,7 +23,8 @@ class MaskedImageView;
 // The window's commands beyond the layout, made in code in one place:
 // Edit ▸ Reset Drawing Settings, File ▸ Save and Load Drawing Settings (a
 // settings file strakel-render --settings reads too), Image ▸ Keep This
-// Frame, File ▸ Open Recent, View ▸ Compare with
+// Frame, File ▸ Open Recent, File ▸ Draw Many Photos… (its dialog made when
+// first chosen), View ▸ Compare with
 // Photo (also a toolbar toggle, and held with the backslash key) and
 // View ▸ Enter Full Screen (F11 and the desktop's full-screen key; F11 or
 // Esc leave it). The recent photos live in the controller's settings store.
@@ -38,6 +40,11 @@ public:
     QAction* keepFrameAction() const { return keepFrame_; }
     QMenu* recentMenu() const { return recentMenu_; }
     QAction* clearRecentAction() const { return clearRecent_; }
+    QAction* drawManyAction() const { return drawMany_; }
+    // The Draw Many Photos dialog, made on first use.
+    BatchDialog* batchDialog();
+    // Whether the window may close: no batch runs, or the user chose to cancel it.
+    bool mayCloseDuringBatch();
     QAction* compareAction() const { return compare_; }
     QAction* fullScreenAction() const { return fullScreen_; }
 
@@ -76,6 +83,8 @@ private:
     QAction* keepFrame_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QAction* clearRecent_ = nullptr;
+    QAction* drawMany_ = nullptr;
+    QPointer<BatchDialog> batchDialog_;
     QAction* compare_ = nullptr;
     QAction* fullScreen_ = nullptr;
     bool keyHeld_ = false;

@@ -18,17 +18,22 @@ PhotoIntake::PhotoIntake(DrawingSession& session, AppSettings& settings, QObject
 {
 }
 
-void PhotoIntake::showOpenDialog(QWidget* parent)
+QString photoFileFilter()
 {
     static const QString extensions =
         QStringLiteral("tiff/tif/TIFF/TIF/jpg/jpeg/JPG/JPEG/gif/GIF/png/PNG/webp/WEBP/bmp/BMP");
     QStringList patterns;
     for (const QString& extension : extensions.split(QLatin1Char('/')))
         patterns << QStringLiteral("*.") + extension;
+    return PhotoIntake::tr("Images (%1)").arg(patterns.join(QLatin1Char(' ')));
+}
+
+void PhotoIntake::showOpenDialog(QWidget* parent)
+{
     auto* dialog = new QFileDialog(parent, tr("Open a Photo"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilter(tr("Images (%1)").arg(patterns.join(QLatin1Char(' '))));
+    dialog->setNameFilter(photoFileFilter());
     dialog->setWindowModality(Qt::WindowModal);
     PhotoPreview::attachTo(dialog);
     if (const QString folder = settings_.lastOpenFolder(); !folder.isEmpty() && QFileInfo(folder).isDir())

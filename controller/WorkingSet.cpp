@@ -1,6 +1,7 @@
 #include "controller/WorkingSet.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <new>
 
 #include <QFileInfo>
@@ -152,11 +153,19 @@ Status resourceFailure()
 
 Status createEngine(WorkingSet& set)
 {
-    std::lock_guard lock(DocumentCore::randomGeneratorMutex());
     set.engine.reset();
     set.leanEngine = usesLeanEngine(QSize(set.source.cols, set.source.rows));
     try {
-        set.engine.reset(set.leanEngine ? createLeanPencilEngine() : createPencilEngine(set.source));
+        // The fitting draws nothing from the generator: only the reseed that
+        // ends a full engine's creation holds it, so that a drawing made
+        // meanwhile (the window's, while a batch creates engines) need not
+        // wait for the whole fitting. A lean engine fits at each drawing and
+        // leaves the generator alone.
+        set.engine.reset(set.leanEngine ? createLeanPencilEngine() : createPencilEngineKeepingSeed(set.source));
+        if (set.engine && !set.leanEngine) {
+            std::lock_guard lock(DocumentCore::randomGeneratorMutex());
+            srandom(static_cast<unsigned>(time(nullptr)));
+        }
     } catch (const cv::Exception& e) {
         return fail(Text::tr("The sketch engine cannot be created: %1.").arg(libraryText(e)));
     } catch (const std::bad_alloc&) {

@@ -100,6 +100,15 @@ void AppSettings::setSaveChoices(const QByteArray& format, std::optional<int> qu
         settings_.setValue(QStringLiteral("Save/Quality"), *quality);
 }
 
+void AppSettings::setBatchChoices(const QString& photoFolder, const QString& outputFolder, const QByteArray& format,
+                                  bool subfolders)
+{
+    settings_.setValue(QStringLiteral("Batch/PhotoFolder"), photoFolder);
+    settings_.setValue(QStringLiteral("Batch/OutputFolder"), outputFolder);
+    settings_.setValue(QStringLiteral("Batch/Format"), QString::fromLatin1(format));
+    settings_.setValue(QStringLiteral("Batch/Subfolders"), subfolders);
+}
+
 QStringList AppSettings::recentFiles() const
 {
     const QVariant stored = settings_.value(QStringLiteral("Files/Recent"));

@@ -60,6 +60,15 @@ public:
         settings_.setValue(QStringLiteral("Print/Orientation"), orientation);
         settings_.setValue(QStringLiteral("Print/Dpi"), dpi);
     }
+    // File ▸ Draw Many Photos…: the folder photos were last chosen from, the
+    // folder the drawings last went to, their format and whether a folder's
+    // subfolders count too.
+    QString lastBatchPhotoFolder() const { return text(QStringLiteral("Batch/PhotoFolder")); }
+    QString lastBatchOutputFolder() const { return text(QStringLiteral("Batch/OutputFolder")); }
+    QByteArray batchFormat() const { return text(QStringLiteral("Batch/Format")).toLatin1(); }
+    bool batchSubfolders() const { return number(QStringLiteral("Batch/Subfolders"), 0, 1, 0) != 0; }
+    void setBatchChoices(const QString& photoFolder, const QString& outputFolder, const QByteArray& format,
+                         bool subfolders);
 
     // Newest first, as stored; RecentFiles cleans them.
     QStringList recentFiles() const;

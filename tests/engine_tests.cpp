@@ -296,6 +296,26 @@ TEST(Engine, PreloadingWhileCreatingGivesTheSameEngine)
         EXPECT_EQ(cv::norm(engine->frame[k], reference->frame[k], cv::NORM_INF), 0.0) << k;
 }
 
+// The engine without the reseed is the same engine, and the generator's
+// sequence goes on as if nothing had been created; createPencilEngine reseeds.
+TEST(Engine, CreatingWithoutTheReseedKeepsTheGeneratorsSequence)
+{
+    FixtureResources fixture;
+    const std::vector<long> next = peekRandom(77, 3);
+    PencilEnginePtr kept(createPencilEngineKeepingSeed(cv::Mat(5, 7, CV_8UC4)));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(std::vector<long>({random(), random(), random()}), next);
+
+    peekRandom(77, 0);
+    auto reseeded = makeEngine(5, 7);
+    ASSERT_TRUE(reseeded);
+    EXPECT_NE(random(), next[0]);
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ(cv::norm(kept->texture[i / 4][i % 4], reseeded->texture[i / 4][i % 4], cv::NORM_INF), 0.0) << i;
+    for (int k = 0; k < 9; ++k)
+        EXPECT_EQ(cv::norm(kept->frame[k], reseeded->frame[k], cv::NORM_INF), 0.0) << k;
+}
+
 TEST(Engine, SetSketchParaCopiesEveryField)
 {
     FixtureResources fixture;

@@ -22,9 +22,9 @@
 
 #include <unistd.h>
 
-#include "app/RenderRules.h"
 #include "controller/DrawingSettingsFile.h"
 #include "controller/RememberedSettings.h"
+#include "controller/RenderRules.h"
 #include "platform/DrawingRanges.h"
 #include "platform/ImageDecoder.h"
 #include "support/FixtureResources.h"

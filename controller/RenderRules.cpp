@@ -1,4 +1,4 @@
-#include "app/RenderRules.h"
+#include "controller/RenderRules.h"
 
 #include <algorithm>
 #include <limits>

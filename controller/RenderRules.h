@@ -1,8 +1,10 @@
 #pragma once
 
-// strakel-render's rules that need no drawing: the format a drawing is
-// written in, the photos an input names, what each drawing is called, and the
-// closing summary. Plain functions, so that they can be tested with tables.
+// The rules of drawing many photos that need no drawing, shared by
+// strakel-render and the window's batch: the format a drawing is written in,
+// the photos an input names, what each drawing is called, how many are drawn
+// at once, and the closing summary. Plain functions, so that they can be
+// tested with tables.
 
 #include <condition_variable>
 #include <cstdint>
