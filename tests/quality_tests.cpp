@@ -1,6 +1,8 @@
 // The fidelity measures of strakel-quality: what counts as the same tone and
 // as the same contour.
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <opencv2/imgproc.hpp>
@@ -79,4 +81,78 @@ TEST(QualityMetrics, DarkStructureLooksOnlyWhereThePhotoIsDarkAndBlackLevelIsThe
     EXPECT_EQ(black.drawing, 5);
     EXPECT_NEAR(black.photo, 11, 1.5);
     EXPECT_EQ(darkStructure(cv::Mat(50, 50, CV_8UC3, cv::Scalar::all(200)), drawing).pixels, 0);
+}
+
+namespace {
+
+// A photo of soft horizontal bands (oriented structure, no Canny edges).
+cv::Mat softBands()
+{
+    cv::Mat image(200, 200, CV_8UC3);
+    for (int r = 0; r < image.rows; ++r)
+        image.row(r).setTo(cv::Scalar::all(128 + 30 * std::sin(2 * CV_PI * r / 64.0)));
+    return image;
+}
+
+// Mid-grey strokes at angle degrees (0: along x), every 6 px, on white.
+cv::Mat hatched(double degrees)
+{
+    cv::Mat image(200, 200, CV_8UC3, cv::Scalar::all(255));
+    const double a = degrees * CV_PI / 180.0;
+    const cv::Point2d along(std::cos(a), std::sin(a)), across(-std::sin(a), std::cos(a));
+    for (int k = -60; k <= 60; ++k) {
+        const cv::Point2d o = cv::Point2d(100, 100) + across * (6.0 * k);
+        cv::line(image, o - along * 300.0, o + along * 300.0, cv::Scalar::all(60), 2, cv::LINE_AA);
+    }
+    return image;
+}
+
+} // namespace
+
+TEST(QualityMetrics, StrokeMeasuresTellAlongAcrossAndSpeckle)
+{
+    const cv::Mat photo = softBands();
+    cv::Mat speckle(200, 200, CV_8UC3);
+    cv::randu(speckle, cv::Scalar::all(60), cv::Scalar::all(256));
+    cv::Mat spreadOut = hatched(0);
+    hatched(90)(cv::Rect(0, 100, 200, 100)).copyTo(spreadOut(cv::Rect(0, 100, 200, 100)));
+    struct Case {
+        const char* name;
+        cv::Mat drawing;
+        double flowLow, flowHigh, spreadLow, spreadHigh;
+        bool coherent;
+    };
+    const Case cases[] = {
+        {"along", hatched(0), 0.9, 1.0, 0.0, 0.05, true},
+        {"across", hatched(90), -1.0, -0.9, 0.0, 0.05, true},
+        {"diagonal", hatched(45), -0.2, 0.2, 0.0, 0.05, true},
+        {"two directions", spreadOut, -0.2, 0.2, 0.8, 1.0, true},
+    };
+    for (const Case& c : cases) {
+        const StrokeMeasures m = strokeMeasures(photo, c.drawing);
+        EXPECT_GT(m.flowPixels, 10000) << c.name;
+        EXPECT_GE(m.flow, c.flowLow) << c.name;
+        EXPECT_LE(m.flow, c.flowHigh) << c.name;
+        EXPECT_GE(m.spread, c.spreadLow) << c.name;
+        EXPECT_LE(m.spread, c.spreadHigh) << c.name;
+        EXPECT_GT(m.coherence, 0.6) << c.name;
+    }
+    EXPECT_LT(strokeMeasures(photo, speckle).coherence, 0.3);
+}
+
+TEST(QualityMetrics, PaperCountsWhiteWhereThePhotoIsLightAndLeavesOutEdgesAndPaper)
+{
+    // Left half light (paper expected), right half dark; the drawing leaves
+    // the left half's top paper and hatches the rest.
+    cv::Mat photo(200, 200, CV_8UC3, cv::Scalar::all(230));
+    photo(cv::Rect(100, 0, 100, 200)).setTo(cv::Scalar::all(60));
+    cv::Mat drawing = hatched(0);
+    drawing(cv::Rect(0, 0, 100, 100)).setTo(cv::Scalar::all(255));
+    const StrokeMeasures half = strokeMeasures(photo, drawing);
+    const StrokeMeasures hatching = strokeMeasures(photo, hatched(0));
+    // The hatching's own gaps count as paper; the dark half does not count at all.
+    EXPECT_LT(hatching.paper, 0.7);
+    EXPECT_NEAR(half.paper, (1.0 + hatching.paper) / 2, 0.05);
+    // White everywhere: nothing is marked for the stroke measures.
+    EXPECT_EQ(strokeMeasures(photo, cv::Mat(200, 200, CV_8UC3, cv::Scalar::all(255))).flowPixels, 0);
 }

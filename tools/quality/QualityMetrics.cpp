@@ -163,6 +163,88 @@ ContourFidelity contourFidelity(const cv::Mat& photo, const cv::Mat& drawing)
     return contour;
 }
 
+namespace {
+
+// The structure tensor of grey: its dominant gradient orientation phi
+// (radians, the isophote is phi + pi/2, which cos 2(a - b) and |mean e^(2i a)|
+// do not tell apart) and its coherence (l1 - l2) / (l1 + l2), both CV_32F.
+void structureTensor(const cv::Mat& grey, double sigma, double tensorSigma, cv::Mat& phi, cv::Mat& coherence)
+{
+    cv::Mat blurred, dx, dy;
+    grey.convertTo(blurred, CV_32F);
+    cv::GaussianBlur(blurred, blurred, {0, 0}, sigma);
+    cv::Sobel(blurred, dx, CV_32F, 1, 0, 3);
+    cv::Sobel(blurred, dy, CV_32F, 0, 1, 3);
+    cv::Mat jxx = dx.mul(dx), jyy = dy.mul(dy), jxy = dx.mul(dy);
+    cv::GaussianBlur(jxx, jxx, {0, 0}, tensorSigma);
+    cv::GaussianBlur(jyy, jyy, {0, 0}, tensorSigma);
+    cv::GaussianBlur(jxy, jxy, {0, 0}, tensorSigma);
+    phi.create(grey.size(), CV_32F);
+    coherence.create(grey.size(), CV_32F);
+    for (int r = 0; r < grey.rows; ++r) {
+        const float *a = jxx.ptr<float>(r), *b = jyy.ptr<float>(r), *c = jxy.ptr<float>(r);
+        float *p = phi.ptr<float>(r), *k = coherence.ptr<float>(r);
+        for (int x = 0; x < grey.cols; ++x) {
+            const float d = a[x] - b[x], trace = a[x] + b[x];
+            p[x] = 0.5f * std::atan2(2.0f * c[x], d);
+            k[x] = trace > 1e-6f ? std::sqrt(d * d + 4.0f * c[x] * c[x]) / trace : 0.0f;
+        }
+    }
+}
+
+} // namespace
+
+StrokeMeasures strokeMeasures(const cv::Mat& photo, const cv::Mat& drawing)
+{
+    const cv::Mat photoGrey = greyAtSizeOf(photo, drawing);
+    const cv::Mat drawingGrey = toGrey(drawing);
+    cv::Mat photoPhi, photoCoherence, drawingPhi, drawingCoherence;
+    structureTensor(photoGrey, 1.5, 12.0, photoPhi, photoCoherence);
+    structureTensor(drawingGrey, 1.0, 3.0, drawingPhi, drawingCoherence);
+
+    cv::Mat blurred, edges, distance, drawingSoft, photoSoft;
+    cv::GaussianBlur(photoGrey, blurred, {0, 0}, 1.5);
+    cv::Canny(blurred, edges, 20, 40, 3, true);
+    cv::distanceTransform(255 - edges, distance, cv::DIST_L2, 5);
+    cv::GaussianBlur(drawingGrey, drawingSoft, {0, 0}, 2.0);
+    cv::GaussianBlur(photoGrey, photoSoft, {0, 0}, 4.0);
+
+    StrokeMeasures m;
+    double flow = 0, coherence = 0, cosSum = 0, sinSum = 0;
+    int marked = 0, paper = 0;
+    for (int r = 0; r < drawing.rows; ++r) {
+        const float* far = distance.ptr<float>(r);
+        const uchar* soft = drawingSoft.ptr(r);
+        const uchar* light = photoSoft.ptr(r);
+        const uchar* d = drawingGrey.ptr(r);
+        const float *pp = photoPhi.ptr<float>(r), *pc = photoCoherence.ptr<float>(r);
+        const float *dp = drawingPhi.ptr<float>(r), *dc = drawingCoherence.ptr<float>(r);
+        for (int c = 0; c < drawing.cols; ++c) {
+            if (light[c] >= 200) {
+                ++m.lightPixels;
+                paper += d[c] >= 240;
+            }
+            if (far[c] < 4.0f || soft[c] >= 235)
+                continue;
+            ++marked;
+            coherence += dc[c];
+            if (pc[c] >= 0.3f && dc[c] >= 0.2f) {
+                ++m.flowPixels;
+                flow += std::cos(2.0 * (dp[c] - pp[c]));
+                cosSum += std::cos(2.0 * dp[c]);
+                sinSum += std::sin(2.0 * dp[c]);
+            }
+        }
+    }
+    if (m.flowPixels > 0) {
+        m.flow = flow / m.flowPixels;
+        m.spread = 1.0 - std::hypot(cosSum, sinSum) / m.flowPixels;
+    }
+    m.coherence = marked > 0 ? coherence / marked : 0.0;
+    m.paper = m.lightPixels > 0 ? static_cast<double>(paper) / m.lightPixels : 0.0;
+    return m;
+}
+
 bool gmicInstalled()
 {
     const char* path = std::getenv("PATH");

@@ -45,12 +45,35 @@ struct BlackLevel {
     double photo = 0;
 };
 
+// How the marks are made. Structure tensors give the photo's isophote
+// direction and coherence (blurred sigma 1.5, products sigma 12) and the
+// drawing's stroke direction and coherence (sigma 1, products sigma 3). Only
+// pixels at least 4 px from the photo's Canny edges (sigma 1.5, 20/40) and
+// where the drawing (blurred sigma 2) is below 235 are marked, so outlines,
+// tone steps and paper are left out.
+// flow: mean cos 2(stroke - isophote) where the photo's coherence is at least
+// 0.3 and the drawing's at least 0.2 (1 along the form, -1 across it);
+// spread: 1 - |mean e^(2i stroke)| over the same pixels (0: one direction);
+// coherence: the drawing's mean coherence over all marked pixels;
+// paper: where the photo (blurred sigma 4) is at least 200, the share of
+// drawing pixels at 240 or above. flowPixels counts the pixels flow and
+// spread are taken over; with none, both are 0.
+struct StrokeMeasures {
+    double flow = 0;
+    double spread = 0;
+    double coherence = 0;
+    double paper = 0;
+    int flowPixels = 0;
+    int lightPixels = 0;
+};
+
 // photo: CV_8UC3 B,G,R of any size; drawing: CV_8UC3 B,G,R or CV_8UC4
 // B,G,R,A (composited over white first), non-empty.
 ToneFidelity toneFidelity(const cv::Mat& photo, const cv::Mat& drawing);
 DarkStructure darkStructure(const cv::Mat& photo, const cv::Mat& drawing);
 BlackLevel blackLevel(const cv::Mat& photo, const cv::Mat& drawing);
 ContourFidelity contourFidelity(const cv::Mat& photo, const cv::Mat& drawing);
+StrokeMeasures strokeMeasures(const cv::Mat& photo, const cv::Mat& drawing);
 
 // The edge map the contour fidelity compares: CV_8UC1, 255 on edges.
 // grey: CV_8UC1; sigma > 0.
