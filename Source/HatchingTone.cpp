@@ -181,12 +181,12 @@ int renderToneFor(int drawingTone, int dither)
 
 void hatchingTone(const cv::Mat& photo, cv::Mat& tone) { hatchingTone(photo, tone, cv::Point(0, 0)); }
 
-void hatchingTone(const cv::Mat& photo, cv::Mat& tone, cv::Point ditherOrigin)
-{
-    TONE_ASSERT(ditherOrigin.x >= 0 && ditherOrigin.y >= 0);
-    TONE_ASSERT(!photo.empty() && (photo.type() == CV_8UC3 || photo.type() == CV_8UC4));
-    TONE_ASSERT(tone.type() == photo.type() && tone.rows == photo.rows && tone.cols == photo.cols);
+namespace {
 
+// The drawing tone of every pixel, handed to put(row, column, tone, alpha).
+template <typename Put>
+void forEachDrawingTone(const cv::Mat& photo, const Put& put)
+{
     // The render's own luma (premultiplied, as it reads the result).
     cv::Mat grey;
     cv::cvtColor(photo, grey, photo.channels() == 4 ? cv::COLOR_RGBA2GRAY : cv::COLOR_RGB2GRAY);
@@ -218,7 +218,6 @@ void hatchingTone(const cv::Mat& photo, cv::Mat& tone, cv::Point ditherOrigin)
     cv::Sobel(smooth, dxy, CV_16S, 1, 1, 3);
     cv::Sobel(smooth, dx, CV_16S, 1, 0, 3);
     cv::Sobel(smooth, dy, CV_16S, 0, 1, 3);
-    const cv::Mat& tile = ditherTile();
     const Tables& t = tables();
     const int cn = photo.channels();
     cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& band) {
@@ -231,9 +230,7 @@ void hatchingTone(const cv::Mat& photo, cv::Mat& tone, cv::Point ditherOrigin)
             const int16_t* xy = dxy.ptr<int16_t>(r);
             const int16_t* gx = dx.ptr<int16_t>(r);
             const int16_t* gy = dy.ptr<int16_t>(r);
-            const uint8_t* dither = tile.ptr<uint8_t>((r + ditherOrigin.y) % kTile);
-            uint8_t* out = tone.ptr<uint8_t>(r);
-            for (int c = 0; c < cols; ++c, in += cn, out += cn) {
+            for (int c = 0; c < cols; ++c, in += cn) {
                 const int alpha = cn == 4 ? in[3] : 255;
                 int d = t.drawingTone[g[c]];
                 if (g[c] > kLiftFrom)
@@ -249,12 +246,38 @@ void hatchingTone(const cv::Mat& photo, cv::Mat& tone, cv::Point ditherOrigin)
                         d += static_cast<int>(kEraser * e * (255 - d) + 0.5f);
                     }
                 }
-                const int v = std::min<int>(t.renderTone[d][dither[(c + ditherOrigin.x) % kTile]], alpha);
-                out[0] = out[1] = out[2] = static_cast<uint8_t>(v);
-                if (cn == 4)
-                    out[3] = static_cast<uint8_t>(alpha);
+                put(r, c, d, alpha);
             }
         }
+    });
+}
+
+} // namespace
+
+void hatchingTone(const cv::Mat& photo, cv::Mat& tone, cv::Point ditherOrigin)
+{
+    TONE_ASSERT(ditherOrigin.x >= 0 && ditherOrigin.y >= 0);
+    TONE_ASSERT(!photo.empty() && (photo.type() == CV_8UC3 || photo.type() == CV_8UC4));
+    TONE_ASSERT(tone.type() == photo.type() && tone.rows == photo.rows && tone.cols == photo.cols);
+    const cv::Mat& tile = ditherTile();
+    const Tables& t = tables();
+    const int cn = photo.channels();
+    forEachDrawingTone(photo, [&](int r, int c, int d, int alpha) {
+        const uint8_t* dither = tile.ptr<uint8_t>((r + ditherOrigin.y) % kTile);
+        uint8_t* out = tone.ptr<uint8_t>(r) + c * cn;
+        const int v = std::min<int>(t.renderTone[d][dither[(c + ditherOrigin.x) % kTile]], alpha);
+        out[0] = out[1] = out[2] = static_cast<uint8_t>(v);
+        if (cn == 4)
+            out[3] = static_cast<uint8_t>(alpha);
+    });
+}
+
+void hatchingDrawingTone(const cv::Mat& photo, cv::Mat& tone)
+{
+    TONE_ASSERT(!photo.empty() && (photo.type() == CV_8UC3 || photo.type() == CV_8UC4));
+    TONE_ASSERT(tone.type() == CV_8UC1 && tone.rows == photo.rows && tone.cols == photo.cols);
+    forEachDrawingTone(photo, [&](int r, int c, int d, int alpha) {
+        tone.ptr<uint8_t>(r)[c] = static_cast<uint8_t>(std::min(std::min(d, 255), alpha));
     });
 }
 

@@ -35,6 +35,11 @@ void hatchingTone(const cv::Mat& photo, cv::Mat& tone);
 // a picture toned in bands gets the bytes of one toned whole (given each
 // band the rows its filters reach, kToneReach, on either side).
 void hatchingTone(const cv::Mat& photo, cv::Mat& tone, cv::Point ditherOrigin);
+// The tone the drawing should have, before it is split between two levels:
+// photo as above; tone: CV_8UC1 of the photo's size (allocated by the
+// caller), never above the photo's alpha. The same bytes as hatchingTone's
+// tone before its dither.
+void hatchingDrawingTone(const cv::Mat& photo, cv::Mat& tone);
 // How many pixels around one the tone reads.
 constexpr int kToneReach = 8;
 

@@ -312,6 +312,12 @@ void adjustBrightnessContrast(cv::Mat& image, int brightness, int contrast, int 
     }
 }
 
+void brightnessCurve(float brightness, uint8_t table[256])
+{
+    STRAKEL_ASSERT(table != nullptr);
+    toneCurveTable(table, static_cast<int>(brightness * 255.0f), 0, 255);
+}
+
 void tovraStrakel(PencilEngine* engine, const cv::Mat& source, cv::Mat& output)
 {
     tovraStrakel(engine, source, output, cv::Mat(), 0);

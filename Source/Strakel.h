@@ -51,6 +51,10 @@ void tovraStrakel(PencilEngine* engine, const cv::Mat& source, cv::Mat& output);
 // outline: empty or CV_8UC1 of the source's size; amount: 0..100.
 void tovraStrakel(PencilEngine* engine, const cv::Mat& source, cv::Mat& output, const cv::Mat& outline, int amount);
 
+// The tone curve tovraStrakel applies for adj_brightness (-0.6..1.6):
+// table[t] is tone t after it; the identity for 0. table: 256 entries, written.
+void brightnessCurve(float brightness, uint8_t table[256]);
+
 // photo: CV_8UC3 (R,G,B); drawing: CV_8UC4; output: CV_8UC4; all the same size.
 void colorStrakel(const cv::Mat& photo, const cv::Mat& drawing, cv::Mat& output);
 

@@ -1,0 +1,130 @@
+#include "Source/DirectionField.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <opencv2/imgproc.hpp>
+
+#include "Source/Precondition.h"
+
+#define FIELD_ASSERT(cond) STRAKEL_PRECONDITION(cond, #cond, "Source/DirectionField")
+
+namespace strakel {
+
+namespace {
+
+// The field is made at most this long (it is smooth, so nothing is lost, and
+// its cost and reach stay those it was tuned with); then enlarged.
+constexpr int kFieldSide = 512;
+constexpr double kGradientSigma = 1.0; // at the field's size
+// Near and far reach of the tensor's smoothing at the field's size: the near
+// one keeps the direction of each edge, the far one carries it into the
+// areas between edges.
+constexpr double kNearSigma = 3.0;
+constexpr double kFarSigma = 12.0;
+constexpr double kFarWeight = 0.6;
+// The calm default's weight, in squared gradient units (the Sobel scaled to
+// twice the slope: a slope of about 3 grey levels per pixel at the field's size):
+// structure weaker than this yields to the default direction, stronger
+// structure overrides it.
+constexpr double kCalmEnergy = 4.0;
+
+double wrapDegrees(double degrees)
+{
+    double d = std::fmod(degrees, 180.0);
+    return d < 0 ? d + 180.0 : d;
+}
+
+} // namespace
+
+uint8_t fieldValueForDegrees(double degrees)
+{
+    return static_cast<uint8_t>(static_cast<int>(std::lround(wrapDegrees(degrees) / kFieldDegreesPerStep)) & 255);
+}
+
+void uniformDirectionField(cv::Mat& field, double degrees)
+{
+    FIELD_ASSERT(field.type() == CV_8UC1 && !field.empty());
+    field.setTo(cv::Scalar(fieldValueForDegrees(degrees)));
+}
+
+void directionField(const cv::Mat& photo, cv::Mat& field)
+{
+    FIELD_ASSERT(!photo.empty() && photo.depth() == CV_8U && (photo.channels() == 3 || photo.channels() == 4));
+    FIELD_ASSERT(field.type() == CV_8UC1 && field.rows == photo.rows && field.cols == photo.cols);
+
+    cv::Mat grey;
+    cv::cvtColor(photo, grey, photo.channels() == 4 ? cv::COLOR_RGBA2GRAY : cv::COLOR_RGB2GRAY);
+    const double scale = std::min(1.0, static_cast<double>(kFieldSide) / std::max(photo.cols, photo.rows));
+    const cv::Size small(std::max(1, static_cast<int>(std::lround(photo.cols * scale))),
+                         std::max(1, static_cast<int>(std::lround(photo.rows * scale))));
+    cv::Mat reduced;
+    if (small != grey.size())
+        cv::resize(grey, reduced, small, 0, 0, cv::INTER_AREA);
+    else
+        reduced = grey;
+    reduced.convertTo(reduced, CV_32F);
+    cv::GaussianBlur(reduced, reduced, {0, 0}, kGradientSigma);
+    cv::Mat dx, dy;
+    cv::Sobel(reduced, dx, CV_32F, 1, 0, 3, 0.25);
+    cv::Sobel(reduced, dy, CV_32F, 0, 1, 3, 0.25);
+
+    // The tensor's three planes, smoothed near and far; the calm default is
+    // added as a weak tensor of its own, so it wins only where the photo has
+    // little structure, and gives way smoothly.
+    cv::Mat planes[3] = {dx.mul(dx), dy.mul(dy), dx.mul(dy)};
+    const double calm = (kCalmStrokeDegrees + 90.0) * CV_PI / 180.0; // the calm gradient's direction
+    const double calmPart[3] = {std::cos(calm) * std::cos(calm), std::sin(calm) * std::sin(calm),
+                                std::cos(calm) * std::sin(calm)};
+    cv::Mat tensor[3];
+    for (int k = 0; k < 3; ++k) {
+        cv::Mat near, far;
+        cv::GaussianBlur(planes[k], near, {0, 0}, kNearSigma);
+        cv::GaussianBlur(planes[k], far, {0, 0}, kFarSigma);
+        cv::addWeighted(near, 1.0 - kFarWeight, far, kFarWeight, kCalmEnergy * calmPart[k], tensor[k]);
+    }
+
+    // The isophote (the gradient's direction turned by 90 degrees), as a field value.
+    cv::Mat value(small, CV_8UC1);
+    const double toSteps = 180.0 / CV_PI / kFieldDegreesPerStep;
+    for (int r = 0; r < small.height; ++r) {
+        const float *xx = tensor[0].ptr<float>(r), *yy = tensor[1].ptr<float>(r), *xy = tensor[2].ptr<float>(r);
+        uint8_t* out = value.ptr<uint8_t>(r);
+        for (int c = 0; c < small.width; ++c) {
+            const double gradient = 0.5 * std::atan2(2.0 * xy[c], xx[c] - yy[c]);
+            const double steps = (gradient + CV_PI / 2) * toSteps;
+            out[c] = static_cast<uint8_t>(static_cast<int>(std::lround(steps)) & 255);
+        }
+    }
+    if (small == field.size()) {
+        value.copyTo(field);
+        return;
+    }
+    // Enlarged through the doubled angle (cos, sin), so that 179 and 1 degree
+    // meet at 0 rather than at 90.
+    cv::Mat c2(small, CV_32F), s2(small, CV_32F);
+    for (int r = 0; r < small.height; ++r) {
+        const uint8_t* v = value.ptr<uint8_t>(r);
+        float *cp = c2.ptr<float>(r), *sp = s2.ptr<float>(r);
+        for (int c = 0; c < small.width; ++c) {
+            const double a = v[c] * (2.0 * CV_PI / 256.0);
+            cp[c] = static_cast<float>(std::cos(a));
+            sp[c] = static_cast<float>(std::sin(a));
+        }
+    }
+    cv::Mat bigC, bigS;
+    cv::resize(c2, bigC, field.size(), 0, 0, cv::INTER_LINEAR);
+    cv::resize(s2, bigS, field.size(), 0, 0, cv::INTER_LINEAR);
+    cv::parallel_for_(cv::Range(0, field.rows), [&](const cv::Range& rows) {
+        for (int r = rows.start; r < rows.end; ++r) {
+            const float *cp = bigC.ptr<float>(r), *sp = bigS.ptr<float>(r);
+            uint8_t* out = field.ptr<uint8_t>(r);
+            for (int c = 0; c < field.cols; ++c) {
+                const double a = std::atan2(sp[c], cp[c]); // -pi..pi: the doubled angle
+                out[c] = static_cast<uint8_t>(static_cast<int>(std::lround(a * 256.0 / (2.0 * CV_PI))) & 255);
+            }
+        }
+    });
+}
+
+} // namespace strakel

@@ -1,0 +1,355 @@
+#include "Source/FormHatching.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <tuple>
+#include <vector>
+
+#include <opencv2/imgproc.hpp>
+
+#include "Source/DirectionField.h"
+#include "Source/HatchingLevels.h"
+#include "Source/Outline.h"
+#include "Source/Precondition.h"
+#include "Source/ResourceCache.h"
+#include "Source/Strakel.h"
+#include "platform/Log.h"
+#include "platform/ResourceLookup.h"
+
+#define FORM_ASSERT(cond) STRAKEL_PRECONDITION(cond, #cond, "Source/FormHatching")
+
+namespace strakel {
+
+namespace {
+
+constexpr int kLevels = kHatchingLevels;
+
+// Each texture is turned so that its strongest stroke direction (the
+// first hatching direction in the light levels; in the darkest, crossed by
+// several families, whichever carries the most contrast) runs along the field.
+// Fixed angles over half a turn: 11.25 degrees apart, close enough that the
+// blend of two neighbours reads as one stroke direction.
+constexpr int kAngles = 16;
+
+// The paper: from kPaperFrom down to kPaperTo the share of texels that stay
+// paper falls from kPaperShare to none; the strokes left press harder (at
+// most kMaxPressure times, at most kMaxDarkness dark) to keep the tone.
+constexpr double kPaperFrom = 242.0;
+constexpr double kPaperTo = 185.0;
+constexpr double kPaperShare = 0.65;
+constexpr double kMaxPressure = 4.0;
+constexpr double kMaxDarkness = 240.0;
+constexpr int kSamples = 4096; // texels sampled to set a tone's floor
+
+// Per drawing tone: the lighter of the two levels (-1: the paper itself),
+// the darker one's weight (0..256), and the floor and pressure (8.8 fixed).
+struct ToneSplit {
+    int8_t lighter;
+    uint16_t weight;
+    int16_t floor;   // darkness units * 16
+    uint16_t gain;   // * 256
+};
+
+struct Tables {
+    std::array<ToneSplit, 256> split{};
+    std::array<double, kLevels> degrees{}; // each texture's strongest stroke direction
+};
+
+double levelMean(int level) { return level < 0 ? 255.0 : kLevelMeanGrey[level]; }
+
+ToneSplit splitFor(int d)
+{
+    ToneSplit s{};
+    if (d <= kLevelMeanGrey[kLevels - 1]) {
+        s.lighter = kLevels - 2;
+        s.weight = 256;
+        return s;
+    }
+    int lighter = -1;
+    while (!(d <= levelMean(lighter) && d > levelMean(lighter + 1)))
+        ++lighter;
+    s.lighter = static_cast<int8_t>(lighter);
+    s.weight = static_cast<uint16_t>(std::lround(256.0 * (levelMean(lighter) - d) /
+                                                 (levelMean(lighter) - levelMean(lighter + 1))));
+    return s;
+}
+
+// A texture as the tables see it: its darkness at kSamples fixed places
+// (the same places in every level: levels nest, so a place is a stroke in a
+// light level and under more strokes in the darker ones), and a hash of them.
+struct TextureSample {
+    std::vector<uint8_t> darkness;
+    uint64_t hash = 1469598103934665603ull;
+};
+
+TextureSample sampleOf(const cv::Mat* texture)
+{
+    TextureSample sample;
+    sample.darkness.resize(kSamples);
+    cv::RNG rng(0x5eed);
+    for (int i = 0; i < kSamples; ++i) {
+        const int x = rng.uniform(0, 1 << 30), y = rng.uniform(0, 1 << 30);
+        sample.darkness[i] = texture ? static_cast<uint8_t>(255 - texture->at<uint8_t>(y % texture->rows, x % texture->cols)) : 0;
+        sample.hash = (sample.hash ^ sample.darkness[i]) * 1099511628211ull;
+    }
+    if (texture)
+        sample.hash ^= static_cast<uint64_t>(texture->rows) << 40;
+    return sample;
+}
+
+// The floor and pressure of the tones drawn between one pair of textures
+// (the lighter one empty for the paper itself), for the tones of that pair only.
+using PairSplits = std::array<ToneSplit, 256>;
+
+PairSplits makePairSplits(const TextureSample& light, const TextureSample& darker, int lighter)
+{
+    PairSplits splits{};
+    std::vector<double> dark(kSamples), sorted(kSamples);
+    for (int d = 0; d < 256; ++d) {
+        ToneSplit s = splitFor(d);
+        if (s.lighter != lighter)
+            continue;
+        const double w = s.weight / 256.0;
+        double wanted = 0.0;
+        for (int i = 0; i < kSamples; ++i) {
+            dark[i] = (1.0 - w) * light.darkness[i] + w * darker.darkness[i];
+            wanted += dark[i];
+        }
+        const double share = kPaperShare * std::clamp((d - kPaperTo) / (kPaperFrom - kPaperTo), 0.0, 1.0);
+        double floor = 0.0, gain = 1.0;
+        // The largest share of paper up to the wanted one whose strokes keep
+        // the tone without pressing harder than a pencil can.
+        sorted = dark;
+        std::sort(sorted.begin(), sorted.end());
+        for (double p = share; p > 0.0; p -= 0.02) {
+            const double f = sorted[static_cast<size_t>(p * (kSamples - 1))];
+            double kept = 0.0;
+            for (double a : dark)
+                kept += std::max(0.0, a - f);
+            if (kept > 0.0 && wanted / kept <= kMaxPressure) {
+                floor = f, gain = wanted / kept;
+                break;
+            }
+        }
+        s.floor = static_cast<int16_t>(std::lround(floor * 16.0));
+        s.gain = static_cast<uint16_t>(std::lround(gain * 256.0));
+        splits[d] = s;
+    }
+    return splits;
+}
+
+// The direction the strokes of a texture run in, on the whole: its
+// structure tensor (taken over one corner, which holds hundreds of strokes).
+double strongestDirection(const cv::Mat& texture)
+{
+    const int side = std::min(256, texture.rows);
+    cv::Mat corner, dx, dy;
+    texture(cv::Rect(0, 0, side, side)).convertTo(corner, CV_32F);
+    cv::GaussianBlur(corner, corner, {0, 0}, 1.0);
+    cv::Sobel(corner, dx, CV_32F, 1, 0, 3);
+    cv::Sobel(corner, dy, CV_32F, 0, 1, 3);
+    const double xx = cv::mean(dx.mul(dx))[0], yy = cv::mean(dy.mul(dy))[0], xy = cv::mean(dx.mul(dy))[0];
+    if (xx + yy <= 0.0)
+        return kCalmStrokeDegrees;
+    return 0.5 * std::atan2(2.0 * xy, xx - yy) * 180.0 / CV_PI + 90.0;
+}
+
+// The tables depend only on the textures' pixels: each pair's part is made
+// once per pair of texture contents (a level pair has at most 16 variant
+// pairs, so this stays small) and kept for good.
+Tables tablesFor(const cv::Mat* const (&textures)[8])
+{
+    TextureSample samples[kLevels + 1]; // [0]: the paper
+    samples[0] = sampleOf(nullptr);
+    for (int level = 0; level < kLevels; ++level)
+        samples[level + 1] = sampleOf(textures[level]);
+    using Key = std::pair<uint64_t, uint64_t>;
+    // Never destroyed: a drawing may still be running on another thread while the process exits.
+    static auto* const mutex = new std::mutex;
+    static auto* const made = new std::map<Key, std::unique_ptr<PairSplits>>;
+    static auto* const directions = new std::map<uint64_t, double>;
+    Tables t;
+    std::lock_guard lock(*mutex);
+    for (int level = 0; level < kLevels; ++level) {
+        auto found = directions->find(samples[level + 1].hash);
+        if (found == directions->end())
+            found = directions->emplace(samples[level + 1].hash, strongestDirection(*textures[level])).first;
+        t.degrees[level] = found->second;
+    }
+    for (int lighter = -1; lighter < kLevels - 1; ++lighter) {
+        const TextureSample& light = samples[lighter + 1];
+        const TextureSample& dark = samples[lighter + 2];
+        auto& entry = (*made)[Key(light.hash, dark.hash)];
+        if (!entry)
+            entry = std::make_unique<PairSplits>(makePairSplits(light, dark, lighter));
+        for (int d = 0; d < 256; ++d) {
+            if (splitFor(d).lighter == lighter)
+                t.split[d] = (*entry)[d];
+        }
+    }
+    return t;
+}
+
+inline int pressed(const ToneSplit& s, int darkness16)
+{
+    // darkness16: the blended texel's darkness * 16.
+    const int above = darkness16 - s.floor;
+    if (above <= 0)
+        return 0;
+    return std::min(static_cast<int>(kMaxDarkness), (above * s.gain + 2048) >> 12);
+}
+
+void checkTextures(const cv::Mat* const (&textures)[8])
+{
+    for (const cv::Mat* tx : textures) {
+        FORM_ASSERT(tx != nullptr && tx->type() == CV_8UC1 && tx->rows == tx->cols && tx->rows > 0);
+        FORM_ASSERT((tx->rows & (tx->rows - 1)) == 0);
+    }
+}
+
+} // namespace
+
+bool formHatchingTextures(const int variant[8], cv::Mat (&textures)[8])
+{
+    FORM_ASSERT(variant != nullptr);
+    for (int level = 0; level < kLevels; ++level) {
+        FORM_ASSERT(variant[level] >= 0 && variant[level] < 4);
+        const PencilResource resource = pencilResource(level * 4 + variant[level]);
+        const auto path = pathForResource(resource.name, resource.type);
+        cv::Mat decoded = path.empty() ? cv::Mat() : decodeResourceFile(path, resource.colour);
+        if (decoded.empty()) {
+            logLine("*** drawFormHatching - cannot load resource \"" + resource.name + "." + resource.type + "\"");
+            return false;
+        }
+        if (decoded.channels() != 1)
+            cv::cvtColor(decoded, decoded, cv::COLOR_BGR2GRAY);
+        textures[level] = decoded;
+    }
+    return true;
+}
+
+double screenTexelsPerPixel(cv::Size size)
+{
+    FORM_ASSERT(size.width > 0 && size.height > 0);
+    return 1024.0 / std::max(size.width, size.height);
+}
+
+int paperDarkness(const cv::Mat* const (&textures)[8], int d, int a)
+{
+    checkTextures(textures);
+    FORM_ASSERT(d >= 0 && d <= 255 && a >= 0 && a <= 255);
+    return pressed(tablesFor(textures).split[d], a * 16);
+}
+
+void drawFormHatching(const cv::Mat* const (&textures)[8], const cv::Mat& tone, const cv::Mat& field,
+                      const cv::Mat& outline, const FormHatchingPara& para, cv::Mat& output)
+{
+    checkTextures(textures);
+    FORM_ASSERT(tone.type() == CV_8UC1 && !tone.empty());
+    FORM_ASSERT(field.type() == CV_8UC1 && field.size() == tone.size());
+    FORM_ASSERT(outline.empty() || (outline.type() == CV_8UC1 && outline.size() == tone.size()));
+    FORM_ASSERT(output.depth() == CV_8U && output.channels() >= 3 && output.size() == tone.size());
+    FORM_ASSERT(para.outline >= 0 && para.outline <= 100);
+    FORM_ASSERT(para.texelsPerPixel > 0.0 && para.origin.x >= 0 && para.origin.y >= 0);
+    FORM_ASSERT(para.adj_brightness >= -0.6f - 1e-4f && para.adj_brightness <= 1.6f + 1e-4f);
+
+    const Tables tables = tablesFor(textures);
+    uint8_t curve[256];
+    brightnessCurve(para.adj_brightness, curve);
+
+    // Each field value's two neighbouring angles and the weight of the
+    // second; angle kAngles is half a turn, the texture point-reflected.
+    struct Turn {
+        int first;
+        int weight; // 0..256
+    };
+    std::array<std::array<Turn, 256>, kLevels> turn{};
+    for (int level = 0; level < kLevels; ++level) {
+        for (int v = 0; v < 256; ++v) {
+            double steps = (v * kFieldDegreesPerStep - tables.degrees[level]) / (180.0 / kAngles);
+            steps = std::fmod(steps, static_cast<double>(kAngles));
+            if (steps < 0)
+                steps += kAngles;
+            const int first = std::min(kAngles - 1, static_cast<int>(steps));
+            turn[level][v] = {first, static_cast<int>(std::lround((steps - first) * 256.0))};
+        }
+    }
+    // Texture coordinates (16.16 fixed) of output pixel (x, y) at angle k:
+    // u = ux x + uy y, v = vx x + vy y: the texture turned by k steps.
+    struct Axis {
+        int64_t ux, uy, vx, vy;
+    };
+    std::array<Axis, kAngles + 1> axis{};
+    for (int k = 0; k <= kAngles; ++k) {
+        const double a = k * CV_PI / kAngles;
+        const double s = para.texelsPerPixel * 65536.0;
+        // Sampling at R(-a) p turns the texture's strokes by +a.
+        axis[k] = {std::llround(std::cos(a) * s), std::llround(std::sin(a) * s), std::llround(-std::sin(a) * s),
+                   std::llround(std::cos(a) * s)};
+    }
+
+    const std::array<uint16_t, 256> factor = outlineFactors(para.outline);
+    const bool outlined = !outline.empty() && para.outline > 0;
+    const int cn = output.channels();
+    const int side = textures[0]->rows;
+    // All the textures have one side: the coordinates wrap with one mask.
+    for (const cv::Mat* tx : textures)
+        FORM_ASSERT(tx->rows == side);
+    const int mask = side - 1;
+
+    cv::parallel_for_(cv::Range(0, tone.rows), [&](const cv::Range& rows) {
+        for (int r = rows.start; r < rows.end; ++r) {
+            const uint8_t* t = tone.ptr<uint8_t>(r);
+            const uint8_t* f = field.ptr<uint8_t>(r);
+            const uint8_t* o = outlined ? outline.ptr<uint8_t>(r) : nullptr;
+            uint8_t* out = output.ptr<uint8_t>(r);
+            const int64_t y = r + para.origin.y;
+            for (int c = 0; c < tone.cols; ++c, out += cn) {
+                const ToneSplit& s = tables.split[curve[t[c]]];
+                int grey = 255;
+                if (s.lighter >= 0 || s.weight > 0) {
+                    const int64_t x = c + para.origin.x;
+                    int blended = 0; // darkness * 256: the two levels, each at its two angles, bilinear
+                    for (int l = 0; l < 2; ++l) {
+                        const int level = s.lighter + l;
+                        const int levelWeight = l == 0 ? 256 - s.weight : s.weight;
+                        if (level < 0 || levelWeight == 0)
+                            continue;
+                        const Turn& tn = turn[level][f[c]];
+                        const cv::Mat& tx = *textures[level];
+                        int texel = 0;
+                        for (int k = 0; k < 2; ++k) {
+                            const int turnWeight = k == 0 ? 256 - tn.weight : tn.weight;
+                            if (turnWeight == 0)
+                                continue;
+                            const Axis& a = axis[tn.first + k];
+                            const int64_t u = a.ux * x + a.uy * y, v = a.vx * x + a.vy * y;
+                            const int u0 = static_cast<int>(u >> 16) & mask, v0 = static_cast<int>(v >> 16) & mask;
+                            const int u1 = (u0 + 1) & mask, v1 = (v0 + 1) & mask;
+                            const int fu = static_cast<int>((u >> 8) & 255), fv = static_cast<int>((v >> 8) & 255);
+                            const uint8_t* row0 = tx.ptr<uint8_t>(v0);
+                            const uint8_t* row1 = tx.ptr<uint8_t>(v1);
+                            const int top = (255 - row0[u0]) * (256 - fu) + (255 - row0[u1]) * fu;
+                            const int bottom = (255 - row1[u0]) * (256 - fu) + (255 - row1[u1]) * fu;
+                            texel += ((top * (256 - fv) + bottom * fv) >> 8) * turnWeight >> 8;
+                        }
+                        blended += texel * levelWeight >> 8;
+                    }
+                    grey = 255 - pressed(s, blended >> 4);
+                }
+                if (outlined)
+                    grey = (grey * factor[o[c]] + 127) / 255;
+                out[0] = out[1] = out[2] = static_cast<uint8_t>(grey);
+                for (int k = 3; k < cn; ++k)
+                    out[k] = 255;
+            }
+        }
+    });
+}
+
+} // namespace strakel

@@ -1,0 +1,55 @@
+#pragma once
+
+// Hatching that follows the form. The hatching textures are laid at the
+// angle a direction field asks for at each pixel (the textures turned to a
+// few fixed angles, each pixel blending the two nearest, so no seam shows
+// where the angle changes), and a tone is drawn by the stroke density and
+// pressure of the two levels around it, blended by weight, not by a dither
+// that speckles pixel by pixel. Darker levels already carry a second and
+// third stroke family across the first, so cross-hatching builds with
+// darkness and turns with the field. Where the tone is light the faint
+// strokes and the paper's grain give way to clean paper: the lightest tones
+// are the paper itself, and strokes come in gradually as the tone darkens.
+// Plain functions over 8-bit OpenCV matrices, no Qt; a broken precondition
+// throws cv::Exception (Error::StsAssert) naming the expression.
+
+#include <opencv2/core.hpp>
+
+namespace strakel {
+
+// How the strokes run: one direction everywhere, or along the photo's form.
+enum class StrokeStyle { Straight, FollowForm };
+
+struct FormHatchingPara {
+    float adj_brightness = 0.0f; // as SketchPara: -0.6..1.6, on the tone before it is split between levels
+    int outline = 0;             // 0..100 percent of the outline layer
+    double texelsPerPixel = 1.0; // > 0: texture pixels per output pixel (1: the textures at their own size)
+    cv::Point origin{0, 0};      // where the output's top left lies in the whole drawing (for bands)
+};
+
+// textures: eight CV_8UC1 textures, level 0 lightest, each square with a
+// power-of-two side (they wrap around); tone: CV_8UC1, the drawing tone
+// before any dither; field: CV_8UC1 direction field of tone's size
+// (DirectionField.h); outline: empty or CV_8UC1 of tone's size, 255 = no
+// stroke; output: CV_8U with >= 3 channels of tone's size, written grey with
+// channels past the third 255. Draws nothing from random().
+void drawFormHatching(const cv::Mat* const (&textures)[8], const cv::Mat& tone, const cv::Mat& field,
+                      const cv::Mat& outline, const FormHatchingPara& para, cv::Mat& output);
+
+// The hatching textures of the given variants (one per level, 0..3) as
+// drawFormHatching reads them: the files at their own size, grey, shared with
+// the decoded-file cache (never write into them). False (and a "***" line
+// naming the file) when one is missing or cannot be decoded.
+bool formHatchingTextures(const int variant[8], cv::Mat (&textures)[8]);
+
+// Texture pixels per output pixel on screen: the textures span the longer
+// side of a drawing, as the stretched textures do. size: positive.
+double screenTexelsPerPixel(cv::Size size);
+
+// The darkness (255 - grey) a texel of darkness a (0..255) is drawn with at
+// drawing tone d (0..255) for the given textures: below a floor the strokes
+// and grain are paper, above it pressure rises, so that a light tone is
+// paper with strokes and the mean of the textures is kept. For tests and tuning.
+int paperDarkness(const cv::Mat* const (&textures)[8], int d, int a);
+
+} // namespace strakel

@@ -1,0 +1,244 @@
+// Strokes that follow the form: the direction field follows the photo's
+// structure and stays calm without it; the render keeps the tone with
+// strokes rather than speckle, leaves light tones paper, and turns its
+// strokes with the field without seams.
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include <opencv2/imgproc.hpp>
+
+#include "Source/DirectionField.h"
+#include "Source/FormHatching.h"
+#include "Source/HatchingTone.h"
+#include "quality/QualityMetrics.h"
+
+using namespace strakel;
+
+namespace {
+
+// Soft stripes whose isophotes run at `degrees` (y down), R,G,B.
+cv::Mat stripes(double degrees, cv::Size size = {256, 256}, double period = 40.0)
+{
+    cv::Mat image(size, CV_8UC3);
+    const double a = degrees * CV_PI / 180.0;
+    for (int r = 0; r < size.height; ++r) {
+        for (int c = 0; c < size.width; ++c) {
+            const double across = -std::sin(a) * c + std::cos(a) * r;
+            image.at<cv::Vec3b>(r, c) = cv::Vec3b::all(cv::saturate_cast<uchar>(128 + 80 * std::sin(2 * CV_PI * across / period)));
+        }
+    }
+    return image;
+}
+
+double fieldDegrees(uint8_t v) { return v * kFieldDegreesPerStep; }
+
+// The smallest difference of two stroke directions, 0..90 degrees.
+double directionGap(double a, double b)
+{
+    const double d = std::fmod(std::fabs(a - b), 180.0);
+    return std::min(d, 180.0 - d);
+}
+
+struct Textures {
+    cv::Mat owned[8];
+    const cv::Mat* view[8];
+    Textures()
+    {
+        const int variant[8] = {0, 1, 2, 3, 0, 1, 2, 3};
+        EXPECT_TRUE(formHatchingTextures(variant, owned));
+        for (int level = 0; level < 8; ++level)
+            view[level] = &owned[level];
+    }
+};
+
+cv::Mat drawn(const Textures& t, const cv::Mat& tone, const cv::Mat& field, FormHatchingPara para = {})
+{
+    cv::Mat out(tone.size(), CV_8UC4);
+    drawFormHatching(t.view, tone, field, cv::Mat(), para, out);
+    return out;
+}
+
+cv::Mat uniform(cv::Size size, double degrees = kCalmStrokeDegrees)
+{
+    cv::Mat field(size, CV_8UC1);
+    uniformDirectionField(field, degrees);
+    return field;
+}
+
+cv::Mat greyOf(const cv::Mat& rgba)
+{
+    cv::Mat grey;
+    cv::cvtColor(rgba, grey, cv::COLOR_RGBA2GRAY);
+    return grey;
+}
+
+} // namespace
+
+TEST(DirectionField, FollowsTheIsophotesAndIsCalmWithoutStructure)
+{
+    for (const double degrees : {0.0, 30.0, 90.0, 135.0, 178.0}) {
+        const cv::Mat photo = stripes(degrees);
+        cv::Mat field(photo.size(), CV_8UC1);
+        directionField(photo, field);
+        const cv::Rect inner(64, 64, 128, 128);
+        double worst = 0;
+        for (int r = inner.y; r < inner.br().y; ++r)
+            for (int c = inner.x; c < inner.br().x; ++c)
+                worst = std::max(worst, directionGap(fieldDegrees(field.at<uint8_t>(r, c)), degrees));
+        EXPECT_LT(worst, 5.0) << degrees << " degrees";
+    }
+    // A flat photo, and one with only faint noise, take the calm direction
+    // everywhere (a sky keeps one gentle direction, no swirls).
+    cv::Mat flat(200, 300, CV_8UC3, cv::Scalar::all(180)), noisy = flat.clone();
+    cv::randn(noisy, cv::Scalar::all(180), cv::Scalar::all(1.5));
+    for (const cv::Mat& photo : {flat, noisy}) {
+        cv::Mat field(photo.size(), CV_8UC1);
+        directionField(photo, field);
+        double worst = 0;
+        for (auto it = field.begin<uint8_t>(); it != field.end<uint8_t>(); ++it)
+            worst = std::max(worst, directionGap(fieldDegrees(*it), kCalmStrokeDegrees));
+        EXPECT_LT(worst, 10.0);
+    }
+}
+
+TEST(DirectionField, ScalesWithThePhoto)
+{
+    // A larger drawing of the same photo gets the same field, enlarged.
+    cv::Mat small(200, 300, CV_8UC3), large;
+    cv::randu(small, cv::Scalar::all(0), cv::Scalar::all(256));
+    cv::GaussianBlur(small, small, {0, 0}, 6.0);
+    cv::resize(small, large, {1200, 800}, 0, 0, cv::INTER_LINEAR);
+    cv::Mat fieldSmall(small.size(), CV_8UC1), fieldLarge(large.size(), CV_8UC1);
+    directionField(small, fieldSmall);
+    directionField(large, fieldLarge);
+    int far = 0;
+    for (int r = 20; r < 180; r += 4)
+        for (int c = 20; c < 280; c += 4)
+            far += directionGap(fieldDegrees(fieldSmall.at<uint8_t>(r, c)),
+                                fieldDegrees(fieldLarge.at<uint8_t>(r * 4 + 2, c * 4 + 2))) > 15.0;
+    EXPECT_LT(far, 40 * 65 / 20); // under 5 % of the points
+}
+
+TEST(FormHatching, KeepsTheToneAndLeavesLightTonesPaper)
+{
+    const Textures t;
+    const cv::Size size(256, 256);
+    struct Case {
+        int tone;
+        double paperAtLeast; // share of pixels at 240 or above
+    };
+    for (const Case c : {Case{255, 1.0}, Case{250, 0.6}, Case{235, 0.35}, Case{210, 0.0}, Case{150, 0.0},
+                         Case{90, 0.0}, Case{40, 0.0}}) {
+        const cv::Mat grey = greyOf(drawn(t, cv::Mat(size, CV_8UC1, cv::Scalar(c.tone)), uniform(size, 20.0)));
+        EXPECT_NEAR(cv::mean(grey)[0], c.tone, c.tone > 200 ? 4.0 : 8.0) << "tone " << c.tone;
+        EXPECT_GE(cv::countNonZero(grey >= 240) / double(grey.total()), c.paperAtLeast) << "tone " << c.tone;
+    }
+}
+
+TEST(FormHatching, StrokesRunAlongTheFieldAndReadAsStrokes)
+{
+    // Light and mid tones drawn over the field of soft stripes: the strokes
+    // run along the stripes at any angle, and are coherent marks, not speckle
+    // (darker tones cross them with more stroke families).
+    const Textures t;
+    for (const double degrees : {0.0, 60.0, 120.0}) {
+        const cv::Mat photo = stripes(degrees);
+        cv::Mat field(photo.size(), CV_8UC1);
+        directionField(photo, field);
+        struct Case {
+            int tone;
+            double flow, coherence; // at least
+        };
+        for (const auto [tone, flow, coherence] : {Case{220, 0.6, 0.4}, Case{170, 0.45, 0.35}}) {
+            cv::Mat bgr;
+            cv::cvtColor(drawn(t, cv::Mat(photo.size(), CV_8UC1, cv::Scalar(tone)), field), bgr, cv::COLOR_RGBA2BGR);
+            const quality::StrokeMeasures m = quality::strokeMeasures(photo, bgr);
+            EXPECT_GT(m.flow, flow) << degrees << " degrees, tone " << tone;
+            EXPECT_GT(m.coherence, coherence) << degrees << " degrees, tone " << tone;
+        }
+    }
+}
+
+TEST(FormHatching, AGradientStaysSmoothAcrossLevelsAndAngles)
+{
+    // A ramp from white to black across, and the field turning half a turn
+    // down the picture (through the angles' wrap): column and row means
+    // change gradually, with no band edge where strokes start and no seam.
+    const Textures t;
+    const cv::Size size(512, 256);
+    cv::Mat tone(size, CV_8UC1), field(size, CV_8UC1);
+    for (int r = 0; r < size.height; ++r)
+        for (int c = 0; c < size.width; ++c) {
+            tone.at<uint8_t>(r, c) = static_cast<uint8_t>(255 - c / 2);
+            field.at<uint8_t>(r, c) = static_cast<uint8_t>(r);
+        }
+    cv::Mat grey = greyOf(drawn(t, tone, field)), columns, blurred;
+    cv::reduce(grey, columns, 0, cv::REDUCE_AVG, CV_64F);
+    cv::GaussianBlur(columns, blurred, {0, 0}, 3.0);
+    for (int c = 8; c < size.width - 8; ++c) {
+        EXPECT_NEAR(blurred.at<double>(0, c), std::max(36, 255 - c / 2), 9.0) << "column " << c;
+        EXPECT_LT(std::fabs(blurred.at<double>(0, c + 1) - blurred.at<double>(0, c)), 2.0) << "column " << c;
+    }
+    // Along a column of one tone, rows of every angle have the same mean.
+    cv::Mat midTone(size, CV_8UC1, cv::Scalar(170)), rows;
+    cv::reduce(greyOf(drawn(t, midTone, field)), rows, 1, cv::REDUCE_AVG, CV_64F);
+    cv::GaussianBlur(rows, blurred, {0, 0}, 4.0);
+    double low = 255, high = 0;
+    for (int r = 8; r < size.height - 8; ++r)
+        low = std::min(low, blurred.at<double>(r, 0)), high = std::max(high, blurred.at<double>(r, 0));
+    EXPECT_LT(high - low, 8.0);
+}
+
+TEST(FormHatching, BrightnessActsOnTheToneAndBandsJoin)
+{
+    const Textures t;
+    const cv::Size size(200, 160);
+    cv::Mat tone(size, CV_8UC1), field(size, CV_8UC1);
+    cv::randu(tone, 0, 256);
+    cv::GaussianBlur(tone, tone, {0, 0}, 8.0);
+    cv::randu(field, 0, 256);
+    FormHatchingPara para;
+    const double plain = cv::mean(greyOf(drawn(t, tone, field, para)))[0];
+    para.adj_brightness = 0.4f;
+    const cv::Mat lighter = drawn(t, tone, field, para);
+    EXPECT_GT(cv::mean(greyOf(lighter))[0], plain + 10.0);
+    // Drawn in two bands with their origins: the bytes of the whole.
+    cv::Mat bands(size, CV_8UC4);
+    for (const cv::Rect band : {cv::Rect(0, 0, 200, 70), cv::Rect(0, 70, 200, 90)}) {
+        FormHatchingPara part = para;
+        part.origin = band.tl();
+        cv::Mat out = bands(band);
+        drawFormHatching(t.view, tone(band), field(band), cv::Mat(), part, out);
+    }
+    EXPECT_EQ(cv::norm(bands, lighter, cv::NORM_INF), 0.0);
+}
+
+TEST(FormHatching, RefusesWhatItCannotDraw)
+{
+    const Textures t;
+    const cv::Mat tone(10, 10, CV_8UC1, cv::Scalar(100)), field(10, 10, CV_8UC1, cv::Scalar(0));
+    cv::Mat out(10, 10, CV_8UC4);
+    EXPECT_THROW(drawFormHatching(t.view, tone, cv::Mat(10, 11, CV_8UC1), cv::Mat(), {}, out), cv::Exception);
+    Textures odd;
+    odd.owned[3] = cv::Mat(100, 100, CV_8UC1, cv::Scalar(200));
+    EXPECT_THROW(drawFormHatching(odd.view, tone, field, cv::Mat(), {}, out), cv::Exception);
+    FormHatchingPara bad;
+    bad.texelsPerPixel = 0;
+    EXPECT_THROW(drawFormHatching(t.view, tone, field, cv::Mat(), bad, out), cv::Exception);
+}
+
+TEST(HatchingTone, TheDrawingToneIsTheToneBeforeItsDither)
+{
+    // On a flat photo the tone before the dither is the curve's value, and
+    // the dithered tone mixes the two levels around it.
+    for (const int grey : {20, 90, 170, 240}) {
+        const cv::Mat photo(64, 64, CV_8UC3, cv::Scalar::all(grey));
+        cv::Mat tone(photo.size(), CV_8UC1);
+        hatchingDrawingTone(photo, tone);
+        EXPECT_EQ(cv::norm(tone, cv::Mat(photo.size(), CV_8UC1, cv::Scalar(drawingToneFor(grey, 255))), cv::NORM_INF),
+                  0.0)
+            << grey;
+    }
+}
