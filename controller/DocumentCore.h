@@ -175,6 +175,8 @@ public:
     const cv::Mat& outputRaster() const { return set_.output; }
     const cv::Mat& outlineRaster() const { return set_.outline; }
     const cv::Mat& toneRaster() const { return set_.tone; }
+    const cv::Mat& drawingToneRaster() const { return set_.drawingTone; }
+    const cv::Mat& directionFieldRaster() const { return set_.field; }
     PencilEngine* pencil() const { return set_.engine.get(); }
     bool hasRendered() const { return rendered_; }
     // The photo the working rasters (and so the drawing) were made from, as

@@ -8,6 +8,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "Source/DirectionField.h"
 #include "Source/HatchingTone.h"
 #include "Source/Outline.h"
 #include "Source/ResourceCache.h"
@@ -112,6 +113,10 @@ Status buildWorkingSet(const WorkingPhoto& photo, int sizeTenths, WorkingSet& se
             return fail(Text::tr("The work was cancelled."));
         made.tone.create(made.source.rows, made.source.cols, CV_8UC4);
         hatchingTone(made.source, made.tone);
+        made.drawingTone.create(made.source.rows, made.source.cols, CV_8UC1);
+        hatchingDrawingTone(made.source, made.drawingTone);
+        made.field.create(made.source.rows, made.source.cols, CV_8UC1);
+        directionField(made.sourceRgb, made.field);
         made.photo = photo.key;
         made.sharperPhoto = sharper;
     } catch (const cv::Exception& e) {
@@ -186,7 +191,7 @@ OwnRandomState::OwnRandomState(RandomState& state)
 
 OwnRandomState::~OwnRandomState() { setstate(previous_); }
 
-Status renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline)
+Status renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline, StrokeStyle strokes)
 {
     if (set.empty())
         return fail(Text::tr("There is no working image to draw."));
@@ -200,7 +205,27 @@ Status renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline)
         if (set.variantSeed != 0)
             seeded.emplace(state, set.variantSeed);
         setSketchPara(set.engine.get(), para);
-        if (set.leanEngine) {
+        if (!set.drawingTone.empty()) {
+            // The same draws as tovraStrakel; the textures at their own size.
+            int variant[8];
+            drawTextureVariants(variant);
+            cv::Mat textures[8];
+            if (!formHatchingTextures(variant, textures))
+                return resourceFailure();
+            const cv::Mat* tex[8];
+            for (int level = 0; level < 8; ++level)
+                tex[level] = &textures[level];
+            if (strokes == StrokeStyle::Straight && set.straightField.size() != set.drawingTone.size()) {
+                set.straightField.create(set.drawingTone.rows, set.drawingTone.cols, CV_8UC1);
+                uniformDirectionField(set.straightField);
+            }
+            FormHatchingPara form;
+            form.adj_brightness = para.adj_brightness;
+            form.outline = outline;
+            form.texelsPerPixel = screenTexelsPerPixel(set.drawingTone.size());
+            drawFormHatching(tex, set.drawingTone, strokes == StrokeStyle::Straight ? set.straightField : set.field,
+                             set.outline, form, set.sketch);
+        } else if (set.leanEngine) {
             // The same draws as tovraStrakel, then only those textures fitted.
             int variant[8];
             drawTextureVariants(variant);

@@ -11,6 +11,7 @@
 
 #include <opencv2/core.hpp>
 
+#include "Source/FormHatching.h"
 #include "Source/Strakel.h"
 #include "platform/Status.h"
 
@@ -54,7 +55,10 @@ struct WorkingSet {
     QImage outputs[2];
     int current = 0;
     cv::Mat outline; // CV_8UC1 contour strokes of the source, 255 = none
-    cv::Mat tone;    // CV_8UC4 the hatching tone (grey): what the render reads
+    cv::Mat tone;    // CV_8UC4 the hatching tone (grey): what the straight-line render reads
+    cv::Mat drawingTone; // CV_8UC1 the tone before it is split between levels
+    cv::Mat field;       // CV_8UC1 the stroke directions that follow the form (DirectionField.h)
+    cv::Mat straightField; // CV_8UC1 one direction everywhere, made at the first straight drawing
     PencilEnginePtr engine;
     // The engine holds only what the last drawing used: a render fits its
     // eight textures and the composition its frame mask (usesLeanEngine).
@@ -112,7 +116,10 @@ Status buildWorkingSet(const QImage& photo, int sizeTenths, WorkingSet& set, con
 // a note saying so.
 Status buildWorkingSet(const WorkingPhoto& photo, int sizeTenths, WorkingSet& set,
                        const std::atomic<bool>* cancel = nullptr);
-Status renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline);
+// Strokes that follow the form (the default), or one direction everywhere;
+// both draw the tone by stroke density and leave light areas paper.
+Status renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline,
+                        StrokeStyle strokes = StrokeStyle::FollowForm);
 // The sketch engine for a working set's source (replacing the one it has),
 // lean or full as usesLeanEngine says; a failure names the first resource
 // file at fault (a lean engine's files are read when it draws).

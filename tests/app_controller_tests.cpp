@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <opencv2/imgproc.hpp>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -1091,9 +1093,11 @@ TEST(Scheduler, DisplayChangesDuringAJobShowAtItsCompletion)
     app.tick();
     EXPECT_EQ(c.session().scheduler().jobsStarted(Kind::Render), 2);
 
-    // No frame, colour drawing, white made transparent.
+    // No frame, colour drawing, white made transparent (premultiplied, as
+    // shown: the white paper is fully transparent).
     cv::Mat expected(c.core().colorSketchRaster().size(), CV_8UC4);
     whiteToTransparent(c.core().colorSketchRaster(), expected);
+    cv::cvtColor(expected, expected, cv::COLOR_RGBA2mRGBA);
     const QImage shown = app.viewer.sourceImage();
     ASSERT_EQ(shown.size(), QSize(40, 30));
     EXPECT_EQ(cv::norm(DocumentCore::createMatFromImage(shown), expected, cv::NORM_INF), 0);

@@ -512,7 +512,17 @@ TEST(Settings, OutlineZeroDrawsTheEngineBytesAndOtherAmountsOnlyDarkenEdges)
     {
         std::lock_guard lock(DocumentCore::randomGeneratorMutex());
         srandom(7);
-        tovraStrakel(doc.core.pencil(), doc.core.toneRaster(), engineOnly);
+        int variant[8];
+        drawTextureVariants(variant);
+        cv::Mat textures[8];
+        ASSERT_TRUE(formHatchingTextures(variant, textures));
+        const cv::Mat* tex[8];
+        for (int level = 0; level < 8; ++level)
+            tex[level] = &textures[level];
+        FormHatchingPara para;
+        para.texelsPerPixel = screenTexelsPerPixel(engineOnly.size());
+        drawFormHatching(tex, doc.core.drawingToneRaster(), doc.core.directionFieldRaster(), cv::Mat(), para,
+                         engineOnly);
         colorStrakel(doc.core.sourceRaster24(), engineOnly, colourOnly);
     }
     const auto [grey0, colour0] = draw(0);
