@@ -42,7 +42,7 @@ constexpr int kAngles = 16;
 constexpr double kPaperFrom = 242.0;
 constexpr double kPaperTo = 185.0;
 constexpr double kPaperShare = 0.65;
-constexpr double kMaxPressure = 4.0;
+constexpr double kMaxPressure = 3.0;
 constexpr double kMaxDarkness = 240.0;
 constexpr int kSamples = 4096; // texels sampled to set a tone's floor
 
@@ -51,8 +51,8 @@ constexpr int kSamples = 4096; // texels sampled to set a tone's floor
 struct ToneSplit {
     int8_t lighter;
     uint16_t weight;
-    int16_t floor;   // darkness units * 16
-    uint16_t gain;   // * 256
+    int16_t floor; // darkness units * 16
+    uint16_t gain; // * 256
 };
 
 struct Tables {
@@ -74,8 +74,8 @@ ToneSplit splitFor(int d)
     while (!(d <= levelMean(lighter) && d > levelMean(lighter + 1)))
         ++lighter;
     s.lighter = static_cast<int8_t>(lighter);
-    s.weight = static_cast<uint16_t>(std::lround(256.0 * (levelMean(lighter) - d) /
-                                                 (levelMean(lighter) - levelMean(lighter + 1))));
+    s.weight = static_cast<uint16_t>(
+        std::lround(256.0 * (levelMean(lighter) - d) / (levelMean(lighter) - levelMean(lighter + 1))));
     return s;
 }
 
@@ -94,7 +94,8 @@ TextureSample sampleOf(const cv::Mat* texture)
     cv::RNG rng(0x5eed);
     for (int i = 0; i < kSamples; ++i) {
         const int x = rng.uniform(0, 1 << 30), y = rng.uniform(0, 1 << 30);
-        sample.darkness[i] = texture ? static_cast<uint8_t>(255 - texture->at<uint8_t>(y % texture->rows, x % texture->cols)) : 0;
+        sample.darkness[i] =
+            texture ? static_cast<uint8_t>(255 - texture->at<uint8_t>(y % texture->rows, x % texture->cols)) : 0;
         sample.hash = (sample.hash ^ sample.darkness[i]) * 1099511628211ull;
     }
     if (texture)
@@ -195,6 +196,20 @@ Tables tablesFor(const cv::Mat* const (&textures)[8])
     return t;
 }
 
+// The lightest tones are eased towards the paper, so that most of a light
+// area is paper and its strokes come in gradually as the tone darkens:
+// none of this from kEaseFrom down, up to kEaseMost of the way to white.
+constexpr double kEaseFrom = 200.0;
+constexpr double kEaseTo = 245.0;
+constexpr double kEaseMost = 0.5;
+
+int towardsPaper(int d)
+{
+    const double x = std::clamp((d - kEaseFrom) / (kEaseTo - kEaseFrom), 0.0, 1.0);
+    const double ease = kEaseMost * x * x * (3.0 - 2.0 * x);
+    return static_cast<int>(std::lround(d + (255 - d) * ease));
+}
+
 inline int pressed(const ToneSplit& s, int darkness16)
 {
     // darkness16: the blended texel's darkness * 16.
@@ -239,6 +254,12 @@ double screenTexelsPerPixel(cv::Size size)
     return 1024.0 / std::max(size.width, size.height);
 }
 
+int easedTowardsPaper(int d)
+{
+    FORM_ASSERT(d >= 0 && d <= 255);
+    return towardsPaper(d);
+}
+
 int paperDarkness(const cv::Mat* const (&textures)[8], int d, int a)
 {
     checkTextures(textures);
@@ -261,6 +282,8 @@ void drawFormHatching(const cv::Mat* const (&textures)[8], const cv::Mat& tone, 
     const Tables tables = tablesFor(textures);
     uint8_t curve[256];
     brightnessCurve(para.adj_brightness, curve);
+    for (uint8_t& d : curve)
+        d = static_cast<uint8_t>(towardsPaper(d));
 
     // Each field value's two neighbouring angles and the weight of the
     // second; angle kAngles is half a turn, the texture point-reflected.

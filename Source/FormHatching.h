@@ -46,6 +46,10 @@ bool formHatchingTextures(const int variant[8], cv::Mat (&textures)[8]);
 // side of a drawing, as the stretched textures do. size: positive.
 double screenTexelsPerPixel(cv::Size size);
 
+// The tone drawn for drawing tone d (0..255, after brightness): the
+// lightest tones eased towards the paper, the rest as they are.
+int easedTowardsPaper(int d);
+
 // The darkness (255 - grey) a texel of darkness a (0..255) is drawn with at
 // drawing tone d (0..255) for the given textures: below a floor the strokes
 // and grain are paper, above it pressure rises, so that a light tone is

@@ -9,6 +9,8 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "Source/DirectionField.h"
+#include "Source/FormHatching.h"
 #include "Source/HatchingLevels.h"
 #include "Source/HatchingTone.h"
 #include "Source/Outline.h"
@@ -30,6 +32,8 @@ constexpr int kTextureSide = 1024;
 // The kept outline's corners are placed to 1/16 pixel.
 constexpr int kSubpixelBits = 4;
 constexpr int kSubpixels = 1 << kSubpixelBits;
+// The longest side the direction field of a print is made at.
+constexpr int kFieldPixels = 1024;
 
 // One resource file, grey. The textures are grey pictures stored in colour:
 // any channel is the picture.
@@ -62,12 +66,13 @@ cv::Mat scaledTile(const cv::Mat& texture, int side)
 
 // Rows [y0, y0 + rows) of `picture` stretched over `size`, sampled where
 // cv::resize samples, so that bands put together make one stretched picture.
-void stretchedRows(const cv::Mat& picture, cv::Size size, int y0, int rows, cv::Mat& band)
+void stretchedRows(const cv::Mat& picture, cv::Size size, int y0, int rows, cv::Mat& band,
+                   int interpolation = cv::INTER_LINEAR)
 {
     const double sx = static_cast<double>(picture.cols) / size.width;
     const double sy = static_cast<double>(picture.rows) / size.height;
     const cv::Matx23d map(sx, 0.0, 0.5 * sx - 0.5, 0.0, sy, (y0 + 0.5) * sy - 0.5);
-    cv::warpAffine(picture, band, map, cv::Size(size.width, rows), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP,
+    cv::warpAffine(picture, band, map, cv::Size(size.width, rows), interpolation | cv::WARP_INVERSE_MAP,
                    cv::BORDER_REPLICATE);
 }
 
@@ -118,12 +123,13 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vecto
     // Only the eight textures drawn with, each at one repeat's scale: 8
     // tiles of at most 16 MB instead of a bank of the drawing's size.
     const int side = std::min(period, kMaxTileSide);
-    cv::Mat tile[kLevels];
+    cv::Mat tile[kLevels], texture[kLevels];
     for (int level = 0; level < kLevels; ++level) {
-        const cv::Mat texture = greyResource(level * kVariants + choices.variant[level]);
-        if (texture.empty())
+        texture[level] = greyResource(level * kVariants + choices.variant[level]);
+        if (texture[level].empty())
             return false;
-        tile[level] = scaledTile(texture, side);
+        if (!para.formHatching)
+            tile[level] = scaledTile(texture[level], side);
     }
     cv::Mat frame;
     if (mask >= 0 && (frame = greyResource(kLevels * kVariants + mask)).empty())
@@ -154,6 +160,33 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vecto
     const std::vector<int> columns = tileMap(size.width, period, side);
     const std::vector<int> rowsOfTile = tileMap(std::min(size.height, period), period, side);
 
+    // The form-following drawing reads the textures at their own size,
+    // turned and scaled per pixel, along a direction field made at most
+    // kFieldPixels long (its reach is the screen's) and stretched.
+    const cv::Mat* textures[kLevels];
+    for (int level = 0; level < kLevels; ++level)
+        textures[level] = &texture[level];
+    cv::Mat field;
+    if (para.formHatching) {
+        const double reduce = std::min(1.0, static_cast<double>(kFieldPixels) / std::max(source.cols, source.rows));
+        cv::Mat small, rgb;
+        cv::resize(source, small,
+                   cv::Size(std::max(1, static_cast<int>(std::lround(source.cols * reduce))),
+                            std::max(1, static_cast<int>(std::lround(source.rows * reduce)))),
+                   0, 0, cv::INTER_AREA);
+        cv::cvtColor(small, rgb, cv::COLOR_RGBA2RGB);
+        field.create(rgb.rows, rgb.cols, CV_8UC1);
+        if (para.followForm)
+            directionField(rgb, field);
+        else
+            uniformDirectionField(field);
+    }
+    FormHatchingPara form;
+    form.adj_brightness = para.adj_brightness;
+    form.outline = outlined ? para.outline : 0;
+    form.texelsPerPixel = static_cast<double>(kTextureSide) / period;
+    cv::Mat drawingToneBand, fieldBand;
+
     cv::Mat photoBand, toneBand, outlineBand, rgbBand, maskBand, paperBand;
     for (int y0 = 0; y0 < size.height; y0 += para.bandRows) {
         if (cancel && cancel->load(std::memory_order_acquire))
@@ -164,32 +197,42 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vecto
         const int top = std::max(0, y0 - kToneReach);
         const int bottom = std::min(size.height, y0 + rows + kToneReach);
         stretchedRows(source, size, top, bottom - top, photoBand);
-        toneBand.create(photoBand.rows, photoBand.cols, CV_8UC4);
-        hatchingTone(photoBand, toneBand, cv::Point(0, top));
         if (outlined)
             stretchedRows(outline, size, y0, rows, outlineBand);
-
         cv::Mat out = output.rowRange(y0, y0 + rows);
-        cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& range) {
-            for (int r = range.start; r < range.end; ++r) {
-                const int y = y0 + r;
-                const uint8_t* t = toneBand.ptr<uint8_t>(y - top);
-                const uint8_t* o = outlined ? outlineBand.ptr<uint8_t>(r) : nullptr;
-                const int tileRow = rowsOfTile[static_cast<size_t>(y % period)];
-                const uint8_t* texel[kLevels];
-                for (int level = 0; level < kLevels; ++level)
-                    texel[level] = tile[level].ptr<uint8_t>(tileRow);
-                uint8_t* p = out.ptr<uint8_t>(r);
-                for (int c = 0; c < size.width; ++c, p += 4) {
-                    // The tone is grey: its first channel is the render's luma.
-                    unsigned v = texel[toneLevel[t[4 * c]]][columns[static_cast<size_t>(c)]];
-                    if (outlined)
-                        v = (v * factor[o[c]] + 127) / 255;
-                    p[0] = p[1] = p[2] = static_cast<uint8_t>(v);
-                    p[3] = 255;
+        if (para.formHatching) {
+            drawingToneBand.create(photoBand.rows, photoBand.cols, CV_8UC1);
+            hatchingDrawingTone(photoBand, drawingToneBand);
+            // Nearest field values: the render blends between its angles, and
+            // a linear blend of direction bytes would be wrong where they wrap.
+            stretchedRows(field, size, y0, rows, fieldBand, cv::INTER_NEAREST);
+            form.origin = cv::Point(0, y0);
+            drawFormHatching(textures, drawingToneBand.rowRange(y0 - top, y0 - top + rows), fieldBand,
+                             outlined ? outlineBand : cv::Mat(), form, out);
+        } else {
+            toneBand.create(photoBand.rows, photoBand.cols, CV_8UC4);
+            hatchingTone(photoBand, toneBand, cv::Point(0, top));
+            cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& range) {
+                for (int r = range.start; r < range.end; ++r) {
+                    const int y = y0 + r;
+                    const uint8_t* t = toneBand.ptr<uint8_t>(y - top);
+                    const uint8_t* o = outlined ? outlineBand.ptr<uint8_t>(r) : nullptr;
+                    const int tileRow = rowsOfTile[static_cast<size_t>(y % period)];
+                    const uint8_t* texel[kLevels];
+                    for (int level = 0; level < kLevels; ++level)
+                        texel[level] = tile[level].ptr<uint8_t>(tileRow);
+                    uint8_t* p = out.ptr<uint8_t>(r);
+                    for (int c = 0; c < size.width; ++c, p += 4) {
+                        // The tone is grey: its first channel is the render's luma.
+                        unsigned v = texel[toneLevel[t[4 * c]]][columns[static_cast<size_t>(c)]];
+                        if (outlined)
+                            v = (v * factor[o[c]] + 127) / 255;
+                        p[0] = p[1] = p[2] = static_cast<uint8_t>(v);
+                        p[3] = 255;
+                    }
                 }
-            }
-        });
+            });
+        }
 
         if (para.colour) {
             cv::cvtColor(photoBand.rowRange(y0 - top, y0 - top + rows), rgbBand, cv::COLOR_RGBA2RGB);

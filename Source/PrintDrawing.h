@@ -38,6 +38,11 @@ struct PrintPara {
     bool transparent = false;
     int dpi = 300;      // 72..1200: sets the texture scale
     int bandRows = 256; // > 0: rows drawn at once
+    // The screen's drawing (FormHatching.h): strokes by density, paper in the
+    // lights, along the form when followForm. false: the straight hatching
+    // picked level by level from the dithered tone.
+    bool formHatching = false;
+    bool followForm = true;
 };
 
 // How many output pixels one repeat of a 1024 pixel texture covers at dpi (72..1200).

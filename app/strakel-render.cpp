@@ -92,6 +92,8 @@ const char* const kUsage = "Usage: strakel-render [options] INPUT... (-o OUTPUT 
                            "  --transparent         make the white paper transparent\n"
                            "  --outline N           strength of the contour strokes, 0 (none) to\n"
                            "                        100; default 80\n"
+                           "  --strokes S           follow-form (default): strokes along the photo's\n"
+                           "                        form; straight: one direction everywhere\n"
                            "  --seed N              seed for the random hatching and frame choice, so\n"
                            "                        the same seed gives the same drawing\n"
                            "  --format F            png, jpeg, tiff or webp; default from the OUTPUT\n"
@@ -118,7 +120,7 @@ const QStringList kKnownOptions = {
     "--output",      "--out-dir",    "--name-pattern", "--recursive", "--from",    "--shard",
     "--settings",    "--brightness", "--size",         "--frame",     "--color",   "--colour",
     "--transparent", "--outline",    "--seed",         "--format",    "--quality", "--jobs",
-    "--quiet",       "--help",       "--version",      "--print",     "--dpi",
+    "--quiet",       "--help",       "--version",      "--print",     "--dpi",     "--strokes",
 };
 
 struct Options {
@@ -303,7 +305,13 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
         else if (arg == "--outline")
             setting(&strakel::DrawingSettings::outline,
                     static_cast<int>(parseInteger(arg, value(), strakel::kMinOutline, strakel::kMaxOutline)));
-        else if (arg == "--seed")
+        else if (arg == "--strokes") {
+            const std::string text = value();
+            const QString name = QString::fromLocal8Bit(text.c_str()).toLower().remove('-').remove('_').remove(' ');
+            if (name != QLatin1String("followform") && name != QLatin1String("straight"))
+                usageError("--strokes needs follow-form or straight, not \"" + text + "\"");
+            setting(&strakel::DrawingSettings::followForm, name == QLatin1String("followform"));
+        } else if (arg == "--seed")
             options.seed = static_cast<unsigned>(parseInteger(arg, value(), 0, std::numeric_limits<unsigned>::max()));
         else if (arg == "--format")
             options.format = QByteArray::fromStdString(value());

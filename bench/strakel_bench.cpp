@@ -39,6 +39,8 @@
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
 
+#include "Source/DirectionField.h"
+#include "Source/FormHatching.h"
 #include "Source/HatchingTone.h"
 #include "Source/Outline.h"
 #include "Source/ResourceCache.h"
@@ -508,7 +510,7 @@ int main(int argc, char** argv)
     // Engine steps at both working sizes.
     struct Steps {
         double tight = 0, tight2 = 0, grey = 0, colour = 0, renderJob = 0, outlinedJob = 0, compose = 0, pencil = 0,
-               outline = 0, grain = 0;
+               outline = 0, grain = 0, form = 0, field = 0;
     };
     auto measureSteps = [](cv::Size size, bool peer) {
         Steps s;
@@ -544,6 +546,23 @@ int main(int argc, char** argv)
                 tovraStrakel(engine.get(), source, sketch, outline, DocumentCore::kDefaultOutline);
                 colorStrakel(photo, sketch, colour);
             });
+        {
+            // The default drawing: strokes along the direction field.
+            cv::Mat drawingTone(size, CV_8UC1), field(size, CV_8UC1);
+            hatchingDrawingTone(source, drawingTone);
+            s.field = medianMs(5, [&] { directionField(photo, field); });
+            const int variant[8] = {0, 1, 2, 3, 0, 1, 2, 3};
+            cv::Mat textures[8];
+            const cv::Mat* tex[8];
+            if (formHatchingTextures(variant, textures)) {
+                for (int level = 0; level < 8; ++level)
+                    tex[level] = &textures[level];
+                FormHatchingPara para;
+                para.outline = DocumentCore::kDefaultOutline;
+                para.texelsPerPixel = screenTexelsPerPixel(size);
+                s.form = medianMs(runs, [&] { drawFormHatching(tex, drawingTone, field, outline, para, sketch); });
+            }
+        }
         s.compose = medianMs(runs, [&] {
             applyFrame(engine.get(), colour, framed, 1);
             whiteToTransparent(framed, result);
@@ -556,6 +575,8 @@ int main(int argc, char** argv)
     row("tight cvtColor+gather loop (limit)", a.tight, b.tight);
     row("the same on two threads", a.tight2, b.tight2);
     row("grey render (tovraStrakel)", a.grey, b.grey);
+    row("form-following render with outlines", a.form, b.form);
+    row("direction field", a.field, b.field);
     row("colour sketch (colorStrakel)", a.colour, b.colour);
     row("render job (grey + colour)", a.renderJob, b.renderJob);
     row("render job with outlines", a.outlinedJob, b.outlinedJob);

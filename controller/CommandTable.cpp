@@ -40,6 +40,7 @@ CommandSlot slotFor(Command command)
     case Command::DidChangeParameter: return [](Controller& c, QObject* s) { c.didChangeParameter(s); };
     case Command::DidChangeBrightness: return [](Controller& c, QObject* s) { c.didChangeBrightness(s); };
     case Command::DidChangeOutline: return [](Controller& c, QObject* s) { c.didChangeOutline(s); };
+    case Command::DidChangeStrokes: return [](Controller& c, QObject* s) { c.didChangeStrokes(s); };
     case Command::DidChangeFrame: return [](Controller& c, QObject* s) { c.didChangeFrame(s); };
     case Command::EnableColor: return [](Controller& c, QObject* s) { c.enableColor(s); };
     case Command::DidChangeBackground: return [](Controller& c, QObject* s) { c.didChangeBackground(s); };

@@ -332,6 +332,8 @@ void Controller::didChangeOutline(QObject* sender)
         didChangeParameter(sender);
 }
 
+void Controller::didChangeStrokes(QObject* sender) { setFollowForm(tagOf(sender) != 0); }
+
 void Controller::didChangeFrame(QObject* sender)
 {
     if (isMenuItem(sender) && tagOf(sender) != frameType())
@@ -395,6 +397,7 @@ CommandState Controller::commandState() const
     state.frameType = frameType();
     state.outline = outline();
     state.transparent = transparent();
+    state.followForm = followForm();
     state.color = color();
     state.enableSelect = tools_.enableSelect();
     state.viewerHasImage = viewerHasImage();

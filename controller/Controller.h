@@ -107,6 +107,8 @@ public:
     void setFrameType(int frameType) { changeSetting(&DrawingSettings::frameType, frameType); }
     bool transparent() const { return core().transparent(); }
     void setTransparent(bool transparent) { changeSetting(&DrawingSettings::transparent, transparent); }
+    bool followForm() const { return core().settings().followForm; }
+    void setFollowForm(bool followForm) { changeSetting(&DrawingSettings::followForm, followForm); }
     bool color() const { return core().color(); }
     void setColor(bool color) { changeSetting(&DrawingSettings::color, color); }
     int sizeTenths() const { return core().sizeTenths(); }
@@ -162,6 +164,7 @@ public slots:
     void didChangeParameter(QObject* sender = nullptr);
     void didChangeBrightness(QObject* sender);
     void didChangeOutline(QObject* sender);
+    void didChangeStrokes(QObject* sender);
     void didChangeFrame(QObject* sender);
     void enableColor(QObject* sender);
     void didChangeBackground(QObject* sender);

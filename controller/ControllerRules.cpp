@@ -26,6 +26,7 @@ Command commandNamed(const QString& name)
         {"didChangeParameter:", Command::DidChangeParameter},
         {"didChangeBrightness:", Command::DidChangeBrightness},
         {"didChangeOutline:", Command::DidChangeOutline},
+        {"didChangeStrokes:", Command::DidChangeStrokes},
         {"didChangeFrame:", Command::DidChangeFrame},
         {"enableColor:", Command::EnableColor},
         {"didChangeBackground:", Command::DidChangeBackground},
@@ -61,6 +62,7 @@ MenuItemState validateMenuItem(Command command, int tag, const CommandState& sta
     case Command::DidChangeBrightness: return {brightnessStepEnabled(state.brightness, tag), {}};
     case Command::DidChangeFrame: return {true, tag == state.frameType};
     case Command::DidChangeOutline: return {true, tag == state.outline}; // between the menu's strengths none is checked
+    case Command::DidChangeStrokes: return {true, (tag != 0) == state.followForm};
     case Command::DidChangeBackground: return {true, state.transparent};
     case Command::EnableSelectTool: return {true, state.enableSelect};
     case Command::EnableColor: return {true, state.color};

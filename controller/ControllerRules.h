@@ -34,6 +34,7 @@ enum class Command {
     DidChangeParameter,
     DidChangeBrightness,
     DidChangeOutline,
+    DidChangeStrokes,
     DidChangeFrame,
     EnableColor,
     DidChangeBackground,
@@ -57,6 +58,7 @@ struct CommandState {
     double brightness = 0.0;
     int frameType = 2;
     int outline = DrawingSettings::kDefaultOutline;
+    bool followForm = true;
     bool transparent = false;
     bool color = false;
     bool enableSelect = false;

@@ -36,6 +36,7 @@ ControllerWindow::ControllerWindow(Controller* controller, QWidget* parent)
     ui_->setupUi(this);
     buildFrameChoices();
     buildOutlineChoices();
+    buildStrokeChoices();
     buildToolRail();
     // The band behind menu bar and toolbar. No main view: the central
     // widget's layout already sizes it, full screen or not.
@@ -128,6 +129,25 @@ void ControllerWindow::buildOutlineChoices()
         item->setProperty("tag", choice.percent);
         ui_->menuOutlines->addAction(item);
         outlineGroup_->addAction(item);
+    }
+}
+
+// Image ▸ Strokes: straight hatching, or strokes that follow the form (tag 1).
+void ControllerWindow::buildStrokeChoices()
+{
+    strokeGroup_ = new QActionGroup(this);
+    strokeGroup_->setExclusive(true);
+    const std::pair<const char*, const char*> choices[] = {{"actionStrokesStraight", QT_TR_NOOP("Straight")},
+                                                           {"actionStrokesFollowForm", QT_TR_NOOP("Follow Form")}};
+    int tag = 0;
+    for (const auto& [name, title] : choices) {
+        auto* item = new QAction(tr(title), this);
+        item->setObjectName(QLatin1String(name));
+        item->setCheckable(true);
+        item->setProperty("action", QStringLiteral("didChangeStrokes:"));
+        item->setProperty("tag", tag++);
+        ui_->menuStrokes->addAction(item);
+        strokeGroup_->addAction(item);
     }
 }
 

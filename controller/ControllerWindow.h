@@ -55,6 +55,7 @@ private:
     void connectActions();
     void buildFrameChoices();
     void buildOutlineChoices();
+    void buildStrokeChoices();
     void buildToolRail();
     void showToolMode();
     static QString toolHint(ImageViewer::ToolMode mode);
@@ -67,6 +68,7 @@ private:
     QPointer<QMessageBox> messageBox_;
     QActionGroup* frameGroup_ = nullptr;
     QActionGroup* outlineGroup_ = nullptr;
+    QActionGroup* strokeGroup_ = nullptr;
     QActionGroup* toolGroup_ = nullptr;
     QLabel* zoomLabel_ = nullptr;
     QLabel* toolHint_ = nullptr;

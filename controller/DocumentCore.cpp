@@ -229,7 +229,7 @@ Status DocumentCore::didUpdateCache()
 
 Status DocumentCore::renderDrawings(const SketchPara& para)
 {
-    const Status drawn = renderWorkingSet(set_, para, outline());
+    const Status drawn = renderWorkingSet(set_, para, outline(), strokes());
     if (drawn)
         rendered_ = true;
     return drawn;

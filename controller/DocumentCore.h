@@ -137,6 +137,8 @@ public:
     void setColor(bool color) { settings_.color = color; }
     bool transparent() const { return settings_.transparent; }
     void setTransparent(bool transparent) { settings_.transparent = transparent; }
+    StrokeStyle strokes() const { return settings_.followForm ? StrokeStyle::FollowForm : StrokeStyle::Straight; }
+    void setFollowForm(bool followForm) { settings_.followForm = followForm; }
     // What the user did by hand to this photo's drawing; a new photo starts without.
     const DrawingEdits& edits() const { return edits_; }
     void setEdits(const DrawingEdits& edits) { edits_ = edits; }

@@ -98,6 +98,7 @@ Status DrawingSession::apply(const DrawingSettings& next, const QString& stepNam
     document.setFrameType(next.frameType);
     document.setColor(next.color);
     document.setTransparent(next.transparent);
+    document.setFollowForm(next.followForm);
     // Every change that frames the drawing again picks a new random frame;
     // undo and redo bring back the frame of the drawing they return to.
     const DrawingWork work = workFor(before, document.settings());

@@ -38,6 +38,9 @@ std::span<const DrawingSettings::Field> DrawingSettings::fields()
         {"transparent", QT_TRANSLATE_NOOP("DrawingSettings", "Background"), 0, 1, 0,
          [](const S& s) { return s.transparent ? 1.0 : 0.0; }, [](S& s, double v) { s.transparent = v >= 0.5; },
          DrawingWork::Recompose},
+        {"strokes", QT_TRANSLATE_NOOP("DrawingSettings", "Strokes"), 0, 1, 1,
+         [](const S& s) { return s.followForm ? 1.0 : 0.0; }, [](S& s, double v) { s.followForm = v >= 0.5; },
+         DrawingWork::Render},
     };
     return table;
 }

@@ -19,7 +19,8 @@ namespace strakel {
 // in tenths of the photo capped at 1024 pixels; `frameType` 1 is the fixed
 // frame, 2 a random one, 3..10 one of the eight paper frames by choice, any
 // other value none; `outline` is the strength of the contour strokes in
-// percent.
+// percent; `followForm` turns the strokes along the photo's form (else they
+// run in one direction everywhere).
 // What a change of settings costs, least first: remake the output from the
 // framed drawing (the background), frame the drawing again (frame, colour),
 // render it (brightness, outlines), or rebuild the working rasters and the
@@ -54,6 +55,8 @@ struct DrawingSettings {
     int frameType = kDefaultFrameType;
     bool color = false;
     bool transparent = false;
+    // Strokes that follow the form (the default), or one direction everywhere.
+    bool followForm = true;
 
     bool operator==(const DrawingSettings&) const = default;
 

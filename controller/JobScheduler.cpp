@@ -174,7 +174,9 @@ bool JobScheduler::launch(JobKind kind)
         if (cache)
             std::thread(createCaches, shared_, core_.currentPhoto(), core_.sizeTenths(), gate_).detach();
         else
-            std::thread(render, shared_, core_.takeWorkingSet(), core_.sketchPara(), core_.outline(), gate_).detach();
+            std::thread(render, shared_, core_.takeWorkingSet(), core_.sketchPara(), core_.outline(), core_.strokes(),
+                        gate_)
+                .detach();
     } catch (const std::system_error& e) {
         s.running.fetch_sub(1, std::memory_order_acq_rel);
         (cache ? s.cacheOutcome : s.renderOutcome) = Status::failure(
@@ -203,7 +205,7 @@ void JobScheduler::createCaches(const std::shared_ptr<Shared>& shared, DocumentC
 }
 
 void JobScheduler::render(const std::shared_ptr<Shared>& shared, DocumentCore::WorkingSet set, SketchPara para,
-                          int outline, const Gate& gate)
+                          int outline, StrokeStyle strokes, const Gate& gate)
 {
     Shared& s = *shared;
     const Status outcome = guarded([&] {
@@ -211,7 +213,7 @@ void JobScheduler::render(const std::shared_ptr<Shared>& shared, DocumentCore::W
             gate(JobKind::Render);
         if (set.empty())
             return Status(); // nothing to draw yet: the document stays as it is
-        return renderWorkingSet(set, para, outline);
+        return renderWorkingSet(set, para, outline, strokes);
     });
     s.renderResult = outcome ? std::move(set) : DocumentCore::WorkingSet();
     s.renderOutcome = outcome;

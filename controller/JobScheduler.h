@@ -108,7 +108,7 @@ private:
     static void createCaches(const std::shared_ptr<Shared>& shared, DocumentCore::Photo photo, int sizeTenths,
                              const Gate& gate);
     static void render(const std::shared_ptr<Shared>& shared, DocumentCore::WorkingSet set, SketchPara para,
-                       int outline, const Gate& gate);
+                       int outline, StrokeStyle strokes, const Gate& gate);
     static void finish(const std::shared_ptr<Shared>& shared, std::atomic<bool>& signal);
 
 public:

@@ -28,6 +28,7 @@ PhotoDrawingOutcome drawPhotoFile(const PhotoDrawingJob& job)
     core.setFrameType(job.settings.frameType);
     core.setColor(job.settings.color);
     core.setTransparent(job.settings.transparent);
+    core.setFollowForm(job.settings.followForm);
     core.setOutline(job.settings.outline);
     Status step = core.setSizeTenths(job.settings.sizeTenths);
     if (step)

@@ -104,6 +104,8 @@ Status drawPrint(const PrintRequest& request, QImage& result, const std::atomic<
         para.outline = request.settings.outline;
         para.colour = request.settings.color;
         para.transparent = request.settings.transparent;
+        para.formHatching = true;
+        para.followForm = request.settings.followForm;
         para.dpi = request.dpi;
         result = QImage(request.pixels, QImage::Format_RGBA8888_Premultiplied);
         if (result.isNull())

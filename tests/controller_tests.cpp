@@ -742,6 +742,7 @@ TEST(SettingsFile, DamagedValuesRefuseTheWholeFileAndUnknownKeysAreNoted)
         {"format = 1.0\ncolor = yes\n", "“color” must be 0 or 1, not “yes”", false},
         {"format = 1.0\nframe = 11\n", "“frame” must be a whole number from 0 to 10", false},
         {"format = 1.0\noutline = \n", "“outline” must be a whole number from 0 to 100, not “”", false},
+        {"format = 1.0\nstrokes = 2\n", "“strokes” must be 0 or 1, not “2”", false},
         {"format = 1.0\nsize = 5\nsize = 6\n", "“size” is given twice, on lines 2 and 3", false},
         {"format = 1.0\nsize 20\n", "Line 2 is not a setting", false},
         {"\x89PNG\r\n\x1a\n", "not a drawing settings file", false},
@@ -817,4 +818,17 @@ TEST(DrawingSettings, FrameNamesAreTheWindowsInAnySpelling)
         EXPECT_EQ(frameTypeNamed(QString::fromUtf8(c.name)), c.frameType) << c.name;
     for (const FrameChoice& choice : frameChoices())
         EXPECT_EQ(frameTypeNamed(QString::fromLatin1(choice.title)), choice.frameType) << choice.title;
+}
+
+TEST(SettingsFile, StrokesAreStraightOrFollowTheFormAndFollowByDefault)
+{
+    EXPECT_TRUE(DrawingSettings{}.followForm);
+    EXPECT_TRUE(formatDrawingSettings({}).contains("\nstrokes = 1\n"));
+    const ParsedSettings straight = parseDrawingSettings("format = 1.0\nstrokes = 0\n");
+    ASSERT_TRUE(straight.status.ok());
+    EXPECT_FALSE(straight.settings.followForm);
+    DrawingSettings changed;
+    changed.followForm = false;
+    EXPECT_EQ(workFor({}, changed), DrawingWork::Render);
+    EXPECT_EQ(settingsChangeName({}, changed), "Strokes");
 }

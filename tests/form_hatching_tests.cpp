@@ -26,7 +26,8 @@ cv::Mat stripes(double degrees, cv::Size size = {256, 256}, double period = 40.0
     for (int r = 0; r < size.height; ++r) {
         for (int c = 0; c < size.width; ++c) {
             const double across = -std::sin(a) * c + std::cos(a) * r;
-            image.at<cv::Vec3b>(r, c) = cv::Vec3b::all(cv::saturate_cast<uchar>(128 + 80 * std::sin(2 * CV_PI * across / period)));
+            image.at<cv::Vec3b>(r, c) =
+                cv::Vec3b::all(cv::saturate_cast<uchar>(128 + 80 * std::sin(2 * CV_PI * across / period)));
         }
     }
     return image;
@@ -117,22 +118,28 @@ TEST(DirectionField, ScalesWithThePhoto)
     for (int r = 20; r < 180; r += 4)
         for (int c = 20; c < 280; c += 4)
             far += directionGap(fieldDegrees(fieldSmall.at<uint8_t>(r, c)),
-                                fieldDegrees(fieldLarge.at<uint8_t>(r * 4 + 2, c * 4 + 2))) > 15.0;
+                                fieldDegrees(fieldLarge.at<uint8_t>(r * 4 + 2, c * 4 + 2)))
+                   > 15.0;
     EXPECT_LT(far, 40 * 65 / 20); // under 5 % of the points
 }
 
 TEST(FormHatching, KeepsTheToneAndLeavesLightTonesPaper)
 {
+    // The lightest tones ease towards the paper, smoothly and in order.
+    EXPECT_EQ(easedTowardsPaper(255), 255);
+    EXPECT_EQ(easedTowardsPaper(190), 190);
+    for (int d = 1; d < 256; ++d)
+        EXPECT_GE(easedTowardsPaper(d), easedTowardsPaper(d - 1)) << d;
     const Textures t;
     const cv::Size size(256, 256);
     struct Case {
         int tone;
         double paperAtLeast; // share of pixels at 240 or above
     };
-    for (const Case c : {Case{255, 1.0}, Case{250, 0.6}, Case{235, 0.35}, Case{210, 0.0}, Case{150, 0.0},
-                         Case{90, 0.0}, Case{40, 0.0}}) {
+    for (const Case c : {Case{255, 1.0}, Case{250, 0.6}, Case{235, 0.35}, Case{210, 0.0}, Case{150, 0.0}, Case{90, 0.0},
+                         Case{40, 0.0}}) {
         const cv::Mat grey = greyOf(drawn(t, cv::Mat(size, CV_8UC1, cv::Scalar(c.tone)), uniform(size, 20.0)));
-        EXPECT_NEAR(cv::mean(grey)[0], c.tone, c.tone > 200 ? 4.0 : 8.0) << "tone " << c.tone;
+        EXPECT_NEAR(cv::mean(grey)[0], easedTowardsPaper(c.tone), c.tone > 200 ? 4.0 : 8.0) << "tone " << c.tone;
         EXPECT_GE(cv::countNonZero(grey >= 240) / double(grey.total()), c.paperAtLeast) << "tone " << c.tone;
     }
 }
@@ -178,7 +185,7 @@ TEST(FormHatching, AGradientStaysSmoothAcrossLevelsAndAngles)
     cv::reduce(grey, columns, 0, cv::REDUCE_AVG, CV_64F);
     cv::GaussianBlur(columns, blurred, {0, 0}, 3.0);
     for (int c = 8; c < size.width - 8; ++c) {
-        EXPECT_NEAR(blurred.at<double>(0, c), std::max(36, 255 - c / 2), 9.0) << "column " << c;
+        EXPECT_NEAR(blurred.at<double>(0, c), std::max(36, easedTowardsPaper(255 - c / 2)), 9.0) << "column " << c;
         EXPECT_LT(std::fabs(blurred.at<double>(0, c + 1) - blurred.at<double>(0, c)), 2.0) << "column " << c;
     }
     // Along a column of one tone, rows of every angle have the same mean.

@@ -86,9 +86,15 @@ TEST(PrintDrawing, BandsJoinWithoutSeams)
     const PrintChoices choices{{0, 1, 2, 3, 0, 1, 2, 3}, 4};
     // A turned cut: paper outside it, across the bands.
     const std::vector<cv::Point2f> kept{{225.5f, 3.2f}, {448.0f, 150.0f}, {225.5f, 296.7f}, {2.5f, 150.0f}};
-    for (const bool colour : {false, true}) {
-        SCOPED_TRACE(colour ? "colour" : "grey");
+    struct Case {
+        bool colour, form, followForm;
+    };
+    for (const auto [colour, form, followForm] :
+         {Case{false, false, false}, Case{true, false, false}, Case{false, true, true}, Case{true, true, false}}) {
+        SCOPED_TRACE(std::string(colour ? "colour" : "grey") + (form ? (followForm ? ", follow form" : ", straight") : ""));
         PrintPara para;
+        para.formHatching = form;
+        para.followForm = followForm;
         para.dpi = 100;
         para.outline = 80;
         para.colour = colour;
@@ -171,4 +177,29 @@ TEST(PrintDrawing, MissingTextureFailsWithoutThrowing)
     cv::Mat output(10, 10, CV_8UC4);
     EXPECT_FALSE(drawForPrint(photo, {}, {}, {}, {{0, 0, 0, 0, 0, 0, 0, 0}, kNoPrintFrame}, output));
     setenv("STRAKEL_RESOURCES", kResources.c_str(), 1);
+}
+
+TEST(PrintDrawing, TheScreensStrokesFollowTheFormOnPaperToo)
+{
+    // Straight strokes and strokes that follow the form are different
+    // drawings of the same tone; the straight hatching without the form
+    // render keeps its bytes whatever followForm says.
+    setenv("STRAKEL_RESOURCES", kResources.c_str(), 1);
+    const cv::Mat photo = testPhoto(300, 200);
+    const PrintChoices choices{{0, 1, 2, 3, 0, 1, 2, 3}, kNoPrintFrame};
+    PrintPara para;
+    para.dpi = 100;
+    const cv::Size size(451, 299);
+    const cv::Mat classic = draw(photo, cv::Mat(), para, choices, size);
+    para.followForm = false;
+    EXPECT_EQ(cv::norm(draw(photo, cv::Mat(), para, choices, size), classic, cv::NORM_INF), 0.0);
+    para.formHatching = true;
+    const cv::Mat straight = draw(photo, cv::Mat(), para, choices, size);
+    para.followForm = true;
+    const cv::Mat form = draw(photo, cv::Mat(), para, choices, size);
+    EXPECT_GT(differingShare(straight, form), 0.3);
+    EXPECT_GT(differingShare(straight, classic), 0.3);
+    // The same tone on the whole, by the three.
+    EXPECT_NEAR(cv::mean(straight)[0], cv::mean(classic)[0], 8.0);
+    EXPECT_NEAR(cv::mean(form)[0], cv::mean(straight)[0], 4.0);
 }

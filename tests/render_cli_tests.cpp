@@ -294,6 +294,7 @@ TEST_F(RenderCommand, UsageErrorsExitWithTwoAndSayWhat)
          "cannot be used as drawing settings. It cannot be read"},
         {{"--size", "0", input, "-o", "a.png"}, "--size needs a whole number from 1 to 30"},
         {{"--size", "ten", input, "-o", "a.png"}, "not \"ten\""},
+        {{"--strokes", "curly", input, "-o", "a.png"}, "--strokes needs follow-form or straight, not \"curly\""},
         {{"--quality", "101", input, "-o", "a.png"}, "--quality"},
         {{"--format", "bmp", input, "-o", "a.png"}, "--format must be png, jpeg, tiff or webp"},
         {{"--brightness", "nan", input, "-o", "a.png"}, "--brightness needs a number"},
@@ -476,6 +477,24 @@ TEST_F(RenderCommand, OutlineStrengthReachesTheDrawing)
     EXPECT_FALSE(none.isEmpty());
     EXPECT_NE(draw("100", "full.png"), none);
     EXPECT_EQ(draw("0", "again.png"), none);
+}
+
+TEST_F(RenderCommand, StrokesFollowTheFormByDefaultOrRunStraight)
+{
+    // The real textures: the fixture's are flat, the same at any angle.
+    setenv("STRAKEL_RESOURCES", STRAKEL_SOURCE_DIR "/resources", 1);
+    auto draw = [&](QStringList strokes, const QString& output) {
+        const Outcome r = run(QStringList{"--seed", "5", "--frame", "0", "--size", "2", "-o", output,
+                                          sample("astronaut.png")}
+                              + strokes);
+        EXPECT_EQ(r.status, 0) << text(r);
+        return bytes(dir.filePath(output));
+    };
+    const QByteArray byDefault = draw({}, "default.png");
+    EXPECT_FALSE(byDefault.isEmpty());
+    EXPECT_EQ(draw({"--strokes", "follow-form"}, "form.png"), byDefault);
+    EXPECT_EQ(draw({"--strokes", "Follow Form"}, "form2.png"), byDefault);
+    EXPECT_NE(draw({"--strokes", "straight"}, "straight.png"), byDefault);
 }
 
 TEST_F(RenderCommand, MissingResourcesFailEachInputWithTheReason)

@@ -157,8 +157,8 @@ int main(int argc, char** argv)
     std::printf("%-14s %9s %5s | %7s %6s %6s %6s %5s %6s %6s %5s %5s", "photo", "size", "black", "tone r", "MAE", "F1",
                 "dark r", "black", "flow", "spread", "coh", "paper");
     if (peer)
-        std::printf(" | %7s %6s %6s %6s %5s %6s %6s %5s %5s", "G'MIC r", "MAE", "F1", "dark r", "black", "flow", "spread",
-                    "coh", "paper");
+        std::printf(" | %7s %6s %6s %6s %5s %6s %6s %5s %5s", "G'MIC r", "MAE", "F1", "dark r", "black", "flow",
+                    "spread", "coh", "paper");
     std::printf("\n");
 
     Totals sum, peerSum;
