@@ -136,16 +136,11 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vecto
     if (photo.cols > 2 * size.width || photo.rows > 2 * size.height)
         cv::resize(photo, source, size, 0, 0, cv::INTER_AREA);
 
-    // The tone curve of the brightness, then the level of each tone.
-    cv::Mat curve(1, 256, CV_8UC1);
-    for (int i = 0; i < 256; ++i)
-        curve.at<uint8_t>(0, i) = static_cast<uint8_t>(i);
-    adjustBrightnessContrast(curve, static_cast<int>(para.adj_brightness * 255.0f), 0, 255);
+    // The level of each tone (the brightness acts on the tone before its split).
     uint8_t toneLevel[256];
     for (int i = 0; i < 256; ++i) {
-        const int tone = curve.at<uint8_t>(0, i);
         int k = 0;
-        while (tone >= kLevelBounds[k])
+        while (i >= kLevelBounds[k])
             ++k;
         toneLevel[i] = static_cast<uint8_t>(kLevels - 1 - k);
     }
@@ -165,7 +160,8 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vecto
         const int bottom = std::min(size.height, y0 + rows + kToneReach);
         stretchedRows(source, size, top, bottom - top, photoBand);
         toneBand.create(photoBand.rows, photoBand.cols, CV_8UC4);
-        hatchingTone(photoBand, toneBand, cv::Point(0, top));
+        drawingTone(photoBand, toneBand);
+        splitTone(toneBand, toneBand, para.adj_brightness, cv::Point(0, top));
         if (outlined)
             stretchedRows(outline, size, y0, rows, outlineBand);
 

@@ -111,7 +111,7 @@ Status buildWorkingSet(const WorkingPhoto& photo, int sizeTenths, WorkingSet& se
         if (cancelled())
             return fail(Text::tr("The work was cancelled."));
         made.tone.create(made.source.rows, made.source.cols, CV_8UC4);
-        hatchingTone(made.source, made.tone);
+        drawingTone(made.source, made.tone);
         made.photo = photo.key;
         made.sharperPhoto = sharper;
     } catch (const cv::Exception& e) {
@@ -199,16 +199,22 @@ Status renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline)
         std::optional<OwnRandomState> seeded;
         if (set.variantSeed != 0)
             seeded.emplace(state, set.variantSeed);
-        setSketchPara(set.engine.get(), para);
+        // The brightness acts on the drawing tone before its split between
+        // levels; the engine then draws the split tone as it stands.
+        cv::Mat& split = set.colour;
+        splitTone(set.tone, split, para.adj_brightness);
+        SketchPara drawn = para;
+        drawn.adj_brightness = 0.0f;
+        setSketchPara(set.engine.get(), drawn);
         if (set.leanEngine) {
             // The same draws as tovraStrakel, then only those textures fitted.
             int variant[8];
             drawTextureVariants(variant);
-            if (!fitTextureVariants(set.engine.get(), variant, cv::Size(set.tone.cols, set.tone.rows)))
+            if (!fitTextureVariants(set.engine.get(), variant, cv::Size(split.cols, split.rows)))
                 return resourceFailure();
-            tovraStrakelWithVariants(set.engine.get(), variant, set.tone, set.sketch, set.outline, outline);
+            tovraStrakelWithVariants(set.engine.get(), variant, split, set.sketch, set.outline, outline);
         } else {
-            tovraStrakel(set.engine.get(), set.tone, set.sketch, set.outline, outline);
+            tovraStrakel(set.engine.get(), split, set.sketch, set.outline, outline);
         }
         colorStrakel(set.sourceRgb, set.sketch, set.colour);
         if (seeded) {

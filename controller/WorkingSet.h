@@ -54,7 +54,10 @@ struct WorkingSet {
     QImage outputs[2];
     int current = 0;
     cv::Mat outline; // CV_8UC1 contour strokes of the source, 255 = none
-    cv::Mat tone;    // CV_8UC4 the hatching tone (grey): what the render reads
+    // CV_8UC4 the drawing tone (grey, undithered): the render applies the
+    // brightness to it and splits it between levels (into `colour`, free
+    // until the colour sketch) before it draws.
+    cv::Mat tone;
     PencilEnginePtr engine;
     // The engine holds only what the last drawing used: a render fits its
     // eight textures and the composition its frame mask (usesLeanEngine).

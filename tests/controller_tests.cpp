@@ -15,6 +15,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "Source/HatchingTone.h"
 #include "controller/DocumentCore.h"
 #include "controller/DrawingSettingsFile.h"
 #include "controller/RememberedSettings.h"
@@ -485,6 +486,49 @@ TEST(Settings, BrightnessReachesTheParameterRecordInSinglePrecision)
     EXPECT_EQ(core.sketchPara().frame_type, 0);
 }
 
+// Brightness steepens or flattens the tone curve; a smooth ramp must stay
+// smooth at every setting, not break into flat plateaus with hard steps.
+TEST(Settings, BrightnessKeepsASmoothRampSmooth)
+{
+    QImage ramp(1024, 192, QImage::Format_ARGB32);
+    for (int x = 0; x < ramp.width(); ++x) {
+        const int grey = x * 255 / (ramp.width() - 1);
+        for (int y = 0; y < ramp.height(); ++y)
+            ramp.setPixelColor(x, y, QColor(grey, grey, grey));
+    }
+    // The mixes that band are the real textures' strokes.
+    const char* previous = std::getenv("STRAKEL_RESOURCES");
+    const std::string kept = previous ? previous : "";
+    setenv("STRAKEL_RESOURCES", STRAKEL_SOURCE_DIR "/resources", 1);
+    DocumentCore core;
+    ASSERT_TRUE(succeeded(core.openImageData(ramp)));
+    ASSERT_TRUE(core.setOutline(0));
+    ASSERT_TRUE(succeeded(core.createBuffersWithImage(core.photo(), core.sizeTenths())));
+    // The drawing's tone across the ramp (columns averaged, blurred σ 4) and
+    // its largest change over 8 pixels.
+    auto largestStep = [&](double brightness) {
+        core.setBrightness(brightness);
+        EXPECT_TRUE(succeeded(core.renderDrawings(core.sketchPara())));
+        cv::Mat grey, columns;
+        cv::extractChannel(core.sketchRaster(), grey, 0);
+        cv::reduce(grey, columns, 0, cv::REDUCE_AVG, CV_32F);
+        cv::GaussianBlur(columns, columns, {0, 0}, 4.0, 0.0, cv::BORDER_REPLICATE);
+        double largest = 0;
+        for (int x = 0; x + 8 < columns.cols; ++x)
+            largest = std::max<double>(largest, std::abs(columns.at<float>(0, x + 8) - columns.at<float>(0, x)));
+        return largest;
+    };
+    const double plain = largestStep(0.0);
+    for (const double brightness : {-0.6, -0.2, 0.05, 0.2, 1.0}) {
+        const double step = largestStep(brightness);
+        EXPECT_LE(step, 2.5 * plain) << "brightness " << brightness << ": step " << step << " against " << plain;
+    }
+    if (previous)
+        setenv("STRAKEL_RESOURCES", kept.c_str(), 1);
+    else
+        unsetenv("STRAKEL_RESOURCES");
+}
+
 // The outline layer comes from the cache job and only darkens the render job's
 // drawings; at 0 they are byte for byte what the engine alone draws.
 TEST(Settings, OutlineZeroDrawsTheEngineBytesAndOtherAmountsOnlyDarkenEdges)
@@ -512,7 +556,9 @@ TEST(Settings, OutlineZeroDrawsTheEngineBytesAndOtherAmountsOnlyDarkenEdges)
     {
         std::lock_guard lock(DocumentCore::randomGeneratorMutex());
         srandom(7);
-        tovraStrakel(doc.core.pencil(), doc.core.toneRaster(), engineOnly);
+        cv::Mat split(engineOnly.size(), CV_8UC4);
+        splitTone(doc.core.toneRaster(), split, doc.core.sketchPara().adj_brightness);
+        tovraStrakel(doc.core.pencil(), split, engineOnly);
         colorStrakel(doc.core.sourceRaster24(), engineOnly, colourOnly);
     }
     const auto [grey0, colour0] = draw(0);

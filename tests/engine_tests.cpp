@@ -1110,6 +1110,34 @@ TEST(HatchingTone, ThinLightLinesAreErasedEdgesAreNot)
         EXPECT_NEAR(columnTone(edge, column), 150, 6) << "column " << column;
 }
 
+// The brightness curve acts on the wanted tone before its split: a flat area
+// at any brightness is one even mix of the two levels around its curved tone
+// (on the split's two level means the curve would make it one level).
+TEST(HatchingTone, BrightnessActsOnTheWantedToneBeforeTheSplit)
+{
+    struct Case {
+        int wanted;
+        float brightness;
+    };
+    const Case cases[] = {{120, 0.2f}, {200, 0.05f}, {70, -0.2f}, {180, -0.6f}, {100, 1.0f}, {160, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "tone " << c.wanted << " brightness " << c.brightness);
+        cv::Mat curve(1, 1, CV_8UC1, cv::Scalar(c.wanted));
+        adjustBrightnessContrast(curve, static_cast<int>(c.brightness * 255.0f), 0, 255);
+        const double expected = std::clamp<double>(curve.at<uint8_t>(0, 0), kLevelMeanGrey[kHatchingLevels - 1],
+                                                   kLevelMeanGrey[0]);
+        const cv::Mat drawing(256, 256, CV_8UC3, cv::Scalar::all(c.wanted));
+        cv::Mat tone(drawing.size(), CV_8UC3);
+        splitTone(drawing, tone, c.brightness);
+        double mean = 0;
+        for (int r = 0; r < tone.rows; ++r) {
+            for (int col = 0; col < tone.cols; ++col)
+                mean += kLevelMeanGrey[levelOfTone(tone.at<cv::Vec3b>(r, col)[0])];
+        }
+        EXPECT_NEAR(mean / static_cast<double>(tone.total()), expected, 1.5);
+    }
+}
+
 TEST(HatchingTone, PremultipliedPixelsStayWithinTheirAlpha)
 {
     struct Case {
