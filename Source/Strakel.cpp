@@ -51,7 +51,7 @@ inline void putTexel(uint8_t* out, const uint8_t* texel, unsigned f)
     }
 }
 
-float curveFactor(int x)
+float curveFactorOf(int x)
 {
     if (x < -254)
         return -1.0f;
@@ -263,6 +263,8 @@ void releasePencilEngine(PencilEngine* engine)
     delete engine;
 }
 
+float toneCurveFactor(int x) { return curveFactorOf(x); }
+
 // The tone curve as a table; the identity for brightness and contrast 0.
 static void toneCurveTable(uint8_t table[256], int brightness, int contrast, int threshold)
 {
@@ -271,8 +273,8 @@ static void toneCurveTable(uint8_t table[256], int brightness, int contrast, int
             table[i] = static_cast<uint8_t>(i);
         return;
     }
-    const float b = curveFactor(brightness);
-    const float g = curveFactor(contrast);
+    const float b = curveFactorOf(brightness);
+    const float g = curveFactorOf(contrast);
     const int t = threshold & 0xFF;
     for (int i = 0; i < 256; ++i) {
         if (contrast >= 255) {

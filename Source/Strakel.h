@@ -42,6 +42,11 @@ void releasePencilEngine(PencilEngine* engine);
 // brightness, contrast: useful range -255..255 (any int accepted); threshold: low 8 bits used.
 void adjustBrightnessContrast(cv::Mat& image, int brightness, int contrast, int threshold);
 
+// The tone curve's factor for a brightness or contrast x (any int): with contrast 0
+// the curve scales every tone by 1 + factor, clamped at white. Positive x below 255 grow
+// steeply (204 gives 4), 255 and above fall back to x / 255, below -254 it is -1.
+float toneCurveFactor(int x);
+
 // source: CV_8UC3/CV_8UC4 (R,G,B[,A]); output: CV_8U with >= 3 channels, source's size;
 // engine: created for this size, parameters set. Draws random() exactly eight times.
 void tovraStrakel(PencilEngine* engine, const cv::Mat& source, cv::Mat& output);

@@ -129,10 +129,11 @@ InitialWindowGeometry initialWindowGeometry(QSize designed, QSize minimum, QSize
 
 QString brightnessText(double brightness)
 {
-    const double shown = std::round(brightness * 10.0) / 10.0;
+    // Hundredths: the slider's steps near 0 are that fine.
+    const double shown = std::round(brightness * 100.0) / 100.0;
     if (shown == 0.0)
-        return QStringLiteral("0.0");
-    return (shown > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + QString::number(std::abs(shown), 'f', 1);
+        return QStringLiteral("0.00");
+    return (shown > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + QString::number(std::abs(shown), 'f', 2);
 }
 
 QString percentText(int percent) { return QStringLiteral("%1 %").arg(percent); }

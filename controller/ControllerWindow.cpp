@@ -245,11 +245,9 @@ void ControllerWindow::bindControls()
 
     // The sliders' ranges are the settings' ranges (strakel-render's too).
     ui.sizeSlider->setRange(DrawingSettings::kSizeRange.minimum, DrawingSettings::kSizeRange.maximum);
-    // The slider counts tenths over the one brightness range.
-    constexpr auto range = DrawingSettings::kBrightnessRange;
-    constexpr double ticks = DrawingSettings::kBrightnessSliderTicks;
-    ui.brightnessSlider->setRange(static_cast<int>(std::lround(range.minimum * ticks)),
-                                  static_cast<int>(std::lround(range.maximum * ticks)));
+    // The brightness slider steps evenly through what the drawing shows.
+    ui.brightnessSlider->setRange(-DrawingSettings::kBrightnessSliderReach, DrawingSettings::kBrightnessSliderReach);
+    ui.brightnessSlider->setPageStep(DrawingSettings::kBrightnessMenuStep);
     ui.outlineSlider->setRange(DrawingSettings::kOutlineRange.minimum, DrawingSettings::kOutlineRange.maximum);
     // Every control shows the settings value; one change of a control is one
     // change of the settings.
@@ -257,7 +255,7 @@ void ControllerWindow::bindControls()
         const QSignalBlocker blockBrightness(ui.brightnessSlider), blockOutline(ui.outlineSlider),
             blockSize(ui.sizeSlider), blockFrame(ui.frameCombo), blockColour(ui.colorCheck),
             blockBackground(ui.transparentCheck);
-        ui.brightnessSlider->setValue(static_cast<int>(std::lround(settings.brightness * ticks)));
+        ui.brightnessSlider->setValue(brightnessSliderPosition(settings.brightness));
         ui.brightnessValue->setText(brightnessText(settings.brightness));
         ui.outlineSlider->setValue(settings.outline);
         ui.outlineValue->setText(percentText(settings.outline));
@@ -270,7 +268,8 @@ void ControllerWindow::bindControls()
     };
     show(c->settings());
     connect(c, &Controller::settingsChanged, this, show);
-    connect(ui.brightnessSlider, &QSlider::valueChanged, c, [c](int value) { c->setBrightness(value / ticks); });
+    connect(ui.brightnessSlider, &QSlider::valueChanged, c,
+            [c](int position) { c->setBrightness(brightnessAtSliderPosition(position)); });
     connect(ui.outlineSlider, &QSlider::valueChanged, c, &Controller::setOutline);
     connect(ui.sizeSlider, &QSlider::valueChanged, c, &Controller::setSizeTenths);
     // A drag of a slider is one step of the history, however far it went.

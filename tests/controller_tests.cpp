@@ -1,6 +1,7 @@
 // The document core: working size, rasters, engine, render and composition.
 
 #include <cstdlib>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -474,6 +475,59 @@ TEST(Composition, ALeanEngineComposesTheBytesOfAFullOne)
     }
 }
 
+// The slider and the menu step evenly through what the drawing shows (the
+// tone curve's gain), in order, while every stored value keeps its drawing.
+TEST(Settings, BrightnessStepsAreEvenInTheDrawingAndInOrder)
+{
+    const int reach = DrawingSettings::kBrightnessSliderReach;
+    EXPECT_EQ(brightnessAtSliderPosition(-reach), DrawingSettings::kBrightnessRange.minimum);
+    EXPECT_EQ(brightnessAtSliderPosition(0), 0.0);
+    EXPECT_NEAR(brightnessGain(brightnessAtSliderPosition(reach)),
+                brightnessGain(DrawingSettings::kBrightnessRange.maximum), 0.05);
+    std::vector<double> logSteps;
+    for (int p = -reach; p <= reach; ++p) {
+        SCOPED_TRACE(p);
+        const double value = brightnessAtSliderPosition(p);
+        EXPECT_EQ(brightnessSliderPosition(value), p) << "a position keeps its value";
+        if (p > -reach)
+            logSteps.push_back(std::log(brightnessGain(value) / brightnessGain(brightnessAtSliderPosition(p - 1))));
+    }
+    const double mean = std::accumulate(logSteps.begin(), logSteps.end(), 0.0) / logSteps.size();
+    for (const double step : logSteps) {
+        EXPECT_GT(step, 0.75 * mean);
+        EXPECT_LT(step, 1.3 * mean);
+    }
+
+    struct Case {
+        double value;
+        int position;
+        double lighter, darker; // the menu's steps from it
+    };
+    const Case cases[] = {
+        {0.0, 0, 0.147, -0.142},
+        {-0.6, -reach, -0.534, -0.6},
+        {0.615, reach, 0.615, 0.549},
+        {1.6, reach, 1.6, 0.549}, // a gain of 2.6: the range's end
+        {0.8, reach, 0.8, 0.615}, // a gain of 5: past the useful range
+        {1.0, 9, 0.549, 0.471},   // a gain of 2, darker than 0.8's
+        {1.2, 10, 0.615, 0.471},  // 2.2
+        {0.3, 4, 0.38, 0.273},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(brightnessSliderPosition(c.value), c.position);
+        EXPECT_DOUBLE_EQ(steppedBrightness(c.value, 0), c.lighter);
+        EXPECT_DOUBLE_EQ(steppedBrightness(c.value, 1), c.darker);
+        EXPECT_EQ(brightnessStepEnabled(c.value, 0), c.lighter != c.value);
+        if (c.lighter != c.value) {
+            EXPECT_GT(brightnessGain(c.lighter), brightnessGain(c.value)) << "Lighter lightens";
+        }
+        if (c.darker != c.value) {
+            EXPECT_LT(brightnessGain(c.darker), brightnessGain(c.value)) << "Darker darkens";
+        }
+    }
+}
+
 TEST(Settings, BrightnessReachesTheParameterRecordInSinglePrecision)
 {
     DocumentCore core;
@@ -742,7 +796,7 @@ TEST(SettingsFile, WhatIsSavedIsReadBackExactly)
 {
     DrawingSettings tuned;
     tuned.brightness = -0.6;
-    for (int i = 0; i < 11; ++i) // the menu's steps reach 1.6 within rounding, not exactly
+    for (int i = 0; i < 11; ++i) // where the menu's steps go
         tuned.brightness = steppedBrightness(tuned.brightness, 0);
     tuned.sizeTenths = 30;
     tuned.outline = 0;
