@@ -103,7 +103,7 @@ void Controller::setOutlets(const Outlets& outlets)
     edits_.setViewer(outlets_.imageView);
     unsavedWork_.setWindow(outlets_.window);
     exports_.setContext({outlets_.window, outlets_.imageView, outlets_.shareMenu, &session_.document(),
-                         [this] { return drawingMatchesPhoto(); }});
+                         [this] { return drawingMatchesPhoto(); }, [this] { return session_.shownDrawingSize(); }});
 }
 
 // ---------------------------------------------------------------- life cycle
