@@ -1,6 +1,7 @@
 // The resolution a saved drawing states, by every way a drawing leaves the
 // program (the window's Save, Draw Many Photos, strakel-render): the photo's
-// dpi at the drawing's scale, however few pixels the decoder delivered.
+// dpi at the drawing's scale, however few pixels the decoder delivered, and
+// the size label states the same.
 
 #include <cmath>
 #include <vector>
@@ -10,7 +11,9 @@
 #include <QDir>
 #include <QImage>
 #include <QImageWriter>
+#include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <exiv2/exiv2.hpp>
@@ -21,6 +24,7 @@
 #include "platform/ImageProperties.h"
 #include "support/FixtureResources.h"
 #include "support/TestApplication.h"
+#include "ui_MainWindow.h"
 
 using namespace strakel;
 using strakel::test::FixtureResources;
@@ -117,6 +121,13 @@ int statedDpi(const QString& file)
     return dpi;
 }
 
+int labelDpi(const QString& label)
+{
+    const QRegularExpressionMatch said = QRegularExpression(R"(\bat (\d+) dpi\b)").match(label);
+    EXPECT_TRUE(said.hasMatch()) << label.toStdString();
+    return said.captured(1).toInt();
+}
+
 struct Window {
     FixtureResources resources{cv::Size(8, 8)};
     Controller controller;
@@ -139,6 +150,7 @@ struct Window {
             },
             20000);
     }
+    QString label() { return window.ui().resolutionLabel->text(); }
 };
 
 } // namespace
@@ -146,7 +158,7 @@ struct Window {
 // Opened at the default size, then set to the case's (as a user does, so
 // that a photo first decoded reduced is decoded again sharper), edited, and
 // saved in the photo's own format.
-TEST(SavedDpi, TheWindowsSaveStatesThePhotosDpiAtTheDrawingsScale)
+TEST(SavedDpi, TheWindowsSaveAndItsSizeLabelStateThePhotosDpiAtTheDrawingsScale)
 {
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.name);
@@ -170,6 +182,23 @@ TEST(SavedDpi, TheWindowsSaveStatesThePhotosDpiAtTheDrawingsScale)
         ASSERT_TRUE(w.controller.exports().saveDrawingAs(file, ImageSaveOptions(w.controller.core().imageProperties(),
                                                                                 format)));
         EXPECT_EQ(statedDpi(file), c.dpi);
+
+        EXPECT_EQ(labelDpi(w.label()), c.dpi) << "the label: " << w.label().toStdString();
+    }
+}
+
+// Photos of the same pixels that state different dpi: the label follows each.
+TEST(SavedDpi, TheSizeLabelFollowsEachPhotosDpi)
+{
+    Window w;
+    QTemporaryDir dir;
+    for (const int dpi : {300, 100, 240}) {
+        SCOPED_TRACE(dpi);
+        const QString photo = dir.filePath(QStringLiteral("photo%1.png").arg(dpi));
+        ASSERT_TRUE(QImageWriter(photo).write(gradient({400, 300}, dpi)));
+        ASSERT_TRUE(w.controller.openImageURL(photo));
+        ASSERT_TRUE(w.settle());
+        EXPECT_EQ(labelDpi(w.label()), dpi) << w.label().toStdString();
     }
 }
 
