@@ -140,22 +140,23 @@ QString percentText(int percent) { return QStringLiteral("%1 %").arg(percent); }
 
 QString sizeFactorText(int sizeTenths) { return QStringLiteral("%1×").arg(sizeTenths / 10.0, 0, 'f', 1); }
 
-QString printSizeText(QSize pixels, bool inches)
+QString printSizeText(QSize pixels, int dpi, bool inches)
 {
-    const double perUnit = inches ? kPrintDpi : kPrintDpi / 2.54;
+    const double perUnit = inches ? dpi : dpi / 2.54;
     return QCoreApplication::translate("DrawingSize", "%1 × %2 %3 at %4 dpi")
         .arg(pixels.width() / perUnit, 0, 'f', 1)
         .arg(pixels.height() / perUnit, 0, 'f', 1)
         .arg(inches ? QStringLiteral("in") : QStringLiteral("cm"))
-        .arg(kPrintDpi);
+        .arg(dpi);
 }
 
-QString drawingSizeText(QSize pixels, bool inches)
+QString drawingSizeText(QSize pixels, int dpi, bool inches)
 {
-    return QCoreApplication::translate("DrawingSize", "%1 × %2 px\n%3")
+    // The file prints at the photo's size; a chosen paper size is another drawing.
+    return QCoreApplication::translate("DrawingSize", "%1 × %2 px\n%3\nPaper sizes: File ▸ Export for Print")
         .arg(pixels.width())
         .arg(pixels.height())
-        .arg(printSizeText(pixels, inches));
+        .arg(printSizeText(pixels, dpi, inches));
 }
 
 QString zoomLabelText(double zoom, bool fitted)

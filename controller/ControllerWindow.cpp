@@ -288,8 +288,9 @@ void ControllerWindow::bindControls()
     connect(ui.transparentCheck, &QAbstractButton::toggled, c, &Controller::setTransparent);
 
     // The factor beside "Size"; below the slider the drawing's pixels and
-    // print size. While the slider is dragged (it draws on release), both
-    // already show the size the drawing will have.
+    // the dpi and print size its file will state. While the slider is
+    // dragged (it draws on release), both already show the size the drawing
+    // will have.
     auto showSize = [&ui, c](int sizeTenths) {
         ui.sizeValue->setText(sizeFactorText(sizeTenths));
         const DocumentCore& core = c->core();
@@ -299,7 +300,8 @@ void ControllerWindow::bindControls()
         }
         const bool inches = QLocale().measurementSystem() != QLocale::MetricSystem;
         ui.resolutionLabel->setText(
-            drawingSizeText(DocumentCore::drawingPixels(core.photoPixels(), sizeTenths, c->session().edits()), inches));
+            drawingSizeText(DocumentCore::drawingPixels(core.photoPixels(), sizeTenths, c->session().edits()),
+                            core.savedDpi(sizeTenths), inches));
     };
     showSize(c->sizeTenths());
     connect(c, &Controller::sizeLabelChanged, this, [c, showSize] { showSize(c->sizeTenths()); });

@@ -13,6 +13,7 @@
 #include "Source/HatchingTone.h"
 #include "Source/ResourceCache.h"
 #include "platform/ImageDecoder.h"
+#include "platform/ImageWriter.h"
 #include "platform/ResourceLookup.h"
 
 namespace strakel {
@@ -199,6 +200,11 @@ std::optional<int> DocumentCore::shownRandomFrame() const
 QSize DocumentCore::drawingPixels(QSize photoSize, int sizeTenths, const DrawingEdits& edits)
 {
     return editedSize(edits, rasterSize(currentSketchSize(photoSize, sizeTenths)));
+}
+
+int DocumentCore::savedDpi(int sizeTenths) const
+{
+    return drawingDpi(imageProperties_.photoResolution(), rasterSize(currentSketchSize(photoPixels_, sizeTenths)));
 }
 
 QString DocumentCore::currentSizeLabel() const

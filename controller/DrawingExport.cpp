@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include "controller/ControllerRules.h"
+#include "platform/ImageWriter.h"
 #include "platform/Log.h"
 #include "platform/SaveShareRules.h"
 
@@ -94,7 +95,12 @@ Status DrawingExport::saveDrawingAs(const QString& path, const ImageSaveOptions&
         emit message(refused.withContext(notSaved).message());
         return refused;
     }
-    const Status result = writeSavedImage(context_.viewer->image(), path, options);
+    const QImage drawing = context_.viewer->image();
+    const QSize rendered = context_.renderedSize ? context_.renderedSize() : QSize();
+    const int dpi = drawingDpi(context_.document ? context_.document->imageProperties().photoResolution()
+                                                 : PhotoResolution{},
+                               rendered.isEmpty() ? drawing.size() : rendered);
+    const Status result = writeSavedImage(drawing, path, options, dpi);
     if (!result)
         emit message(result.withContext(notSaved).message());
     else if (!result.message().isEmpty())

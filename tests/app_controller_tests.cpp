@@ -419,21 +419,24 @@ TEST(Window, TextsForBrightnessZoomAndShortcuts)
     EXPECT_EQ(withShortcut("Crop tool", QKeySequence("C")), "Crop tool (C)");
     EXPECT_EQ(withShortcut("Crop tool", QKeySequence()), "Crop tool");
 
-    // The size: its factor, and what the drawing measures on paper at 300 dpi.
+    // The size: its factor, and what the drawing measures on paper at the dpi its file states.
     EXPECT_EQ(sizeFactorText(10), QString::fromUtf8("1.0×"));
     EXPECT_EQ(sizeFactorText(25), QString::fromUtf8("2.5×"));
     struct Print {
         QSize pixels;
+        int dpi;
         bool inches;
         const char* text;
     } prints[] = {
-        {{1024, 683}, false, "8.7 × 5.8 cm at 300 dpi"},
-        {{3508, 2480}, false, "29.7 × 21.0 cm at 300 dpi"}, // A4
-        {{3300, 2550}, true, "11.0 × 8.5 in at 300 dpi"},   // Letter
+        {{1024, 683}, 300, false, "8.7 × 5.8 cm at 300 dpi"},
+        {{3508, 2480}, 300, false, "29.7 × 21.0 cm at 300 dpi"}, // A4
+        {{3300, 2550}, 300, true, "11.0 × 8.5 in at 300 dpi"},   // Letter
+        {{1024, 170}, 51, false, "51.0 × 8.5 cm at 51 dpi"},     // a 6028-px photo at 300 dpi
     };
     for (const Print& p : prints)
-        EXPECT_EQ(printSizeText(p.pixels, p.inches), QString::fromUtf8(p.text));
-    EXPECT_EQ(drawingSizeText({1024, 683}, false), QString::fromUtf8("1024 × 683 px\n8.7 × 5.8 cm at 300 dpi"));
+        EXPECT_EQ(printSizeText(p.pixels, p.dpi, p.inches), QString::fromUtf8(p.text));
+    EXPECT_EQ(drawingSizeText({1024, 683}, 300, false),
+              QString::fromUtf8("1024 × 683 px\n8.7 × 5.8 cm at 300 dpi\nPaper sizes: File ▸ Export for Print"));
 }
 
 // --------------------------------------------------------- settings and menus
