@@ -30,10 +30,11 @@ DrawingExport::DrawingExport(AppSettings& settings, QObject* parent)
         const QString helper = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
         if (helper.isEmpty())
             return QDesktopServices::openUrl(url);
-        const ProcessLauncher open = watchedProcessLauncher(this, [this, url](const QString& program, const QString& why) {
-            logLine(("*** " + program + " - " + why).toStdString());
-            emit message(websiteFailure(url, why));
-        });
+        const ProcessLauncher open =
+            watchedProcessLauncher(this, [this, url](const QString& program, const QString& why) {
+                logLine(("*** " + program + " - " + why).toStdString());
+                emit message(websiteFailure(url, why));
+            });
         return open(helper, {url.toString()});
     };
 }

@@ -24,8 +24,11 @@
 #include <QTimer>
 #include <QTransform>
 
+#include <opencv2/imgproc.hpp>
+
 #include "controller/Controller.h"
 #include "controller/ControllerWindow.h"
+#include "controller/DrawingSettings.h"
 #include "controller/PrintCommands.h"
 #include "platform/ImageDecoder.h"
 #include "support/TestApplication.h"
@@ -391,4 +394,70 @@ TEST(PrintCommand, TheSizeBoxShowsAndOnlyTheNumberTypedIsDrawn)
         printToPdf(preview, file);
     }));
     EXPECT_TRUE(holdsDrawingAt(file, 100));
+}
+
+namespace {
+
+// The share of pixels whose tone, blurred past the hatching's grain,
+// differs by more than a sixth of the range: where two drawings differ in
+// what they show rather than in their strokes.
+double differingShare(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 1.0;
+    auto tone = [](const QImage& image) {
+        const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+        cv::Mat blurred;
+        cv::GaussianBlur(cv::Mat(grey.height(), grey.width(), CV_8UC1, const_cast<uchar*>(grey.constBits()),
+                                 static_cast<size_t>(grey.bytesPerLine())),
+                         blurred, cv::Size(), 4.0);
+        return blurred;
+    };
+    cv::Mat difference;
+    cv::absdiff(tone(a), tone(b), difference);
+    return static_cast<double>(cv::countNonZero(difference > 42)) / (difference.rows * difference.cols);
+}
+
+// A drawing framed upright, then turned as `edits` turn it.
+QImage turnedAfterFraming(const QImage& upright, const DrawingEdits& edits)
+{
+    const QImage pixels = upright.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    const cv::Mat shaped =
+        shapeDrawing(cv::Mat(pixels.height(), pixels.width(), CV_8UC4, const_cast<uchar*>(pixels.constBits()),
+                             static_cast<size_t>(pixels.bytesPerLine())),
+                     edits);
+    return QImage(shaped.data, shaped.cols, shaped.rows, static_cast<qsizetype>(shaped.step),
+                  QImage::Format_RGBA8888_Premultiplied)
+        .copy();
+}
+
+} // namespace
+
+// A free turn turns the paper frame with the drawing, on screen and in
+// print: what shows is the drawing framed upright and then turned (to the
+// sampling's tolerance), with paper in the corners, not a frame laid on the
+// turned drawing's bounding box with the photo's straight edges inside it.
+TEST(FreeTurn, TheFrameTurnsWithTheDrawingOnScreenAndInPrint)
+{
+    OpenWindow open;
+    Controller& controller = open.controller;
+    ASSERT_TRUE(open.opened);
+    controller.setFrameType(kFirstPaperFrameType + 1);
+    ASSERT_TRUE(processUntil([&] { return controller.drawingMatchesPhoto(); }));
+    const QImage upright = controller.core().resultImage().copy();
+    QImage uprightPrint;
+    ASSERT_TRUE(drawPrint(printRequestFor(controller.core(), upright.size(), 100), uprightPrint));
+
+    DrawingEdits turned;
+    turned.rotation = 20;
+    controller.session().applyEdits(turned, QStringLiteral("Turn"));
+    ASSERT_TRUE(processUntil([&] { return controller.drawingMatchesPhoto(); }));
+    const QImage shown = controller.core().resultImage();
+    QImage print;
+    ASSERT_TRUE(drawPrint(printRequestFor(controller.core(), shown.size(), 100), print));
+
+    EXPECT_EQ(shown.pixel(0, 0), qRgba(255, 255, 255, 255));
+    EXPECT_EQ(print.pixel(0, 0), qRgba(255, 255, 255, 255));
+    EXPECT_LT(differingShare(shown, turnedAfterFraming(upright, turned)), 0.01);
+    EXPECT_LT(differingShare(print, turnedAfterFraming(uprightPrint, turned)), 0.01);
 }
