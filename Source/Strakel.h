@@ -71,6 +71,14 @@ void applyPaperFrame(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& fram
 // framed: drawing's size and type. Channel 3 of framed is not written.
 void blendingWithWhiteFrame(const cv::Mat& drawing, const cv::Mat& mask, cv::Mat& framed);
 
+// A frame mask laid on a drawing by an affine map instead of stretched over
+// it, for a frame that turns with the drawing: writes rows y0 .. y0 +
+// band.rows of a mask for an output band.cols wide. unitToOutput (2x3) maps
+// the mask's unit square (its corners at 0 and 1) to output coordinates
+// (pixel edges at whole numbers); what lies outside the mask is paper (255).
+// mask: CV_8UC1, non-empty; band: CV_8UC1, allocated by the caller; y0 >= 0.
+void placeFrameMask(const cv::Mat& mask, const cv::Matx23d& unitToOutput, int y0, cv::Mat& band);
+
 // source, result: CV_8UC4, same size. Inverse of compositing over white.
 void whiteToTransparent(const cv::Mat& source, cv::Mat& result);
 

@@ -349,6 +349,8 @@ void ControllerWindow::showMessage(const QString& text)
             new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
         messageBox_->setAttribute(Qt::WA_DeleteOnClose);
         messageBox_->setWindowModality(Qt::WindowModal);
+        // A message may name an address or a file to copy.
+        messageBox_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
     messageBox_->setText(text);
     messageBox_->open();

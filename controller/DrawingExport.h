@@ -76,6 +76,8 @@ public:
     void setWebsite(const QUrl& url) { website_ = url; }
     void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
     void openWebsite();
+    // Why the page did not open, and its address.
+    static QString websiteFailure(const QUrl& url, const QString& why);
 
 signals:
     void message(const QString& text);

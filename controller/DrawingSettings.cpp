@@ -103,10 +103,36 @@ void frameDrawing(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed,
         applyFrame(engine, drawing, framed, frameType);
 }
 
-bool frameDrawingFitted(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int frameType, cv::Size working)
+namespace {
+
+// The mask a frame type picks (one random() draw for the random frame), -1 for none.
+int frameMaskOf(int frameType)
 {
     const bool byName = frameType >= kFirstPaperFrameType && frameType <= DrawingSettings::kLastFrameType;
-    const int mask = byName ? frameType - kFirstPaperFrameType : drawFrameMask(frameType);
+    return byName ? frameType - kFirstPaperFrameType : drawFrameMask(frameType);
+}
+
+} // namespace
+
+bool frameDrawingOnSheet(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int frameType, cv::Size working,
+                         const cv::Matx23d& unitToDrawing, bool fit)
+{
+    const int mask = frameMaskOf(frameType);
+    if (mask >= 0 && fit && !fitFrameMask(engine, mask, working))
+        return false;
+    if (mask < 0 || engine->frame[mask].empty()) {
+        applyFrame(engine, drawing, framed, 0); // no frame: a copy
+        return true;
+    }
+    cv::Mat placed(drawing.rows, drawing.cols, CV_8UC1);
+    placeFrameMask(engine->frame[mask], unitToDrawing, 0, placed);
+    blendingWithWhiteFrame(drawing, placed, framed);
+    return true;
+}
+
+bool frameDrawingFitted(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int frameType, cv::Size working)
+{
+    const int mask = frameMaskOf(frameType);
     if (mask < 0) {
         applyFrame(engine, drawing, framed, 0); // no frame: a copy
         return true;

@@ -104,6 +104,11 @@ void frameDrawing(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed,
 // the frame type picks, at `working` size, before framing: the same bytes
 // and random() draws. False when that mask's file cannot be loaded.
 bool frameDrawingFitted(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int frameType, cv::Size working);
+// Either of those with the mask laid on the drawing by `unitToDrawing` (the
+// sheet of a turned drawing, frameSheet) instead of stretched over it: the
+// same mask and random() draws. `fit`: a lean engine, fitted first.
+bool frameDrawingOnSheet(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int frameType, cv::Size working,
+                         const cv::Matx23d& unitToDrawing, bool fit);
 constexpr int kFirstPaperFrameType = 3;
 
 // The outline strengths the menu offers, weakest first; the slider sets

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QMovie>
@@ -1815,6 +1816,7 @@ TEST(Website, OpensTheProductPageOrSaysWhyNot)
     app.ui.actionWebsite->trigger();
     EXPECT_EQ(opened, QList<QUrl>{QUrl("https://strakel.example/")});
     EXPECT_TRUE(c.lastMessage().isEmpty());
+    EXPECT_TRUE(c.lastNotice().contains("https://strakel.example/")) << "the status bar says where it went";
 
     opens = false;
     c.openWebsite();
@@ -1823,6 +1825,57 @@ TEST(Website, OpensTheProductPageOrSaysWhyNot)
     c.openWebsite();
     EXPECT_EQ(opened.size(), 2) << "no address, nothing opened";
     EXPECT_FALSE(c.lastMessage().isEmpty());
+}
+
+// No browser on the machine: the desktop's opener starts and then fails, or
+// there is no opener at all. The window says so and names the address.
+TEST(Website, WithNoBrowserTheWindowNamesTheAddress)
+{
+    struct Variable {
+        const char* name;
+        bool set;
+        QByteArray value;
+    };
+    std::vector<Variable> saved;
+    for (const char* name : {"PATH", "BROWSER", "DEFAULT_BROWSER"})
+        saved.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+    QTemporaryDir bin;
+    qputenv("PATH", bin.path().toLocal8Bit());
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+
+    QFile opener(bin.filePath("xdg-open"));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\nexit 3\n"); // what it does when it finds no browser
+    opener.close();
+    ASSERT_TRUE(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    for (const bool helper : {true, false}) {
+        SCOPED_TRACE(helper ? "the opener fails after it started" : "no opener");
+        if (!helper) {
+            ASSERT_TRUE(opener.remove());
+        }
+        App app;
+        Controller& c = app.controller;
+        c.exports().setWebsite(QUrl("https://strakel.example/guide"));
+        app.ui.actionWebsite->trigger();
+        ASSERT_TRUE(strakel::test::processUntil([&] { return !c.lastMessage().isEmpty(); }, 10000));
+        EXPECT_TRUE(c.lastMessage().contains("https://strakel.example/guide")) << c.lastMessage().toStdString();
+        QMessageBox* box = nullptr;
+        ASSERT_TRUE(strakel::test::processUntil([&] {
+            for (QMessageBox* shown : app.window.findChildren<QMessageBox*>())
+                if (shown->isVisible() && shown->text().contains("https://strakel.example/guide"))
+                    box = shown;
+            return box != nullptr;
+        }));
+        EXPECT_TRUE(box->textInteractionFlags() & Qt::TextSelectableByMouse) << "the address can be copied";
+        box->close();
+    }
+    for (const Variable& variable : saved) {
+        if (variable.set)
+            qputenv(variable.name, variable.value);
+        else
+            qunsetenv(variable.name);
+    }
 }
 
 // ------------------------------------------------ remembered and desktop commands
