@@ -271,7 +271,7 @@ void drawFormHatching(const cv::Mat* const (&textures)[8], const cv::Mat& tone, 
                       const cv::Mat& outline, const FormHatchingPara& para, cv::Mat& output)
 {
     checkTextures(textures);
-    FORM_ASSERT(tone.type() == CV_8UC1 && !tone.empty());
+    FORM_ASSERT(tone.depth() == CV_8U && tone.channels() != 2 && tone.channels() <= 4 && !tone.empty());
     FORM_ASSERT(field.type() == CV_8UC1 && field.size() == tone.size());
     FORM_ASSERT(outline.empty() || (outline.type() == CV_8UC1 && outline.size() == tone.size()));
     FORM_ASSERT(output.depth() == CV_8U && output.channels() >= 3 && output.size() == tone.size());
@@ -328,12 +328,14 @@ void drawFormHatching(const cv::Mat* const (&textures)[8], const cv::Mat& tone, 
     cv::parallel_for_(cv::Range(0, tone.rows), [&](const cv::Range& rows) {
         for (int r = rows.start; r < rows.end; ++r) {
             const uint8_t* t = tone.ptr<uint8_t>(r);
+            const int tcn = tone.channels();
             const uint8_t* f = field.ptr<uint8_t>(r);
             const uint8_t* o = outlined ? outline.ptr<uint8_t>(r) : nullptr;
             uint8_t* out = output.ptr<uint8_t>(r);
             const int64_t y = r + para.origin.y;
             for (int c = 0; c < tone.cols; ++c, out += cn) {
-                const ToneSplit& s = tables.split[curve[t[c]]];
+                const uint8_t* here = t + c * tcn;
+                const ToneSplit& s = tables.split[tcn == 4 ? std::min(curve[here[0]], here[3]) : curve[here[0]]];
                 int grey = 255;
                 if (s.lighter >= 0 || s.weight > 0) {
                     const int64_t x = c + para.origin.x;

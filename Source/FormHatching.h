@@ -28,8 +28,9 @@ struct FormHatchingPara {
 };
 
 // textures: eight CV_8UC1 textures, level 0 lightest, each square with a
-// power-of-two side (they wrap around); tone: CV_8UC1, the drawing tone
-// before any dither; field: CV_8UC1 direction field of tone's size
+// power-of-two side (they wrap around); tone: the drawing tone before any
+// dither, CV_8UC1, or CV_8UC3/CV_8UC4 as drawingTone makes it (channel 0
+// read; with four channels never above the alpha, after the brightness); field: CV_8UC1 direction field of tone's size
 // (DirectionField.h); outline: empty or CV_8UC1 of tone's size, 255 = no
 // stroke; output: CV_8U with >= 3 channels of tone's size, written grey with
 // channels past the third 255. Draws nothing from random().

@@ -10,6 +10,7 @@
 
 #include "Source/HatchingLevels.h"
 #include "Source/Precondition.h"
+#include "Source/Strakel.h"
 
 #define TONE_ASSERT(cond) STRAKEL_PRECONDITION(cond, #cond, "Source/HatchingTone")
 
@@ -181,12 +182,19 @@ int renderToneFor(int drawingTone, int dither)
 
 void hatchingTone(const cv::Mat& photo, cv::Mat& tone) { hatchingTone(photo, tone, cv::Point(0, 0)); }
 
-namespace {
-
-// The drawing tone of every pixel, handed to put(row, column, tone, alpha).
-template <typename Put>
-void forEachDrawingTone(const cv::Mat& photo, const Put& put)
+void hatchingTone(const cv::Mat& photo, cv::Mat& tone, cv::Point ditherOrigin)
 {
+    TONE_ASSERT(ditherOrigin.x >= 0 && ditherOrigin.y >= 0);
+    TONE_ASSERT(!photo.empty() && (photo.type() == CV_8UC3 || photo.type() == CV_8UC4));
+    TONE_ASSERT(tone.type() == photo.type() && tone.rows == photo.rows && tone.cols == photo.cols);
+    drawingTone(photo, tone);
+    splitTone(tone, tone, 0.0f, ditherOrigin);
+}
+
+void drawingTone(const cv::Mat& photo, cv::Mat& tone)
+{
+    TONE_ASSERT(!photo.empty() && (photo.type() == CV_8UC3 || photo.type() == CV_8UC4));
+    TONE_ASSERT(tone.type() == photo.type() && tone.rows == photo.rows && tone.cols == photo.cols);
     // The render's own luma (premultiplied, as it reads the result).
     cv::Mat grey;
     cv::cvtColor(photo, grey, photo.channels() == 4 ? cv::COLOR_RGBA2GRAY : cv::COLOR_RGB2GRAY);
@@ -230,7 +238,8 @@ void forEachDrawingTone(const cv::Mat& photo, const Put& put)
             const int16_t* xy = dxy.ptr<int16_t>(r);
             const int16_t* gx = dx.ptr<int16_t>(r);
             const int16_t* gy = dy.ptr<int16_t>(r);
-            for (int c = 0; c < cols; ++c, in += cn) {
+            uint8_t* out = tone.ptr<uint8_t>(r);
+            for (int c = 0; c < cols; ++c, in += cn, out += cn) {
                 const int alpha = cn == 4 ? in[3] : 255;
                 int d = t.drawingTone[g[c]];
                 if (g[c] > kLiftFrom)
@@ -246,38 +255,46 @@ void forEachDrawingTone(const cv::Mat& photo, const Put& put)
                         d += static_cast<int>(kEraser * e * (255 - d) + 0.5f);
                     }
                 }
-                put(r, c, d, alpha);
+                out[0] = out[1] = out[2] = static_cast<uint8_t>(std::min(d, 255));
+                if (cn == 4)
+                    out[3] = static_cast<uint8_t>(alpha);
             }
         }
     });
 }
 
-} // namespace
 
-void hatchingTone(const cv::Mat& photo, cv::Mat& tone, cv::Point ditherOrigin)
+void splitTone(const cv::Mat& drawing, cv::Mat& tone, float brightness, cv::Point ditherOrigin)
 {
     TONE_ASSERT(ditherOrigin.x >= 0 && ditherOrigin.y >= 0);
-    TONE_ASSERT(!photo.empty() && (photo.type() == CV_8UC3 || photo.type() == CV_8UC4));
-    TONE_ASSERT(tone.type() == photo.type() && tone.rows == photo.rows && tone.cols == photo.cols);
+    TONE_ASSERT(!drawing.empty() && (drawing.type() == CV_8UC3 || drawing.type() == CV_8UC4));
+    TONE_ASSERT(tone.type() == drawing.type() && tone.rows == drawing.rows && tone.cols == drawing.cols);
+
+    // The brightness curve acts on the wanted tone, before the split: on the
+    // two level means of a split it would turn every mix into one level.
+    cv::Mat curve(1, 256, CV_8UC1);
+    for (int i = 0; i < 256; ++i)
+        curve.at<uint8_t>(0, i) = static_cast<uint8_t>(i);
+    adjustBrightnessContrast(curve, static_cast<int>(brightness * 255.0f), 0, 255);
+    const uint8_t* bright = curve.ptr<uint8_t>();
+
     const cv::Mat& tile = ditherTile();
     const Tables& t = tables();
-    const int cn = photo.channels();
-    forEachDrawingTone(photo, [&](int r, int c, int d, int alpha) {
-        const uint8_t* dither = tile.ptr<uint8_t>((r + ditherOrigin.y) % kTile);
-        uint8_t* out = tone.ptr<uint8_t>(r) + c * cn;
-        const int v = std::min<int>(t.renderTone[d][dither[(c + ditherOrigin.x) % kTile]], alpha);
-        out[0] = out[1] = out[2] = static_cast<uint8_t>(v);
-        if (cn == 4)
-            out[3] = static_cast<uint8_t>(alpha);
-    });
-}
-
-void hatchingDrawingTone(const cv::Mat& photo, cv::Mat& tone)
-{
-    TONE_ASSERT(!photo.empty() && (photo.type() == CV_8UC3 || photo.type() == CV_8UC4));
-    TONE_ASSERT(tone.type() == CV_8UC1 && tone.rows == photo.rows && tone.cols == photo.cols);
-    forEachDrawingTone(photo, [&](int r, int c, int d, int alpha) {
-        tone.ptr<uint8_t>(r)[c] = static_cast<uint8_t>(std::min(std::min(d, 255), alpha));
+    const int cn = drawing.channels();
+    const int cols = drawing.cols;
+    cv::parallel_for_(cv::Range(0, drawing.rows), [&](const cv::Range& band) {
+        for (int r = band.start; r < band.end; ++r) {
+            const uint8_t* in = drawing.ptr<uint8_t>(r);
+            const uint8_t* dither = tile.ptr<uint8_t>((r + ditherOrigin.y) % kTile);
+            uint8_t* out = tone.ptr<uint8_t>(r);
+            for (int c = 0; c < cols; ++c, in += cn, out += cn) {
+                const int alpha = cn == 4 ? in[3] : 255;
+                const int v = std::min<int>(t.renderTone[bright[in[0]]][dither[(c + ditherOrigin.x) % kTile]], alpha);
+                out[0] = out[1] = out[2] = static_cast<uint8_t>(v);
+                if (cn == 4)
+                    out[3] = static_cast<uint8_t>(alpha);
+            }
+        }
     });
 }
 

@@ -43,6 +43,25 @@ void hatchingDrawingTone(const cv::Mat& photo, cv::Mat& tone);
 // How many pixels around one the tone reads.
 constexpr int kToneReach = 8;
 
+// hatchingTone in two steps, so that a brightness curve can act between
+// them as a step of the render alone (the first step belongs to the photo
+// and size, the second is cheap): hatchingTone(photo) is
+// splitTone(drawingTone(photo), brightness 0).
+//
+// drawingTone: the wanted tone before its split between two levels, grey
+// in channels 0..2 (not yet limited by the alpha), the alpha kept.
+// photo: CV_8UC3 (R,G,B) or CV_8UC4 (R,G,B,A premultiplied), non-empty;
+// tone: the photo's type and size (may be the photo itself).
+void drawingTone(const cv::Mat& photo, cv::Mat& tone);
+// splitTone: the render's tone from a drawing tone. The brightness curve
+// (adjustBrightnessContrast with brightness * 255, truncated) acts on the
+// wanted tone first, and only then is it split between the two levels
+// around it by the dither, so that a smooth gradient stays smooth at any
+// brightness. drawing: CV_8UC3/CV_8UC4 from drawingTone; tone: its type and
+// size (may be drawing itself); brightness: useful range -0.6..1.6 (any
+// accepted); ditherOrigin: x, y >= 0, as for hatchingTone.
+void splitTone(const cv::Mat& drawing, cv::Mat& tone, float brightness, cv::Point ditherOrigin = {});
+
 // The pieces of hatchingTone, for tests and tuning: the tone the drawing
 // should have for a photo grey (0..255) where the photo around it is rough
 // (flatness 0) to perfectly smooth (255: light, smooth areas are lifted

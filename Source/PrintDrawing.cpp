@@ -142,16 +142,11 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vecto
     if (photo.cols > 2 * size.width || photo.rows > 2 * size.height)
         cv::resize(photo, source, size, 0, 0, cv::INTER_AREA);
 
-    // The tone curve of the brightness, then the level of each tone.
-    cv::Mat curve(1, 256, CV_8UC1);
-    for (int i = 0; i < 256; ++i)
-        curve.at<uint8_t>(0, i) = static_cast<uint8_t>(i);
-    adjustBrightnessContrast(curve, static_cast<int>(para.adj_brightness * 255.0f), 0, 255);
+    // The level of each tone (the brightness acts on the tone before its split).
     uint8_t toneLevel[256];
     for (int i = 0; i < 256; ++i) {
-        const int tone = curve.at<uint8_t>(0, i);
         int k = 0;
-        while (tone >= kLevelBounds[k])
+        while (i >= kLevelBounds[k])
             ++k;
         toneLevel[i] = static_cast<uint8_t>(kLevels - 1 - k);
     }
@@ -201,8 +196,8 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vecto
             stretchedRows(outline, size, y0, rows, outlineBand);
         cv::Mat out = output.rowRange(y0, y0 + rows);
         if (para.formHatching) {
-            drawingToneBand.create(photoBand.rows, photoBand.cols, CV_8UC1);
-            hatchingDrawingTone(photoBand, drawingToneBand);
+            drawingToneBand.create(photoBand.rows, photoBand.cols, CV_8UC4);
+            drawingTone(photoBand, drawingToneBand);
             // Nearest field values: the render blends between its angles, and
             // a linear blend of direction bytes would be wrong where they wrap.
             stretchedRows(field, size, y0, rows, fieldBand, cv::INTER_NEAREST);
@@ -211,7 +206,8 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vecto
                              outlined ? outlineBand : cv::Mat(), form, out);
         } else {
             toneBand.create(photoBand.rows, photoBand.cols, CV_8UC4);
-            hatchingTone(photoBand, toneBand, cv::Point(0, top));
+            drawingTone(photoBand, toneBand);
+            splitTone(toneBand, toneBand, para.adj_brightness, cv::Point(0, top));
             cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& range) {
                 for (int r = range.start; r < range.end; ++r) {
                     const int y = y0 + r;
@@ -239,8 +235,13 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vecto
             colorStrakel(rgbBand, out, out);
         }
         if (mask >= 0) {
-            // A frame belongs to the drawing's edges: its mask is stretched over the whole drawing.
-            stretchedRows(frame, size, y0, rows, maskBand);
+            // A frame belongs to the drawing's edges: its mask is stretched
+            // over the whole drawing, or laid where the sheet says.
+            if (para.frameSheet) {
+                maskBand.create(rows, size.width, CV_8UC1);
+                placeFrameMask(frame, *para.frameSheet, y0, maskBand);
+            } else
+                stretchedRows(frame, size, y0, rows, maskBand);
         }
         if (!kept.empty()) {
             // Paper outside what is kept, as the frame's own paper is, with

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <opencv2/core.hpp>
@@ -43,6 +44,9 @@ struct PrintPara {
     // picked level by level from the dithered tone.
     bool formHatching = false;
     bool followForm = true;
+    // Where the frame mask lies (placeFrameMask's unitToOutput, output
+    // pixels): empty stretches it over the whole output.
+    std::optional<cv::Matx23d> frameSheet;
 };
 
 // How many output pixels one repeat of a 1024 pixel texture covers at dpi (72..1200).

@@ -548,8 +548,8 @@ int main(int argc, char** argv)
             });
         {
             // The default drawing: strokes along the direction field.
-            cv::Mat drawingTone(size, CV_8UC1), field(size, CV_8UC1);
-            hatchingDrawingTone(source, drawingTone);
+            cv::Mat wanted(size, CV_8UC4), field(size, CV_8UC1);
+            drawingTone(source, wanted);
             s.field = medianMs(5, [&] { directionField(photo, field); });
             const int variant[8] = {0, 1, 2, 3, 0, 1, 2, 3};
             cv::Mat textures[8];
@@ -560,7 +560,7 @@ int main(int argc, char** argv)
                 FormHatchingPara para;
                 para.outline = DocumentCore::kDefaultOutline;
                 para.texelsPerPixel = screenTexelsPerPixel(size);
-                s.form = medianMs(runs, [&] { drawFormHatching(tex, drawingTone, field, outline, para, sketch); });
+                s.form = medianMs(runs, [&] { drawFormHatching(tex, wanted, field, outline, para, sketch); });
             }
         }
         s.compose = medianMs(runs, [&] {

@@ -103,7 +103,7 @@ void Controller::setOutlets(const Outlets& outlets)
     edits_.setViewer(outlets_.imageView);
     unsavedWork_.setWindow(outlets_.window);
     exports_.setContext({outlets_.window, outlets_.imageView, outlets_.shareMenu, &session_.document(),
-                         [this] { return drawingMatchesPhoto(); }});
+                         [this] { return drawingMatchesPhoto(); }, [this] { return session_.shownDrawingSize(); }});
 }
 
 // ---------------------------------------------------------------- life cycle
@@ -195,7 +195,13 @@ void Controller::showNewPhoto()
         outlets_.imageView->shrinkImageToFit();
     if (outlets_.window)
         outlets_.window->setWindowFilePath(core().representedFilename());
-    setSizeLabel(core().currentSizeLabel());
+    // A photo of the same pixel size may state another dpi: the window
+    // shows the size again either way.
+    const QString label = core().currentSizeLabel();
+    if (label == sizeLabel_)
+        emit sizeLabelChanged(label);
+    else
+        setSizeLabel(label);
 }
 
 // The drawing on screen stays while the job runs; the result area shows

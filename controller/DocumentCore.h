@@ -99,6 +99,9 @@ public:
     QString currentSizeLabel() const;
     // The pixels of a drawing of a photo of `photoSize` at `sizeTenths`, turned and cut by `edits`.
     static QSize drawingPixels(QSize photoSize, int sizeTenths, const DrawingEdits& edits);
+    // The dpi a saved drawing of this photo at `sizeTenths` states (drawingDpi
+    // of the drawing as rendered: a turn or a cut keeps the scale).
+    int savedDpi(int sizeTenths) const;
 
     // Cache step: rebuilds the six rasters and the outline layer from `image`
     // at the given size factor, then the engine (didUpdateCache). The
@@ -177,7 +180,6 @@ public:
     const cv::Mat& outputRaster() const { return set_.output; }
     const cv::Mat& outlineRaster() const { return set_.outline; }
     const cv::Mat& toneRaster() const { return set_.tone; }
-    const cv::Mat& drawingToneRaster() const { return set_.drawingTone; }
     const cv::Mat& directionFieldRaster() const { return set_.field; }
     PencilEngine* pencil() const { return set_.engine.get(); }
     bool hasRendered() const { return rendered_; }

@@ -107,6 +107,12 @@ Status drawPrint(const PrintRequest& request, QImage& result, const std::atomic<
         para.formHatching = true;
         para.followForm = request.settings.followForm;
         para.dpi = request.dpi;
+        // A free turn turns the frame with the drawing's sheet, as on screen.
+        if (const FrameSheet sheet = frameSheet(request.edits, photo.size()); !sheet.upright)
+            para.frameSheet =
+                affineOf(sheet.unitToOutput
+                         * QTransform::fromScale(static_cast<double>(request.pixels.width()) / shapedSize.width(),
+                                                 static_cast<double>(request.pixels.height()) / shapedSize.height()));
         result = QImage(request.pixels, QImage::Format_RGBA8888_Premultiplied);
         if (result.isNull())
             throw std::bad_alloc();

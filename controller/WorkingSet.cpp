@@ -112,9 +112,7 @@ Status buildWorkingSet(const WorkingPhoto& photo, int sizeTenths, WorkingSet& se
         if (cancelled())
             return fail(Text::tr("The work was cancelled."));
         made.tone.create(made.source.rows, made.source.cols, CV_8UC4);
-        hatchingTone(made.source, made.tone);
-        made.drawingTone.create(made.source.rows, made.source.cols, CV_8UC1);
-        hatchingDrawingTone(made.source, made.drawingTone);
+        drawingTone(made.source, made.tone);
         made.field.create(made.source.rows, made.source.cols, CV_8UC1);
         directionField(made.sourceRgb, made.field);
         made.photo = photo.key;
@@ -133,6 +131,16 @@ Status buildWorkingSet(const WorkingPhoto& photo, int sizeTenths, WorkingSet& se
         return fail(Text::tr("The work was cancelled."));
     if (Status engine = createEngine(made); !engine)
         return engine;
+    // Every variant of every level, shared with the decoded-file cache: the
+    // renders read no file, and a file broken later leaves this set drawable.
+    for (int variant = 0; variant < 4; ++variant) {
+        const int same[8] = {variant, variant, variant, variant, variant, variant, variant, variant};
+        cv::Mat textures[8];
+        if (!formHatchingTextures(same, textures))
+            return resourceFailure();
+        for (int level = 0; level < 8; ++level)
+            made.textures[level][variant] = textures[level];
+    }
     set = std::move(made);
     return note;
 }
@@ -205,36 +213,22 @@ Status renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline, St
         if (set.variantSeed != 0)
             seeded.emplace(state, set.variantSeed);
         setSketchPara(set.engine.get(), para);
-        if (!set.drawingTone.empty()) {
-            // The same draws as tovraStrakel; the textures at their own size.
-            int variant[8];
-            drawTextureVariants(variant);
-            cv::Mat textures[8];
-            if (!formHatchingTextures(variant, textures))
-                return resourceFailure();
-            const cv::Mat* tex[8];
-            for (int level = 0; level < 8; ++level)
-                tex[level] = &textures[level];
-            if (strokes == StrokeStyle::Straight && set.straightField.size() != set.drawingTone.size()) {
-                set.straightField.create(set.drawingTone.rows, set.drawingTone.cols, CV_8UC1);
-                uniformDirectionField(set.straightField);
-            }
-            FormHatchingPara form;
-            form.adj_brightness = para.adj_brightness;
-            form.outline = outline;
-            form.texelsPerPixel = screenTexelsPerPixel(set.drawingTone.size());
-            drawFormHatching(tex, set.drawingTone, strokes == StrokeStyle::Straight ? set.straightField : set.field,
-                             set.outline, form, set.sketch);
-        } else if (set.leanEngine) {
-            // The same draws as tovraStrakel, then only those textures fitted.
-            int variant[8];
-            drawTextureVariants(variant);
-            if (!fitTextureVariants(set.engine.get(), variant, cv::Size(set.tone.cols, set.tone.rows)))
-                return resourceFailure();
-            tovraStrakelWithVariants(set.engine.get(), variant, set.tone, set.sketch, set.outline, outline);
-        } else {
-            tovraStrakel(set.engine.get(), set.tone, set.sketch, set.outline, outline);
+        // The same draws as tovraStrakel; the textures at their own size.
+        int variant[8];
+        drawTextureVariants(variant);
+        const cv::Mat* tex[8];
+        for (int level = 0; level < 8; ++level)
+            tex[level] = &set.textures[level][variant[level]];
+        if (strokes == StrokeStyle::Straight && set.straightField.size() != set.tone.size()) {
+            set.straightField.create(set.tone.rows, set.tone.cols, CV_8UC1);
+            uniformDirectionField(set.straightField);
         }
+        FormHatchingPara form;
+        form.adj_brightness = para.adj_brightness;
+        form.outline = outline;
+        form.texelsPerPixel = screenTexelsPerPixel(set.tone.size());
+        drawFormHatching(tex, set.tone, strokes == StrokeStyle::Straight ? set.straightField : set.field, set.outline,
+                         form, set.sketch);
         colorStrakel(set.sourceRgb, set.sketch, set.colour);
         if (seeded) {
             seeded.reset(); // back to the shared stream; `state` is where the draws ended

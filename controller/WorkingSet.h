@@ -55,10 +55,12 @@ struct WorkingSet {
     QImage outputs[2];
     int current = 0;
     cv::Mat outline; // CV_8UC1 contour strokes of the source, 255 = none
-    cv::Mat tone;    // CV_8UC4 the hatching tone (grey): what the straight-line render reads
-    cv::Mat drawingTone; // CV_8UC1 the tone before it is split between levels
-    cv::Mat field;       // CV_8UC1 the stroke directions that follow the form (DirectionField.h)
+    // CV_8UC4 the drawing tone (grey, undithered): the render applies the
+    // brightness to it and draws it by stroke density.
+    cv::Mat tone;
+    cv::Mat field;         // CV_8UC1 the stroke directions that follow the form (DirectionField.h)
     cv::Mat straightField; // CV_8UC1 one direction everywhere, made at the first straight drawing
+    cv::Mat textures[8][4]; // [level][variant] as drawFormHatching reads them (shared, never written)
     PencilEnginePtr engine;
     // The engine holds only what the last drawing used: a render fits its
     // eight textures and the composition its frame mask (usesLeanEngine).

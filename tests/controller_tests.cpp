@@ -1,6 +1,7 @@
 // The document core: working size, rasters, engine, render and composition.
 
 #include <cstdlib>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -15,6 +16,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "Source/HatchingTone.h"
 #include "controller/DocumentCore.h"
 #include "controller/DrawingSettingsFile.h"
 #include "controller/RememberedSettings.h"
@@ -473,6 +475,59 @@ TEST(Composition, ALeanEngineComposesTheBytesOfAFullOne)
     }
 }
 
+// The slider and the menu step evenly through what the drawing shows (the
+// tone curve's gain), in order, while every stored value keeps its drawing.
+TEST(Settings, BrightnessStepsAreEvenInTheDrawingAndInOrder)
+{
+    const int reach = DrawingSettings::kBrightnessSliderReach;
+    EXPECT_EQ(brightnessAtSliderPosition(-reach), DrawingSettings::kBrightnessRange.minimum);
+    EXPECT_EQ(brightnessAtSliderPosition(0), 0.0);
+    EXPECT_NEAR(brightnessGain(brightnessAtSliderPosition(reach)),
+                brightnessGain(DrawingSettings::kBrightnessRange.maximum), 0.05);
+    std::vector<double> logSteps;
+    for (int p = -reach; p <= reach; ++p) {
+        SCOPED_TRACE(p);
+        const double value = brightnessAtSliderPosition(p);
+        EXPECT_EQ(brightnessSliderPosition(value), p) << "a position keeps its value";
+        if (p > -reach)
+            logSteps.push_back(std::log(brightnessGain(value) / brightnessGain(brightnessAtSliderPosition(p - 1))));
+    }
+    const double mean = std::accumulate(logSteps.begin(), logSteps.end(), 0.0) / logSteps.size();
+    for (const double step : logSteps) {
+        EXPECT_GT(step, 0.75 * mean);
+        EXPECT_LT(step, 1.3 * mean);
+    }
+
+    struct Case {
+        double value;
+        int position;
+        double lighter, darker; // the menu's steps from it
+    };
+    const Case cases[] = {
+        {0.0, 0, 0.147, -0.142},
+        {-0.6, -reach, -0.534, -0.6},
+        {0.615, reach, 0.615, 0.549},
+        {1.6, reach, 1.6, 0.549}, // a gain of 2.6: the range's end
+        {0.8, reach, 0.8, 0.615}, // a gain of 5: past the useful range
+        {1.0, 9, 0.549, 0.471},   // a gain of 2, darker than 0.8's
+        {1.2, 10, 0.615, 0.471},  // 2.2
+        {0.3, 4, 0.38, 0.273},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(brightnessSliderPosition(c.value), c.position);
+        EXPECT_DOUBLE_EQ(steppedBrightness(c.value, 0), c.lighter);
+        EXPECT_DOUBLE_EQ(steppedBrightness(c.value, 1), c.darker);
+        EXPECT_EQ(brightnessStepEnabled(c.value, 0), c.lighter != c.value);
+        if (c.lighter != c.value) {
+            EXPECT_GT(brightnessGain(c.lighter), brightnessGain(c.value)) << "Lighter lightens";
+        }
+        if (c.darker != c.value) {
+            EXPECT_LT(brightnessGain(c.darker), brightnessGain(c.value)) << "Darker darkens";
+        }
+    }
+}
+
 TEST(Settings, BrightnessReachesTheParameterRecordInSinglePrecision)
 {
     DocumentCore core;
@@ -483,6 +538,49 @@ TEST(Settings, BrightnessReachesTheParameterRecordInSinglePrecision)
     core.setBrightness(0.6000000000000001);
     EXPECT_EQ(core.sketchPara().adj_brightness, 0.6f);
     EXPECT_EQ(core.sketchPara().frame_type, 0);
+}
+
+// Brightness steepens or flattens the tone curve; a smooth ramp must stay
+// smooth at every setting, not break into flat plateaus with hard steps.
+TEST(Settings, BrightnessKeepsASmoothRampSmooth)
+{
+    QImage ramp(1024, 192, QImage::Format_ARGB32);
+    for (int x = 0; x < ramp.width(); ++x) {
+        const int grey = x * 255 / (ramp.width() - 1);
+        for (int y = 0; y < ramp.height(); ++y)
+            ramp.setPixelColor(x, y, QColor(grey, grey, grey));
+    }
+    // The mixes that band are the real textures' strokes.
+    const char* previous = std::getenv("STRAKEL_RESOURCES");
+    const std::string kept = previous ? previous : "";
+    setenv("STRAKEL_RESOURCES", STRAKEL_SOURCE_DIR "/resources", 1);
+    DocumentCore core;
+    ASSERT_TRUE(succeeded(core.openImageData(ramp)));
+    ASSERT_TRUE(core.setOutline(0));
+    ASSERT_TRUE(succeeded(core.createBuffersWithImage(core.photo(), core.sizeTenths())));
+    // The drawing's tone across the ramp (columns averaged, blurred σ 4) and
+    // its largest change over 8 pixels.
+    auto largestStep = [&](double brightness) {
+        core.setBrightness(brightness);
+        EXPECT_TRUE(succeeded(core.renderDrawings(core.sketchPara())));
+        cv::Mat grey, columns;
+        cv::extractChannel(core.sketchRaster(), grey, 0);
+        cv::reduce(grey, columns, 0, cv::REDUCE_AVG, CV_32F);
+        cv::GaussianBlur(columns, columns, {0, 0}, 4.0, 0.0, cv::BORDER_REPLICATE);
+        double largest = 0;
+        for (int x = 0; x + 8 < columns.cols; ++x)
+            largest = std::max<double>(largest, std::abs(columns.at<float>(0, x + 8) - columns.at<float>(0, x)));
+        return largest;
+    };
+    const double plain = largestStep(0.0);
+    for (const double brightness : {-0.6, -0.2, 0.05, 0.2, 1.0}) {
+        const double step = largestStep(brightness);
+        EXPECT_LE(step, 2.5 * plain) << "brightness " << brightness << ": step " << step << " against " << plain;
+    }
+    if (previous)
+        setenv("STRAKEL_RESOURCES", kept.c_str(), 1);
+    else
+        unsetenv("STRAKEL_RESOURCES");
 }
 
 // The outline layer comes from the cache job and only darkens the render job's
@@ -521,7 +619,7 @@ TEST(Settings, OutlineZeroDrawsTheEngineBytesAndOtherAmountsOnlyDarkenEdges)
             tex[level] = &textures[level];
         FormHatchingPara para;
         para.texelsPerPixel = screenTexelsPerPixel(engineOnly.size());
-        drawFormHatching(tex, doc.core.drawingToneRaster(), doc.core.directionFieldRaster(), cv::Mat(), para,
+        drawFormHatching(tex, doc.core.toneRaster(), doc.core.directionFieldRaster(), cv::Mat(), para,
                          engineOnly);
         colorStrakel(doc.core.sourceRaster24(), engineOnly, colourOnly);
     }
@@ -706,7 +804,7 @@ TEST(SettingsFile, WhatIsSavedIsReadBackExactly)
 {
     DrawingSettings tuned;
     tuned.brightness = -0.6;
-    for (int i = 0; i < 11; ++i) // the menu's steps reach 1.6 within rounding, not exactly
+    for (int i = 0; i < 11; ++i) // where the menu's steps go
         tuned.brightness = steppedBrightness(tuned.brightness, 0);
     tuned.sizeTenths = 30;
     tuned.outline = 0;

@@ -768,6 +768,32 @@ TEST(Frames, BlendMatchesTheFormulaOnRandomRasters)
     }
 }
 
+// A mask laid by a map: a plain scale is the linear stretch, bands drawn
+// apart add up to the whole (as a print draws them), and where the map
+// leaves the mask it is paper.
+TEST(Frames, APlacedMaskIsTheStretchInBandsWithPaperOutside)
+{
+    const cv::Mat mask = randomImage(30, 40, CV_8UC1, 33);
+    cv::Mat stretched;
+    cv::resize(mask, stretched, cv::Size(80, 60), 0, 0, cv::INTER_LINEAR);
+    cv::Mat whole(60, 80, CV_8UC1);
+    placeFrameMask(mask, cv::Matx23d(80, 0, 0, 0, 60, 0), 0, whole);
+    EXPECT_LE(cv::norm(whole(cv::Rect(1, 1, 78, 58)), stretched(cv::Rect(1, 1, 78, 58)), cv::NORM_INF), 1.0);
+
+    cv::Mat top(25, 80, CV_8UC1), bottom(35, 80, CV_8UC1), bands;
+    placeFrameMask(mask, cv::Matx23d(80, 0, 0, 0, 60, 0), 0, top);
+    placeFrameMask(mask, cv::Matx23d(80, 0, 0, 0, 60, 0), 25, bottom);
+    cv::vconcat(top, bottom, bands);
+    EXPECT_EQ(cv::norm(bands, whole, cv::NORM_INF), 0.0);
+
+    // Half the size, moved in by 10 pixels: paper all round it.
+    cv::Mat inset(60, 80, CV_8UC1);
+    placeFrameMask(mask, cv::Matx23d(40, 0, 10, 0, 30, 10), 0, inset);
+    EXPECT_EQ(inset.at<uint8_t>(5, 5), 255);
+    EXPECT_EQ(inset.at<uint8_t>(50, 70), 255);
+    EXPECT_EQ(inset.at<uint8_t>(25, 30), mask.at<uint8_t>(15, 20));
+}
+
 TEST(Alpha, WhiteToTransparentCases)
 {
     struct Case {
@@ -1108,6 +1134,34 @@ TEST(HatchingTone, ThinLightLinesAreErasedEdgesAreNot)
     edge.colRange(32, 64).setTo(cv::Scalar::all(150));
     for (int column : {32, 33, 34})
         EXPECT_NEAR(columnTone(edge, column), 150, 6) << "column " << column;
+}
+
+// The brightness curve acts on the wanted tone before its split: a flat area
+// at any brightness is one even mix of the two levels around its curved tone
+// (on the split's two level means the curve would make it one level).
+TEST(HatchingTone, BrightnessActsOnTheWantedToneBeforeTheSplit)
+{
+    struct Case {
+        int wanted;
+        float brightness;
+    };
+    const Case cases[] = {{120, 0.2f}, {200, 0.05f}, {70, -0.2f}, {180, -0.6f}, {100, 1.0f}, {160, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "tone " << c.wanted << " brightness " << c.brightness);
+        cv::Mat curve(1, 1, CV_8UC1, cv::Scalar(c.wanted));
+        adjustBrightnessContrast(curve, static_cast<int>(c.brightness * 255.0f), 0, 255);
+        const double expected = std::clamp<double>(curve.at<uint8_t>(0, 0), kLevelMeanGrey[kHatchingLevels - 1],
+                                                   kLevelMeanGrey[0]);
+        const cv::Mat drawing(256, 256, CV_8UC3, cv::Scalar::all(c.wanted));
+        cv::Mat tone(drawing.size(), CV_8UC3);
+        splitTone(drawing, tone, c.brightness);
+        double mean = 0;
+        for (int r = 0; r < tone.rows; ++r) {
+            for (int col = 0; col < tone.cols; ++col)
+                mean += kLevelMeanGrey[levelOfTone(tone.at<cv::Vec3b>(r, col)[0])];
+        }
+        EXPECT_NEAR(mean / static_cast<double>(tone.total()), expected, 1.5);
+    }
 }
 
 TEST(HatchingTone, PremultipliedPixelsStayWithinTheirAlpha)

@@ -236,16 +236,20 @@ TEST(FormHatching, RefusesWhatItCannotDraw)
     EXPECT_THROW(drawFormHatching(t.view, tone, field, cv::Mat(), bad, out), cv::Exception);
 }
 
-TEST(HatchingTone, TheDrawingToneIsTheToneBeforeItsDither)
+TEST(FormHatching, ReadsTheDrawingToneAsTheCacheJobKeepsIt)
 {
-    // On a flat photo the tone before the dither is the curve's value, and
-    // the dithered tone mixes the two levels around it.
-    for (const int grey : {20, 90, 170, 240}) {
-        const cv::Mat photo(64, 64, CV_8UC3, cv::Scalar::all(grey));
-        cv::Mat tone(photo.size(), CV_8UC1);
-        hatchingDrawingTone(photo, tone);
-        EXPECT_EQ(cv::norm(tone, cv::Mat(photo.size(), CV_8UC1, cv::Scalar(drawingToneFor(grey, 255))), cv::NORM_INF),
-                  0.0)
-            << grey;
-    }
+    // The four-channel drawing tone draws as its grey alone where the photo
+    // is opaque, and is held under the alpha (as the split tone is) where not.
+    const Textures t;
+    cv::Mat photo(64, 96, CV_8UC4, cv::Scalar(180, 160, 140, 255));
+    photo(cv::Rect(48, 0, 48, 64)).setTo(cv::Scalar(60, 60, 60, 60)); // premultiplied white, translucent: the tone (64) above the alpha
+    cv::Mat wanted(photo.size(), CV_8UC4), grey;
+    drawingTone(photo, wanted);
+    cv::extractChannel(wanted, grey, 0);
+    const cv::Mat field = uniform(photo.size());
+    const cv::Mat fromFour = drawn(t, wanted, field), fromOne = drawn(t, grey, field);
+    const cv::Rect opaque(0, 0, 48, 64), translucent(48, 0, 48, 64);
+    EXPECT_EQ(cv::norm(fromFour(opaque), fromOne(opaque), cv::NORM_INF), 0.0);
+    const cv::Mat held = drawn(t, cv::Mat(photo.size(), CV_8UC1, cv::Scalar(60)), field);
+    EXPECT_EQ(cv::norm(fromFour(translucent), held(translucent), cv::NORM_INF), 0.0);
 }
