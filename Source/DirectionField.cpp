@@ -24,7 +24,7 @@ constexpr double kNearSigma = 3.0;
 constexpr double kFarSigma = 12.0;
 constexpr double kFarWeight = 0.6;
 // The calm default's weight, in squared gradient units (the Sobel scaled to
-// twice the slope: a slope of about 3 grey levels per pixel at the field's size):
+// twice the slope: a slope of about 1 grey level per pixel at the field's size):
 // structure weaker than this yields to the default direction, stronger
 // structure overrides it.
 constexpr double kCalmEnergy = 4.0;

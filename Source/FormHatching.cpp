@@ -199,9 +199,9 @@ Tables tablesFor(const cv::Mat* const (&textures)[8])
 // The lightest tones are eased towards the paper, so that most of a light
 // area is paper and its strokes come in gradually as the tone darkens:
 // none of this from kEaseFrom down, up to kEaseMost of the way to white.
-constexpr double kEaseFrom = 200.0;
+constexpr double kEaseFrom = 185;
 constexpr double kEaseTo = 245.0;
-constexpr double kEaseMost = 0.5;
+constexpr double kEaseMost = 0.85;
 
 int towardsPaper(int d)
 {

@@ -127,7 +127,7 @@ TEST(FormHatching, KeepsTheToneAndLeavesLightTonesPaper)
 {
     // The lightest tones ease towards the paper, smoothly and in order.
     EXPECT_EQ(easedTowardsPaper(255), 255);
-    EXPECT_EQ(easedTowardsPaper(190), 190);
+    EXPECT_EQ(easedTowardsPaper(180), 180);
     for (int d = 1; d < 256; ++d)
         EXPECT_GE(easedTowardsPaper(d), easedTowardsPaper(d - 1)) << d;
     const Textures t;
