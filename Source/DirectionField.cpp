@@ -23,6 +23,7 @@ constexpr double kGradientSigma = 1.0; // at the field's size
 constexpr double kNearSigma = 3.0;
 constexpr double kFarSigma = 12.0;
 constexpr double kFarWeight = 0.6;
+constexpr int kFarReduction = 4;
 // The calm default's weight, in squared gradient units (the Sobel scaled to
 // twice the slope: a slope of about 1 grey level per pixel at the field's size):
 // structure weaker than this yields to the default direction, stronger
@@ -76,11 +77,15 @@ void directionField(const cv::Mat& photo, cv::Mat& field)
     const double calm = (kCalmStrokeDegrees + 90.0) * CV_PI / 180.0; // the calm gradient's direction
     const double calmPart[3] = {std::cos(calm) * std::cos(calm), std::sin(calm) * std::sin(calm),
                                 std::cos(calm) * std::sin(calm)};
+    // The far smoothing is made at a quarter of the size (it is smooth) and enlarged.
+    const cv::Size quarter(std::max(1, small.width / kFarReduction), std::max(1, small.height / kFarReduction));
     cv::Mat tensor[3];
     for (int k = 0; k < 3; ++k) {
-        cv::Mat near, far;
+        cv::Mat near, far, farSmall;
         cv::GaussianBlur(planes[k], near, {0, 0}, kNearSigma);
-        cv::GaussianBlur(planes[k], far, {0, 0}, kFarSigma);
+        cv::resize(planes[k], farSmall, quarter, 0, 0, cv::INTER_AREA);
+        cv::GaussianBlur(farSmall, farSmall, {0, 0}, kFarSigma * quarter.width / small.width);
+        cv::resize(farSmall, far, small, 0, 0, cv::INTER_LINEAR);
         cv::addWeighted(near, 1.0 - kFarWeight, far, kFarWeight, kCalmEnergy * calmPart[k], tensor[k]);
     }
 
@@ -96,35 +101,13 @@ void directionField(const cv::Mat& photo, cv::Mat& field)
             out[c] = static_cast<uint8_t>(static_cast<int>(std::lround(steps)) & 255);
         }
     }
-    if (small == field.size()) {
+    // Enlarged by nearest value: neighbouring values differ by a fraction of
+    // a degree, which the render's blend between angles hides, and a linear
+    // blend of direction values would be wrong where they wrap.
+    if (small == field.size())
         value.copyTo(field);
-        return;
-    }
-    // Enlarged through the doubled angle (cos, sin), so that 179 and 1 degree
-    // meet at 0 rather than at 90.
-    cv::Mat c2(small, CV_32F), s2(small, CV_32F);
-    for (int r = 0; r < small.height; ++r) {
-        const uint8_t* v = value.ptr<uint8_t>(r);
-        float *cp = c2.ptr<float>(r), *sp = s2.ptr<float>(r);
-        for (int c = 0; c < small.width; ++c) {
-            const double a = v[c] * (2.0 * CV_PI / 256.0);
-            cp[c] = static_cast<float>(std::cos(a));
-            sp[c] = static_cast<float>(std::sin(a));
-        }
-    }
-    cv::Mat bigC, bigS;
-    cv::resize(c2, bigC, field.size(), 0, 0, cv::INTER_LINEAR);
-    cv::resize(s2, bigS, field.size(), 0, 0, cv::INTER_LINEAR);
-    cv::parallel_for_(cv::Range(0, field.rows), [&](const cv::Range& rows) {
-        for (int r = rows.start; r < rows.end; ++r) {
-            const float *cp = bigC.ptr<float>(r), *sp = bigS.ptr<float>(r);
-            uint8_t* out = field.ptr<uint8_t>(r);
-            for (int c = 0; c < field.cols; ++c) {
-                const double a = std::atan2(sp[c], cp[c]); // -pi..pi: the doubled angle
-                out[c] = static_cast<uint8_t>(static_cast<int>(std::lround(a * 256.0 / (2.0 * CV_PI))) & 255);
-            }
-        }
-    });
+    else
+        cv::resize(value, field, field.size(), 0, 0, cv::INTER_NEAREST);
 }
 
 } // namespace strakel

@@ -44,7 +44,7 @@ constexpr double kPaperTo = 185.0;
 constexpr double kPaperShare = 0.65;
 constexpr double kMaxPressure = 3.0;
 constexpr double kMaxDarkness = 240.0;
-constexpr int kSamples = 4096; // texels sampled to set a tone's floor
+constexpr int kSamples = 2048; // texels sampled to set a tone's floor
 
 // Per drawing tone: the lighter of the two levels (-1: the paper itself),
 // the darker one's weight (0..256), and the floor and pressure (8.8 fixed).
@@ -55,10 +55,16 @@ struct ToneSplit {
     uint16_t gain; // * 256
 };
 
-struct Tables {
+} // namespace
+
+struct FormHatchingTables {
     std::array<ToneSplit, 256> split{};
     std::array<double, kLevels> degrees{}; // each texture's strongest stroke direction
 };
+
+namespace {
+
+using Tables = FormHatchingTables;
 
 double levelMean(int level) { return level < 0 ? 255.0 : kLevelMeanGrey[level]; }
 
@@ -125,16 +131,32 @@ PairSplits makePairSplits(const TextureSample& light, const TextureSample& darke
         double floor = 0.0, gain = 1.0;
         // The largest share of paper up to the wanted one whose strokes keep
         // the tone without pressing harder than a pencil can.
-        sorted = dark;
-        std::sort(sorted.begin(), sorted.end());
-        for (double p = share; p > 0.0; p -= 0.02) {
+        // What the strokes above the floor at the quantile p of the texels
+        // keep of the darkness; it falls as p (more paper) rises.
+        auto keptAbove = [&](double p) {
             const double f = sorted[static_cast<size_t>(p * (kSamples - 1))];
             double kept = 0.0;
             for (double a : dark)
                 kept += std::max(0.0, a - f);
+            return std::pair(f, kept);
+        };
+        if (share > 0.0 && wanted > 0.0) {
+            sorted = dark;
+            std::sort(sorted.begin(), sorted.end());
+            double lo = 0.0, hi = share; // the pressure needed at lo is within reach
+            const auto [f, kept] = keptAbove(share);
             if (kept > 0.0 && wanted / kept <= kMaxPressure) {
-                floor = f, gain = wanted / kept;
-                break;
+                lo = share;
+            } else {
+                for (int step = 0; step < 8; ++step) {
+                    const double mid = 0.5 * (lo + hi);
+                    const auto [fm, km] = keptAbove(mid);
+                    (km > 0.0 && wanted / km <= kMaxPressure ? lo : hi) = mid;
+                }
+            }
+            if (lo > 0.0) {
+                const auto [fl, kl] = keptAbove(lo);
+                floor = fl, gain = wanted / kl;
             }
         }
         s.floor = static_cast<int16_t>(std::lround(floor * 16.0));
@@ -199,7 +221,7 @@ Tables tablesFor(const cv::Mat* const (&textures)[8])
 // The lightest tones are eased towards the paper, so that most of a light
 // area is paper and its strokes come in gradually as the tone darkens:
 // none of this from kEaseFrom down, up to kEaseMost of the way to white.
-constexpr double kEaseFrom = 185;
+constexpr double kEaseFrom = 185.0;
 constexpr double kEaseTo = 245.0;
 constexpr double kEaseMost = 0.85;
 
@@ -267,8 +289,21 @@ int paperDarkness(const cv::Mat* const (&textures)[8], int d, int a)
     return pressed(tablesFor(textures).split[d], a * 16);
 }
 
+std::shared_ptr<const FormHatchingTables> formHatchingTables(const cv::Mat* const (&textures)[8])
+{
+    checkTextures(textures);
+    return std::make_shared<const FormHatchingTables>(tablesFor(textures));
+}
+
 void drawFormHatching(const cv::Mat* const (&textures)[8], const cv::Mat& tone, const cv::Mat& field,
                       const cv::Mat& outline, const FormHatchingPara& para, cv::Mat& output)
+{
+    checkTextures(textures);
+    drawFormHatching(textures, tablesFor(textures), tone, field, outline, para, output);
+}
+
+void drawFormHatching(const cv::Mat* const (&textures)[8], const FormHatchingTables& tables, const cv::Mat& tone,
+                      const cv::Mat& field, const cv::Mat& outline, const FormHatchingPara& para, cv::Mat& output)
 {
     checkTextures(textures);
     FORM_ASSERT(tone.depth() == CV_8U && tone.channels() != 2 && tone.channels() <= 4 && !tone.empty());
@@ -279,7 +314,6 @@ void drawFormHatching(const cv::Mat* const (&textures)[8], const cv::Mat& tone, 
     FORM_ASSERT(para.texelsPerPixel > 0.0 && para.origin.x >= 0 && para.origin.y >= 0);
     FORM_ASSERT(para.adj_brightness >= -0.6f - 1e-4f && para.adj_brightness <= 1.6f + 1e-4f);
 
-    const Tables tables = tablesFor(textures);
     uint8_t curve[256];
     brightnessCurve(para.adj_brightness, curve);
     for (uint8_t& d : curve)
@@ -354,14 +388,9 @@ void drawFormHatching(const cv::Mat* const (&textures)[8], const cv::Mat& tone, 
                                 continue;
                             const Axis& a = axis[tn.first + k];
                             const int64_t u = a.ux * x + a.uy * y, v = a.vx * x + a.vy * y;
-                            const int u0 = static_cast<int>(u >> 16) & mask, v0 = static_cast<int>(v >> 16) & mask;
-                            const int u1 = (u0 + 1) & mask, v1 = (v0 + 1) & mask;
-                            const int fu = static_cast<int>((u >> 8) & 255), fv = static_cast<int>((v >> 8) & 255);
-                            const uint8_t* row0 = tx.ptr<uint8_t>(v0);
-                            const uint8_t* row1 = tx.ptr<uint8_t>(v1);
-                            const int top = (255 - row0[u0]) * (256 - fu) + (255 - row0[u1]) * fu;
-                            const int bottom = (255 - row1[u0]) * (256 - fu) + (255 - row1[u1]) * fu;
-                            texel += ((top * (256 - fv) + bottom * fv) >> 8) * turnWeight >> 8;
+                            const int u0 = static_cast<int>((u + 32768) >> 16) & mask;
+                            const int v0 = static_cast<int>((v + 32768) >> 16) & mask;
+                            texel += (255 - tx.ptr<uint8_t>(v0)[u0]) * turnWeight;
                         }
                         blended += texel * levelWeight >> 8;
                     }

@@ -13,6 +13,8 @@
 // Plain functions over 8-bit OpenCV matrices, no Qt; a broken precondition
 // throws cv::Exception (Error::StsAssert) naming the expression.
 
+#include <memory>
+
 #include <opencv2/core.hpp>
 
 namespace strakel {
@@ -36,6 +38,16 @@ struct FormHatchingPara {
 // channels past the third 255. Draws nothing from random().
 void drawFormHatching(const cv::Mat* const (&textures)[8], const cv::Mat& tone, const cv::Mat& field,
                       const cv::Mat& outline, const FormHatchingPara& para, cv::Mat& output);
+
+// What drawFormHatching derives from its eight textures (each tone's split
+// between two levels, its paper floor and pressure, each texture's stroke
+// direction): made once for a set of textures and handed to the drawings
+// made with them, so that a redraw only draws. textures: as for drawFormHatching.
+struct FormHatchingTables;
+std::shared_ptr<const FormHatchingTables> formHatchingTables(const cv::Mat* const (&textures)[8]);
+// The same drawing with the tables made before for these textures (non-null).
+void drawFormHatching(const cv::Mat* const (&textures)[8], const FormHatchingTables& tables, const cv::Mat& tone,
+                      const cv::Mat& field, const cv::Mat& outline, const FormHatchingPara& para, cv::Mat& output);
 
 // The hatching textures of the given variants (one per level, 0..3) as
 // drawFormHatching reads them: the files at their own size, grey, shared with

@@ -162,7 +162,9 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vecto
     for (int level = 0; level < kLevels; ++level)
         textures[level] = &texture[level];
     cv::Mat field;
+    std::shared_ptr<const FormHatchingTables> tables;
     if (para.formHatching) {
+        tables = formHatchingTables(textures);
         const double reduce = std::min(1.0, static_cast<double>(kFieldPixels) / std::max(source.cols, source.rows));
         cv::Mat small, rgb;
         cv::resize(source, small,
@@ -202,7 +204,7 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vecto
             // a linear blend of direction bytes would be wrong where they wrap.
             stretchedRows(field, size, y0, rows, fieldBand, cv::INTER_NEAREST);
             form.origin = cv::Point(0, y0);
-            drawFormHatching(textures, drawingToneBand.rowRange(y0 - top, y0 - top + rows), fieldBand,
+            drawFormHatching(textures, *tables, drawingToneBand.rowRange(y0 - top, y0 - top + rows), fieldBand,
                              outlined ? outlineBand : cv::Mat(), form, out);
         } else {
             toneBand.create(photoBand.rows, photoBand.cols, CV_8UC4);

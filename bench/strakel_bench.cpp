@@ -604,6 +604,8 @@ int main(int argc, char** argv)
     DocumentCore core;
     const QImage photo = toImage(workingSource(small));
     core.openImageData(photo);
+    // One set of texture variants for the photo, as the window's session gives it.
+    core.setVariantSeed(1);
     core.createBuffersWithImage(photo, 10);
     const double cacheSmall = medianMs(5, [&] { core.createBuffersWithImage(photo, 10); });
     const double renderSmall = medianMs(runs, [&] { core.renderDrawings(core.sketchPara()); });

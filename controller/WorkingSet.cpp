@@ -223,12 +223,17 @@ Status renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline, St
             set.straightField.create(set.tone.rows, set.tone.cols, CV_8UC1);
             uniformDirectionField(set.straightField);
         }
+        const std::array<int, 8> drawn = std::to_array(variant);
+        if (!set.tables || set.tableVariants != drawn) {
+            set.tables = formHatchingTables(tex);
+            set.tableVariants = drawn;
+        }
         FormHatchingPara form;
         form.adj_brightness = para.adj_brightness;
         form.outline = outline;
         form.texelsPerPixel = screenTexelsPerPixel(set.tone.size());
-        drawFormHatching(tex, set.tone, strokes == StrokeStyle::Straight ? set.straightField : set.field, set.outline,
-                         form, set.sketch);
+        drawFormHatching(tex, *set.tables, set.tone, strokes == StrokeStyle::Straight ? set.straightField : set.field,
+                         set.outline, form, set.sketch);
         colorStrakel(set.sourceRgb, set.sketch, set.colour);
         if (seeded) {
             seeded.reset(); // back to the shared stream; `state` is where the draws ended

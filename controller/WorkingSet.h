@@ -61,6 +61,9 @@ struct WorkingSet {
     cv::Mat field;         // CV_8UC1 the stroke directions that follow the form (DirectionField.h)
     cv::Mat straightField; // CV_8UC1 one direction everywhere, made at the first straight drawing
     cv::Mat textures[8][4]; // [level][variant] as drawFormHatching reads them (shared, never written)
+    // The tables of the last drawing's variants: a photo keeps its variants, so redraws reuse them.
+    std::array<int, 8> tableVariants{};
+    std::shared_ptr<const FormHatchingTables> tables;
     PencilEnginePtr engine;
     // The engine holds only what the last drawing used: a render fits its
     // eight textures and the composition its frame mask (usesLeanEngine).

@@ -9,6 +9,7 @@
 // The engine finds the resources as the application does (STRAKEL_RESOURCES or
 // the resources folder beside the executable).
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,8 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "Source/DirectionField.h"
+#include "Source/FormHatching.h"
 #include "Source/HatchingTone.h"
 #include "Source/Outline.h"
 #include "Source/Strakel.h"
@@ -158,12 +161,32 @@ strakel::PencilEnginePtr makeEngine(const cv::Mat& source)
     return engine;
 }
 
-// What the hatching reads, as in the application: the photo's hatching tone.
-cv::Mat hatchingToneOf(const cv::Mat& source)
+// The application's drawing of a working source: its drawing tone drawn
+// along its direction field, with the variants drawn from random() as the
+// application draws them (or those given). False when a texture is missing.
+bool drawAsTheApplication(const cv::Mat& source, const cv::Mat& outline, cv::Mat& drawing,
+                          const int* variants = nullptr)
 {
-    cv::Mat out(source.size(), source.type());
-    strakel::hatchingTone(source, out);
-    return out;
+    cv::Mat tone(source.size(), CV_8UC4), rgb, field(source.size(), CV_8UC1);
+    strakel::drawingTone(source, tone);
+    cv::cvtColor(source, rgb, cv::COLOR_RGBA2RGB);
+    strakel::directionField(rgb, field);
+    int variant[8];
+    if (variants)
+        std::copy(variants, variants + 8, variant);
+    else
+        strakel::drawTextureVariants(variant);
+    cv::Mat textures[8];
+    if (!strakel::formHatchingTextures(variant, textures))
+        return false;
+    const cv::Mat* tex[8];
+    for (int level = 0; level < 8; ++level)
+        tex[level] = &textures[level];
+    strakel::FormHatchingPara para;
+    para.outline = outline.empty() ? 0 : strakel::kDefaultOutlineAmount;
+    para.texelsPerPixel = strakel::screenTexelsPerPixel(source.size());
+    strakel::drawFormHatching(tex, tone, field, outline, para, drawing);
+    return true;
 }
 
 // The application's render path for one photo (outlines at the default amount).
@@ -179,7 +202,8 @@ bool sampleSheet(const fs::path& photoPath, const fs::path& out)
         return false;
     cv::Mat grey(source.size(), CV_8UC4), colour(source.size(), CV_8UC4), outline(source.size(), CV_8UC1);
     strakel::computeOutline(rgb, outline);
-    strakel::tovraStrakel(engine.get(), hatchingToneOf(source), grey, outline, strakel::kDefaultOutlineAmount);
+    if (!drawAsTheApplication(source, outline, grey))
+        return false;
     strakel::colorStrakel(rgb, grey, colour);
 
     auto framed = [&](const cv::Mat& drawing, int type) {
@@ -218,7 +242,8 @@ bool compareSheet(const std::vector<fs::path>& photos, const fs::path& before, c
             return false;
         cv::Mat ours(source.size(), CV_8UC4), outline(source.size(), CV_8UC1);
         strakel::computeOutline(rgb, outline);
-        strakel::tovraStrakel(engine.get(), hatchingToneOf(source), ours, outline, strakel::kDefaultOutlineAmount);
+        if (!drawAsTheApplication(source, outline, ours))
+            return false;
 
         std::string error;
         cv::Mat theirs = gmic ? strakel::quality::gmicPencil(photo, error) : cv::Mat();
@@ -267,21 +292,20 @@ bool rampSheet(const fs::path& out)
     const strakel::PencilEnginePtr engine = makeEngine(source);
     if (!engine)
         return false;
-    const cv::Mat ramp = hatchingToneOf(source);
-    auto band = [&] {
+    auto band = [&](const int* variants) {
         cv::Mat drawing(source.size(), CV_8UC4), bgr;
-        strakel::tovraStrakel(engine.get(), ramp, drawing);
+        if (!drawAsTheApplication(source, cv::Mat(), drawing, variants))
+            return cv::Mat();
         cv::cvtColor(drawing(cv::Rect(0, 0, source.cols, 200)), bgr, cv::COLOR_RGBA2BGR);
         return bgr;
     };
-    const cv::Mat drawn = band();
     // Every level from variant 0 shows the nesting: each boundary only adds strokes.
-    for (auto& level : engine->texture) {
-        for (auto& variant : level)
-            variant = level[0];
-    }
+    const int firstVariants[8] = {};
+    const cv::Mat drawn = band(nullptr), nested = band(firstVariants);
+    if (drawn.empty() || nested.empty())
+        return false;
     return save(out / "ramp.png", grid({labelled(drawn, "grey ramp, black to white, variants drawn at random"),
-                                        labelled(band(), "the same ramp with variant 0 at every level")},
+                                        labelled(nested, "the same ramp with variant 0 at every level")},
                                        1));
 }
 
