@@ -127,37 +127,35 @@ PairSplits makePairSplits(const TextureSample& light, const TextureSample& darke
             dark[i] = (1.0 - w) * light.darkness[i] + w * darker.darkness[i];
             wanted += dark[i];
         }
-        const double share = kPaperShare * std::clamp((d - kPaperTo) / (kPaperFrom - kPaperTo), 0.0, 1.0);
+        // The floor rises smoothly from nothing at kPaperTo to the darkness
+        // below which kPaperShare of the texels lie at kPaperFrom, so strokes
+        // fade in without a band edge; where the strokes left above it cannot
+        // keep the tone without pressing harder than a pencil can, it is lower.
+        const double x = std::clamp((d - kPaperTo) / (kPaperFrom - kPaperTo), 0.0, 1.0);
+        const double ramp = x * x * (3.0 - 2.0 * x);
         double floor = 0.0, gain = 1.0;
-        // The largest share of paper up to the wanted one whose strokes keep
-        // the tone without pressing harder than a pencil can.
-        // What the strokes above the floor at the quantile p of the texels
-        // keep of the darkness; it falls as p (more paper) rises.
-        auto keptAbove = [&](double p) {
-            const double f = sorted[static_cast<size_t>(p * (kSamples - 1))];
+        auto keptAbove = [&](double f) {
             double kept = 0.0;
             for (double a : dark)
                 kept += std::max(0.0, a - f);
-            return std::pair(f, kept);
+            return kept;
         };
-        if (share > 0.0 && wanted > 0.0) {
+        if (ramp > 0.0 && wanted > 0.0) {
             sorted = dark;
-            std::sort(sorted.begin(), sorted.end());
-            double lo = 0.0, hi = share; // the pressure needed at lo is within reach
-            const auto [f, kept] = keptAbove(share);
-            if (kept > 0.0 && wanted / kept <= kMaxPressure) {
-                lo = share;
+            std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(kPaperShare * (kSamples - 1)),
+                             sorted.end());
+            const double most = ramp * sorted[static_cast<size_t>(kPaperShare * (kSamples - 1))];
+            double lo = 0.0, hi = most; // the pressure needed at lo is within reach
+            if (wanted <= kMaxPressure * keptAbove(most)) {
+                lo = most;
             } else {
-                for (int step = 0; step < 8; ++step) {
+                for (int step = 0; step < 10; ++step) {
                     const double mid = 0.5 * (lo + hi);
-                    const auto [fm, km] = keptAbove(mid);
-                    (km > 0.0 && wanted / km <= kMaxPressure ? lo : hi) = mid;
+                    (wanted <= kMaxPressure * keptAbove(mid) ? lo : hi) = mid;
                 }
             }
-            if (lo > 0.0) {
-                const auto [fl, kl] = keptAbove(lo);
-                floor = fl, gain = wanted / kl;
-            }
+            floor = lo;
+            gain = wanted / keptAbove(lo);
         }
         s.floor = static_cast<int16_t>(std::lround(floor * 16.0));
         s.gain = static_cast<uint16_t>(std::lround(gain * 256.0));

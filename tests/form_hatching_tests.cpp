@@ -188,6 +188,21 @@ TEST(FormHatching, AGradientStaysSmoothAcrossLevelsAndAngles)
         EXPECT_NEAR(blurred.at<double>(0, c), std::max(36, easedTowardsPaper(255 - c / 2)), 9.0) << "column " << c;
         EXPECT_LT(std::fabs(blurred.at<double>(0, c + 1) - blurred.at<double>(0, c)), 2.0) << "column " << c;
     }
+    // The strokes' contrast (each column's spread of greys) grows and fades
+    // gradually too: no band edge where paper gives way to strokes.
+    cv::Mat flat(size, CV_8UC1), spread(1, size.width, CV_64F);
+    uniformDirectionField(flat);
+    const cv::Mat straight = greyOf(drawn(t, tone, flat));
+    for (int c = 0; c < size.width; ++c) {
+        cv::Scalar mean, deviation;
+        cv::meanStdDev(straight.col(c), mean, deviation);
+        spread.at<double>(0, c) = deviation[0];
+    }
+    cv::GaussianBlur(spread, spread, {0, 0}, 4.0);
+    double jump = 0;
+    for (int c = 12; c < size.width - 12; ++c)
+        jump = std::max(jump, std::fabs(spread.at<double>(0, c + 4) - spread.at<double>(0, c)));
+    EXPECT_LT(jump, 4.0) << "the largest change of contrast over 4 columns";
     // Along a column of one tone, rows of every angle have the same mean.
     cv::Mat midTone(size, CV_8UC1, cv::Scalar(170)), rows;
     cv::reduce(greyOf(drawn(t, midTone, field)), rows, 1, cv::REDUCE_AVG, CV_64F);
