@@ -131,9 +131,11 @@ Status buildWorkingSet(const WorkingPhoto& photo, int sizeTenths, WorkingSet& se
         return fail(Text::tr("The work was cancelled."));
     if (Status engine = createEngine(made); !engine)
         return engine;
-    // Every variant of every level, shared with the decoded-file cache: the
-    // renders read no file, and a file broken later leaves this set drawable.
-    for (int variant = 0; variant < 4; ++variant) {
+    // With a full engine, every variant of every level, shared with the
+    // decoded-file cache: the renders read no file, and a file broken later
+    // leaves this set drawable. A lean one (large drawings, strakel-render)
+    // reads only the variants a render draws, when it draws them.
+    for (int variant = 0; variant < 4 && !made.leanEngine; ++variant) {
         const int same[8] = {variant, variant, variant, variant, variant, variant, variant, variant};
         cv::Mat textures[8];
         if (!formHatchingTextures(same, textures))
@@ -216,6 +218,16 @@ Status renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline, St
         // The same draws as tovraStrakel; the textures at their own size.
         int variant[8];
         drawTextureVariants(variant);
+        bool fetched = true;
+        for (int level = 0; level < 8; ++level)
+            fetched = fetched && !set.textures[level][variant[level]].empty();
+        if (!fetched) {
+            cv::Mat textures[8];
+            if (!formHatchingTextures(variant, textures))
+                return resourceFailure();
+            for (int level = 0; level < 8; ++level)
+                set.textures[level][variant[level]] = textures[level];
+        }
         const cv::Mat* tex[8];
         for (int level = 0; level < 8; ++level)
             tex[level] = &set.textures[level][variant[level]];
