@@ -235,6 +235,7 @@ Status DocumentCore::didUpdateCache()
 
 Status DocumentCore::renderDrawings(const SketchPara& para)
 {
+    set_.variantSeed = variantSeed_; // as a render job is handed it (takeWorkingSet)
     const Status drawn = renderWorkingSet(set_, para, outline(), strokes());
     if (drawn)
         rendered_ = true;
