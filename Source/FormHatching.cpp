@@ -7,7 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <opencv2/imgproc.hpp>
@@ -31,14 +31,16 @@ constexpr int kLevels = kHatchingLevels;
 
 // Each texture is turned so that its strongest stroke direction (the
 // first hatching direction in the light levels; in the darkest, crossed by
-// several families, whichever carries the most contrast) runs along the field.
-// Fixed angles over half a turn: 11.25 degrees apart, close enough that the
-// blend of two neighbours reads as one stroke direction.
+// several families, whichever carries the most contrast) runs along the
+// field, to the two nearest of kAngles fixed angles over half a turn:
+// 11.25 degrees apart, close enough that the blend of two neighbours reads
+// as one stroke direction.
 constexpr int kAngles = 16;
 
-// The paper: from kPaperFrom down to kPaperTo the share of texels that stay
-// paper falls from kPaperShare to none; the strokes left press harder (at
-// most kMaxPressure times, at most kMaxDarkness dark) to keep the tone.
+// The paper: from kPaperTo up to kPaperFrom a floor rises to the darkness
+// below which kPaperShare of the texels lie; what is below it is paper, and
+// the strokes left press harder (at most kMaxPressure times, at most
+// kMaxDarkness dark) to keep the tone.
 constexpr double kPaperFrom = 242.0;
 constexpr double kPaperTo = 185.0;
 constexpr double kPaperShare = 0.65;
@@ -278,13 +280,6 @@ int easedTowardsPaper(int d)
 {
     FORM_ASSERT(d >= 0 && d <= 255);
     return towardsPaper(d);
-}
-
-int paperDarkness(const cv::Mat* const (&textures)[8], int d, int a)
-{
-    checkTextures(textures);
-    FORM_ASSERT(d >= 0 && d <= 255 && a >= 0 && a <= 255);
-    return pressed(tablesFor(textures).split[d], a * 16);
 }
 
 std::shared_ptr<const FormHatchingTables> formHatchingTables(const cv::Mat* const (&textures)[8])

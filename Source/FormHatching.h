@@ -63,10 +63,4 @@ double screenTexelsPerPixel(cv::Size size);
 // lightest tones eased towards the paper, the rest as they are.
 int easedTowardsPaper(int d);
 
-// The darkness (255 - grey) a texel of darkness a (0..255) is drawn with at
-// drawing tone d (0..255) for the given textures: below a floor the strokes
-// and grain are paper, above it pressure rises, so that a light tone is
-// paper with strokes and the mean of the textures is kept. For tests and tuning.
-int paperDarkness(const cv::Mat* const (&textures)[8], int d, int a);
-
 } // namespace strakel
