@@ -10,6 +10,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "Source/HatchingLevels.h"
+#include "Source/ColourTone.h"
 #include "Source/HatchingTone.h"
 #include "Source/Outline.h"
 #include "Source/Precondition.h"
@@ -144,12 +145,21 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vecto
             ++k;
         toneLevel[i] = static_cast<uint8_t>(kLevels - 1 - k);
     }
+    // The colours' tone offset is smooth away from colour boundaries: made
+    // once at its tuned size and stretched over each band, like the outline.
+    cv::Mat colourOffset;
+    {
+        const double f = std::min(1.0, 1024.0 / std::max(source.cols, source.rows));
+        colourOffset.create(std::max(1, static_cast<int>(std::lround(source.rows * f))),
+                            std::max(1, static_cast<int>(std::lround(source.cols * f))), CV_16SC1);
+        colourToneOffset(source, colourOffset);
+    }
     const bool outlined = !outline.empty() && para.outline > 0;
     const std::array<uint16_t, 256> factor = outlineFactors(outlined ? para.outline : 0);
     const std::vector<int> columns = tileMap(size.width, period, side);
     const std::vector<int> rowsOfTile = tileMap(std::min(size.height, period), period, side);
 
-    cv::Mat photoBand, toneBand, outlineBand, rgbBand, maskBand, paperBand;
+    cv::Mat photoBand, toneBand, offsetBand, outlineBand, rgbBand, maskBand, paperBand;
     for (int y0 = 0; y0 < size.height; y0 += para.bandRows) {
         if (cancel && cancel->load(std::memory_order_acquire))
             return false;
@@ -161,6 +171,8 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vecto
         stretchedRows(source, size, top, bottom - top, photoBand);
         toneBand.create(photoBand.rows, photoBand.cols, CV_8UC4);
         drawingTone(photoBand, toneBand);
+        stretchedRows(colourOffset, size, top, bottom - top, offsetBand);
+        addToneOffset(toneBand, offsetBand);
         splitTone(toneBand, toneBand, para.adj_brightness, cv::Point(0, top));
         if (outlined)
             stretchedRows(outline, size, y0, rows, outlineBand);

@@ -8,6 +8,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "Source/ColourTone.h"
 #include "Source/HatchingTone.h"
 #include "Source/Outline.h"
 #include "Source/ResourceCache.h"
@@ -112,6 +113,12 @@ Status buildWorkingSet(const WorkingPhoto& photo, int sizeTenths, WorkingSet& se
             return fail(Text::tr("The work was cancelled."));
         made.tone.create(made.source.rows, made.source.cols, CV_8UC4);
         drawingTone(made.source, made.tone);
+        {
+            // Colours of one grey kept apart, before the brightness and the split.
+            cv::Mat offset(made.source.rows, made.source.cols, CV_16SC1);
+            colourToneOffset(made.source, offset);
+            addToneOffset(made.tone, offset);
+        }
         made.photo = photo.key;
         made.sharperPhoto = sharper;
     } catch (const cv::Exception& e) {

@@ -7,8 +7,10 @@
 // without a frame and with a fixed seed (--outline overrides the outline
 // strength, --size the drawing size), and prints per photo and as a mean:
 // tone r and mean absolute error (grey levels), contour F1, the dark
-// structure (r where the photo is dark) and the black level (2nd percentile
-// of the grey; the photo's beside the size) (see QualityMetrics.h). --save writes each drawing (and the peer's) to DIR.
+// structure (r where the photo is dark), the black level (2nd percentile
+// of the grey; the photo's beside the size) (see QualityMetrics.h) and how
+// far colours of one grey are kept apart (ColourSeparation.h; "-" where the
+// photo has too few such edges). --save writes each drawing (and the peer's) to DIR.
 // Large JPEGs decode reduced, as in the application; --full-decode draws
 // from the whole photo instead. Scores always compare with the whole photo.
 
@@ -27,6 +29,7 @@
 
 #include "controller/DocumentCore.h"
 #include "platform/ImageDecoder.h"
+#include "quality/ColourSeparation.h"
 #include "quality/QualityMetrics.h"
 
 namespace {
@@ -39,26 +42,31 @@ struct Scores {
     quality::ContourFidelity contour;
     quality::DarkStructure dark;
     quality::BlackLevel black;
+    quality::ColourSeparation colour;
 };
 
 Scores score(const cv::Mat& photo, const cv::Mat& drawing)
 {
     return {quality::toneFidelity(photo, drawing), quality::contourFidelity(photo, drawing),
-            quality::darkStructure(photo, drawing), quality::blackLevel(photo, drawing)};
+            quality::darkStructure(photo, drawing), quality::blackLevel(photo, drawing),
+            quality::colourSeparation(photo, drawing)};
 }
 
 bool darkCounts(const Scores& s) { return s.dark.pixels >= quality::kMinDarkPixels; }
+bool colourCounts(const Scores& s) { return s.colour.pixels >= quality::kMinColourEdgePixels; }
 
 // Sums for the means; the dark structure only over photos with enough dark pixels.
 struct Totals {
-    double r = 0, mae = 0, f1 = 0, dark = 0, black = 0, photoBlack = 0;
-    int darkPhotos = 0;
+    double r = 0, mae = 0, f1 = 0, dark = 0, black = 0, photoBlack = 0, colour = 0;
+    int darkPhotos = 0, colourPhotos = 0;
     void add(const Scores& s)
     {
         r += s.tone.r, mae += s.tone.mae, f1 += s.contour.f1;
         black += s.black.drawing, photoBlack += s.black.photo;
         if (darkCounts(s))
             dark += s.dark.r, ++darkPhotos;
+        if (colourCounts(s))
+            colour += s.colour.drawing, ++colourPhotos;
     }
 };
 
@@ -70,6 +78,10 @@ void printScores(const Scores& s)
     else
         std::printf("%6s", "-");
     std::printf(" %5.0f", s.black.drawing);
+    if (colourCounts(s))
+        std::printf(" %6.1f", s.colour.drawing);
+    else
+        std::printf(" %6s", "-");
 }
 
 void printMeans(const Totals& t, int n)
@@ -80,6 +92,10 @@ void printMeans(const Totals& t, int n)
     else
         std::printf("%6s", "-");
     std::printf(" %5.1f", t.black / n);
+    if (t.colourPhotos > 0)
+        std::printf(" %6.1f", t.colour / t.colourPhotos);
+    else
+        std::printf(" %6s", "-");
 }
 
 cv::Mat bgrOf(const cv::Mat& rgba)
@@ -138,10 +154,10 @@ int main(int argc, char** argv)
     if (!saveDir.empty())
         fs::create_directories(saveDir);
 
-    std::printf("%-14s %9s %5s | %7s %6s %6s %6s %5s", "photo", "size", "black", "tone r", "MAE", "F1", "dark r",
-                "black");
+    std::printf("%-14s %9s %5s | %7s %6s %6s %6s %5s %6s", "photo", "size", "black", "tone r", "MAE", "F1", "dark r",
+                "black", "colour");
     if (peer)
-        std::printf(" | %7s %6s %6s %6s %5s", "G'MIC r", "MAE", "F1", "dark r", "black");
+        std::printf(" | %7s %6s %6s %6s %5s %6s", "G'MIC r", "MAE", "F1", "dark r", "black", "colour");
     std::printf("\n");
 
     Totals sum, peerSum;
