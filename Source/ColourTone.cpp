@@ -41,6 +41,7 @@ constexpr float kGreyWeight = 4.0f;
 constexpr float kLineFrom = 4.0f;
 constexpr float kLineFull = 12.0f;
 constexpr float kLineDepth = 28.0f; // grey levels at full strength
+constexpr int kLineFromSquared = static_cast<int>(64 * kLineFrom * kLineFrom); // eight times the slope, squared
 
 struct Tables {
     std::vector<float> excess;          // [a * 256 + b]: (0.116 |sin((h - 90) / 2)| + 0.085) C*
@@ -76,7 +77,24 @@ float smoothstep(float x)
     return t * t * (3.0f - 2.0f * t);
 }
 
+// Where cv::resize's bilinear enlargement from `from` to `to` samples: the
+// lower source index and the weight of the next one, per destination index.
+void bilinearTaps(int from, int to, std::vector<int>& index, std::vector<float>& weight)
+{
+    index.resize(static_cast<size_t>(to));
+    weight.resize(static_cast<size_t>(to));
+    const float scale = static_cast<float>(from) / to;
+    for (int i = 0; i < to; ++i) {
+        const float at = std::clamp((i + 0.5f) * scale - 0.5f, 0.0f, static_cast<float>(from - 1));
+        const int low = std::min(static_cast<int>(at), std::max(0, from - 2));
+        index[static_cast<size_t>(i)] = low;
+        weight[static_cast<size_t>(i)] = from > 1 ? at - low : 0.0f;
+    }
+}
+
 // The offset of a photo at most kTunedSide pixels long. rgb: CV_8UC3.
+// Few and small planes: on these machines fresh memory costs more to fault
+// in than the filters cost to run.
 void offsetAtTunedSize(const cv::Mat& rgb, cv::Mat& offset)
 {
     const int rows = rgb.rows, cols = rgb.cols;
@@ -84,65 +102,93 @@ void offsetAtTunedSize(const cv::Mat& rgb, cv::Mat& offset)
     cv::cvtColor(rgb, lab, cv::COLOR_RGB2Lab);
     cv::cvtColor(rgb, luma, cv::COLOR_RGB2GRAY); // the grey the drawing tone follows
 
-    // The excess of every pixel; the luma (in units of L*), a* and b* for the contour.
+    // The excess of every pixel, in sixteenths of a grey level; the luma
+    // takes the place of L* in `lab`, whose slopes the contour compares.
+    constexpr float kFixed = 16.0f;
     const Tables& t = tables();
-    cv::Mat excess(rows, cols, CV_32F), channels(rows, cols, CV_32FC3);
+    cv::Mat excess(rows, cols, CV_16UC1);
     cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& band) {
         for (int r = band.start; r < band.end; ++r) {
-            const uint8_t* p = lab.ptr<uint8_t>(r);
+            uint8_t* p = lab.ptr<uint8_t>(r);
             const uint8_t* g = luma.ptr<uint8_t>(r);
-            float* e = excess.ptr<float>(r);
-            float* c = channels.ptr<float>(r);
-            for (int x = 0; x < cols; ++x, p += 3, c += 3) {
-                e[x] = t.lightness[p[0]] * t.excess[static_cast<size_t>(p[1] * 256 + p[2])];
-                c[0] = g[x] / kGreyPerLstar;
-                c[1] = p[1] - 128.0f;
-                c[2] = p[2] - 128.0f;
+            uint16_t* e = excess.ptr<uint16_t>(r);
+            for (int x = 0; x < cols; ++x, p += 3) {
+                e[x] = static_cast<uint16_t>(
+                    kFixed * t.lightness[p[0]] * t.excess[static_cast<size_t>(p[1] * 256 + p[2])] + 0.5f);
+                p[0] = g[x];
             }
         }
     });
 
     // The local part of the excess: the excess (its grain smoothed) less its
-    // surround. A flat colour has no local part.
-    // The same band of the luma says where the grey already parts the
-    // areas: there the excess is not needed, and drawing it would only
-    // move the photo's own edges.
-    cv::Mat planes[2], bands[2];
-    cv::extractChannel(channels, planes[1], 0);
-    planes[1] *= kGreyPerLstar;
-    planes[0] = excess;
+    // surround; a flat colour has none. The same band of the luma says where
+    // the grey already parts the areas: there the excess is not needed, and
+    // drawing it would only move the photo's own edges. The surrounds are
+    // smooth: blurred at a quarter size and sampled back bilinearly.
+    cv::Mat innerExcess, innerLuma;
+    cv::GaussianBlur(excess, innerExcess, {0, 0}, kInnerSigma);
+    cv::GaussianBlur(luma, innerLuma, {0, 0}, kInnerSigma);
     const cv::Size reduced(std::max(1, cols / kSurroundReduction), std::max(1, rows / kSurroundReduction));
-    for (int k = 0; k < 2; ++k) {
-        cv::Mat inner, small, surround;
-        cv::GaussianBlur(planes[k], inner, {0, 0}, kInnerSigma);
-        cv::resize(planes[k], small, reduced, 0, 0, cv::INTER_AREA);
+    auto surroundOf = [&](const cv::Mat& plane, double scale) {
+        cv::Mat small;
+        cv::resize(plane, small, reduced, 0, 0, cv::INTER_AREA);
+        small.convertTo(small, CV_32F, scale);
         cv::GaussianBlur(small, small, {0, 0}, kSurroundSigma / kSurroundReduction);
-        cv::resize(small, surround, rgb.size(), 0, 0, cv::INTER_LINEAR);
-        bands[k] = inner - surround;
-    }
+        return small;
+    };
+    const cv::Mat surroundExcess = surroundOf(excess, 1.0 / kFixed), surroundLuma = surroundOf(luma, 1.0);
+    std::vector<int> x0, y0;
+    std::vector<float> wx, wy;
+    bilinearTaps(reduced.width, cols, x0, wx);
+    bilinearTaps(reduced.height, rows, y0, wy);
+    const int lastSmallCol = reduced.width - 1, lastSmallRow = reduced.height - 1;
 
-    cv::Mat smooth, dx, dy;
-    cv::GaussianBlur(channels, smooth, {0, 0}, kLineSigma);
-    cv::Sobel(smooth, dx, CV_32F, 1, 0, 3, 1.0 / 8.0); // per pixel
-    cv::Sobel(smooth, dy, CV_32F, 0, 1, 3, 1.0 / 8.0);
+    cv::GaussianBlur(lab, lab, {0, 0}, kLineSigma);
 
     cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& band) {
         for (int r = band.start; r < band.end; ++r) {
-            const float* band = bands[0].ptr<float>(r);
-            const float* greyBand = bands[1].ptr<float>(r);
-            const float* gx = dx.ptr<float>(r);
-            const float* gy = dy.ptr<float>(r);
+            const uint16_t* inE = innerExcess.ptr<uint16_t>(r);
+            const uint8_t* inL = innerLuma.ptr<uint8_t>(r);
+            const int sy = y0[static_cast<size_t>(r)];
+            const float fy = wy[static_cast<size_t>(r)];
+            const float* e0 = surroundExcess.ptr<float>(sy);
+            const float* e1 = surroundExcess.ptr<float>(std::min(sy + 1, lastSmallRow));
+            const float* l0 = surroundLuma.ptr<float>(sy);
+            const float* l1 = surroundLuma.ptr<float>(std::min(sy + 1, lastSmallRow));
+            const uint8_t* above = lab.ptr<uint8_t>(std::max(r - 1, 0));
+            const uint8_t* here = lab.ptr<uint8_t>(r);
+            const uint8_t* below = lab.ptr<uint8_t>(std::min(r + 1, rows - 1));
             int16_t* out = offset.ptr<int16_t>(r);
-            for (int x = 0; x < cols; ++x, gx += 3, gy += 3) {
-                const float parted = greyBand[x] / kGreyContrast;
-                float o = kStrength * band[x] / (1.0f + parted * parted);
-                const float grey = std::sqrt(gx[0] * gx[0] + gy[0] * gy[0]);
-                const float colour = std::sqrt(gx[1] * gx[1] + gy[1] * gy[1] + gx[2] * gx[2] + gy[2] * gy[2]);
-                const float steep = colour - kGreyWeight * grey;
-                if (steep > kLineFrom)
-                    o -= kLineDepth * smoothstep((steep - kLineFrom) / (kLineFull - kLineFrom));
-                out[x] = static_cast<int16_t>(std::clamp(static_cast<int>(std::lround(o)), -kMaxColourOffset,
-                                                         kMaxColourOffset));
+            for (int x = 0; x < cols; ++x) {
+                const int sx = x0[static_cast<size_t>(x)], sx1 = std::min(sx + 1, lastSmallCol);
+                const float fx = wx[static_cast<size_t>(x)];
+                auto sample = [&](const float* a, const float* b) {
+                    const float top = a[sx] + fx * (a[sx1] - a[sx]);
+                    const float bottom = b[sx] + fx * (b[sx1] - b[sx]);
+                    return top + fy * (bottom - top);
+                };
+                const float parted = (inL[x] - sample(l0, l1)) / kGreyContrast;
+                float o = kStrength * (inE[x] / kFixed - sample(e0, e1)) / (1.0f + parted * parted);
+
+                // 3 x 3 Sobel slopes (eight times per pixel) of the luma, a* and b*.
+                const int left = 3 * std::max(x - 1, 0), right = 3 * std::min(x + 1, cols - 1), mid = 3 * x;
+                int slope[3];
+                for (int k = 0; k < 3; ++k) {
+                    const int gx = above[right + k] + 2 * here[right + k] + below[right + k] - above[left + k]
+                                   - 2 * here[left + k] - below[left + k];
+                    const int gy = below[left + k] + 2 * below[mid + k] + below[right + k] - above[left + k]
+                                   - 2 * above[mid + k] - above[right + k];
+                    slope[k] = gx * gx + gy * gy;
+                }
+                // Most pixels' colour is too gentle for a line whatever the grey does.
+                if (slope[1] + slope[2] > kLineFromSquared) {
+                    const float grey = std::sqrt(static_cast<float>(slope[0])) / (8.0f * kGreyPerLstar);
+                    const float colour = std::sqrt(static_cast<float>(slope[1] + slope[2])) / 8.0f;
+                    const float steep = colour - kGreyWeight * grey;
+                    if (steep > kLineFrom)
+                        o -= kLineDepth * smoothstep((steep - kLineFrom) / (kLineFull - kLineFrom));
+                }
+                out[x] = static_cast<int16_t>(std::clamp(cvRound(o), -kMaxColourOffset, kMaxColourOffset));
             }
         }
     });

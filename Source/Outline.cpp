@@ -303,6 +303,13 @@ void computeOutline(const cv::Mat& photo, cv::Mat& outline)
     cv::resize(layer, outline, outline.size(), 0, 0, cv::INTER_LINEAR);
 }
 
+void computeOutlineUnreduced(const cv::Mat& photo, cv::Mat& outline)
+{
+    OUTLINE_ASSERT(!photo.empty() && photo.depth() == CV_8U && (photo.channels() == 3 || photo.channels() == 4));
+    OUTLINE_ASSERT(outline.type() == CV_8UC1 && outline.rows == photo.rows && outline.cols == photo.cols);
+    outlineAtTunedSize(photo, outline);
+}
+
 std::array<uint16_t, 256> outlineFactors(int amount)
 {
     OUTLINE_ASSERT(amount >= 0 && amount <= 100);

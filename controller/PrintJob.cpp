@@ -40,20 +40,31 @@ int frameMaskOf(const PrintRequest& request)
     return frameType == 1 ? 8 : frameType == 2 ? kRandomPrintFrame : kNoPrintFrame;
 }
 
-// The outline layer of the edited photo at a capped size. Where a turn or
-// a cut left paper, the edge between photo and paper is no contour of the
-// photo: the layer has no stroke there.
-cv::Mat outlineLayer(const cv::Mat& shaped, const EditGeometry& geometry, QSize shapedSize)
+// The outline layer's size for a print of `pixels` at `dpi`: one layer pixel
+// per texture pixel on paper, so that a contour is as wide as the hatching's
+// strokes (as on the screen, where both are the drawing's pixels) instead of
+// a screen drawing's contour stretched over the sheet, which turned soft
+// shading into blotches; at most kPrintOutlineSide on the long side.
+QSize outlineLayerSize(QSize pixels, int dpi)
 {
-    const double scale = std::min(1.0, static_cast<double>(kPrintOutlineSide) / std::max(shaped.cols, shaped.rows));
+    const double texels = kTexelsPerInch / dpi;
+    const double cap = static_cast<double>(kPrintOutlineSide) / std::max(pixels.width(), pixels.height());
+    const double scale = std::min(texels, cap);
+    return {std::max(1, static_cast<int>(std::lround(pixels.width() * scale))),
+            std::max(1, static_cast<int>(std::lround(pixels.height() * scale)))};
+}
+
+// The outline layer of the edited photo at `size`. Where a turn or a cut
+// left paper, the edge between photo and paper is no contour of the photo:
+// the layer has no stroke there.
+cv::Mat outlineLayer(const cv::Mat& shaped, const EditGeometry& geometry, QSize shapedSize, QSize size)
+{
     cv::Mat small = shaped;
-    if (scale < 1.0)
-        cv::resize(shaped, small,
-                   cv::Size(std::max(1, static_cast<int>(std::lround(shaped.cols * scale))),
-                            std::max(1, static_cast<int>(std::lround(shaped.rows * scale)))),
-                   0, 0, cv::INTER_AREA);
+    if (size.width() != shaped.cols || size.height() != shaped.rows)
+        cv::resize(shaped, small, cv::Size(size.width(), size.height()), 0, 0,
+                   size.width() < shaped.cols ? cv::INTER_AREA : cv::INTER_LINEAR);
     cv::Mat layer(small.rows, small.cols, CV_8UC1);
-    computeOutline(small, layer);
+    computeOutlineUnreduced(small, layer);
     if (!geometry.exact) {
         std::vector<cv::Point> kept;
         for (const QPointF& p : geometry.kept)
@@ -88,7 +99,10 @@ Status drawPrint(const PrintRequest& request, QImage& result, const std::atomic<
         const cv::Mat shaped = shapeDrawing(viewOf(photo), request.edits);
         const QSize shapedSize(shaped.cols, shaped.rows);
         const EditGeometry geometry = editGeometry(request.edits, photo.size());
-        const cv::Mat outline = request.settings.outline > 0 ? outlineLayer(shaped, geometry, shapedSize) : cv::Mat();
+        const cv::Mat outline = request.settings.outline > 0
+                                    ? outlineLayer(shaped, geometry, shapedSize,
+                                                   outlineLayerSize(request.pixels, request.dpi))
+                                    : cv::Mat();
         if (cancelled())
             return stopped;
 

@@ -30,10 +30,10 @@ struct PrintRequest {
     std::optional<int> randomFrame;
 };
 
-// The outline layer is computed at most this many pixels on its long side
-// and stretched over the print: its contours belong to the photo, not to
-// the paper, and at this size it costs a fraction of the drawing.
-inline constexpr int kPrintOutlineSide = 2048;
+// The outline layer is computed with one pixel per texture pixel on paper
+// (an A3 sheet's 2480 x 1754), so that its contours keep the strokes' width,
+// at most this many pixels on its long side, and stretched over the print.
+inline constexpr int kPrintOutlineSide = 2560;
 
 // Draws the print into `result` (RGBA8888 premultiplied, request.pixels).
 // `progress` is called with a share 0..1 on the calling thread; `cancel`,
