@@ -65,6 +65,7 @@ cv::Mat outlineLayer(const cv::Mat& shaped, const EditGeometry& geometry, QSize 
                    size.width() < shaped.cols ? cv::INTER_AREA : cv::INTER_LINEAR);
     cv::Mat layer(small.rows, small.cols, CV_8UC1);
     computeOutlineUnreduced(small, layer);
+    calmCrowdedOutline(layer);
     if (!geometry.exact) {
         std::vector<cv::Point> kept;
         for (const QPointF& p : geometry.kept)

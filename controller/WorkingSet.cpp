@@ -109,6 +109,7 @@ Status buildWorkingSet(const WorkingPhoto& photo, int sizeTenths, WorkingSet& se
         if (cancelled())
             return fail(Text::tr("The work was cancelled."));
         computeOutline(made.sourceRgb, made.outline);
+        calmCrowdedOutline(made.outline);
         if (cancelled())
             return fail(Text::tr("The work was cancelled."));
         made.tone.create(made.source.rows, made.source.cols, CV_8UC4);
