@@ -40,7 +40,7 @@ constexpr float kLineSigma = 1.0f;
 constexpr float kGreyWeight = 4.0f;
 constexpr float kLineFrom = 4.0f;
 constexpr float kLineFull = 12.0f;
-constexpr float kLineDepth = 28.0f; // grey levels at full strength
+constexpr float kLineDepth = 40.0f; // grey levels at full strength
 constexpr int kLineFromSquared = static_cast<int>(64 * kLineFrom * kLineFrom); // eight times the slope, squared
 
 struct Tables {
