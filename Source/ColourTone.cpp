@@ -43,9 +43,17 @@ constexpr float kLineFull = 12.0f;
 constexpr float kLineDepth = 40.0f; // grey levels at full strength
 constexpr int kLineFromSquared = static_cast<int>(64 * kLineFrom * kLineFrom); // eight times the slope, squared
 
+// CIELAB from sRGB (D65), as 8-bit L* * 255 / 100, a* + 128, b* + 128, by
+// tables of our own: OpenCV's conversion builds its tables on first use, at
+// some 75 ms a process, more than the whole offset costs.
+constexpr int kCubeSteps = 4096; // f(t) = t^(1/3) sampled over t in [0, kCubeTop]
+constexpr float kCubeTop = 1.125f;
+
 struct Tables {
     std::vector<float> excess;          // [a * 256 + b]: (0.116 |sin((h - 90) / 2)| + 0.085) C*
     std::array<float, 256> lightness{}; // [L]: (2.5 - 0.025 L*) in grey levels
+    std::array<float, 256> linear{};    // sRGB byte to linear light
+    std::vector<float> cube;            // CIELAB's f(t), kCubeSteps + 2 samples
 };
 
 const Tables& tables()
@@ -65,6 +73,15 @@ const Tables& tables()
         for (int l = 0; l < 256; ++l) {
             const double lstar = l * 100.0 / 255.0;
             made.lightness[static_cast<size_t>(l)] = static_cast<float>((2.5 - 0.025 * lstar) * kGreyPerLstar);
+            const double v = l / 255.0;
+            made.linear[static_cast<size_t>(l)] =
+                static_cast<float>(v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+        }
+        made.cube.resize(kCubeSteps + 2);
+        for (int i = 0; i < kCubeSteps + 2; ++i) {
+            const double t = static_cast<double>(i) * kCubeTop / kCubeSteps;
+            made.cube[static_cast<size_t>(i)] =
+                static_cast<float>(t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0);
         }
         return made;
     }();
@@ -75,6 +92,27 @@ float smoothstep(float x)
 {
     const float t = std::clamp(x, 0.0f, 1.0f);
     return t * t * (3.0f - 2.0f * t);
+}
+
+float cubeOf(const Tables& t, float v)
+{
+    const float at = std::clamp(v, 0.0f, kCubeTop) * (kCubeSteps / kCubeTop);
+    const int i = static_cast<int>(at);
+    const float* c = t.cube.data() + i;
+    return c[0] + (at - static_cast<float>(i)) * (c[1] - c[0]);
+}
+
+// One R,G,B pixel to 8-bit CIELAB (see Tables).
+void toLab(const Tables& t, const uint8_t* rgb, uint8_t* lab)
+{
+    const float r = t.linear[rgb[0]], g = t.linear[rgb[1]], b = t.linear[rgb[2]];
+    const float fx = cubeOf(t, (0.4124564f * r + 0.3575761f * g + 0.1804375f * b) / 0.95047f);
+    const float fy = cubeOf(t, 0.2126729f * r + 0.7151522f * g + 0.0721750f * b);
+    const float fz = cubeOf(t, (0.0193339f * r + 0.1191920f * g + 0.9503041f * b) / 1.08883f);
+    const float l = (116.0f * fy - 16.0f) * (255.0f / 100.0f);
+    lab[0] = static_cast<uint8_t>(std::clamp(cvRound(l), 0, 255));
+    lab[1] = static_cast<uint8_t>(std::clamp(cvRound(500.0f * (fx - fy)) + 128, 0, 255));
+    lab[2] = static_cast<uint8_t>(std::clamp(cvRound(200.0f * (fy - fz)) + 128, 0, 255));
 }
 
 // Where cv::resize's bilinear enlargement from `from` to `to` samples: the
@@ -98,8 +136,7 @@ void bilinearTaps(int from, int to, std::vector<int>& index, std::vector<float>&
 void offsetAtTunedSize(const cv::Mat& rgb, cv::Mat& offset)
 {
     const int rows = rgb.rows, cols = rgb.cols;
-    cv::Mat lab, luma;
-    cv::cvtColor(rgb, lab, cv::COLOR_RGB2Lab);
+    cv::Mat lab(rows, cols, CV_8UC3), luma;
     cv::cvtColor(rgb, luma, cv::COLOR_RGB2GRAY); // the grey the drawing tone follows
 
     // The excess of every pixel, in sixteenths of a grey level; the luma
@@ -109,10 +146,12 @@ void offsetAtTunedSize(const cv::Mat& rgb, cv::Mat& offset)
     cv::Mat excess(rows, cols, CV_16UC1);
     cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& band) {
         for (int r = band.start; r < band.end; ++r) {
+            const uint8_t* in = rgb.ptr<uint8_t>(r);
             uint8_t* p = lab.ptr<uint8_t>(r);
             const uint8_t* g = luma.ptr<uint8_t>(r);
             uint16_t* e = excess.ptr<uint16_t>(r);
-            for (int x = 0; x < cols; ++x, p += 3) {
+            for (int x = 0; x < cols; ++x, p += 3, in += 3) {
+                toLab(t, in, p);
                 e[x] = static_cast<uint16_t>(
                     kFixed * t.lightness[p[0]] * t.excess[static_cast<size_t>(p[1] * 256 + p[2])] + 0.5f);
                 p[0] = g[x];
@@ -199,10 +238,10 @@ void offsetAtTunedSize(const cv::Mat& rgb, cv::Mat& offset)
 double apparentLightnessExcess(int red, int green, int blue)
 {
     COLOUR_ASSERT(red >= 0 && red <= 255 && green >= 0 && green <= 255 && blue >= 0 && blue <= 255);
-    cv::Mat rgb(1, 1, CV_8UC3, cv::Scalar(red, green, blue)), lab;
-    cv::cvtColor(rgb, lab, cv::COLOR_RGB2Lab);
-    const cv::Vec3b p = lab.at<cv::Vec3b>(0, 0);
+    const uint8_t rgb[3] = {static_cast<uint8_t>(red), static_cast<uint8_t>(green), static_cast<uint8_t>(blue)};
+    uint8_t p[3];
     const Tables& t = tables();
+    toLab(t, rgb, p);
     return t.lightness[p[0]] * t.excess[static_cast<size_t>(p[1] * 256 + p[2])];
 }
 
