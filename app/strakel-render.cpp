@@ -92,8 +92,9 @@ const char* const kUsage = "Usage: strakel-render [options] INPUT... (-o OUTPUT 
                            "  --transparent         make the white paper transparent\n"
                            "  --outline N           strength of the contour strokes, 0 (none) to\n"
                            "                        100; default 80\n"
-                           "  --seed N              seed for the random hatching and frame choice, so\n"
-                           "                        the same seed gives the same drawing\n"
+                           "  --seed N              seed for the random hatching and frame choice, 0 to\n"
+                           "                        4294967295: the same seed gives the same drawing;\n"
+                           "                        without one, each drawing gets a new seed\n"
                            "  --format F            png, jpeg, tiff or webp; default from the OUTPUT\n"
                            "                        name, else png; an OUTPUT name of another image\n"
                            "                        format is an error\n"
@@ -453,7 +454,7 @@ bool renderPrint(const Options& options, const strakel::render::Planned& job, Re
     }
     strakel::PrintRequest request;
     request.settings = options.drawing;
-    request.variantSeed = options.seed;
+    request.variantSeed = options.seed ? *options.seed : strakel::freshSeed();
     request.photo = std::move(decoded.image);
     strakel::PrintPlan plan;
     strakel::Status step = strakel::planPrint(*options.print, decoded.fullSize, printDpi(options), plan);

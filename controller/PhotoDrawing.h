@@ -24,7 +24,7 @@ struct PhotoDrawingJob {
     QString output;
     DrawingSettings settings;
     // Seeds the random hatching and frame choice, so that the same seed
-    // gives the same drawing; none: whatever the generator holds.
+    // gives the same drawing; none: a new seed for this drawing.
     std::optional<unsigned> seed;
     QByteArray format = "png"; // canonical: png, jpeg, tiff or webp
     int quality = -1;          // 0..100 for jpeg and webp; -1 the writer's default
