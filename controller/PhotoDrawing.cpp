@@ -39,6 +39,8 @@ PhotoDrawingOutcome drawPhotoFile(const PhotoDrawingJob& job)
         // holds the generator only for its own draws. Without a seed, a seed
         // of its own: the process's stream would start alike in every run.
         core.setVariantSeed(job.seed ? *job.seed : freshSeed());
+        if (job.randomFrame && job.settings.frameType == 2)
+            core.setFrameType(*job.randomFrame);
         step = core.renderDrawings(core.sketchPara());
         if (step)
             step = core.updateResultImageFromLevel(0);

@@ -197,6 +197,26 @@ TEST_F(RenderCommand, EverySeedDrawsItsOwnAndNoSeedANewDrawingEachRun)
     EXPECT_NE(unseeded, one) << "the generator's first state";
 }
 
+// A settings file the window saved draws the window's drawing: its seed and
+// random frame. --seed draws its own variants and frame, --frame its own frame.
+TEST_F(RenderCommand, ASettingsFilesSeedAndRandomFrameGiveWayToTheOptions)
+{
+    const QString input = photo("in.png", {300, 200});
+    const QString file = dir.filePath("window.strakel-settings");
+    ASSERT_TRUE(writeDrawingSettingsFile(file, DrawingSettings{}, {77, 4}).ok());
+    auto draw = [&](const QStringList& options, const QString& output) {
+        const Outcome r = run(options + QStringList{input, "-o", output});
+        EXPECT_EQ(r.status, 0) << text(r);
+        return bytes(dir.filePath(output));
+    };
+    const QByteArray window = draw({"--settings", file}, "window.png");
+    ASSERT_FALSE(window.isEmpty());
+    EXPECT_EQ(window, draw({"--seed", "77", "--frame", "torn edge"}, "named.png"));
+    EXPECT_EQ(draw({"--settings", file, "--seed", "77"}, "seeded.png"), draw({"--seed", "77"}, "seed.png"));
+    EXPECT_EQ(draw({"--settings", file, "--frame", "fixed"}, "fixed.png"),
+              draw({"--seed", "77", "--frame", "fixed"}, "seed-fixed.png"));
+}
+
 // One clear line per failed input; the others are still drawn.
 TEST_F(RenderCommand, FailedInputsAreNamedAndTheRestIsDrawn)
 {
