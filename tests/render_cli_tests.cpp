@@ -212,7 +212,9 @@ TEST_F(RenderCommand, ASettingsFilesSeedAndRandomFrameGiveWayToTheOptions)
     const QByteArray window = draw({"--settings", file}, "window.png");
     ASSERT_FALSE(window.isEmpty());
     EXPECT_EQ(window, draw({"--seed", "77", "--frame", "torn edge"}, "named.png"));
-    EXPECT_EQ(draw({"--settings", file, "--seed", "77"}, "seeded.png"), draw({"--seed", "77"}, "seed.png"));
+    const QByteArray seeded = draw({"--settings", file, "--seed", "77"}, "seeded.png");
+    EXPECT_EQ(seeded, draw({"--seed", "77"}, "seed.png"));
+    EXPECT_NE(seeded, window) << "seed 77 draws another frame than the file's";
     EXPECT_EQ(draw({"--settings", file, "--frame", "fixed"}, "fixed.png"),
               draw({"--seed", "77", "--frame", "fixed"}, "seed-fixed.png"));
 }
