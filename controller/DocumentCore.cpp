@@ -235,6 +235,7 @@ Status DocumentCore::didUpdateCache()
 
 Status DocumentCore::renderDrawings(const SketchPara& para)
 {
+    set_.variantSeed = variantSeed_;
     const Status drawn = renderWorkingSet(set_, para, outline());
     if (drawn)
         rendered_ = true;

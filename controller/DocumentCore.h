@@ -144,11 +144,11 @@ public:
     const DrawingEdits& edits() const { return edits_; }
     void setEdits(const DrawingEdits& edits) { edits_ = edits; }
     // The random draws of a render (the texture variants) and of the random
-    // frame come from these seeds (0: from the generator as it stands), so
-    // that a drawing made again with the same settings and seeds is the same
-    // drawing.
-    unsigned variantSeed() const { return variantSeed_; }
-    void setVariantSeed(unsigned seed) { variantSeed_ = seed; }
+    // frame come from these seeds (none, and frame seed 0: from the
+    // generator as it stands), so that a drawing made again with the same
+    // settings and seeds is the same drawing.
+    std::optional<unsigned> variantSeed() const { return variantSeed_; }
+    void setVariantSeed(std::optional<unsigned> seed) { variantSeed_ = seed; }
     // Without a frame seed, the random frame of a drawing rendered with a
     // variant seed goes on from where the render's draws ended: the frame
     // strakel-render --seed gives, which seeds once for both.
@@ -215,7 +215,7 @@ private:
 
     DrawingSettings settings_;
     DrawingEdits edits_;
-    unsigned variantSeed_ = 0;
+    std::optional<unsigned> variantSeed_;
     unsigned frameSeed_ = 0;
     SketchPara sketchPara_{};
 };

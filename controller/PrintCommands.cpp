@@ -92,8 +92,7 @@ PrintRequest printRequestFor(const DocumentCore& document, QSize pixels, int dpi
     request.edits = document.edits();
     request.pixels = pixels;
     request.dpi = dpi;
-    if (document.variantSeed() != 0)
-        request.variantSeed = document.variantSeed();
+    request.variantSeed = document.variantSeed();
     if (const std::optional<int> frame = document.shownRandomFrame())
         request.randomFrame = frame;
     return request;

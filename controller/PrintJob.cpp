@@ -96,7 +96,7 @@ Status drawPrint(const PrintRequest& request, QImage& result, const std::atomic<
         {
             std::lock_guard lock(DocumentCore::randomGeneratorMutex());
             if (request.variantSeed)
-                srandom(*request.variantSeed);
+                seedRandom(*request.variantSeed);
             choices = choosePrintTextures(frameMaskOf(request));
         }
         PrintPara para;
