@@ -469,6 +469,7 @@ void appFigures(int argc, char** argv, bool withBatch)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    returnLargeFreedBuffersAtOnce(); // as strakel's main does: the window is measured as it runs
     QApplication app(argc, argv);
     const bench::AppFigures f = bench::measureApp(executableDirectory().string(), 2 * runs + 1);
     std::printf("\n  %-46s %10s\n", "application (offscreen)", "ms");
@@ -531,6 +532,7 @@ int main(int argc, char** argv)
     if (batchOnly || memoryOnly) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        returnLargeFreedBuffersAtOnce(); // as strakel's main does
         QApplication app(argc, argv);
         if (batchOnly)
             batchRows();
