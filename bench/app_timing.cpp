@@ -33,6 +33,7 @@
 #include "controller/ControllerWindow.h"
 #include "controller/DesktopCommands.h"
 #include "mask/MaskedImageView.h"
+#include "platform/PixelMemory.h"
 #include "platform/ResourceLookup.h"
 #include "platform/TimingLog.h"
 #include "ui_MainWindow.h"
@@ -393,6 +394,8 @@ BatchMemoryFigures measureBatchMemory(int photos)
     if (!controller.openImageURL(album.wide) || !watched.waitShown(20000))
         return figures;
     settle();
+    // From what the window needs, not what earlier figures left free in it.
+    returnFreedMemory();
     figures.beforeMb = residentMb(false);
     BatchDialog* dialog = watched.window.desktopCommands()->batchDialog();
     dialog->setChoices({{album.folder}, false, work.filePath("drawings"), "png"});
