@@ -20,6 +20,7 @@
 #include "controller/DocumentCore.h"
 #include "controller/RememberedSettings.h"
 #include "platform/ImageDecoder.h"
+#include "platform/PixelMemory.h"
 #include "platform/ResourceImage.h"
 #include "platform/ResourceLookup.h"
 #include "platform/TimingLog.h"
@@ -30,6 +31,7 @@
 int main(int argc, char* argv[])
 {
     strakel::timing::markLaunch();
+    strakel::returnLargeFreedBuffersAtOnce();
     // The promotion panel is a web view, which wants shared GL contexts. Its
     // plugin loads long after the application object exists, too late for
     // the web engine to ask for them itself.

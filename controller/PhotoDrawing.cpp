@@ -70,11 +70,19 @@ int64_t peakEstimateOfFile(const QString& photo, int sizeTenths)
     return render::peakEstimate(size, DocumentCore::rasterSize(DocumentCore::currentSketchSize(size, sizeTenths)));
 }
 
-int64_t availableMemoryNow()
+namespace {
+
+QByteArray meminfoText()
 {
     QFile meminfo(QStringLiteral("/proc/meminfo"));
     // A proc file reports no size: read to the end, not by size.
-    return meminfo.open(QIODevice::ReadOnly) ? render::availableMemory(meminfo.readAll()) : 0;
+    return meminfo.open(QIODevice::ReadOnly) ? meminfo.readAll() : QByteArray();
 }
+
+} // namespace
+
+int64_t availableMemoryNow() { return render::availableMemory(meminfoText()); }
+
+int64_t physicalMemoryNow() { return render::physicalMemory(meminfoText()); }
 
 } // namespace strakel

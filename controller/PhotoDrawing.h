@@ -51,5 +51,7 @@ PhotoDrawingOutcome drawPhotoFile(const PhotoDrawingJob& job);
 int64_t peakEstimateOfFile(const QString& photo, int sizeTenths);
 // MemAvailable of this machine now, in bytes; 0 when unknown.
 int64_t availableMemoryNow();
+// The machine's physical memory (MemTotal), in bytes; 0 when unknown.
+int64_t physicalMemoryNow();
 
 } // namespace strakel

@@ -53,6 +53,7 @@
 #include "controller/DesktopCommands.h"
 #include "controller/DrawingSettingsFile.h"
 #include "mask/MaskedImageView.h"
+#include "platform/PixelMemory.h"
 #include "support/FileSizeLimit.h"
 #include "support/FixtureResources.h"
 #include "support/TestApplication.h"
@@ -650,6 +651,24 @@ TEST(Settings, ControlsAndPropertiesMoveEachOther)
     EXPECT_EQ(c.sizeTenths(), 12);
     EXPECT_EQ(app.ui.sizeSlider->value(), 12);
     EXPECT_TRUE(c.lastMessage().contains("no pixels")) << c.lastMessage().toStdString();
+}
+
+// A size stepped down by one tenth makes a drawing only a little smaller,
+// yet the steps add up: each gives back what the larger drawing needed
+// (here the larger engine's block, kept for reuse), once it is shown.
+TEST(Settings, ASmallerDrawingGivesTheLargerOnesMemoryBack)
+{
+    OwnSettings own;
+    App app;
+    Controller& c = app.controller;
+    c.setSizeTenths(10);
+    ASSERT_TRUE(c.openImageData(solid(1000, 700)));
+    app.settle();
+    c.setSizeTenths(9);
+    app.settle();
+    ASSERT_EQ(app.viewer.sourceImage().width(), 900);
+    ASSERT_GT(recycledBufferBytes(), 0u) << "the size-10 engine's block is kept at first";
+    EXPECT_TRUE(processUntil([] { return recycledBufferBytes() == 0; }, 5000));
 }
 
 // A misspelt action in the window layout would leave its item dead.
