@@ -204,8 +204,13 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vecto
             colorStrakel(rgbBand, out, out);
         }
         if (mask >= 0) {
-            // A frame belongs to the drawing's edges: its mask is stretched over the whole drawing.
-            stretchedRows(frame, size, y0, rows, maskBand);
+            // A frame belongs to the drawing's edges: its mask is stretched
+            // over the whole drawing, or laid where the sheet says.
+            if (para.frameSheet) {
+                maskBand.create(rows, size.width, CV_8UC1);
+                placeFrameMask(frame, *para.frameSheet, y0, maskBand);
+            } else
+                stretchedRows(frame, size, y0, rows, maskBand);
         }
         if (!kept.empty()) {
             // Paper outside what is kept, as the frame's own paper is, with

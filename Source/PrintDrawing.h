@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <opencv2/core.hpp>
@@ -38,6 +39,9 @@ struct PrintPara {
     bool transparent = false;
     int dpi = 300;      // 72..1200: sets the texture scale
     int bandRows = 256; // > 0: rows drawn at once
+    // Where the frame mask lies (placeFrameMask's unitToOutput, output
+    // pixels): empty stretches it over the whole output.
+    std::optional<cv::Matx23d> frameSheet;
 };
 
 // How many output pixels one repeat of a 1024 pixel texture covers at dpi (72..1200).

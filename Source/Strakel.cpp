@@ -51,7 +51,7 @@ inline void putTexel(uint8_t* out, const uint8_t* texel, unsigned f)
     }
 }
 
-float curveFactor(int x)
+float curveFactorOf(int x)
 {
     if (x < -254)
         return -1.0f;
@@ -263,6 +263,8 @@ void releasePencilEngine(PencilEngine* engine)
     delete engine;
 }
 
+float toneCurveFactor(int x) { return curveFactorOf(x); }
+
 // The tone curve as a table; the identity for brightness and contrast 0.
 static void toneCurveTable(uint8_t table[256], int brightness, int contrast, int threshold)
 {
@@ -271,8 +273,8 @@ static void toneCurveTable(uint8_t table[256], int brightness, int contrast, int
             table[i] = static_cast<uint8_t>(i);
         return;
     }
-    const float b = curveFactor(brightness);
-    const float g = curveFactor(contrast);
+    const float b = curveFactorOf(brightness);
+    const float g = curveFactorOf(contrast);
     const int t = threshold & 0xFF;
     for (int i = 0; i < 256; ++i) {
         if (contrast >= 255) {
@@ -648,6 +650,22 @@ void whiteToTransparent(const cv::Mat& source, cv::Mat& result)
             }
         }
     });
+}
+
+void placeFrameMask(const cv::Mat& mask, const cv::Matx23d& unitToOutput, int y0, cv::Mat& band)
+{
+    STRAKEL_ASSERT(mask.type() == CV_8UC1 && !mask.empty());
+    STRAKEL_ASSERT(band.type() == CV_8UC1 && !band.empty());
+    STRAKEL_ASSERT(y0 >= 0);
+    // Mask pixel centres to band pixel centres: to the unit square, through
+    // the map, then into the band's rows.
+    const cv::Matx33d toUnit(1.0 / mask.cols, 0, 0.5 / mask.cols, 0, 1.0 / mask.rows, 0.5 / mask.rows, 0, 0, 1);
+    const cv::Matx33d map(unitToOutput(0, 0), unitToOutput(0, 1), unitToOutput(0, 2), unitToOutput(1, 0),
+                          unitToOutput(1, 1), unitToOutput(1, 2), 0, 0, 1);
+    const cv::Matx33d toBand(1, 0, -0.5, 0, 1, -0.5 - y0, 0, 0, 1);
+    const cv::Matx33d forward = toBand * map * toUnit;
+    const cv::Matx23d affine(forward(0, 0), forward(0, 1), forward(0, 2), forward(1, 0), forward(1, 1), forward(1, 2));
+    cv::warpAffine(mask, band, affine, band.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar(255));
 }
 
 void fillAlpha(cv::Mat& raster, uint8_t value)

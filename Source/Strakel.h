@@ -42,6 +42,11 @@ void releasePencilEngine(PencilEngine* engine);
 // brightness, contrast: useful range -255..255 (any int accepted); threshold: low 8 bits used.
 void adjustBrightnessContrast(cv::Mat& image, int brightness, int contrast, int threshold);
 
+// The tone curve's factor for a brightness or contrast x (any int): with contrast 0
+// the curve scales every tone by 1 + factor, clamped at white. Positive x below 255 grow
+// steeply (204 gives 4), 255 and above fall back to x / 255, below -254 it is -1.
+float toneCurveFactor(int x);
+
 // source: CV_8UC3/CV_8UC4 (R,G,B[,A]); output: CV_8U with >= 3 channels, source's size;
 // engine: created for this size, parameters set. Draws random() exactly eight times.
 void tovraStrakel(PencilEngine* engine, const cv::Mat& source, cv::Mat& output);
@@ -65,6 +70,14 @@ void applyPaperFrame(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& fram
 // drawing: CV_8U with >= 3 channels; mask: CV_8UC1 of the drawing's size;
 // framed: drawing's size and type. Channel 3 of framed is not written.
 void blendingWithWhiteFrame(const cv::Mat& drawing, const cv::Mat& mask, cv::Mat& framed);
+
+// A frame mask laid on a drawing by an affine map instead of stretched over
+// it, for a frame that turns with the drawing: writes rows y0 .. y0 +
+// band.rows of a mask for an output band.cols wide. unitToOutput (2x3) maps
+// the mask's unit square (its corners at 0 and 1) to output coordinates
+// (pixel edges at whole numbers); what lies outside the mask is paper (255).
+// mask: CV_8UC1, non-empty; band: CV_8UC1, allocated by the caller; y0 >= 0.
+void placeFrameMask(const cv::Mat& mask, const cv::Matx23d& unitToOutput, int y0, cv::Mat& band);
 
 // source, result: CV_8UC4, same size. Inverse of compositing over white.
 void whiteToTransparent(const cv::Mat& source, cv::Mat& result);

@@ -67,10 +67,13 @@ const char* const kUsage = "Usage: strakel-render [options] INPUT... (-o OUTPUT 
                            "                        N-1 draw each photo once, under the same names as\n"
                            "                        one run would\n"
                            "  --settings FILE       take the drawing settings from FILE, as the window's\n"
-                           "                        File > Save Drawing Settings writes it; 'app' takes\n"
-                           "                        the settings the window last used (./app for a file\n"
-                           "                        of that name). The options below override it,\n"
-                           "                        wherever they are given\n"
+                           "                        File > Save Drawing Settings writes it, with the\n"
+                           "                        seed and random frame of the window's drawing, so\n"
+                           "                        that its photo is drawn as the window drew it;\n"
+                           "                        'app' takes the settings the window last used\n"
+                           "                        (./app for a file of that name). The options below\n"
+                           "                        override it, wherever they are given; --seed or\n"
+                           "                        --frame also set aside the file's random frame\n"
                            "  --brightness F        lighter (up to 1.6) or darker (down to -0.6);\n"
                            "                        default 0\n"
                            "  --size N              drawing size: 10 = the photo's size, at most 1024\n"
@@ -92,8 +95,9 @@ const char* const kUsage = "Usage: strakel-render [options] INPUT... (-o OUTPUT 
                            "  --transparent         make the white paper transparent\n"
                            "  --outline N           strength of the contour strokes, 0 (none) to\n"
                            "                        100; default 80\n"
-                           "  --seed N              seed for the random hatching and frame choice, so\n"
-                           "                        the same seed gives the same drawing\n"
+                           "  --seed N              seed for the random hatching and frame choice, 0 to\n"
+                           "                        4294967295: the same seed gives the same drawing;\n"
+                           "                        without one, each drawing gets a new seed\n"
                            "  --format F            png, jpeg, tiff or webp; default from the OUTPUT\n"
                            "                        name, else png; an OUTPUT name of another image\n"
                            "                        format is an error\n"
@@ -134,6 +138,8 @@ struct Options {
     std::optional<strakel::PaperSize> print;
     std::optional<int> dpi;
     std::optional<unsigned> seed;
+    // With the random frame, the paper frame to show (a settings file's "random frame").
+    std::optional<int> randomFrame;
     QByteArray format;
     int quality = -1;
     int jobs = 0;
@@ -190,11 +196,11 @@ QByteArray readInputList(const QString& from)
     return file.readAll();
 }
 
-strakel::DrawingSettings settingsFrom(const QString& source, bool quiet)
+strakel::ParsedSettings settingsFrom(const QString& source, bool quiet)
 {
     if (source == QLatin1String("app")) {
         const strakel::AppSettings remembered;
-        return strakel::readDrawingSettings(remembered);
+        return {strakel::readDrawingSettings(remembered), {}};
     }
     const strakel::ParsedSettings parsed = strakel::readDrawingSettingsFile(source);
     if (!parsed.status)
@@ -202,7 +208,7 @@ strakel::DrawingSettings settingsFrom(const QString& source, bool quiet)
     if (!parsed.status.message().isEmpty() && !quiet)
         std::fprintf(stderr, "%s: %s: warning: %s\n", kName, QFile::encodeName(source).constData(),
                      parsed.status.message().toLocal8Bit().constData());
-    return parsed.settings;
+    return parsed;
 }
 
 Options parseArguments(int argc, char** argv, bool& exitEarly)
@@ -211,6 +217,7 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
     QString settingsSource;
     // The settings options in their order, applied over the settings file.
     std::vector<std::function<void(strakel::DrawingSettings&)>> overrides;
+    bool frameGiven = false;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -296,6 +303,7 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
                            "number, not \""
                            + text + "\"");
             setting(&strakel::DrawingSettings::frameType, *frame);
+            frameGiven = true;
         } else if (arg == "--color" || arg == "--colour")
             setting(&strakel::DrawingSettings::color, flag());
         else if (arg == "--transparent")
@@ -347,8 +355,17 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
         usageError(format.error.toLocal8Bit().toStdString());
     options.format = format.format;
 
-    if (!settingsSource.isEmpty())
-        options.drawing = settingsFrom(settingsSource, options.quiet);
+    if (!settingsSource.isEmpty()) {
+        const strakel::ParsedSettings file = settingsFrom(settingsSource, options.quiet);
+        options.drawing = file.settings;
+        // The file's drawing made again, unless the options ask for another:
+        // a seed of their own draws its own frame too.
+        if (!options.seed) {
+            options.seed = file.choices.seed;
+            if (!frameGiven)
+                options.randomFrame = file.choices.randomFrame;
+        }
+    }
     for (const auto& apply : overrides)
         apply(options.drawing);
     return options;
@@ -453,7 +470,8 @@ bool renderPrint(const Options& options, const strakel::render::Planned& job, Re
     }
     strakel::PrintRequest request;
     request.settings = options.drawing;
-    request.variantSeed = options.seed;
+    request.variantSeed = options.seed ? *options.seed : strakel::freshSeed();
+    request.randomFrame = options.randomFrame;
     request.photo = std::move(decoded.image);
     strakel::PrintPlan plan;
     strakel::Status step = strakel::planPrint(*options.print, decoded.fullSize, printDpi(options), plan);
@@ -487,6 +505,7 @@ bool render(const Options& options, const strakel::render::Planned& job, Reporte
     drawing.output = job.output;
     drawing.settings = options.drawing;
     drawing.seed = options.seed;
+    drawing.randomFrame = options.randomFrame;
     drawing.format = options.format;
     drawing.quality = options.quality;
     const strakel::PhotoDrawingOutcome outcome = strakel::drawPhotoFile(drawing);

@@ -20,6 +20,7 @@
 #include "controller/DocumentCore.h"
 #include "controller/RememberedSettings.h"
 #include "platform/ImageDecoder.h"
+#include "platform/PixelMemory.h"
 #include "platform/ResourceImage.h"
 #include "platform/ResourceLookup.h"
 #include "platform/TimingLog.h"
@@ -30,35 +31,51 @@
 int main(int argc, char* argv[])
 {
     strakel::timing::markLaunch();
+    strakel::returnLargeFreedBuffersAtOnce();
     // The promotion panel is a web view, which wants shared GL contexts. Its
     // plugin loads long after the application object exists, too late for
     // the web engine to ask for them itself.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QCoreApplication::setOrganizationName(QStringLiteral("Strakel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Strakel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(STRAKEL_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Turns photographs into graphite pencil drawings."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("photos to open; the first one is opened"),
+                                 QStringLiteral("[FILE...]"));
+    {
+        // --help and --version need no window system (as over ssh without a
+        // display, where the window's application would abort): they are
+        // answered before it is made. Anything else waits for it, the window
+        // system's own options included (and --help-all, which lists them).
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        if (parser.parse(arguments) && (parser.isSet(help) || parser.isSet(version))) {
+            QCoreApplication answering(argc, argv);
+            parser.process(answering); // prints and exits
+        }
+    }
+
     QApplication app(argc, argv);
     // Fusion follows the palette and style sheet the skin sets; the
     // desktop's own style would draw its colours over the panels.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     strakel::applySkinLook(app);
-    QCoreApplication::setOrganizationName(QStringLiteral("Strakel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Strakel"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(STRAKEL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("app.strakel.Strakel"));
     QGuiApplication::setQuitOnLastWindowClosed(strakel::Controller::applicationShouldTerminateAfterLastWindowClosed());
     const auto icon = strakel::pathForResource("strakel", "svg");
     if (!icon.empty())
         QGuiApplication::setWindowIcon(QIcon(QString::fromStdString(icon.string())));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Turns photographs into graphite pencil drawings."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("photos to open; the first one is opened"),
-                                 QStringLiteral("[FILE...]"));
     parser.process(app);
     // The first drawing needs the 41 resource files decoded: start on that
     // while the window is being built. The application waits for the global
-    // pool when it ends; --help and --version exit() above without waiting,
-    // so a decode started before them could abort the process. Qt reads the
+    // pool when it ends; a usage error exits() above without waiting, so a
+    // decode started before it could abort the process. Qt reads the
     // files: OpenCV's codecs would load GDAL and a hundred libraries more.
     strakel::setResourceDecoder(&strakel::decodeResourceImage);
     QThreadPool::globalInstance()->start([] { strakel::preloadPencilResources(); });

@@ -236,6 +236,9 @@ private:
     PhotoIntake intake_{session_, appSettings_};
     PrintCommands prints_{*this};
     QString lastNotice_;
+    // Gives the memory of a larger drawing back once a smaller one is shown
+    // and the jobs' threads have ended (single shot, restarted by each drop).
+    QTimer giveBackTimer_;
     // For the timing log: a rendered drawing waits for its first paint.
     bool drawingToShow_ = false;
     std::optional<timing::Clock::time_point> changeRequested_;

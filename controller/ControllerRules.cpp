@@ -129,32 +129,34 @@ InitialWindowGeometry initialWindowGeometry(QSize designed, QSize minimum, QSize
 
 QString brightnessText(double brightness)
 {
-    const double shown = std::round(brightness * 10.0) / 10.0;
+    // Hundredths: the slider's steps near 0 are that fine.
+    const double shown = std::round(brightness * 100.0) / 100.0;
     if (shown == 0.0)
-        return QStringLiteral("0.0");
-    return (shown > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + QString::number(std::abs(shown), 'f', 1);
+        return QStringLiteral("0.00");
+    return (shown > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + QString::number(std::abs(shown), 'f', 2);
 }
 
 QString percentText(int percent) { return QStringLiteral("%1 %").arg(percent); }
 
 QString sizeFactorText(int sizeTenths) { return QStringLiteral("%1×").arg(sizeTenths / 10.0, 0, 'f', 1); }
 
-QString printSizeText(QSize pixels, bool inches)
+QString printSizeText(QSize pixels, int dpi, bool inches)
 {
-    const double perUnit = inches ? kPrintDpi : kPrintDpi / 2.54;
+    const double perUnit = inches ? dpi : dpi / 2.54;
     return QCoreApplication::translate("DrawingSize", "%1 × %2 %3 at %4 dpi")
         .arg(pixels.width() / perUnit, 0, 'f', 1)
         .arg(pixels.height() / perUnit, 0, 'f', 1)
         .arg(inches ? QStringLiteral("in") : QStringLiteral("cm"))
-        .arg(kPrintDpi);
+        .arg(dpi);
 }
 
-QString drawingSizeText(QSize pixels, bool inches)
+QString drawingSizeText(QSize pixels, int dpi, bool inches)
 {
-    return QCoreApplication::translate("DrawingSize", "%1 × %2 px\n%3")
+    // The file prints at the photo's size; a chosen paper size is another drawing.
+    return QCoreApplication::translate("DrawingSize", "%1 × %2 px\n%3\nPaper sizes: File ▸ Export for Print")
         .arg(pixels.width())
         .arg(pixels.height())
-        .arg(printSizeText(pixels, inches));
+        .arg(printSizeText(pixels, dpi, inches));
 }
 
 QString zoomLabelText(double zoom, bool fitted)

@@ -117,12 +117,12 @@ QString brightnessText(double brightness);
 QString percentText(int percent);
 // The size setting in tenths as the factor it is: "1.0×".
 QString sizeFactorText(int sizeTenths);
-// What a drawing of `pixels` measures on paper at kPrintDpi: "8.7 × 5.8 cm at 300 dpi", or in
+// What a drawing of `pixels` measures on paper at `dpi`: "8.7 × 5.8 cm at 300 dpi", or in
 // inches ("3.4 × 2.3 in at 300 dpi") where the locale measures in them.
-inline constexpr int kPrintDpi = 300;
-QString printSizeText(QSize pixels, bool inches);
-// The label under the size slider: the drawing's pixels and its print size.
-QString drawingSizeText(QSize pixels, bool inches);
+QString printSizeText(QSize pixels, int dpi, bool inches);
+// The label under the size slider: the drawing's pixels, the dpi its file
+// will state with the print size that gives, and where paper sizes are made.
+QString drawingSizeText(QSize pixels, int dpi, bool inches);
 QString zoomLabelText(double zoom, bool fitted);
 QString withShortcut(const QString& tip, const QKeySequence& shortcut);
 

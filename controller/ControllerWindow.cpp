@@ -245,11 +245,9 @@ void ControllerWindow::bindControls()
 
     // The sliders' ranges are the settings' ranges (strakel-render's too).
     ui.sizeSlider->setRange(DrawingSettings::kSizeRange.minimum, DrawingSettings::kSizeRange.maximum);
-    // The slider counts tenths over the one brightness range.
-    constexpr auto range = DrawingSettings::kBrightnessRange;
-    constexpr double ticks = DrawingSettings::kBrightnessSliderTicks;
-    ui.brightnessSlider->setRange(static_cast<int>(std::lround(range.minimum * ticks)),
-                                  static_cast<int>(std::lround(range.maximum * ticks)));
+    // The brightness slider steps evenly through what the drawing shows.
+    ui.brightnessSlider->setRange(-DrawingSettings::kBrightnessSliderReach, DrawingSettings::kBrightnessSliderReach);
+    ui.brightnessSlider->setPageStep(DrawingSettings::kBrightnessMenuStep);
     ui.outlineSlider->setRange(DrawingSettings::kOutlineRange.minimum, DrawingSettings::kOutlineRange.maximum);
     // Every control shows the settings value; one change of a control is one
     // change of the settings.
@@ -257,7 +255,7 @@ void ControllerWindow::bindControls()
         const QSignalBlocker blockBrightness(ui.brightnessSlider), blockOutline(ui.outlineSlider),
             blockSize(ui.sizeSlider), blockFrame(ui.frameCombo), blockColour(ui.colorCheck),
             blockBackground(ui.transparentCheck);
-        ui.brightnessSlider->setValue(static_cast<int>(std::lround(settings.brightness * ticks)));
+        ui.brightnessSlider->setValue(brightnessSliderPosition(settings.brightness));
         ui.brightnessValue->setText(brightnessText(settings.brightness));
         ui.outlineSlider->setValue(settings.outline);
         ui.outlineValue->setText(percentText(settings.outline));
@@ -270,7 +268,8 @@ void ControllerWindow::bindControls()
     };
     show(c->settings());
     connect(c, &Controller::settingsChanged, this, show);
-    connect(ui.brightnessSlider, &QSlider::valueChanged, c, [c](int value) { c->setBrightness(value / ticks); });
+    connect(ui.brightnessSlider, &QSlider::valueChanged, c,
+            [c](int position) { c->setBrightness(brightnessAtSliderPosition(position)); });
     connect(ui.outlineSlider, &QSlider::valueChanged, c, &Controller::setOutline);
     connect(ui.sizeSlider, &QSlider::valueChanged, c, &Controller::setSizeTenths);
     // A drag of a slider is one step of the history, however far it went.
@@ -289,8 +288,9 @@ void ControllerWindow::bindControls()
     connect(ui.transparentCheck, &QAbstractButton::toggled, c, &Controller::setTransparent);
 
     // The factor beside "Size"; below the slider the drawing's pixels and
-    // print size. While the slider is dragged (it draws on release), both
-    // already show the size the drawing will have.
+    // the dpi and print size its file will state. While the slider is
+    // dragged (it draws on release), both already show the size the drawing
+    // will have.
     auto showSize = [&ui, c](int sizeTenths) {
         ui.sizeValue->setText(sizeFactorText(sizeTenths));
         const DocumentCore& core = c->core();
@@ -300,7 +300,8 @@ void ControllerWindow::bindControls()
         }
         const bool inches = QLocale().measurementSystem() != QLocale::MetricSystem;
         ui.resolutionLabel->setText(
-            drawingSizeText(DocumentCore::drawingPixels(core.photoPixels(), sizeTenths, c->session().edits()), inches));
+            drawingSizeText(DocumentCore::drawingPixels(core.photoPixels(), sizeTenths, c->session().edits()),
+                            core.savedDpi(sizeTenths), inches));
     };
     showSize(c->sizeTenths());
     connect(c, &Controller::sizeLabelChanged, this, [c, showSize] { showSize(c->sizeTenths()); });
@@ -348,6 +349,8 @@ void ControllerWindow::showMessage(const QString& text)
             new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
         messageBox_->setAttribute(Qt::WA_DeleteOnClose);
         messageBox_->setWindowModality(Qt::WindowModal);
+        // A message may name an address or a file to copy.
+        messageBox_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
     messageBox_->setText(text);
     messageBox_->open();

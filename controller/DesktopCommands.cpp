@@ -174,7 +174,10 @@ void DesktopCommands::saveSettingsTo(const QString& path)
 {
     if (!controller_)
         return;
-    if (const Status written = writeDrawingSettingsFile(path, controller_->settings()); !written) {
+    // With what made the drawing shown, so that strakel-render --settings
+    // draws it again byte for byte.
+    const DrawingChoices choices{controller_->core().variantSeed(), controller_->core().shownRandomFrame()};
+    if (const Status written = writeDrawingSettingsFile(path, controller_->settings(), choices); !written) {
         controller_->raiseMessage(written.message());
         return;
     }

@@ -13,6 +13,7 @@
 #include "Source/HatchingTone.h"
 #include "Source/ResourceCache.h"
 #include "platform/ImageDecoder.h"
+#include "platform/ImageWriter.h"
 #include "platform/ResourceLookup.h"
 
 namespace strakel {
@@ -201,6 +202,11 @@ QSize DocumentCore::drawingPixels(QSize photoSize, int sizeTenths, const Drawing
     return editedSize(edits, rasterSize(currentSketchSize(photoSize, sizeTenths)));
 }
 
+int DocumentCore::savedDpi(int sizeTenths) const
+{
+    return drawingDpi(imageProperties_.photoResolution(), rasterSize(currentSketchSize(photoPixels_, sizeTenths)));
+}
+
 QString DocumentCore::currentSizeLabel() const
 {
     return photo_.isNull() ? QStringLiteral("Resolution") : sizeLabel(currentSketchSize(), edits_);
@@ -229,6 +235,7 @@ Status DocumentCore::didUpdateCache()
 
 Status DocumentCore::renderDrawings(const SketchPara& para)
 {
+    set_.variantSeed = variantSeed_;
     const Status drawn = renderWorkingSet(set_, para, outline());
     if (drawn)
         rendered_ = true;
@@ -259,10 +266,18 @@ Status DocumentCore::updateResultImageFromLevel(int level)
                 onFromRender = *set_.afterVariants; // a copy: framing again draws the same frame
                 continued.emplace(onFromRender);
             }
-            if (!set_.leanEngine)
+            const cv::Size working(set_.sketch.cols, set_.sketch.rows);
+            // A free turn turns the frame with the drawing's sheet.
+            const FrameSheet sheet = frameSheet(edits_, QSize(working.width, working.height));
+            bool framed = true;
+            if (!sheet.upright)
+                framed = frameDrawingOnSheet(set_.engine.get(), shaped, set_.framed, settings_.frameType, working,
+                                             affineOf(sheet.unitToOutput), set_.leanEngine);
+            else if (!set_.leanEngine)
                 frameDrawing(set_.engine.get(), shaped, set_.framed, settings_.frameType);
-            else if (!frameDrawingFitted(set_.engine.get(), shaped, set_.framed, settings_.frameType,
-                                         cv::Size(set_.sketch.cols, set_.sketch.rows)))
+            else
+                framed = frameDrawingFitted(set_.engine.get(), shaped, set_.framed, settings_.frameType, working);
+            if (!framed)
                 return resourceFailure();
         }
         // A buffer nobody else holds (the viewer and the session keep the

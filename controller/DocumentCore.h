@@ -99,6 +99,9 @@ public:
     QString currentSizeLabel() const;
     // The pixels of a drawing of a photo of `photoSize` at `sizeTenths`, turned and cut by `edits`.
     static QSize drawingPixels(QSize photoSize, int sizeTenths, const DrawingEdits& edits);
+    // The dpi a saved drawing of this photo at `sizeTenths` states (drawingDpi
+    // of the drawing as rendered: a turn or a cut keeps the scale).
+    int savedDpi(int sizeTenths) const;
 
     // Cache step: rebuilds the six rasters and the outline layer from `image`
     // at the given size factor, then the engine (didUpdateCache). The
@@ -141,11 +144,11 @@ public:
     const DrawingEdits& edits() const { return edits_; }
     void setEdits(const DrawingEdits& edits) { edits_ = edits; }
     // The random draws of a render (the texture variants) and of the random
-    // frame come from these seeds (0: from the generator as it stands), so
-    // that a drawing made again with the same settings and seeds is the same
-    // drawing.
-    unsigned variantSeed() const { return variantSeed_; }
-    void setVariantSeed(unsigned seed) { variantSeed_ = seed; }
+    // frame come from these seeds (none, and frame seed 0: from the
+    // generator as it stands), so that a drawing made again with the same
+    // settings and seeds is the same drawing.
+    std::optional<unsigned> variantSeed() const { return variantSeed_; }
+    void setVariantSeed(std::optional<unsigned> seed) { variantSeed_ = seed; }
     // Without a frame seed, the random frame of a drawing rendered with a
     // variant seed goes on from where the render's draws ended: the frame
     // strakel-render --seed gives, which seeds once for both.
@@ -212,7 +215,7 @@ private:
 
     DrawingSettings settings_;
     DrawingEdits edits_;
-    unsigned variantSeed_ = 0;
+    std::optional<unsigned> variantSeed_;
     unsigned frameSeed_ = 0;
     SketchPara sketchPara_{};
 };

@@ -51,6 +51,30 @@ EditGeometry editGeometry(const DrawingEdits& edits, QSize drawingSize)
     return geometry;
 }
 
+FrameSheet frameSheet(const DrawingEdits& edits, QSize drawingSize)
+{
+    FrameSheet sheet;
+    const EditGeometry geometry = editGeometry(edits, drawingSize);
+    const QSizeF output(geometry.outputSize);
+    sheet.unitToOutput = QTransform::fromScale(output.width(), output.height());
+    double turn = std::fmod(edits.rotation, 90.0);
+    if (turn > 45.0)
+        turn -= 90.0;
+    else if (turn <= -45.0)
+        turn += 90.0;
+    if (drawingSize.isEmpty() || std::abs(turn) < 1e-9)
+        return sheet;
+    const QTransform toOutput = QTransform().rotate(turn);
+    const QRectF box = toOutput.inverted().map(geometry.kept).boundingRect();
+    // The upright box wins ties (and near-ties from rounding).
+    if (box.width() * box.height() >= output.width() * output.height() * (1.0 - 1e-6))
+        return sheet;
+    sheet.unitToOutput =
+        QTransform::fromScale(box.width(), box.height()) * QTransform::fromTranslate(box.left(), box.top()) * toOutput;
+    sheet.upright = false;
+    return sheet;
+}
+
 std::optional<QPolygonF> cropToOutputRect(const DrawingEdits& edits, QSize drawingSize, const QRectF& outputRect)
 {
     if (drawingSize.isEmpty())

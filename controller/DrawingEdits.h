@@ -66,6 +66,22 @@ inline QSize editedSize(const DrawingEdits& edits, QSize drawingSize)
     return edits.reshapes() ? editGeometry(edits, drawingSize).outputSize : drawingSize;
 }
 
+// Where the paper frame lies on the output of a drawing of `drawingSize`
+// once turned and cut. The frame is the edge of the sheet the drawing is on,
+// so a free turn turns it too: it lies on the kept outline's bounding box in
+// the turn's direction (within 45° of upright, so a quarter turn stays
+// upright) when that box is the smaller, and the corners outside are paper.
+// A cut made upright across a turned drawing keeps the frame upright.
+// `unitToOutput` maps the frame mask's unit square (corners 0 and 1) to
+// output coordinates; `upright` says it is the whole output, unturned.
+struct FrameSheet {
+    QTransform unitToOutput;
+    bool upright = true;
+};
+FrameSheet frameSheet(const DrawingEdits& edits, QSize drawingSize);
+// The same affine map as OpenCV takes it (2x3, column vectors).
+inline cv::Matx23d affineOf(const QTransform& t) { return {t.m11(), t.m21(), t.dx(), t.m12(), t.m22(), t.dy()}; }
+
 // The crop that keeps only `outputRect` (output pixels of the drawing as
 // edits shows it now), in drawing units; none when less than a pixel would remain.
 std::optional<QPolygonF> cropToOutputRect(const DrawingEdits& edits, QSize drawingSize, const QRectF& outputRect);

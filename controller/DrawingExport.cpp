@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include "controller/ControllerRules.h"
+#include "platform/ImageWriter.h"
 #include "platform/Log.h"
 #include "platform/SaveShareRules.h"
 
@@ -23,16 +24,28 @@ DrawingExport::DrawingExport(AppSettings& settings, QObject* parent)
     // hears about it, not only the log.
     const ProcessLauncher launcher = watchedProcessLauncher(this, [this](const QString& program, const QString& why) {
         logLine(("*** " + program + " - " + why).toStdString());
-        emit message(Status::joinSentences(QFileInfo(program).fileName() == QLatin1String("xdg-email")
-                                               ? tr("The e-mail could not be started.")
-                                               : tr("The page could not be opened."),
-                                           why));
+        emit message(Status::joinSentences(tr("The e-mail could not be started."), why));
     });
     shareRegistry_.setLookup(ShareServiceName::ComposeEmail, [launcher] { return findEmailService(launcher); });
-    urlOpener_ = [launcher](const QUrl& url) {
+    urlOpener_ = [this](const QUrl& url) {
         const QString helper = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-        return helper.isEmpty() ? QDesktopServices::openUrl(url) : launcher(helper, {url.toString()});
+        if (helper.isEmpty())
+            return QDesktopServices::openUrl(url);
+        const ProcessLauncher open =
+            watchedProcessLauncher(this, [this, url](const QString& program, const QString& why) {
+                logLine(("*** " + program + " - " + why).toStdString());
+                emit message(websiteFailure(url, why));
+            });
+        return open(helper, {url.toString()});
     };
+}
+
+// With no browser to show the page, the user can still go there: the
+// message names the address (the window's message box lets it be copied).
+QString DrawingExport::websiteFailure(const QUrl& url, const QString& why)
+{
+    return Status::joinSentences(Status::joinSentences(tr("The web page could not be opened."), why),
+                                 tr("Its address, to open in a browser: %1").arg(url.toDisplayString()));
 }
 
 DrawingExport::~DrawingExport() = default;
@@ -94,7 +107,12 @@ Status DrawingExport::saveDrawingAs(const QString& path, const ImageSaveOptions&
         emit message(refused.withContext(notSaved).message());
         return refused;
     }
-    const Status result = writeSavedImage(context_.viewer->image(), path, options);
+    const QImage drawing = context_.viewer->image();
+    const QSize rendered = context_.renderedSize ? context_.renderedSize() : QSize();
+    const int dpi = drawingDpi(context_.document ? context_.document->imageProperties().photoResolution()
+                                                 : PhotoResolution{},
+                               rendered.isEmpty() ? drawing.size() : rendered);
+    const Status result = writeSavedImage(drawing, path, options, dpi);
     if (!result)
         emit message(result.withContext(notSaved).message());
     else if (!result.message().isEmpty())
@@ -180,8 +198,16 @@ void DrawingExport::copy()
 
 void DrawingExport::openWebsite()
 {
-    const Status opened = strakel::openWebsite(website_, urlOpener_);
-    if (!opened)
+    bool noBrowser = false; // the address was fine, nothing could open it
+    const Status opened = strakel::openWebsite(website_, [this, &noBrowser](const QUrl& url) {
+        noBrowser = !(urlOpener_ ? urlOpener_(url) : QDesktopServices::openUrl(url));
+        return !noBrowser;
+    });
+    if (opened)
+        emit notice(tr("Opening %1 in the browser.").arg(website_.toDisplayString()));
+    else if (noBrowser)
+        emit message(websiteFailure(website_, tr("No browser could be started.")));
+    else
         emit message(opened.withContext(tr("The web page could not be opened.")).message());
 }
 

@@ -35,6 +35,10 @@ public:
         const DocumentCore* document = nullptr;
         // Whether the viewer shows a drawing of the photo now open.
         std::function<bool()> drawingMatchesPhoto;
+        // That drawing's size as rendered, before the hand edits turned and
+        // cut it: its scale, which sets the dpi a saved file states. Empty
+        // (or no function): the viewer's image is the drawing as rendered.
+        std::function<QSize()> renderedSize;
     };
 
     explicit DrawingExport(AppSettings& settings, QObject* parent = nullptr);
@@ -72,6 +76,8 @@ public:
     void setWebsite(const QUrl& url) { website_ = url; }
     void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
     void openWebsite();
+    // Why the page did not open, and its address.
+    static QString websiteFailure(const QUrl& url, const QString& why);
 
 signals:
     void message(const QString& text);

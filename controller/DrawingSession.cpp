@@ -164,8 +164,7 @@ void DrawingSession::pickAnotherRandomFrame()
 
 void DrawingSession::drawWithSeed(unsigned seed)
 {
-    // srandom() takes 0 as 1; 0 here means "not seeded".
-    writableDocument().setVariantSeed(seed == 0 ? 1 : seed);
+    writableDocument().setVariantSeed(seed);
     writableDocument().setFrameSeed(0);
     requestRender();
 }

@@ -8,12 +8,6 @@
 
 namespace strakel {
 
-namespace {
-
-constexpr double kRounding = 1e-9;
-
-} // namespace
-
 std::span<const DrawingSettings::Field> DrawingSettings::fields()
 {
     using S = DrawingSettings;
@@ -101,6 +95,37 @@ std::optional<int> frameTypeNamed(const QString& name)
     return std::nullopt;
 }
 
+QString frameName(int frameType)
+{
+    for (const FrameChoice& choice : frameChoices()) {
+        if (choice.frameType != frameType)
+            continue;
+        QString title = QString::fromLatin1(choice.title).toLower();
+        if (frameType == 0)
+            return QStringLiteral("none");
+        if (title.endsWith(QLatin1String(" frame")))
+            title.chop(6);
+        return title;
+    }
+    return {};
+}
+
+double withoutResidue(double value)
+{
+    constexpr double kDecimals = 1e12;
+    if (!std::isfinite(value) || std::abs(value) >= 1e6)
+        return value;
+    double rounded = std::round(value * kDecimals) / kDecimals;
+    if (rounded == 0)
+        rounded = 0; // not -0
+    // Where rounding would cross to another single-precision value, the
+    // engine would draw otherwise: the value stays as it is (but what is
+    // that close to 0 is a step's residue, which draws as 0 does).
+    const bool sameForEngine = static_cast<float>(rounded) == static_cast<float>(value)
+                               || std::abs(value) < 1 / kDecimals;
+    return sameForEngine ? rounded : value;
+}
+
 void frameDrawing(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int frameType)
 {
     if (frameType >= kFirstPaperFrameType && frameType <= DrawingSettings::kLastFrameType)
@@ -109,10 +134,36 @@ void frameDrawing(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed,
         applyFrame(engine, drawing, framed, frameType);
 }
 
-bool frameDrawingFitted(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int frameType, cv::Size working)
+namespace {
+
+// The mask a frame type picks (one random() draw for the random frame), -1 for none.
+int frameMaskOf(int frameType)
 {
     const bool byName = frameType >= kFirstPaperFrameType && frameType <= DrawingSettings::kLastFrameType;
-    const int mask = byName ? frameType - kFirstPaperFrameType : drawFrameMask(frameType);
+    return byName ? frameType - kFirstPaperFrameType : drawFrameMask(frameType);
+}
+
+} // namespace
+
+bool frameDrawingOnSheet(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int frameType, cv::Size working,
+                         const cv::Matx23d& unitToDrawing, bool fit)
+{
+    const int mask = frameMaskOf(frameType);
+    if (mask >= 0 && fit && !fitFrameMask(engine, mask, working))
+        return false;
+    if (mask < 0 || engine->frame[mask].empty()) {
+        applyFrame(engine, drawing, framed, 0); // no frame: a copy
+        return true;
+    }
+    cv::Mat placed(drawing.rows, drawing.cols, CV_8UC1);
+    placeFrameMask(engine->frame[mask], unitToDrawing, 0, placed);
+    blendingWithWhiteFrame(drawing, placed, framed);
+    return true;
+}
+
+bool frameDrawingFitted(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int frameType, cv::Size working)
+{
+    const int mask = frameMaskOf(frameType);
     if (mask < 0) {
         applyFrame(engine, drawing, framed, 0); // no frame: a copy
         return true;
@@ -136,23 +187,71 @@ std::span<const OutlineChoice> outlineChoices()
     return choices;
 }
 
-double steppedBrightness(double brightness, int tag)
+double brightnessGain(double brightness)
 {
-    const auto range = DrawingSettings::kBrightnessRange;
-    const double stepped =
-        tag == 0 ? brightness + DrawingSettings::kBrightnessStep : brightness - DrawingSettings::kBrightnessStep;
-    if (stepped > range.maximum + kRounding)
-        return std::max(brightness, range.maximum);
-    if (stepped < range.minimum - kRounding)
-        return std::min(brightness, range.minimum);
-    return stepped;
+    // As the render forms it: in single precision, truncated.
+    return 1.0 + toneCurveFactor(static_cast<int>(static_cast<float>(brightness) * 255.0f));
 }
 
-bool brightnessStepEnabled(double brightness, int tag)
+namespace {
+
+// The gain's logarithm from the lower end to the upper end of the range.
+double darkestLogGain() { return std::log(brightnessGain(DrawingSettings::kBrightnessRange.minimum)); }
+double lightestLogGain() { return std::log(brightnessGain(DrawingSettings::kBrightnessRange.maximum)); }
+
+double logGainAt(int position)
 {
-    const auto range = DrawingSettings::kBrightnessRange;
-    const double half = DrawingSettings::kBrightnessStep / 2;
-    return tag == 0 ? brightness < range.maximum - half : brightness > range.minimum + half;
+    const int reach = DrawingSettings::kBrightnessSliderReach;
+    position = std::clamp(position, -reach, reach);
+    return position * (position < 0 ? -darkestLogGain() : lightestLogGain()) / reach;
 }
+
+// The smallest value below 1 whose gain is `gain` (the curve's steep part
+// above 0, where its gain is 1 / (1 - value)).
+double brightnessForGain(double gain) { return gain <= 1.0 ? gain - 1.0 : 1.0 - 1.0 / gain; }
+
+} // namespace
+
+double brightnessAtSliderPosition(int position)
+{
+    const double value = brightnessForGain(std::exp(logGainAt(position)));
+    return std::clamp(std::round(value * 1000.0) / 1000.0, DrawingSettings::kBrightnessRange.minimum,
+                      DrawingSettings::kBrightnessRange.maximum);
+}
+
+int brightnessSliderPosition(double brightness)
+{
+    const double logGain = std::log(brightnessGain(brightness));
+    const int reach = DrawingSettings::kBrightnessSliderReach;
+    int nearest = 0;
+    for (int p = -reach; p <= reach; ++p) {
+        if (std::abs(logGainAt(p) - logGain) < std::abs(logGainAt(nearest) - logGain))
+            nearest = p;
+    }
+    return nearest;
+}
+
+double steppedBrightness(double brightness, int tag)
+{
+    // A step leads to a drawing at least a tenth of a step lighter or darker.
+    const int step = DrawingSettings::kBrightnessMenuStep;
+    const double margin = lightestLogGain() / DrawingSettings::kBrightnessSliderReach * step / 10.0;
+    const double here = std::log(brightnessGain(brightness));
+    const int reach = DrawingSettings::kBrightnessSliderReach;
+    if (tag == 0) {
+        for (int p = -reach; p <= reach; p += step) {
+            if (logGainAt(p) > here + margin)
+                return brightnessAtSliderPosition(p);
+        }
+    } else {
+        for (int p = reach; p >= -reach; p -= step) {
+            if (logGainAt(p) < here - margin)
+                return brightnessAtSliderPosition(p);
+        }
+    }
+    return brightness;
+}
+
+bool brightnessStepEnabled(double brightness, int tag) { return steppedBrightness(brightness, tag) != brightness; }
 
 } // namespace strakel

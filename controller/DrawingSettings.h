@@ -35,12 +35,11 @@ struct DrawingSettings {
     };
 
     // The ranges are strakel-render's too (platform/DrawingRanges.h). The
-    // brightness slider moves in tenths, the menu in steps of 0.2; the
-    // menu's steps from 0 reach −0.6 and 1.6 (in double precision), and so
-    // does the slider.
+    // brightness slider and menu move in even steps of what the drawing
+    // shows (brightnessAtSliderPosition), not of the value.
     static constexpr Range<double> kBrightnessRange{kMinBrightness, kMaxBrightness};
-    static constexpr double kBrightnessStep = 0.2;
-    static constexpr int kBrightnessSliderTicks = 10; // slider positions per unit of brightness
+    static constexpr int kBrightnessSliderReach = 12; // slider positions on each side of 0
+    static constexpr int kBrightnessMenuStep = 2;     // slider positions a menu step moves
     static constexpr Range<int> kSizeRange{kMinSizeTenths, kMaxSizeTenths};
     static constexpr int kDefaultSizeTenths = 10;
     static constexpr int kDefaultFrameType = 2;
@@ -96,6 +95,17 @@ std::span<const FrameChoice> frameChoices();
 // "random"), "none", or a frame type's number (any other number is no
 // frame, as the setting takes it). Case, spaces, "-" and "_" do not count.
 std::optional<int> frameTypeNamed(const QString& name);
+// The name a settings file writes for a frame type, which frameTypeNamed
+// reads back: "none", "fixed", "random" or the paper frame's title in
+// lower case ("torn edge"); empty for a type no choice has.
+QString frameName(int frameType);
+
+// A setting's value as it is stored: the menu's steps of 0.2 add up in
+// double precision (0.6000000000000001, and 5.551115123125783e-17 on the
+// way back to 0), while the engine reads brightness in single precision.
+// Rounded to 12 decimals, which removes the residue and keeps the value
+// the engine reads.
+double withoutResidue(double value);
 
 // Frames the drawing as the frame setting says: 1 fixed, 2 random, 3..10 the
 // paper frame of that choice, any other value none (the engine's frame step
@@ -105,6 +115,11 @@ void frameDrawing(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed,
 // the frame type picks, at `working` size, before framing: the same bytes
 // and random() draws. False when that mask's file cannot be loaded.
 bool frameDrawingFitted(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int frameType, cv::Size working);
+// Either of those with the mask laid on the drawing by `unitToDrawing` (the
+// sheet of a turned drawing, frameSheet) instead of stretched over it: the
+// same mask and random() draws. `fit`: a lean engine, fitted first.
+bool frameDrawingOnSheet(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int frameType, cv::Size working,
+                         const cv::Matx23d& unitToDrawing, bool fit);
 constexpr int kFirstPaperFrameType = 3;
 
 // The outline strengths the menu offers, weakest first; the slider sets
@@ -115,12 +130,29 @@ struct OutlineChoice {
 };
 std::span<const OutlineChoice> outlineChoices();
 
-// A brightness menu step: tag 0 lighter, any other tag darker, in double
-// precision, kept within kBrightnessRange (a value within rounding of an
-// end stays as the steps made it).
+// Brightness as the drawing shows it. The tone curve scales every tone by a
+// gain: 0.4 at the range's lower end (−0.6) and 1 at 0; above 0 it grows
+// steeply (0.6 gives 2.5, 0.8 gives 5, 0.9 almost 10: nearly all paper),
+// then falls back to 2 at 1.0 and 2.6 at the upper end (1.6). So equal
+// steps of the value are far from equal steps of the drawing, and from 0.8
+// to 1.0 a step up even darkens it. The useful range is the gains from 0.4
+// to 2.6, which the values −0.6 to 0.615 give in order: the slider's
+// positions step evenly through that range in the gain's logarithm, the
+// menu takes two positions a step, and every stored value keeps its
+// drawing (1.2 still draws with a gain of 2.2).
+double brightnessGain(double brightness);
+// The value at a slider position (clamped to ±kBrightnessSliderReach): the
+// gain's logarithm evenly spaced, rounded to thousandths (near the top a
+// hundredth of the value is a twentieth of the gain).
+double brightnessAtSliderPosition(int position);
+// The position whose gain is nearest the value's (a value past the useful
+// range sits at its end).
+int brightnessSliderPosition(double brightness);
+// A brightness menu step: tag 0 lighter, any other tag darker: the next
+// menu position whose drawing is lighter (darker) than the value's; the
+// value itself when there is none.
 double steppedBrightness(double brightness, int tag);
-// Whether the lighter (tag 0) or darker step may be taken from `brightness`:
-// while at least half a step is left before the range's end.
+// Whether the lighter (tag 0) or darker step leads anywhere from `brightness`.
 bool brightnessStepEnabled(double brightness, int tag);
 
 } // namespace strakel

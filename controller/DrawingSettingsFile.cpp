@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <vector>
@@ -26,6 +27,17 @@ struct Text {
 constexpr double kRounding = 1e-9;
 
 QString number(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
+QString stored(double value) { return number(withoutResidue(value)); }
+
+constexpr const char* kSeedKey = "seed";
+constexpr const char* kRandomFrameKey = "random frame";
+
+bool isFrame(const DrawingSettings::Field& field) { return QLatin1String(field.key) == QLatin1String("frame"); }
+
+bool isPaperFrame(int frameType)
+{
+    return frameType >= kFirstPaperFrameType && frameType <= DrawingSettings::kLastFrameType;
+}
 
 bool isWhole(const DrawingSettings::Field& field)
 {
@@ -37,6 +49,9 @@ bool isWhole(const DrawingSettings::Field& field)
 
 QString allowed(const DrawingSettings::Field& field)
 {
+    if (isFrame(field))
+        return Text::tr("none, fixed, random, a paper frame's name such as “torn edge”, or a whole number from %1 to %2")
+            .arg(number(field.minimum), number(field.maximum));
     if (!isWhole(field))
         return Text::tr("a number from %1 to %2").arg(number(field.minimum), number(field.maximum));
     if (field.minimum == 0 && field.maximum == 1)
@@ -68,13 +83,21 @@ std::optional<std::pair<int, int>> version(const QString& text)
 
 } // namespace
 
-QByteArray formatDrawingSettings(const DrawingSettings& settings)
+QByteArray formatDrawingSettings(const DrawingSettings& settings, const DrawingChoices& choices)
 {
     QString text = QStringLiteral("# Strakel drawing settings\n");
     text += QStringLiteral("format = %1.%2\n").arg(kSettingsFormatMajor).arg(kSettingsFormatMinor);
-    for (const DrawingSettings::Field& field : DrawingSettings::fields())
-        text += QStringLiteral("%1 = %2\n").arg(QLatin1String(field.key), number(field.get(settings)));
-    text += QStringLiteral("# frame: 0 none, 1 fixed, 2 random, 3 to 10 the paper frames in the menu's order\n");
+    for (const DrawingSettings::Field& field : DrawingSettings::fields()) {
+        const double value = field.get(settings);
+        const QString name = isFrame(field) ? frameName(int(value)) : QString();
+        text += QStringLiteral("%1 = %2\n").arg(QLatin1String(field.key), name.isEmpty() ? stored(value) : name);
+    }
+    if (choices.seed || choices.randomFrame)
+        text += QStringLiteral("# What made this drawing, for strakel-render --settings to make it again:\n");
+    if (choices.seed)
+        text += QStringLiteral("%1 = %2\n").arg(QLatin1String(kSeedKey)).arg(*choices.seed);
+    if (const QString name = choices.randomFrame ? frameName(*choices.randomFrame) : QString(); !name.isEmpty())
+        text += QStringLiteral("%1 = %2\n").arg(QLatin1String(kRandomFrameKey), name);
     return text.toUtf8();
 }
 
@@ -123,6 +146,25 @@ ParsedSettings parseDrawingSettings(const QByteArray& bytes)
                                .arg(line.key, QString::number(at->second), QString::number(line.number)))};
         if (line.key == QLatin1String("format"))
             continue;
+        if (line.key == QLatin1String(kSeedKey)) {
+            bool ok = false;
+            const unsigned seed = line.value.toUInt(&ok);
+            if (!ok || !line.value.at(0).isDigit())
+                return {{},
+                        refuse(Text::tr("“%1” must be a whole number from 0 to %2, not “%3”.")
+                                   .arg(line.key, QString::number(std::numeric_limits<unsigned>::max()), line.value))};
+            parsed.choices.seed = seed;
+            continue;
+        }
+        if (line.key == QLatin1String(kRandomFrameKey)) {
+            const std::optional<int> frame = frameTypeNamed(line.value);
+            if (!frame || !isPaperFrame(*frame))
+                return {{},
+                        refuse(Text::tr("“%1” must be a paper frame's name, such as “torn edge”, not “%2”.")
+                                   .arg(line.key, line.value))};
+            parsed.choices.randomFrame = frame;
+            continue;
+        }
         const auto fields = DrawingSettings::fields();
         const auto field = std::find_if(fields.begin(), fields.end(),
                                         [&](const DrawingSettings::Field& f) { return line.key == f.key; });
@@ -131,7 +173,13 @@ ParsedSettings parseDrawingSettings(const QByteArray& bytes)
             continue;
         }
         bool ok = false;
-        const double value = line.value.toDouble(&ok);
+        double value = line.value.toDouble(&ok);
+        if (!ok && isFrame(*field)) {
+            if (const std::optional<int> named = frameTypeNamed(line.value)) {
+                value = *named;
+                ok = true;
+            }
+        }
         const bool inRange =
             ok && std::isfinite(value) && value >= field->minimum - kRounding && value <= field->maximum + kRounding;
         if (!inRange || (isWhole(*field) && value != std::round(value)))
@@ -162,10 +210,10 @@ ParsedSettings readDrawingSettingsFile(const QString& path)
     return parsed;
 }
 
-Status writeDrawingSettingsFile(const QString& path, const DrawingSettings& settings)
+Status writeDrawingSettingsFile(const QString& path, const DrawingSettings& settings, const DrawingChoices& choices)
 {
     QSaveFile file(path);
-    const QByteArray text = formatDrawingSettings(settings);
+    const QByteArray text = formatDrawingSettings(settings, choices);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
         return refuse(Text::tr("The drawing settings could not be saved to “%1”: %2.")
                           .arg(QFileInfo(path).fileName(), file.errorString()));

@@ -35,6 +35,9 @@ public:
         return true;
     }
 
+    const DrawingState& before() const { return before_; }
+    const DrawingState& after() const { return after_; }
+
 private:
     EditHistory& history_;
     DrawingState before_;
@@ -59,6 +62,37 @@ void EditHistory::record(const QString& name, const DrawingState& before, const 
     if (restoring_ || before == after)
         return;
     stack_.push(new Step(*this, name, before, after, gesture_));
+}
+
+namespace {
+
+// What a saved file holds of a state: all of it but the mask.
+bool sameOnPaper(const DrawingState& a, const DrawingState& b)
+{
+    DrawingState x = a;
+    DrawingState y = b;
+    x.edits.mask.clear();
+    y.edits.mask.clear();
+    return x == y;
+}
+
+} // namespace
+
+const DrawingState* EditHistory::stateAt(int index) const
+{
+    if (index > 0)
+        return &static_cast<const Step*>(stack_.command(index - 1))->after();
+    return stack_.count() > 0 ? &static_cast<const Step*>(stack_.command(0))->before() : nullptr;
+}
+
+bool EditHistory::hasUnsavedChanges() const
+{
+    if (stack_.isClean())
+        return false;
+    // The saved state fell off the end of the history: it cannot be compared.
+    const DrawingState* saved = stack_.cleanIndex() >= 0 ? stateAt(stack_.cleanIndex()) : nullptr;
+    const DrawingState* now = stateAt(stack_.index());
+    return !saved || !now || !sameOnPaper(*saved, *now);
 }
 
 void EditHistory::beginGesture() { gesture_ = ++lastGesture_; }

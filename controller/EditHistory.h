@@ -51,8 +51,9 @@ public:
     bool isRestoring() const { return restoring_; }
     int stepCount() const { return stack_.count(); }
 
-    // Changes since the photo was opened, last saved or shared.
-    bool hasUnsavedChanges() const { return !stack_.isClean(); }
+    // Changes a save would keep, since the photo was opened, last saved or
+    // shared: steps that only touched the mask (shown, never saved) are none.
+    bool hasUnsavedChanges() const;
     void markSaved() { stack_.setClean(); }
     // A new photo: no steps, nothing unsaved.
     void clear() { stack_.clear(); }
@@ -64,6 +65,8 @@ signals:
 private:
     class Step;
     void restore(const DrawingState& state);
+    // The state after the first `index` steps; none for an empty history.
+    const DrawingState* stateAt(int index) const;
 
     QUndoStack stack_;
     Restore restore_;

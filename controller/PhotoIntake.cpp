@@ -30,6 +30,8 @@ QString photoFileFilter()
 
 void PhotoIntake::showOpenDialog(QWidget* parent)
 {
+    if (!mayReplace())
+        return;
     auto* dialog = new QFileDialog(parent, tr("Open a Photo"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
@@ -38,25 +40,32 @@ void PhotoIntake::showOpenDialog(QWidget* parent)
     PhotoPreview::attachTo(dialog);
     if (const QString folder = settings_.lastOpenFolder(); !folder.isEmpty() && QFileInfo(folder).isDir())
         dialog->setDirectory(folder);
-    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { openFile(path); });
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { openFile(path, Ask::Already); });
     dialog->open();
 }
 
 // Only the pixels the drawing at the current size needs are decoded; a
 // larger size later decodes the file again.
-bool PhotoIntake::openFile(const QString& path)
+bool PhotoIntake::openFile(const QString& path) { return openFile(path, Ask::First); }
+
+bool PhotoIntake::openFile(const QString& path, Ask ask)
 {
-    return openDecoded(path, decodeImageFile(path, DocumentCore::workingPixels(session_.settings().sizeTenths)));
+    return openDecoded(path, decodeImageFile(path, DocumentCore::workingPixels(session_.settings().sizeTenths)), ask);
 }
 
 bool PhotoIntake::openDecoded(const QString& path, DecodedImage decoded)
+{
+    return openDecoded(path, std::move(decoded), Ask::First);
+}
+
+bool PhotoIntake::openDecoded(const QString& path, DecodedImage decoded, Ask ask)
 {
     // The decoder's refusal names the file and says what is wrong with it.
     if (!decoded.ok()) {
         emit message(decoded.status.message());
         return false;
     }
-    if (!mayReplace())
+    if (ask == Ask::First && !mayReplace())
         return false;
     if (const Status opened = session_.openDecoded(path, std::move(decoded)); !opened) {
         emit message(opened.withContext(tr("“%1” cannot be opened.").arg(QFileInfo(path).fileName())).message());

@@ -31,6 +31,8 @@ public:
     // (the user's unsaved work). Unset, photos replace freely.
     void setMayReplacePhoto(std::function<bool()> mayReplace) { mayReplace_ = std::move(mayReplace); }
 
+    // Asks about the open photo's unsaved work first, so the question never
+    // comes over the dialog; the file chosen then replaces it unasked.
     void showOpenDialog(QWidget* parent);
     bool openFile(const QString& path);
     // A file decoded elsewhere (at launch, while the window was being built).
@@ -46,7 +48,10 @@ signals:
     void photoOpened(const QString& path);
 
 private:
+    enum class Ask { First, Already };
     bool mayReplace() const { return !mayReplace_ || mayReplace_(); }
+    bool openFile(const QString& path, Ask ask);
+    bool openDecoded(const QString& path, DecodedImage decoded, Ask ask);
 
     DrawingSession& session_;
     AppSettings& settings_;

@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPaintEngine>
 #include <QPainter>
@@ -91,8 +92,7 @@ PrintRequest printRequestFor(const DocumentCore& document, QSize pixels, int dpi
     request.edits = document.edits();
     request.pixels = pixels;
     request.dpi = dpi;
-    if (document.variantSeed() != 0)
-        request.variantSeed = document.variantSeed();
+    request.variantSeed = document.variantSeed();
     if (const std::optional<int> frame = document.shownRandomFrame())
         request.randomFrame = frame;
     return request;
@@ -331,25 +331,39 @@ void PrintCommands::print(QWidget* window)
     printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     QPrintPreviewDialog preview(&printer, window);
     preview.setWindowTitle(tr("Print"));
-    // Fit to the page, or a share of that: the preview's own toolbar takes the choice.
-    auto* scale = new QSpinBox(&preview);
+    // Fit to the page, or a share of that, in a row of its own under the
+    // preview: the preview's toolbar hides whatever passes its width.
+    auto* sizeRow = new QWidget(&preview);
+    auto* scale = new QSpinBox(sizeRow);
     scale->setObjectName(QStringLiteral("printScale"));
     scale->setRange(10, 100);
     scale->setValue(100);
     scale->setSuffix(tr(" % of the page"));
     scale->setToolTip(tr("100 % fits the drawing to the page inside its margins."));
-    if (auto* bar = preview.findChild<QToolBar*>()) {
-        bar->addSeparator();
-        bar->addWidget(scale);
-    }
-    connect(scale, &QSpinBox::valueChanged, &preview, [&preview] {
+    // Only a finished number (Enter, the arrows, leaving the box) draws:
+    // typing "100" must not draw for the "10" on the way, whose drawing
+    // would hold the keys that follow.
+    scale->setKeyboardTracking(false);
+    int scalePercent = scale->value();
+    auto* sizeLabel = new QLabel(tr("Size on the page:"), sizeRow);
+    sizeLabel->setBuddy(scale);
+    auto* sizeLayout = new QHBoxLayout(sizeRow);
+    sizeLayout->addWidget(sizeLabel);
+    sizeLayout->addWidget(scale);
+    sizeLayout->addStretch();
+    if (auto* layout = qobject_cast<QBoxLayout*>(preview.layout()))
+        layout->addWidget(sizeRow);
+    else if (auto* bar = preview.findChild<QToolBar*>())
+        bar->addWidget(sizeRow);
+    connect(scale, &QSpinBox::valueChanged, &preview, [&preview, &scalePercent](int percent) {
+        scalePercent = percent;
         if (auto* widget = preview.findChild<QPrintPreviewWidget*>())
             widget->updatePreview();
     });
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {
         const PagePlacement placement =
             placeOnPage(photo, target->pageLayout().paintRectPixels(target->resolution()).size(), target->resolution(),
-                        scale->value());
+                        scalePercent);
         const DocumentCore& now = controller_.core();
         const qint64 key = now.photoKey();
         if (lastPrint_.isNull() || lastPixels_ != placement.pixels || lastPhoto_ != key) {

@@ -111,7 +111,7 @@ Status drawPrint(const PrintRequest& request, QImage& result, const std::atomic<
         {
             std::lock_guard lock(DocumentCore::randomGeneratorMutex());
             if (request.variantSeed)
-                srandom(*request.variantSeed);
+                seedRandom(*request.variantSeed);
             choices = choosePrintTextures(frameMaskOf(request));
         }
         PrintPara para;
@@ -120,6 +120,12 @@ Status drawPrint(const PrintRequest& request, QImage& result, const std::atomic<
         para.colour = request.settings.color;
         para.transparent = request.settings.transparent;
         para.dpi = request.dpi;
+        // A free turn turns the frame with the drawing's sheet, as on screen.
+        if (const FrameSheet sheet = frameSheet(request.edits, photo.size()); !sheet.upright)
+            para.frameSheet =
+                affineOf(sheet.unitToOutput
+                         * QTransform::fromScale(static_cast<double>(request.pixels.width()) / shapedSize.width(),
+                                                 static_cast<double>(request.pixels.height()) / shapedSize.height()));
         result = QImage(request.pixels, QImage::Format_RGBA8888_Premultiplied);
         if (result.isNull())
             throw std::bad_alloc();

@@ -268,10 +268,14 @@ int64_t printPeakEstimate(const QSize& photo, const QSize& drawing)
            + kPrintJobBytes;
 }
 
-int64_t availableMemory(const QByteArray& meminfo)
+namespace {
+
+// One "Name:  value kB" line of /proc/meminfo, in bytes; 0 when absent.
+int64_t meminfoBytes(const QByteArray& meminfo, const QByteArray& field)
 {
+    const QByteArray name = field + ':';
     for (const QByteArray& line : meminfo.split('\n')) {
-        if (!line.startsWith("MemAvailable:"))
+        if (!line.startsWith(name))
             continue;
         const QList<QByteArray> fields = line.simplified().split(' ');
         bool ok = false;
@@ -282,6 +286,12 @@ int64_t availableMemory(const QByteArray& meminfo)
     }
     return 0;
 }
+
+} // namespace
+
+int64_t availableMemory(const QByteArray& meminfo) { return meminfoBytes(meminfo, "MemAvailable"); }
+
+int64_t physicalMemory(const QByteArray& meminfo) { return meminfoBytes(meminfo, "MemTotal"); }
 
 int64_t memoryBudget(int64_t available)
 {

@@ -131,6 +131,8 @@ inline constexpr int64_t kPrintJobBytes = int64_t(160) << 20;
 int64_t printPeakEstimate(const QSize& photo, const QSize& drawing);
 // MemAvailable from the text of /proc/meminfo, in bytes; 0 when absent.
 int64_t availableMemory(const QByteArray& meminfo);
+// MemTotal, the machine's physical memory, the same way.
+int64_t physicalMemory(const QByteArray& meminfo);
 // The budget for the drawings in progress: kMemorySharePercent of
 // `available` less kProgramBytes, or no limit when `available` is unknown (0).
 int64_t memoryBudget(int64_t available);

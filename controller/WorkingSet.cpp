@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <new>
+#include <random>
 
 #include <QFileInfo>
 
@@ -24,6 +25,18 @@ using namespace document_steps;
 namespace {
 
 std::atomic<bool> leanAtEverySize{false};
+
+// How far along seed 1's stream seed 0 starts: well past the draws of a
+// drawing, so that its variants and frame owe nothing to seed 1's.
+constexpr int kSeedZeroOffset = 1000;
+
+void skipForSeedZero(unsigned seed)
+{
+    if (seed == 0) {
+        for (int i = 0; i < kSeedZeroOffset; ++i)
+            random();
+    }
+}
 
 } // namespace
 
@@ -182,9 +195,18 @@ Status createEngine(WorkingSet& set)
     return set.engine ? Status() : resourceFailure();
 }
 
-OwnRandomState::OwnRandomState(RandomState& state, unsigned seed)
-    : previous_(initstate(seed, reinterpret_cast<char*>(state.data()), sizeof state))
+void seedRandom(unsigned seed)
 {
+    srandom(seed == 0 ? 1 : seed);
+    skipForSeedZero(seed);
+}
+
+unsigned freshSeed() { return std::random_device{}(); }
+
+OwnRandomState::OwnRandomState(RandomState& state, unsigned seed)
+    : previous_(initstate(seed == 0 ? 1 : seed, reinterpret_cast<char*>(state.data()), sizeof state))
+{
+    skipForSeedZero(seed);
 }
 
 OwnRandomState::OwnRandomState(RandomState& state)
@@ -205,8 +227,8 @@ Status renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline)
     try {
         RandomState state{};
         std::optional<OwnRandomState> seeded;
-        if (set.variantSeed != 0)
-            seeded.emplace(state, set.variantSeed);
+        if (set.variantSeed)
+            seeded.emplace(state, *set.variantSeed);
         // The brightness acts on the drawing tone before its split between
         // levels; the engine then draws the split tone as it stands.
         cv::Mat& split = set.colour;

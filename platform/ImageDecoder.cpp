@@ -483,7 +483,8 @@ DecodedImage decodeImageFile(const QString& path, const PixelsNeeded& needed, in
     // EXIF first: it is what cameras and editors write with care; JFIF
     // density and pHYs are often a program's default.
     const double statedDpi = properties.exifDpi() > 0 ? properties.exifDpi() : structure ? structure->dpi : 0.0;
-    properties.setPhotoResolution({statedDpi, result.image.width(), result.image.height()});
+    // The stated dpi belongs to the file's full size, not to a reduced decode.
+    properties.setPhotoResolution({statedDpi, fullSize.width(), fullSize.height()});
     result.properties = std::move(properties);
     result.type = format;
     result.fullSize = fullSize;

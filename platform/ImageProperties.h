@@ -12,7 +12,7 @@ namespace strakel {
 
 // What a photo says about its print size: the resolution it states for its
 // upright width, in dots per inch (0 when it states none), and its upright
-// size in pixels.
+// size in pixels as its file holds it (not a reduced decode's).
 struct PhotoResolution {
     double dpi = 0;
     int width = 0;

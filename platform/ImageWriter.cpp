@@ -75,21 +75,24 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(ImageWriter)
 };
 
+// Whole dots per inch: JFIF density holds no fraction (nor more than 16
+// bits), and every field must say the same.
+int wholeDpi(double dpi) { return static_cast<int>(std::lround(std::clamp(dpi, 1.0, 65535.0))); }
+
 } // namespace
+
+int drawingDpi(const PhotoResolution& photo, const QSize& drawn)
+{
+    const int photoSide = std::max(photo.width, photo.height);
+    const int drawingSide = std::max(drawn.width(), drawn.height());
+    if (photo.dpi > 0 && photoSide > 0 && drawingSide > 0)
+        return wholeDpi(photo.dpi * drawingSide / photoSide);
+    return kDefaultDrawingDpi;
+}
 
 int drawingDpi(const SaveOptions& options, const QSize& drawingPixels)
 {
-    double dpi = kDefaultDrawingDpi;
-    const PhotoResolution& photo = options.photo;
-    const int photoSide = std::max(photo.width, photo.height);
-    const int drawingSide = std::max(drawingPixels.width(), drawingPixels.height());
-    if (options.dpi > 0)
-        dpi = options.dpi;
-    else if (photo.dpi > 0 && photoSide > 0 && drawingSide > 0)
-        dpi = photo.dpi * drawingSide / photoSide;
-    // Whole dots per inch: JFIF density holds no fraction (nor more than
-    // 16 bits), and every field must say the same.
-    return static_cast<int>(std::lround(std::clamp(dpi, 1.0, 65535.0)));
+    return options.dpi > 0 ? wholeDpi(options.dpi) : drawingDpi(options.photo, drawingPixels);
 }
 
 WriteFault writeFaultOf(int systemError)

@@ -24,11 +24,18 @@ struct SaveOptions {
     PhotoResolution photo;
 };
 
+// The whole dots per inch a drawing of `photo` states, `drawn` being the
+// drawing's pixels as rendered, before any crop or turn (either way round):
+// the one at which it prints at the photo's size, the photo's dpi times the
+// drawing's longer side over the photo's (upright, as its file holds it,
+// however few pixels a decoder delivered); kDefaultDrawingDpi when the photo
+// states none. A crop keeps the scale, so it keeps the dpi.
+int drawingDpi(const PhotoResolution& photo, const QSize& drawn);
+
 // The whole dots per inch every resolution field of a saved file states (JFIF
-// density, PNG pHYs, TIFF and EXIF resolution): `options.dpi` when set;
-// else, when the photo states a resolution, the one at which the drawing
-// prints at the photo's size (the photo's dpi times the ratio of the longer
-// sides, which a quarter turn leaves alone); else kDefaultDrawingDpi.
+// density, PNG pHYs, TIFF and EXIF resolution): `options.dpi` when set; else
+// drawingDpi of the photo for a drawing of `drawingPixels` (the saved image's
+// size, unless the caller states the scale through options.dpi).
 int drawingDpi(const SaveOptions& options, const QSize& drawingPixels);
 
 // Why a file could not be written, as far as the next file to the same place

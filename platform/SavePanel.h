@@ -126,7 +126,8 @@ void rememberSaveChoices(AppSettings& settings, const QString& writtenPath, cons
 // existing file only by a complete new one. A null image logs
 // "*** saveImageToPath - no image" and writes nothing; every failure comes
 // back with its reason for the user. `dpi`, when not 0, is the resolution
-// the file states (a drawing made for print), as SaveOptions::dpi.
+// the file states (a drawing made for print, or one whose scale the caller
+// knows: drawingDpi of the drawing as rendered), as SaveOptions::dpi.
 Status writeSavedImage(const QImage& image, const QString& path, const ImageSaveOptions& options, double dpi = 0);
 
 } // namespace strakel

@@ -30,9 +30,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QMovie>
+#include <QProcess>
 #include <QSet>
 #include <QSettings>
 #include <QSlider>
@@ -51,6 +53,7 @@
 #include "controller/DesktopCommands.h"
 #include "controller/DrawingSettingsFile.h"
 #include "mask/MaskedImageView.h"
+#include "platform/PixelMemory.h"
 #include "support/FileSizeLimit.h"
 #include "support/FixtureResources.h"
 #include "support/TestApplication.h"
@@ -265,12 +268,16 @@ TEST(Validation, MenuItemsFollowTheTable)
         std::optional<bool> checked;
         bool drawingOfThisPhoto = true; // false: the last photo's drawing stays while the new one is made
     } cases[] = {
-        {"didChangeBrightness:", 0, 1.4, false, false, true, {}},
+        // The steps go by what the drawing shows: 1.5 (a gain of 2.5) can
+        // still get lighter, 1.6 (2.6, the range's end) and 0.8 (5) cannot.
+        {"didChangeBrightness:", 0, 1.5, false, false, true, {}},
         {"didChangeBrightness:", 0, 1.5999999999999999, false, false, false, {}},
-        {"didChangeBrightness:", 0, 1.5, false, false, false, {}},
-        {"didChangeBrightness:", 1, -0.4, false, false, true, {}},
+        {"didChangeBrightness:", 0, 0.615, false, false, false, {}},
+        {"didChangeBrightness:", 0, 0.8, false, false, false, {}},
+        {"didChangeBrightness:", 1, 0.8, false, false, true, {}},
+        {"didChangeBrightness:", 1, -0.5, false, false, true, {}},
         {"didChangeBrightness:", 1, -0.6000000000000001, false, false, false, {}},
-        {"didChangeBrightness:", 5, -0.5, false, false, false, {}},
+        {"didChangeBrightness:", 5, -0.6, false, false, false, {}},
         {"didChangeFrame:", 2, 0, false, false, true, true}, // frame type 2 below
         {"didChangeFrame:", 1, 0, false, false, true, false},
         {"didChangeFrame:", 0, 0, false, false, true, false},
@@ -405,7 +412,8 @@ TEST(WindowZoom, TheFirstWindowFitsTheAvailableArea)
 TEST(Window, TextsForBrightnessZoomAndShortcuts)
 {
     const std::pair<double, const char*> brightness[] = {
-        {0.0, "0.0"}, {0.4, "+0.4"}, {1.5999999999999999, "+1.6"}, {-0.6000000000000001, "\u22120.6"}, {-0.04, "0.0"},
+        {0.0, "0.00"}, {0.147, "+0.15"}, {1.5999999999999999, "+1.60"}, {-0.6000000000000001, "\u22120.60"},
+        {-0.004, "0.00"},
     };
     for (const auto& [brightness, text] : brightness)
         EXPECT_EQ(brightnessText(brightness), QString::fromUtf8(text)) << brightness;
@@ -414,21 +422,24 @@ TEST(Window, TextsForBrightnessZoomAndShortcuts)
     EXPECT_EQ(withShortcut("Crop tool", QKeySequence("C")), "Crop tool (C)");
     EXPECT_EQ(withShortcut("Crop tool", QKeySequence()), "Crop tool");
 
-    // The size: its factor, and what the drawing measures on paper at 300 dpi.
+    // The size: its factor, and what the drawing measures on paper at the dpi its file states.
     EXPECT_EQ(sizeFactorText(10), QString::fromUtf8("1.0×"));
     EXPECT_EQ(sizeFactorText(25), QString::fromUtf8("2.5×"));
     struct Print {
         QSize pixels;
+        int dpi;
         bool inches;
         const char* text;
     } prints[] = {
-        {{1024, 683}, false, "8.7 × 5.8 cm at 300 dpi"},
-        {{3508, 2480}, false, "29.7 × 21.0 cm at 300 dpi"}, // A4
-        {{3300, 2550}, true, "11.0 × 8.5 in at 300 dpi"},   // Letter
+        {{1024, 683}, 300, false, "8.7 × 5.8 cm at 300 dpi"},
+        {{3508, 2480}, 300, false, "29.7 × 21.0 cm at 300 dpi"}, // A4
+        {{3300, 2550}, 300, true, "11.0 × 8.5 in at 300 dpi"},   // Letter
+        {{1024, 170}, 51, false, "51.0 × 8.5 cm at 51 dpi"},     // a 6028-px photo at 300 dpi
     };
     for (const Print& p : prints)
-        EXPECT_EQ(printSizeText(p.pixels, p.inches), QString::fromUtf8(p.text));
-    EXPECT_EQ(drawingSizeText({1024, 683}, false), QString::fromUtf8("1024 × 683 px\n8.7 × 5.8 cm at 300 dpi"));
+        EXPECT_EQ(printSizeText(p.pixels, p.dpi, p.inches), QString::fromUtf8(p.text));
+    EXPECT_EQ(drawingSizeText({1024, 683}, 300, false),
+              QString::fromUtf8("1024 × 683 px\n8.7 × 5.8 cm at 300 dpi\nPaper sizes: File ▸ Export for Print"));
 }
 
 // --------------------------------------------------------- settings and menus
@@ -547,12 +558,12 @@ TEST(Window, ToolsShortcutsAndHelp)
               QStringList({"a.png - by A, CC0.", "b.png - public domain."}));
 }
 
-TEST(Settings, BrightnessStepsAccumulateAndTheirItemsDisableAtTheBounds)
+TEST(Settings, BrightnessStepsGoEvenlyThroughWhatTheDrawingShowsAndDisableAtTheEnds)
 {
     App app;
     QAction* lighter = app.ui.actionLighter;
     QAction* darker = app.ui.actionDarker;
-    const double up[] = {0.2, 0.4, 0.6000000000000001, 0.8, 1.0, 1.2, 1.4, 1.5999999999999999};
+    const double up[] = {0.147, 0.273, 0.38, 0.471, 0.549, 0.615};
     for (double expected : up) {
         ASSERT_TRUE(lighter->isEnabled()) << "before " << expected;
         app.controller.didChangeBrightness(lighter);
@@ -563,7 +574,7 @@ TEST(Settings, BrightnessStepsAccumulateAndTheirItemsDisableAtTheBounds)
 
     app.controller.setBrightness(0.0);
     app.controller.validateActions();
-    for (double expected : {-0.2, -0.4, -0.6000000000000001}) {
+    for (double expected : {-0.142, -0.263, -0.368, -0.457, -0.534, -0.6}) {
         app.controller.didChangeBrightness(darker);
         EXPECT_EQ(app.controller.brightness(), expected);
     }
@@ -582,20 +593,18 @@ TEST(Settings, TheSliderAndTheMenuStepsShareOneBrightnessRange)
 {
     App app;
     QSlider* slider = app.ui.brightnessSlider;
-    const double top = slider->maximum() / 10.0;
-    const double bottom = slider->minimum() / 10.0;
+    const double top = brightnessAtSliderPosition(slider->maximum());
+    const double bottom = brightnessAtSliderPosition(slider->minimum());
     for (int start = slider->minimum(); start <= slider->maximum(); ++start) {
         SCOPED_TRACE(start);
         slider->setValue(start);
         for (int i = 0; i < 20; ++i)
             app.ui.actionLighter->trigger(); // as Ctrl+L does; a disabled item does nothing
-        EXPECT_LE(app.controller.brightness(), top + 1e-9);
-        EXPECT_GE(app.controller.brightness(), top - 0.1 - 1e-9) << "the steps reach the slider's end";
+        EXPECT_EQ(app.controller.brightness(), top) << "the steps reach the slider's end";
         slider->setValue(start);
         for (int i = 0; i < 20; ++i)
             app.ui.actionDarker->trigger();
-        EXPECT_GE(app.controller.brightness(), bottom - 1e-9);
-        EXPECT_LE(app.controller.brightness(), bottom + 0.1 + 1e-9);
+        EXPECT_EQ(app.controller.brightness(), bottom);
     }
 }
 
@@ -622,7 +631,7 @@ TEST(Settings, ControlsAndPropertiesMoveEachOther)
     EXPECT_TRUE(app.ui.colorCheck->isChecked());
     EXPECT_TRUE(app.ui.transparentCheck->isChecked());
     EXPECT_EQ(app.ui.sizeSlider->value(), 7);
-    EXPECT_EQ(app.ui.brightnessSlider->value(), 4);
+    EXPECT_EQ(app.ui.brightnessSlider->value(), 6) << "a gain of 1.67, nearest 1.60";
 
     // Control to property.
     app.ui.colorCheck->setChecked(false);
@@ -632,7 +641,7 @@ TEST(Settings, ControlsAndPropertiesMoveEachOther)
     EXPECT_FALSE(c.color());
     EXPECT_FALSE(c.transparent());
     EXPECT_EQ(c.sizeTenths(), 12);
-    EXPECT_DOUBLE_EQ(c.brightness(), -0.3);
+    EXPECT_DOUBLE_EQ(c.brightness(), -0.205);
 
     // A size without a source does nothing else; a size without pixels is refused.
     EXPECT_FALSE(c.session().scheduler().cacheRequest());
@@ -642,6 +651,24 @@ TEST(Settings, ControlsAndPropertiesMoveEachOther)
     EXPECT_EQ(c.sizeTenths(), 12);
     EXPECT_EQ(app.ui.sizeSlider->value(), 12);
     EXPECT_TRUE(c.lastMessage().contains("no pixels")) << c.lastMessage().toStdString();
+}
+
+// A size stepped down by one tenth makes a drawing only a little smaller,
+// yet the steps add up: each gives back what the larger drawing needed
+// (here the larger engine's block, kept for reuse), once it is shown.
+TEST(Settings, ASmallerDrawingGivesTheLargerOnesMemoryBack)
+{
+    OwnSettings own;
+    App app;
+    Controller& c = app.controller;
+    c.setSizeTenths(10);
+    ASSERT_TRUE(c.openImageData(solid(1000, 700)));
+    app.settle();
+    c.setSizeTenths(9);
+    app.settle();
+    ASSERT_EQ(app.viewer.sourceImage().width(), 900);
+    ASSERT_GT(recycledBufferBytes(), 0u) << "the size-10 engine's block is kept at first";
+    EXPECT_TRUE(processUntil([] { return recycledBufferBytes() == 0; }, 5000));
 }
 
 // A misspelt action in the window layout would leave its item dead.
@@ -678,7 +705,7 @@ TEST(Settings, OneControlChangeIsOneSettingsChangeAndOneJob)
 
     app.ui.brightnessSlider->setValue(3);
     EXPECT_EQ(changes, 1);
-    EXPECT_DOUBLE_EQ(seen.brightness, 0.3);
+    EXPECT_DOUBLE_EQ(seen.brightness, 0.212);
     app.settle();
     EXPECT_EQ(app.jobs(Kind::Render), renders + 1);
     EXPECT_EQ(app.jobs(Kind::Cache), rebuilds) << "brightness needs no rebuild";
@@ -994,7 +1021,7 @@ TEST(Scheduler, AFinishedJobIsShownWithoutWaitingForTheTimer)
         return app.jobs(Kind::Render) == 2 && !c.session().scheduler().locked()
                && !c.session().scheduler().renderSignal();
     }));
-    EXPECT_FLOAT_EQ(c.core().sketchPara().adj_brightness, 0.2f);
+    EXPECT_FLOAT_EQ(c.core().sketchPara().adj_brightness, 0.147f);
 }
 
 // The last drawing stays on screen while a render runs; the animation comes
@@ -1039,7 +1066,7 @@ TEST(Scheduler, ASliderDragRedrawsAsItGoesAndOnlyTheLatestValueWaits)
         double (*setting)(const Controller&); // what the render draws with, in slider positions
     } sliders[] = {
         {"brightness", &Ui::MainWindow::brightnessSlider,
-         [](const Controller& c) { return c.core().sketchPara().adj_brightness * 10.0; }},
+         [](const Controller& c) { return double(brightnessSliderPosition(c.core().sketchPara().adj_brightness)); }},
         {"outlines", &Ui::MainWindow::outlineSlider, [](const Controller& c) { return double(c.core().outline()); }},
     };
     for (const auto& s : sliders) {
@@ -1809,6 +1836,7 @@ TEST(Website, OpensTheProductPageOrSaysWhyNot)
     app.ui.actionWebsite->trigger();
     EXPECT_EQ(opened, QList<QUrl>{QUrl("https://strakel.example/")});
     EXPECT_TRUE(c.lastMessage().isEmpty());
+    EXPECT_TRUE(c.lastNotice().contains("https://strakel.example/")) << "the status bar says where it went";
 
     opens = false;
     c.openWebsite();
@@ -1817,6 +1845,57 @@ TEST(Website, OpensTheProductPageOrSaysWhyNot)
     c.openWebsite();
     EXPECT_EQ(opened.size(), 2) << "no address, nothing opened";
     EXPECT_FALSE(c.lastMessage().isEmpty());
+}
+
+// No browser on the machine: the desktop's opener starts and then fails, or
+// there is no opener at all. The window says so and names the address.
+TEST(Website, WithNoBrowserTheWindowNamesTheAddress)
+{
+    struct Variable {
+        const char* name;
+        bool set;
+        QByteArray value;
+    };
+    std::vector<Variable> saved;
+    for (const char* name : {"PATH", "BROWSER", "DEFAULT_BROWSER"})
+        saved.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+    QTemporaryDir bin;
+    qputenv("PATH", bin.path().toLocal8Bit());
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+
+    QFile opener(bin.filePath("xdg-open"));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\nexit 3\n"); // what it does when it finds no browser
+    opener.close();
+    ASSERT_TRUE(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    for (const bool helper : {true, false}) {
+        SCOPED_TRACE(helper ? "the opener fails after it started" : "no opener");
+        if (!helper) {
+            ASSERT_TRUE(opener.remove());
+        }
+        App app;
+        Controller& c = app.controller;
+        c.exports().setWebsite(QUrl("https://strakel.example/guide"));
+        app.ui.actionWebsite->trigger();
+        ASSERT_TRUE(strakel::test::processUntil([&] { return !c.lastMessage().isEmpty(); }, 10000));
+        EXPECT_TRUE(c.lastMessage().contains("https://strakel.example/guide")) << c.lastMessage().toStdString();
+        QMessageBox* box = nullptr;
+        ASSERT_TRUE(strakel::test::processUntil([&] {
+            for (QMessageBox* shown : app.window.findChildren<QMessageBox*>())
+                if (shown->isVisible() && shown->text().contains("https://strakel.example/guide"))
+                    box = shown;
+            return box != nullptr;
+        }));
+        EXPECT_TRUE(box->textInteractionFlags() & Qt::TextSelectableByMouse) << "the address can be copied";
+        box->close();
+    }
+    for (const Variable& variable : saved) {
+        if (variable.set)
+            qputenv(variable.name, variable.value);
+        else
+            qunsetenv(variable.name);
+    }
 }
 
 // ------------------------------------------------ remembered and desktop commands
@@ -1851,7 +1930,7 @@ TEST(Remembered, SettingsComeBackAfterTheDefaultsAndResetPutsThemBack)
     EXPECT_EQ(c.sizeTenths(), DrawingSettings::kDefaultSizeTenths);
     EXPECT_EQ(c.frameType(), 1);
     EXPECT_TRUE(c.transparent());
-    EXPECT_EQ(app.ui.brightnessSlider->value(), 4) << "the controls show them";
+    EXPECT_EQ(app.ui.brightnessSlider->value(), 6) << "the controls show them";
     EXPECT_TRUE(app.ui.transparentCheck->isChecked());
     EXPECT_EQ(c.outline(), 40);
     EXPECT_EQ(app.ui.outlineSlider->value(), 40);
@@ -1894,6 +1973,93 @@ TEST(Remembered, SettingsComeBackAfterTheDefaultsAndResetPutsThemBack)
     EXPECT_EQ(next.ui.outlineSlider->value(), 30);
 }
 
+namespace {
+
+// Triggers `action` and chooses `path` in the file dialog it opens.
+void chooseInDialog(App& app, QAction* action, const QString& path)
+{
+    action->trigger();
+    QFileDialog* dialog = nullptr;
+    for (QFileDialog* d : app.window.findChildren<QFileDialog*>())
+        dialog = d->isVisible() ? d : dialog;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    emit dialog->fileSelected(path);
+    dialog->reject();
+}
+
+} // namespace
+
+// The drawing the window saves is the one strakel-render draws from the
+// settings file the window saved with it, byte for byte: the photo's
+// hatching variants and the random frame shown go into the file. A ramp
+// through every tone level shows each level's variant.
+TEST(Remembered, StrakelRenderDrawsTheWindowsDrawingFromItsSettingsFile)
+{
+    OwnSettings own;
+    App app;
+    Controller& c = app.controller;
+    QTemporaryDir dir;
+    QImage ramp(256, 40, QImage::Format_RGB32);
+    for (int y = 0; y < ramp.height(); ++y)
+        for (int x = 0; x < ramp.width(); ++x)
+            ramp.setPixel(x, y, qRgb(x, (x + 3 * y) % 256, 255 - x));
+    const QString photo = dir.filePath("ramp.png");
+    ASSERT_TRUE(QImageWriter(photo).write(ramp));
+    ASSERT_TRUE(c.openImageURL(photo));
+    app.settle();
+
+    auto menuSteps = [](int up, int down) {
+        double brightness = 0;
+        for (int i = 0; i < up; ++i)
+            brightness = steppedBrightness(brightness, 0);
+        for (int i = 0; i < down; ++i)
+            brightness = steppedBrightness(brightness, 1);
+        return brightness;
+    };
+    struct Case {
+        int frameType;
+        double brightness;
+        bool color;
+        const char* line; // in the settings file
+    } cases[] = {
+        {1, 0, false, "frame = fixed\n"},
+        {2, menuSteps(3, 0), true, "brightness = 0.38\n"},
+        {2, 0.2 + 0.2 + 0.2 - 0.2 - 0.2 - 0.2, false, "brightness = 0\n"}, // 5.551115123125783e-17 in the window
+        {7, menuSteps(0, 2), false, "frame = corner fades\n"},
+    };
+    int n = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.line);
+        DrawingSettings settings = c.settings();
+        settings.frameType = k.frameType;
+        settings.brightness = k.brightness;
+        settings.color = k.color;
+        ASSERT_TRUE(c.applySettings(settings));
+        app.settle();
+        const QString file = dir.filePath(QStringLiteral("look%1.strakel-settings").arg(n));
+        const QString saved = dir.filePath(QStringLiteral("window%1.png").arg(n));
+        const QString drawn = dir.filePath(QStringLiteral("cli%1.png").arg(n++));
+        chooseInDialog(app, app.window.desktopCommands()->saveSettingsAction(), file);
+        ASSERT_TRUE(c.exports().saveDrawingAs(saved, ImageSaveOptions(ImageProperties(), "png")));
+
+        QFile text(file);
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+        const QByteArray lines = text.readAll();
+        EXPECT_TRUE(lines.contains(k.line)) << lines.toStdString();
+        EXPECT_TRUE(lines.contains("\nseed = ")) << lines.toStdString();
+        EXPECT_EQ(lines.contains("\nrandom frame = "), k.frameType == 2) << lines.toStdString();
+
+        QProcess cli;
+        cli.start(STRAKEL_RENDER, {"--settings", file, "-o", drawn, photo});
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+        const QImage window = QImage(saved).convertToFormat(QImage::Format_RGBA8888);
+        ASSERT_FALSE(window.isNull());
+        EXPECT_EQ(QImage(drawn).convertToFormat(QImage::Format_RGBA8888), window);
+    }
+}
+
 // File ▸ Save and Load Drawing Settings: the file holds the settings, loading
 // is one step of the history, and a file that cannot be used changes nothing.
 TEST(Remembered, DrawingSettingsFilesAreSavedAndLoadedAsOneStep)
@@ -1902,16 +2068,7 @@ TEST(Remembered, DrawingSettingsFilesAreSavedAndLoadedAsOneStep)
     App app;
     Controller& c = app.controller;
     QTemporaryDir dir;
-    auto chooseFile = [&](QAction* action, const QString& path) {
-        action->trigger();
-        QFileDialog* dialog = nullptr;
-        for (QFileDialog* d : app.window.findChildren<QFileDialog*>())
-            dialog = d->isVisible() ? d : dialog;
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
-        emit dialog->fileSelected(path);
-        dialog->reject();
-    };
+    auto chooseFile = [&](QAction* action, const QString& path) { chooseInDialog(app, action, path); };
     DrawingSettings tuned;
     tuned.outline = 40;
     tuned.frameType = 5;

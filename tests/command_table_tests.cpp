@@ -45,13 +45,13 @@ TEST(CommandTable, AnActionRunsTheCommandItNamesAndAMisspeltNameIsRefused)
     darker->trigger();
     colour->trigger();
     EXPECT_EQ(controller.frameType(), 0);
-    EXPECT_DOUBLE_EQ(controller.brightness(), -0.2);
+    EXPECT_DOUBLE_EQ(controller.brightness(), -0.142);
     EXPECT_TRUE(controller.color());
 
     QAction* misspelt = item("didChangeBrightnes:", 0, &owner);
     EXPECT_FALSE(connectCommand(controller, misspelt));
     misspelt->trigger();
-    EXPECT_DOUBLE_EQ(controller.brightness(), -0.2) << "nothing connected";
+    EXPECT_DOUBLE_EQ(controller.brightness(), -0.142) << "nothing connected";
 }
 
 TEST(CommandTable, AnActionLooksAsTheStateSays)

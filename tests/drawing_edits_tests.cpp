@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <opencv2/core.hpp>
@@ -116,6 +118,58 @@ TEST(DrawingEdits, FreeTurnFillsCornersWithPaper)
         for (int x = 0; x < cut.cols; ++x)
             alphaBelowOpaque += cut.at<cv::Vec4b>(y, x)[3] != 255;
     EXPECT_EQ(alphaBelowOpaque, 0);
+}
+
+// The frame lies on the sheet the drawing is on: upright for no turn or a
+// quarter turn, turned with a free turn (its width along the drawing side
+// nearer the output's x axis), and upright again for a cut made upright
+// across a turned drawing.
+TEST(DrawingEdits, TheFrameSheetTurnsWithAFreeTurn)
+{
+    const QSize size(300, 200);
+    DrawingEdits turned20;
+    turned20.rotation = 20;
+    DrawingEdits uprightCut = turned20;
+    uprightCut.crop = *cropToOutputRect(turned20, size, QRectF(100, 80, 140, 90)); // inside the turned drawing
+    struct Case {
+        const char* what;
+        double rotation;
+        QPolygonF crop;
+        bool upright;
+        double sheetWidth; // the length the mask's width is laid along
+    } cases[] = {
+        {"no turn", 0, {}, true, 300},
+        {"a quarter turn", 90, {}, true, 200},
+        {"a cut alone", 0, unitRect(0.1, 0.2, 0.6, 0.9), true, 150},
+        {"a free turn", 20, {}, false, 300},
+        {"past a quarter turn", 110, {}, false, 200},
+        {"a turn back", 330, {}, false, 300},
+        {"nearer the next quarter", 60, {}, false, 200},
+        {"a cut turned after it was made", 20, unitRect(0.1, 0.2, 0.6, 0.9), false, 150},
+        {"a cut made upright across the turn", 20, uprightCut.crop, true, 140},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawingEdits edits;
+        edits.rotation = c.rotation;
+        edits.crop = c.crop;
+        const FrameSheet sheet = frameSheet(edits, size);
+        const EditGeometry geometry = editGeometry(edits, size);
+        EXPECT_EQ(sheet.upright, c.upright);
+        const QTransform& t = sheet.unitToOutput;
+        EXPECT_NEAR(QLineF(t.map(QPointF(0, 0)), t.map(QPointF(1, 0))).length(), c.sheetWidth, 0.5);
+        const QPolygonF corners = t.map(unitRect(0, 0, 1, 1));
+        if (c.upright) {
+            // The whole output, as the frame was always stretched.
+            EXPECT_EQ(corners.boundingRect(), QRectF(QPointF(0, 0), QSizeF(geometry.outputSize)));
+            continue;
+        }
+        // A turned sheet is the kept outline itself: each corner one of its corners.
+        for (const QPointF& corner : corners.mid(0, 4))
+            EXPECT_TRUE(std::any_of(geometry.kept.begin(), geometry.kept.end(),
+                                    [&](const QPointF& p) { return QLineF(p, corner).length() < 1e-6; }))
+                << corner.x() << ", " << corner.y();
+    }
 }
 
 TEST(DrawingEdits, CropsFollowTheTurnAndTheSize)

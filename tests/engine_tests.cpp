@@ -768,6 +768,32 @@ TEST(Frames, BlendMatchesTheFormulaOnRandomRasters)
     }
 }
 
+// A mask laid by a map: a plain scale is the linear stretch, bands drawn
+// apart add up to the whole (as a print draws them), and where the map
+// leaves the mask it is paper.
+TEST(Frames, APlacedMaskIsTheStretchInBandsWithPaperOutside)
+{
+    const cv::Mat mask = randomImage(30, 40, CV_8UC1, 33);
+    cv::Mat stretched;
+    cv::resize(mask, stretched, cv::Size(80, 60), 0, 0, cv::INTER_LINEAR);
+    cv::Mat whole(60, 80, CV_8UC1);
+    placeFrameMask(mask, cv::Matx23d(80, 0, 0, 0, 60, 0), 0, whole);
+    EXPECT_LE(cv::norm(whole(cv::Rect(1, 1, 78, 58)), stretched(cv::Rect(1, 1, 78, 58)), cv::NORM_INF), 1.0);
+
+    cv::Mat top(25, 80, CV_8UC1), bottom(35, 80, CV_8UC1), bands;
+    placeFrameMask(mask, cv::Matx23d(80, 0, 0, 0, 60, 0), 0, top);
+    placeFrameMask(mask, cv::Matx23d(80, 0, 0, 0, 60, 0), 25, bottom);
+    cv::vconcat(top, bottom, bands);
+    EXPECT_EQ(cv::norm(bands, whole, cv::NORM_INF), 0.0);
+
+    // Half the size, moved in by 10 pixels: paper all round it.
+    cv::Mat inset(60, 80, CV_8UC1);
+    placeFrameMask(mask, cv::Matx23d(40, 0, 10, 0, 30, 10), 0, inset);
+    EXPECT_EQ(inset.at<uint8_t>(5, 5), 255);
+    EXPECT_EQ(inset.at<uint8_t>(50, 70), 255);
+    EXPECT_EQ(inset.at<uint8_t>(25, 30), mask.at<uint8_t>(15, 20));
+}
+
 TEST(Alpha, WhiteToTransparentCases)
 {
     struct Case {

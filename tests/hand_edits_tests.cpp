@@ -342,6 +342,68 @@ TEST(UnsavedWork, AskedOnlyWhenThereIsWorkAndEveryAnswerDoesWhatItSays)
     EXPECT_EQ(w.controller.core().representedFilename(), "Untitled");
 }
 
+// Only what a save would keep asks: the mask is shown, never saved. Open
+// asks before its dialog, never over it, and not again once a file is chosen.
+TEST(UnsavedWork, MaskStrokesAloneAskNothingAndOpenAsksBeforeItsDialog)
+{
+    Window w;
+    QTemporaryDir dir;
+    const QString next = dir.filePath("next.png");
+    ASSERT_TRUE(rampPhoto(60, 40).save(next));
+    ASSERT_TRUE(w.open(rampPhoto(200, 150)));
+    w.viewer.setCurrentToolMode(Tool::MaskBrush);
+    w.drag({QPointF(40, 40), QPointF(80, 40), QPointF(120, 40)});
+    ASSERT_EQ(w.undoText(), "Undo Mask Stroke");
+    EXPECT_FALSE(w.controller.unsavedWork().hasUnsavedWork()) << "a mask stroke alone";
+    w.ui.actionClearMask->trigger();
+    EXPECT_FALSE(w.controller.unsavedWork().hasUnsavedWork()) << "Clear Mask alone";
+
+    // A pen stroke among mask strokes is work; undoing it leaves none.
+    w.viewer.setCurrentToolMode(Tool::Annotate);
+    w.drag({QPointF(50, 75), QPointF(100, 75)});
+    ASSERT_TRUE(w.settle());
+    EXPECT_TRUE(w.controller.unsavedWork().hasUnsavedWork());
+    w.viewer.setCurrentToolMode(Tool::MaskBrush);
+    w.drag({QPointF(40, 100), QPointF(80, 100)});
+    EXPECT_TRUE(w.controller.unsavedWork().hasUnsavedWork());
+    w.history().undo(); // the mask stroke
+    w.history().undo(); // the pen stroke
+    ASSERT_TRUE(w.settle());
+    EXPECT_FALSE(w.controller.unsavedWork().hasUnsavedWork());
+    w.history().redo();
+    ASSERT_TRUE(w.settle());
+    ASSERT_TRUE(w.controller.unsavedWork().hasUnsavedWork());
+
+    // File > Open with work to lose: the question first, with no file dialog up.
+    auto fileDialog = [&]() -> QFileDialog* {
+        for (QFileDialog* dialog : w.window.findChildren<QFileDialog*>())
+            if (dialog->isVisible())
+                return dialog;
+        return nullptr;
+    };
+    bool dialogWasUp = false;
+    w.controller.unsavedWork().setPrompt([&](QWidget*, const QString& photo) {
+        w.asked << photo;
+        dialogWasUp = dialogWasUp || fileDialog() != nullptr;
+        return w.answer;
+    });
+    w.answer = UnsavedWork::Choice::Cancel;
+    w.controller.openImage();
+    EXPECT_EQ(w.asked.size(), 1);
+    EXPECT_EQ(fileDialog(), nullptr) << "Cancel: no dialog";
+
+    w.answer = UnsavedWork::Choice::Discard;
+    w.controller.openImage();
+    EXPECT_EQ(w.asked.size(), 2);
+    QFileDialog* dialog = fileDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(next);
+    static_cast<QDialog*>(dialog)->accept();
+    EXPECT_EQ(w.asked.size(), 2) << "not asked again once the file is chosen";
+    EXPECT_FALSE(dialogWasUp);
+    EXPECT_EQ(w.controller.core().representedFilename(), next);
+}
+
 // The random frame changes at every change; Keep This Frame names the one
 // shown, and the drawing stays exactly as it is.
 TEST(HandEdits, KeepThisFrameKeepsTheRandomFrameShown)

@@ -1,9 +1,13 @@
 // Decoding, metadata and writing of image files.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <random>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -691,4 +695,34 @@ TEST(PixelMemory, FreedBlocksAreReusedForSimilarSizesOnly)
     EXPECT_EQ(recycledBufferBytes(), std::size_t(8) << 20);
     releaseRecycledBuffers();
     EXPECT_EQ(recycledBufferBytes(), 0u);
+}
+
+// A size stepped down reuses the larger block: what it does not use is not
+// kept resident.
+TEST(PixelMemory, AReusedLargerBlockGivesBackThePagesPastTheBuffer)
+{
+    releaseRecycledBuffers();
+    const std::size_t mib = std::size_t(1) << 20;
+    auto residentPages = [](const uchar* from, std::size_t bytes) {
+        const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        std::vector<unsigned char> pages((bytes + page - 1) / page);
+        if (mincore(const_cast<uchar*>(from), bytes, pages.data()) != 0)
+            return std::size_t(-1);
+        return static_cast<std::size_t>(
+            std::count_if(pages.begin(), pages.end(), [](unsigned char p) { return p & 1; }));
+    };
+    cv::Mat large = allocateLarge(2000, 2000, CV_8UC2); // 8 MB in an 8 MiB block
+    large.setTo(cv::Scalar(7, 7));
+    const uchar* block = large.data;
+    large.release();
+    cv::Mat smaller = allocateLarge(1200, 2000, CV_8UC2); // 4.8 MB: the same block, 6 MiB of it used
+    ASSERT_EQ(smaller.data, block);
+    EXPECT_EQ(residentPages(block + 6 * mib, 2 * mib), 0u);
+    smaller.setTo(cv::Scalar(1, 2)); // the part used is whole
+    EXPECT_EQ(smaller.at<cv::Vec2b>(1199, 1999), cv::Vec2b(1, 2));
+    smaller.release();
+    cv::Mat again = allocateLarge(2000, 2000, CV_8UC2); // grown again: the pages come back zeroed
+    ASSERT_EQ(again.data, block);
+    EXPECT_EQ(again.at<cv::Vec2b>(1999, 1999), cv::Vec2b(0, 0));
+    releaseRecycledBuffers();
 }

@@ -20,11 +20,15 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTransform>
 
+#include <opencv2/imgproc.hpp>
+
 #include "controller/Controller.h"
 #include "controller/ControllerWindow.h"
+#include "controller/DrawingSettings.h"
 #include "controller/PrintCommands.h"
 #include "platform/ImageDecoder.h"
 #include "support/TestApplication.h"
@@ -296,6 +300,54 @@ TEST(PhotoForPrint, DecodesAgainOnlyAsFarAsTheKeptPartNeeds)
     EXPECT_EQ(photoForPrint(photo, {800, 600}, {}).size(), QSize(200, 150));
 }
 
+namespace {
+
+// File ▸ Print… with `use` run once on the preview, when it is shown and
+// done drawing (the progress dialog is modal meanwhile); false if it never was.
+bool withPrintPreview(Controller& controller, const std::function<void(QPrintPreviewDialog&)>& use)
+{
+    bool used = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!preview || used)
+            return;
+        used = true;
+        use(*preview);
+        preview->reject();
+    });
+    poll.start();
+    controller.printDrawing();
+    return used;
+}
+
+// Prints what the preview shows to `file`: A5, 10 mm margins, 72 dpi.
+void printToPdf(QPrintPreviewDialog& preview, const QString& file)
+{
+    QPrinter* printer = preview.printer();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(file);
+    printer->setPageSize(QPageSize(QPageSize::A5));
+    printer->setResolution(72);
+    preview.findChild<QPrintPreviewWidget*>()->print();
+}
+
+// Whether the PDF holds an image as wide as the 300 x 200 drawing at
+// `percent` of the A5 page turned for it ((210 - 20) mm is 539 pixels at 72 dpi).
+testing::AssertionResult holdsDrawingAt(const QString& file, int percent)
+{
+    QFile pdf(file);
+    if (!pdf.open(QIODevice::ReadOnly))
+        return testing::AssertionFailure() << "no " << file.toStdString();
+    const int width = placeOnPage({300, 200}, QSizeF(539, 363), 72, percent).pixels.width();
+    if (!pdf.readAll().contains(QByteArray("/Width ") + QByteArray::number(width)))
+        return testing::AssertionFailure() << "no image " << width << " wide";
+    return testing::AssertionSuccess();
+}
+
+} // namespace
+
 // File ▸ Print…: the preview shows the drawing made for the page, and
 // printing (here to a PDF file) draws it again for the printer's resolution.
 TEST(PrintCommand, PreviewThenPrintAtThePrintersResolution)
@@ -306,34 +358,106 @@ TEST(PrintCommand, PreviewThenPrintAtThePrintersResolution)
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("printed.pdf"));
-    bool printed = false;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-        if (!preview || printed)
-            return; // not shown yet, or still drawing for the preview (the progress dialog is modal)
-        printed = true;
-        EXPECT_NE(preview->findChild<QSpinBox*>(QStringLiteral("printScale")), nullptr);
-        QPrinter* printer = preview->printer();
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(file);
-        printer->setPageSize(QPageSize(QPageSize::A5));
-        printer->setResolution(72);
-        preview->findChild<QPrintPreviewWidget*>()->print();
-        preview->reject();
-    });
-    poll.start();
-    controller.printDrawing();
-    poll.stop();
-    ASSERT_TRUE(printed);
+    ASSERT_TRUE(withPrintPreview(controller, [&](QPrintPreviewDialog& preview) { printToPdf(preview, file); }));
     EXPECT_TRUE(controller.lastMessage().isEmpty()) << controller.lastMessage().toStdString();
+    EXPECT_TRUE(holdsDrawingAt(file, 100));
+}
 
-    QFile pdf(file);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    const QByteArray bytes = pdf.readAll();
-    // A5 turned for the landscape photo, 10 mm margins, at 72 dpi: (210 - 20) mm is 539 pixels across.
-    const PagePlacement expected = placeOnPage({300, 200}, QSizeF(539, 363), 72);
-    EXPECT_TRUE(bytes.contains(QByteArray("/Width ") + QByteArray::number(expected.pixels.width())))
-        << expected.pixels.width();
+// The size on the page shows at the preview's own size, and only a finished
+// number is drawn: typing "100" draws nothing for the "10" on the way (whose
+// drawing held the last key), and the print takes the number typed.
+TEST(PrintCommand, TheSizeBoxShowsAndOnlyTheNumberTypedIsDrawn)
+{
+    OpenWindow open;
+    Controller& controller = open.controller;
+    ASSERT_TRUE(open.opened && processUntil([&] { return controller.drawingMatchesPhoto(); }));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("printed.pdf"));
+    ASSERT_TRUE(withPrintPreview(controller, [&](QPrintPreviewDialog& preview) {
+        auto* box = preview.findChild<QSpinBox*>(QStringLiteral("printScale"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isVisible()) << "at the dialog's first size";
+        EXPECT_TRUE(preview.rect().contains(QRect(box->mapTo(&preview, QPoint(0, 0)), box->size())));
+
+        int drawn = 0;
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&drawn] { ++drawn; });
+        box->setValue(50);
+        ASSERT_EQ(drawn, 1);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("100"));
+        EXPECT_EQ(drawn, 1) << "nothing drawn while typing";
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->value(), 100);
+        EXPECT_EQ(drawn, 2) << "drawn once, for the number typed";
+        printToPdf(preview, file);
+    }));
+    EXPECT_TRUE(holdsDrawingAt(file, 100));
+}
+
+namespace {
+
+// The share of pixels whose tone, blurred past the hatching's grain,
+// differs by more than a sixth of the range: where two drawings differ in
+// what they show rather than in their strokes.
+double differingShare(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 1.0;
+    auto tone = [](const QImage& image) {
+        const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+        cv::Mat blurred;
+        cv::GaussianBlur(cv::Mat(grey.height(), grey.width(), CV_8UC1, const_cast<uchar*>(grey.constBits()),
+                                 static_cast<size_t>(grey.bytesPerLine())),
+                         blurred, cv::Size(), 4.0);
+        return blurred;
+    };
+    cv::Mat difference;
+    cv::absdiff(tone(a), tone(b), difference);
+    return static_cast<double>(cv::countNonZero(difference > 42)) / (difference.rows * difference.cols);
+}
+
+// A drawing framed upright, then turned as `edits` turn it.
+QImage turnedAfterFraming(const QImage& upright, const DrawingEdits& edits)
+{
+    const QImage pixels = upright.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    const cv::Mat shaped =
+        shapeDrawing(cv::Mat(pixels.height(), pixels.width(), CV_8UC4, const_cast<uchar*>(pixels.constBits()),
+                             static_cast<size_t>(pixels.bytesPerLine())),
+                     edits);
+    return QImage(shaped.data, shaped.cols, shaped.rows, static_cast<qsizetype>(shaped.step),
+                  QImage::Format_RGBA8888_Premultiplied)
+        .copy();
+}
+
+} // namespace
+
+// A free turn turns the paper frame with the drawing, on screen and in
+// print: what shows is the drawing framed upright and then turned (to the
+// sampling's tolerance), with paper in the corners, not a frame laid on the
+// turned drawing's bounding box with the photo's straight edges inside it.
+TEST(FreeTurn, TheFrameTurnsWithTheDrawingOnScreenAndInPrint)
+{
+    OpenWindow open;
+    Controller& controller = open.controller;
+    ASSERT_TRUE(open.opened);
+    controller.setFrameType(kFirstPaperFrameType + 1);
+    ASSERT_TRUE(processUntil([&] { return controller.drawingMatchesPhoto(); }));
+    const QImage upright = controller.core().resultImage().copy();
+    QImage uprightPrint;
+    ASSERT_TRUE(drawPrint(printRequestFor(controller.core(), upright.size(), 100), uprightPrint));
+
+    DrawingEdits turned;
+    turned.rotation = 20;
+    controller.session().applyEdits(turned, QStringLiteral("Turn"));
+    ASSERT_TRUE(processUntil([&] { return controller.drawingMatchesPhoto(); }));
+    const QImage shown = controller.core().resultImage();
+    QImage print;
+    ASSERT_TRUE(drawPrint(printRequestFor(controller.core(), shown.size(), 100), print));
+
+    EXPECT_EQ(shown.pixel(0, 0), qRgba(255, 255, 255, 255));
+    EXPECT_EQ(print.pixel(0, 0), qRgba(255, 255, 255, 255));
+    EXPECT_LT(differingShare(shown, turnedAfterFraming(upright, turned)), 0.01);
+    EXPECT_LT(differingShare(print, turnedAfterFraming(uprightPrint, turned)), 0.01);
 }

@@ -171,6 +171,54 @@ TEST_F(RenderCommand, TheSameSeedGivesTheSameDrawingsAtAnyParallelism)
     EXPECT_GT(differing, 0) << "the seed changes nothing";
 }
 
+// Every seed draws its own drawing, 0 too (the C library seeds 0 as 1), and
+// without a seed every run draws a new one: a ramp through all eight tone
+// levels shows each level's variant, and the random frame its choice.
+TEST_F(RenderCommand, EverySeedDrawsItsOwnAndNoSeedANewDrawingEachRun)
+{
+    QImage ramp(256, 32, QImage::Format_RGB32);
+    for (int y = 0; y < ramp.height(); ++y)
+        for (int x = 0; x < ramp.width(); ++x)
+            ramp.setPixel(x, y, qRgb(x, x, x));
+    const QString input = dir.filePath("ramp.png");
+    ASSERT_TRUE(QImageWriter(input).write(ramp));
+    auto draw = [&](const QStringList& seed, const QString& output) {
+        const Outcome r = run(seed + QStringList{input, "-o", output});
+        EXPECT_EQ(r.status, 0) << text(r);
+        return bytes(dir.filePath(output));
+    };
+    const QByteArray zero = draw({"--seed", "0"}, "zero.png");
+    ASSERT_FALSE(zero.isEmpty());
+    EXPECT_EQ(draw({"--seed", "0"}, "zero-again.png"), zero);
+    const QByteArray one = draw({"--seed", "1"}, "one.png");
+    EXPECT_NE(zero, one);
+    const QByteArray unseeded = draw({}, "none.png");
+    EXPECT_NE(unseeded, draw({}, "none-again.png"));
+    EXPECT_NE(unseeded, one) << "the generator's first state";
+}
+
+// A settings file the window saved draws the window's drawing: its seed and
+// random frame. --seed draws its own variants and frame, --frame its own frame.
+TEST_F(RenderCommand, ASettingsFilesSeedAndRandomFrameGiveWayToTheOptions)
+{
+    const QString input = photo("in.png", {300, 200});
+    const QString file = dir.filePath("window.strakel-settings");
+    ASSERT_TRUE(writeDrawingSettingsFile(file, DrawingSettings{}, {77, 4}).ok());
+    auto draw = [&](const QStringList& options, const QString& output) {
+        const Outcome r = run(options + QStringList{input, "-o", output});
+        EXPECT_EQ(r.status, 0) << text(r);
+        return bytes(dir.filePath(output));
+    };
+    const QByteArray window = draw({"--settings", file}, "window.png");
+    ASSERT_FALSE(window.isEmpty());
+    EXPECT_EQ(window, draw({"--seed", "77", "--frame", "torn edge"}, "named.png"));
+    const QByteArray seeded = draw({"--settings", file, "--seed", "77"}, "seeded.png");
+    EXPECT_EQ(seeded, draw({"--seed", "77"}, "seed.png"));
+    EXPECT_NE(seeded, window) << "seed 77 draws another frame than the file's";
+    EXPECT_EQ(draw({"--settings", file, "--frame", "fixed"}, "fixed.png"),
+              draw({"--seed", "77", "--frame", "fixed"}, "seed-fixed.png"));
+}
+
 // One clear line per failed input; the others are still drawn.
 TEST_F(RenderCommand, FailedInputsAreNamedAndTheRestIsDrawn)
 {

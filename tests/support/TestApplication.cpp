@@ -16,4 +16,17 @@ std::unique_ptr<QApplication> makeTestApplication(const char* name)
     return std::make_unique<QApplication>(argc, argv);
 }
 
+QTemporaryDir& ownHome()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+std::unique_ptr<QApplication> makeTestApplicationWithOwnHome(const char* name)
+{
+    qputenv("HOME", ownHome().path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (ownHome().path() + "/config").toLocal8Bit());
+    return makeTestApplication(name);
+}
+
 } // namespace strakel::test

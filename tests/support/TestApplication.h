@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 namespace strakel::test {
 
@@ -13,6 +14,11 @@ namespace strakel::test {
 // unless the environment names another. Its argument vector lives as long as
 // the process, as Qt requires. Call once per process.
 std::unique_ptr<QApplication> makeTestApplication(const char* name);
+// The same, first giving the process a home and configuration folder of its
+// own (HOME, XDG_CONFIG_HOME under ownHome()): nothing reads or writes the
+// user's settings.
+std::unique_ptr<QApplication> makeTestApplicationWithOwnHome(const char* name);
+QTemporaryDir& ownHome();
 
 // Runs the event loop until something shows; the limit only keeps a broken build from hanging.
 template <typename Predicate>
