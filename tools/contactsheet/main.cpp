@@ -18,6 +18,7 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "Source/ColourTone.h"
 #include "Source/HatchingTone.h"
 #include "Source/Outline.h"
 #include "Source/Strakel.h"
@@ -158,12 +159,25 @@ strakel::PencilEnginePtr makeEngine(const cv::Mat& source)
     return engine;
 }
 
-// What the hatching reads, as in the application: the photo's hatching tone.
+// What the hatching reads, as in the application: the photo's drawing
+// tone with its colours kept apart, split between levels.
 cv::Mat hatchingToneOf(const cv::Mat& source)
 {
-    cv::Mat out(source.size(), source.type());
-    strakel::hatchingTone(source, out);
+    cv::Mat out(source.size(), source.type()), offset(source.size(), CV_16SC1);
+    strakel::drawingTone(source, out);
+    strakel::colourToneOffset(source, offset);
+    strakel::addToneOffset(out, offset);
+    strakel::splitTone(out, out, 0.0f);
     return out;
+}
+
+// The outline layer as the application makes it.
+cv::Mat outlineOf(const cv::Mat& rgb)
+{
+    cv::Mat outline(rgb.size(), CV_8UC1);
+    strakel::computeOutline(rgb, outline);
+    strakel::calmCrowdedOutline(outline);
+    return outline;
 }
 
 // The application's render path for one photo (outlines at the default amount).
@@ -177,9 +191,8 @@ bool sampleSheet(const fs::path& photoPath, const fs::path& out)
     const strakel::PencilEnginePtr engine = makeEngine(source);
     if (!engine)
         return false;
-    cv::Mat grey(source.size(), CV_8UC4), colour(source.size(), CV_8UC4), outline(source.size(), CV_8UC1);
-    strakel::computeOutline(rgb, outline);
-    strakel::tovraStrakel(engine.get(), hatchingToneOf(source), grey, outline, strakel::kDefaultOutlineAmount);
+    cv::Mat grey(source.size(), CV_8UC4), colour(source.size(), CV_8UC4);
+    strakel::tovraStrakel(engine.get(), hatchingToneOf(source), grey, outlineOf(rgb), strakel::kDefaultOutlineAmount);
     strakel::colorStrakel(rgb, grey, colour);
 
     auto framed = [&](const cv::Mat& drawing, int type) {
@@ -216,9 +229,8 @@ bool compareSheet(const std::vector<fs::path>& photos, const fs::path& before, c
         const strakel::PencilEnginePtr engine = makeEngine(source);
         if (!engine)
             return false;
-        cv::Mat ours(source.size(), CV_8UC4), outline(source.size(), CV_8UC1);
-        strakel::computeOutline(rgb, outline);
-        strakel::tovraStrakel(engine.get(), hatchingToneOf(source), ours, outline, strakel::kDefaultOutlineAmount);
+        cv::Mat ours(source.size(), CV_8UC4);
+        strakel::tovraStrakel(engine.get(), hatchingToneOf(source), ours, outlineOf(rgb), strakel::kDefaultOutlineAmount);
 
         std::string error;
         cv::Mat theirs = gmic ? strakel::quality::gmicPencil(photo, error) : cv::Mat();
