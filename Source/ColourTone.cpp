@@ -275,6 +275,24 @@ void colourToneOffset(const cv::Mat& photo, cv::Mat& offset)
     cv::resize(layer, offset, offset.size(), 0, 0, cv::INTER_LINEAR);
 }
 
+void colourToneOffsetUnreduced(const cv::Mat& photo, cv::Mat& offset)
+{
+    COLOUR_ASSERT(!photo.empty() && (photo.type() == CV_8UC3 || photo.type() == CV_8UC4));
+    COLOUR_ASSERT(offset.type() == CV_16SC1 && !offset.empty());
+    cv::Mat rgb;
+    if (photo.channels() == 4)
+        cv::cvtColor(photo, rgb, cv::COLOR_RGBA2RGB);
+    else
+        rgb = photo;
+    if (rgb.size() != offset.size()) {
+        cv::Mat resized;
+        cv::resize(rgb, resized, offset.size(), 0, 0,
+                   offset.cols < rgb.cols ? cv::INTER_AREA : cv::INTER_LINEAR);
+        rgb = resized;
+    }
+    offsetAtTunedSize(rgb, offset);
+}
+
 void addToneOffset(cv::Mat& tone, const cv::Mat& offset)
 {
     COLOUR_ASSERT(!tone.empty() && (tone.type() == CV_8UC3 || tone.type() == CV_8UC4));

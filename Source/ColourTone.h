@@ -38,6 +38,14 @@ constexpr int kMaxColourOffset = 48;
 // Depends only on the photo's pixels.
 void colourToneOffset(const cv::Mat& photo, cv::Mat& offset);
 
+// The same offset made at the offset's own size, without the reduction to
+// the tuned size: the photo is resized to it and the offset made there. For
+// a picture whose pixels are, in scale, those of a drawing of the tuned
+// size (a print's texture pixels), so that a contour keeps the hatching's
+// width instead of being stretched. The same arguments; the cost follows
+// the offset's pixels.
+void colourToneOffsetUnreduced(const cv::Mat& photo, cv::Mat& offset);
+
 // tone: CV_8UC3 or CV_8UC4 drawing tone (drawingTone), changed in place in
 // channels 0..2 (clamped to 0..255); offset: CV_16SC1 of the tone's size.
 void addToneOffset(cv::Mat& tone, const cv::Mat& offset);

@@ -90,6 +90,16 @@ int texturePeriod(int dpi)
     return static_cast<int>(std::lround(kTextureSide * dpi / kTexelsPerInch));
 }
 
+cv::Size printLayerSize(cv::Size output, int dpi)
+{
+    PRINT_ASSERT(dpi >= 72 && dpi <= 1200 && output.width > 0 && output.height > 0);
+    const double texels = kTexelsPerInch / dpi;
+    const double cap = static_cast<double>(kMaxPrintLayerSide) / std::max(output.width, output.height);
+    const double scale = std::min(texels, cap);
+    return {std::max(1, static_cast<int>(std::lround(output.width * scale))),
+            std::max(1, static_cast<int>(std::lround(output.height * scale)))};
+}
+
 PrintChoices choosePrintTextures(int frameMask)
 {
     PRINT_ASSERT(frameMask >= kRandomPrintFrame && frameMask <= 8);
@@ -145,15 +155,10 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vecto
             ++k;
         toneLevel[i] = static_cast<uint8_t>(kLevels - 1 - k);
     }
-    // The colours' tone offset is smooth away from colour boundaries: made
-    // once at its tuned size and stretched over each band, like the outline.
-    cv::Mat colourOffset;
-    {
-        const double f = std::min(1.0, 1024.0 / std::max(source.cols, source.rows));
-        colourOffset.create(std::max(1, static_cast<int>(std::lround(source.rows * f))),
-                            std::max(1, static_cast<int>(std::lround(source.cols * f))), CV_16SC1);
-        colourToneOffset(source, colourOffset);
-    }
+    // The colours' tone offset: made once, a pixel per texture pixel, and
+    // stretched over each band, like the outline layer.
+    cv::Mat colourOffset(printLayerSize(size, para.dpi), CV_16SC1);
+    colourToneOffsetUnreduced(source, colourOffset);
     const bool outlined = !outline.empty() && para.outline > 0;
     const std::array<uint16_t, 256> factor = outlineFactors(outlined ? para.outline : 0);
     const std::vector<int> columns = tileMap(size.width, period, side);

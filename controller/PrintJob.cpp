@@ -40,23 +40,13 @@ int frameMaskOf(const PrintRequest& request)
     return frameType == 1 ? 8 : frameType == 2 ? kRandomPrintFrame : kNoPrintFrame;
 }
 
-// The outline layer's size for a print of `pixels` at `dpi`: one layer pixel
-// per texture pixel on paper, so that a contour is as wide as the hatching's
-// strokes (as on the screen, where both are the drawing's pixels) instead of
-// a screen drawing's contour stretched over the sheet, which turned soft
-// shading into blotches; at most kPrintOutlineSide on the long side.
-QSize outlineLayerSize(QSize pixels, int dpi)
-{
-    const double texels = kTexelsPerInch / dpi;
-    const double cap = static_cast<double>(kPrintOutlineSide) / std::max(pixels.width(), pixels.height());
-    const double scale = std::min(texels, cap);
-    return {std::max(1, static_cast<int>(std::lround(pixels.width() * scale))),
-            std::max(1, static_cast<int>(std::lround(pixels.height() * scale)))};
-}
+QSize toQSize(cv::Size size) { return {size.width, size.height}; }
 
-// The outline layer of the edited photo at `size`. Where a turn or a cut
-// left paper, the edge between photo and paper is no contour of the photo:
-// the layer has no stroke there.
+// The outline layer of the edited photo at `size` (printLayerSize: its
+// strokes as wide as the hatching's on paper, not a screen drawing's layer
+// stretched over the sheet, which turned soft shading into blotches). Where
+// a turn or a cut left paper, the edge between photo and paper is no
+// contour of the photo: the layer has no stroke there.
 cv::Mat outlineLayer(const cv::Mat& shaped, const EditGeometry& geometry, QSize shapedSize, QSize size)
 {
     cv::Mat small = shaped;
@@ -102,7 +92,9 @@ Status drawPrint(const PrintRequest& request, QImage& result, const std::atomic<
         const EditGeometry geometry = editGeometry(request.edits, photo.size());
         const cv::Mat outline = request.settings.outline > 0
                                     ? outlineLayer(shaped, geometry, shapedSize,
-                                                   outlineLayerSize(request.pixels, request.dpi))
+                                                   toQSize(printLayerSize(cv::Size(request.pixels.width(),
+                                                                                   request.pixels.height()),
+                                                                          request.dpi)))
                                     : cv::Mat();
         if (cancelled())
             return stopped;

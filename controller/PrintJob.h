@@ -30,11 +30,6 @@ struct PrintRequest {
     std::optional<int> randomFrame;
 };
 
-// The outline layer is computed with one pixel per texture pixel on paper
-// (an A3 sheet's 2480 x 1754), so that its contours keep the strokes' width,
-// at most this many pixels on its long side, and stretched over the print.
-inline constexpr int kPrintOutlineSide = 2560;
-
 // Draws the print into `result` (RGBA8888 premultiplied, request.pixels).
 // `progress` is called with a share 0..1 on the calling thread; `cancel`,
 // when set, stops at the next band with a failure saying it was cancelled.
