@@ -245,27 +245,35 @@ double apparentLightnessExcess(int red, int green, int blue)
     return t.lightness[p[0]] * t.excess[static_cast<size_t>(p[1] * 256 + p[2])];
 }
 
-void colourToneOffset(const cv::Mat& photo, cv::Mat& offset)
+namespace {
+
+// The photo as R,G,B at `size` (area when reducing, linear when enlarging),
+// after the preconditions of both offsets.
+cv::Mat rgbAt(const cv::Mat& photo, const cv::Mat& offset, cv::Size size)
 {
     COLOUR_ASSERT(!photo.empty() && (photo.type() == CV_8UC3 || photo.type() == CV_8UC4));
     COLOUR_ASSERT(offset.type() == CV_16SC1 && !offset.empty());
-
-    cv::Mat rgb;
+    cv::Mat rgb = photo;
     if (photo.channels() == 4)
         cv::cvtColor(photo, rgb, cv::COLOR_RGBA2RGB);
-    else
-        rgb = photo;
+    if (rgb.size() == size)
+        return rgb;
+    cv::Mat resized;
+    cv::resize(rgb, resized, size, 0, 0, size.width < rgb.cols ? cv::INTER_AREA : cv::INTER_LINEAR);
+    return resized;
+}
+
+} // namespace
+
+void colourToneOffset(const cv::Mat& photo, cv::Mat& offset)
+{
+    COLOUR_ASSERT(!photo.empty());
     // At the tuned size: the reach of the surround and the contour's width
     // stay those it was tuned with, and the cost stays that of 1024 pixels.
-    const int longer = std::max(rgb.rows, rgb.cols);
-    const double f = std::min(1.0, static_cast<double>(kTunedSide) / longer);
-    const cv::Size tuned(std::max(1, static_cast<int>(std::lround(rgb.cols * f))),
-                         std::max(1, static_cast<int>(std::lround(rgb.rows * f))));
-    if (tuned != rgb.size()) {
-        cv::Mat reduced;
-        cv::resize(rgb, reduced, tuned, 0, 0, cv::INTER_AREA);
-        rgb = reduced;
-    }
+    const double f = std::min(1.0, static_cast<double>(kTunedSide) / std::max(photo.rows, photo.cols));
+    const cv::Size tuned(std::max(1, static_cast<int>(std::lround(photo.cols * f))),
+                         std::max(1, static_cast<int>(std::lround(photo.rows * f))));
+    const cv::Mat rgb = rgbAt(photo, offset, tuned);
     if (tuned == offset.size()) {
         offsetAtTunedSize(rgb, offset);
         return;
@@ -277,20 +285,7 @@ void colourToneOffset(const cv::Mat& photo, cv::Mat& offset)
 
 void colourToneOffsetUnreduced(const cv::Mat& photo, cv::Mat& offset)
 {
-    COLOUR_ASSERT(!photo.empty() && (photo.type() == CV_8UC3 || photo.type() == CV_8UC4));
-    COLOUR_ASSERT(offset.type() == CV_16SC1 && !offset.empty());
-    cv::Mat rgb;
-    if (photo.channels() == 4)
-        cv::cvtColor(photo, rgb, cv::COLOR_RGBA2RGB);
-    else
-        rgb = photo;
-    if (rgb.size() != offset.size()) {
-        cv::Mat resized;
-        cv::resize(rgb, resized, offset.size(), 0, 0,
-                   offset.cols < rgb.cols ? cv::INTER_AREA : cv::INTER_LINEAR);
-        rgb = resized;
-    }
-    offsetAtTunedSize(rgb, offset);
+    offsetAtTunedSize(rgbAt(photo, offset, offset.size()), offset);
 }
 
 void addToneOffset(cv::Mat& tone, const cv::Mat& offset)

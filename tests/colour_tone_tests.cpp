@@ -178,6 +178,8 @@ TEST(ColourTone, RejectsWrongTypesAndSizes)
     const cv::Mat photo = patches({200, 40, 40}, {88, 88, 88});
     cv::Mat offset(photo.size(), CV_16SC1), wrongType(photo.size(), CV_8UC1), empty;
     EXPECT_THROW(colourToneOffset(cv::Mat(10, 10, CV_8UC1), offset), cv::Exception);
+    EXPECT_THROW(colourToneOffset(cv::Mat(), offset), cv::Exception);
+    EXPECT_THROW(colourToneOffsetUnreduced(cv::Mat(), offset), cv::Exception);
     EXPECT_THROW(colourToneOffset(photo, wrongType), cv::Exception);
     EXPECT_THROW(colourToneOffset(photo, empty), cv::Exception);
     cv::Mat tone = photo.clone(), smaller(10, 10, CV_16SC1);
