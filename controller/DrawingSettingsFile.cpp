@@ -10,9 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
+
+#include "platform/FileAccess.h"
 
 namespace strakel {
 
@@ -35,7 +36,9 @@ bool isWhole(const DrawingSettings::Field& field)
     return field.get(probe) != field.minimum + 0.25;
 }
 
-QString allowed(const DrawingSettings::Field& field)
+} // namespace
+
+QString allowedValues(const DrawingSettings::Field& field)
 {
     if (!isWhole(field))
         return Text::tr("a number from %1 to %2").arg(number(field.minimum), number(field.maximum));
@@ -43,6 +46,19 @@ QString allowed(const DrawingSettings::Field& field)
         return Text::tr("0 or 1");
     return Text::tr("a whole number from %1 to %2").arg(number(field.minimum), number(field.maximum));
 }
+
+std::optional<double> parseSettingValue(const DrawingSettings::Field& field, const QString& text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    const bool inRange =
+        ok && std::isfinite(value) && value >= field.minimum - kRounding && value <= field.maximum + kRounding;
+    if (!inRange || (isWhole(field) && value != std::round(value)))
+        return std::nullopt;
+    return value;
+}
+
+namespace {
 
 Status refuse(const QString& message) { return Status::failure(message); }
 
@@ -120,23 +136,22 @@ ParsedSettings parseDrawingSettings(const QByteArray& bytes)
         if (const auto [at, inserted] = seen.emplace(line.key, line.number); !inserted)
             return {{},
                     refuse(Text::tr("“%1” is given twice, on lines %2 and %3.")
-                               .arg(line.key, QString::number(at->second), QString::number(line.number)))};
+                               .arg(displayText(line.key), QString::number(at->second), QString::number(line.number)))};
         if (line.key == QLatin1String("format"))
             continue;
         const auto fields = DrawingSettings::fields();
         const auto field = std::find_if(fields.begin(), fields.end(),
                                         [&](const DrawingSettings::Field& f) { return line.key == f.key; });
         if (field == fields.end()) {
-            unknown << line.key;
+            unknown << displayText(line.key);
             continue;
         }
-        bool ok = false;
-        const double value = line.value.toDouble(&ok);
-        const bool inRange =
-            ok && std::isfinite(value) && value >= field->minimum - kRounding && value <= field->maximum + kRounding;
-        if (!inRange || (isWhole(*field) && value != std::round(value)))
-            return {{}, refuse(Text::tr("“%1” must be %2, not “%3”.").arg(line.key, allowed(*field), line.value))};
-        field->set(parsed.settings, value);
+        const std::optional<double> value = parseSettingValue(*field, line.value);
+        if (!value)
+            return {{},
+                    refuse(Text::tr("“%1” must be %2, not “%3”.")
+                               .arg(line.key, allowedValues(*field), displayText(line.value)))};
+        field->set(parsed.settings, *value);
     }
     if (!unknown.isEmpty())
         parsed.status = Status::noted(
@@ -146,16 +161,11 @@ ParsedSettings parseDrawingSettings(const QByteArray& bytes)
 
 ParsedSettings readDrawingSettingsFile(const QString& path)
 {
-    const QString name = QFileInfo(path).fileName();
-    const QString context = Text::tr("“%1” cannot be used as drawing settings.").arg(name);
-    const QFileInfo info(path);
-    if (info.isDir())
-        return {{}, refuse(context + QLatin1Char(' ') + Text::tr("It is a folder."))};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, refuse(context + QLatin1Char(' ') + Text::tr("It cannot be read: %1.").arg(file.errorString()))};
-    // Read no further than a settings file can be: a device or a huge file
-    // costs at most this much.
+    const QString context = Text::tr("“%1” cannot be used as drawing settings.").arg(displayName(path));
+    QFile file;
+    if (const Status opened = openRegularFile(path, file); !opened)
+        return {{}, refuse(context + QLatin1Char(' ') + opened.message())};
+    // Read no further than a settings file can be: a huge file costs at most this much.
     ParsedSettings parsed = parseDrawingSettings(file.read(kMaxSettingsFileBytes + 1));
     if (!parsed.status)
         parsed.status = parsed.status.withContext(context);
@@ -164,11 +174,8 @@ ParsedSettings readDrawingSettingsFile(const QString& path)
 
 Status writeDrawingSettingsFile(const QString& path, const DrawingSettings& settings)
 {
-    QSaveFile file(path);
-    const QByteArray text = formatDrawingSettings(settings);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        return refuse(Text::tr("The drawing settings could not be saved to “%1”: %2.")
-                          .arg(QFileInfo(path).fileName(), file.errorString()));
+    if (const Status written = writeFileAtomically(path, formatDrawingSettings(settings)); !written)
+        return written.withContext(Text::tr("The drawing settings could not be saved to “%1”.").arg(displayName(path)));
     return {};
 }
 

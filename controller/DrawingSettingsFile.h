@@ -5,6 +5,8 @@
 // DrawingSettings::fields() (a flag as 0 or 1), after a "format = 1.0"
 // line; "#" starts a comment line. Plain functions, tested with tables.
 
+#include <optional>
+
 #include <QByteArray>
 #include <QString>
 
@@ -21,6 +23,13 @@ inline constexpr int kSettingsFormatMinor = 0;
 // Far more than any settings file needs: a larger file is not one.
 inline constexpr qint64 kMaxSettingsFileBytes = 64 * 1024;
 inline constexpr const char* kSettingsFileExtension = "strakel-settings";
+
+// A value of `field` as the file and strakel-render's options give it: a
+// number ("10", "10.0", "1e1") within the field's range, whole where the
+// field is; none for anything else.
+std::optional<double> parseSettingValue(const DrawingSettings::Field& field, const QString& text);
+// What parseSettingValue takes, as a phrase: "a whole number from 1 to 30".
+QString allowedValues(const DrawingSettings::Field& field);
 
 QByteArray formatDrawingSettings(const DrawingSettings& settings);
 
