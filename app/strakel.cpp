@@ -19,6 +19,7 @@
 #include "controller/DesktopCommands.h"
 #include "controller/DocumentCore.h"
 #include "controller/RememberedSettings.h"
+#include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ResourceImage.h"
 #include "platform/ResourceLookup.h"
@@ -71,7 +72,9 @@ int main(int argc, char* argv[])
     std::thread decoding;
     if (!files.isEmpty()) {
         const int sizeTenths = strakel::readDrawingSettings(controller.appSettings()).sizeTenths;
-        decoding = std::thread([&controller, path = files.first(), sizeTenths] {
+        // The arguments were decoded with replacement characters: the photo
+        // keeps its name's bytes.
+        decoding = std::thread([&controller, path = strakel::exactPath(files.first()), sizeTenths] {
             strakel::DecodedImage decoded =
                 strakel::decodeImageFile(path, strakel::DocumentCore::workingPixels(sizeTenths));
             QMetaObject::invokeMethod(
