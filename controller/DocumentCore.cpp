@@ -93,6 +93,7 @@ Status DocumentCore::openDecodedImage(const QString& path, DecodedImage decoded)
         reducedFileTime_ = file.lastModified().toMSecsSinceEpoch();
     }
     imageProperties_ = std::move(decoded.properties);
+    photoIsFile_ = true;
     imageUTType_ = decoded.type;
     openWarnings_ = decoded.warnings;
     return {};
@@ -108,6 +109,7 @@ Status DocumentCore::openImageData(const QImage& image)
     if (Status accepted = acceptSource(working, working.size(), QStringLiteral("Untitled")); !accepted)
         return accepted;
     imageProperties_ = ImageProperties();
+    photoIsFile_ = false;
     openWarnings_.clear();
     return {};
 }

@@ -70,6 +70,22 @@ bool PhotoIntake::openDecoded(const QString& path, DecodedImage decoded)
     return true;
 }
 
+bool PhotoIntake::openRecovered(const RecoveryRecord& record, DecodedImage decoded)
+{
+    if (!decoded.ok()) {
+        emit message(decoded.status.withContext(tr("Your work cannot be restored.")).message());
+        return false;
+    }
+    if (const Status opened = session_.openRecovered(record.photo, std::move(decoded), record.settings, record.edits,
+                                                     record.variantSeed, record.frameSeed);
+        !opened) {
+        emit message(opened.withContext(tr("Your work cannot be restored.")).message());
+        return false;
+    }
+    emit photoOpened(record.photo);
+    return true;
+}
+
 bool PhotoIntake::openImageData(const QImage& image)
 {
     if (!image.isNull() && !mayReplace())
