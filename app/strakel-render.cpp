@@ -25,6 +25,8 @@
 #include <QLoggingCategory>
 #include <QString>
 
+#include <tiffio.h>
+
 #include "controller/DocumentCore.h"
 #include "controller/DrawingSettingsFile.h"
 #include "controller/PaperSize.h"
@@ -557,9 +559,11 @@ int main(int argc, char** argv)
         return usageFailure(error.message);
     }
 
-    // The decoders' own complaints (libpng, libjpeg) repeat what the
+    // The decoders' own complaints (libpng, libjpeg, libtiff) repeat what the
     // per-input lines below say more plainly.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*.info=false\nqt.gui.imageio*.warning=false"));
+    TIFFSetErrorHandler(nullptr);
+    TIFFSetWarningHandler(nullptr);
     const std::vector<strakel::render::Source> photos =
         strakel::render::photosOf(options.inputs, options.recursive, options.outDir);
     if (!options.outDir.isEmpty()) {

@@ -18,6 +18,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <jpeglib.h>
+#include <zlib.h>
 
 #include "platform/FileAccess.h"
 #include "platform/PixelMemory.h"
@@ -59,7 +60,8 @@ QImage decodeTarget(QSize size, QImage::Format format)
 struct Structure {
     QSize declared;
     bool complete = false;
-    double dpi = 0; // JFIF density or pHYs, when in absolute units
+    bool damaged = false; // whole, but a checksum says its data is not what was written
+    double dpi = 0;       // JFIF density or pHYs, when in absolute units
 };
 
 // A JPEG is whole when it reaches its end-of-image marker. Trailing bytes
@@ -137,6 +139,14 @@ Structure scanPng(const uchar* p, size_t n)
         const size_t length = bigEndian32(p + i);
         if (length > n || i + 12 + length > n)
             return s;
+        // A damaged critical chunk (capital first letter) is found here,
+        // not by the decoder, which would print its own complaint beside
+        // the refusal; a damaged ancillary one it only skips.
+        const bool critical = (p[i + 4] & 0x20) == 0;
+        if (critical && crc32(crc32(0L, nullptr, 0), p + i + 4, uInt(length + 4)) != bigEndian32(p + i + 8 + length)) {
+            s.damaged = true;
+            return s;
+        }
         if (std::memcmp(p + i + 4, "pHYs", 4) == 0 && length >= 9 && p[i + 16] == 1)
             s.dpi = bigEndian32(p + i + 8) * 0.0254; // per metre
         if (std::memcmp(p + i + 4, "IEND", 4) == 0) {
@@ -477,6 +487,9 @@ DecodedImage decodeFrom(QIODevice& device, const uchar* whole, size_t n, const Q
                                     QString::number(maxPixels >= 1000000 ? maxPixels / 1000000 : maxPixels)));
     }
 
+    if (structure && structure->damaged)
+        return refused(Text::tr("“%1” is damaged: its %2 data fails its checksum.")
+                           .arg(name, QString::fromLatin1(format.toUpper())));
     if (structure && !structure->complete)
         return refused(Text::tr("“%1” is truncated: the %2 data ends before the image is complete.")
                            .arg(name, QString::fromLatin1(format.toUpper())));

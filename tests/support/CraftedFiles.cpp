@@ -278,6 +278,7 @@ std::vector<HostileImage> hostileImages()
         {"letter.jpg", "Dear reader,\nthis is not a photograph.\n", "not an image", {}},
         {"cut-jpeg.jpg", jpeg.left(jpeg.size() * 6 / 10), "truncated", {}},
         {"cut-png.png", png.left(png.size() * 6 / 10), "truncated", {}},
+        {"flipped-png.png", QByteArray(png).replace(png.indexOf("IDAT") + 8, 1, "\x5a"), "damaged", {}},
         {"zero.png", pngHeaderOnly(0, 100), "no pixels", {}},
         {"huge-png.png", pngHeaderOnly(65535, 65535), "too large", {}},
         {"huge-jpeg.jpg", jpegClaiming(65535, 65535), "too large", {}},
