@@ -247,6 +247,11 @@ private:
                                       .arg(plan_.drawingPixels.height() * 2.54 / plan_.dpi, 0, 'f', 1)
                                 : status.message());
         buttons_->button(QDialogButtonBox::Ok)->setEnabled(status.ok());
+        // A sentence of more lines than the one before makes room for itself.
+        if (layout() && result_->width() > 0 && result_->heightForWidth(result_->width()) > result_->height()) {
+            layout()->activate();
+            resize(width(), heightForWidth(width()) > 0 ? heightForWidth(width()) : sizeHint().height());
+        }
     }
 
     QSize photo_;
