@@ -157,7 +157,10 @@ void WorkRecovery::updateNow()
 {
     delay_.stop();
     const DocumentCore& document = session_.document();
-    const QString photo = document.representedFilename();
+    // Absolute, for a next start from another folder; by the string, so
+    // that a name's bytes stay as they are.
+    const QString& named = document.representedFilename();
+    const QString photo = QDir::isAbsolutePath(named) ? named : QDir::current().absoluteFilePath(named);
     const bool unsaved = session_.history().hasUnsavedChanges() && !document.photo().isNull() && document.photoIsFile();
     if (!unsaved) {
         QFile::remove(recordPath());

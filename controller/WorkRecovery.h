@@ -17,7 +17,7 @@ class DrawingSession;
 // What it takes to make the drawing of the open photo again after the
 // program was killed: the photo's path, the settings, the hand edits and the
 // seeds of the texture variants and the random frame. Values only, no
-// pixels: a few kilobytes even with many pen strokes.
+// pixels: well under a megabyte even with a hundred long pen strokes.
 struct RecoveryRecord {
     QString photo; // by its name's bytes (pathFromNative)
     DrawingSettings settings;
