@@ -23,6 +23,7 @@
 
 #include "controller/Controller.h"
 #include "controller/DocumentCore.h"
+#include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
 #include "platform/SavePanel.h"
 
@@ -76,8 +77,7 @@ QImage photoForPrint(const WorkingPhoto& photo, QSize pixels, const DrawingEdits
                        static_cast<int>(std::ceil(photo.pixels.height() * scale)));
     if (photo.image.width() >= needed.width() && photo.image.height() >= needed.height())
         return photo.image;
-    const QFileInfo file(photo.file);
-    if (file.size() != photo.fileBytes || file.lastModified().toMSecsSinceEpoch() != photo.fileTime)
+    if (fileStamp(photo.file) != FileStamp{photo.fileBytes, photo.fileTime})
         return photo.image;
     const DecodedImage again = decodeImageFile(photo.file, [needed](const QSize&) { return needed; });
     return again.ok() && again.fullSize == photo.pixels ? again.image : photo.image;

@@ -268,6 +268,14 @@ QString exactPath(const QString& path)
     return pathFromNative(resolved);
 }
 
+std::optional<FileStamp> fileStamp(const QString& path)
+{
+    struct stat st {};
+    if (::stat(nativePath(exactPath(path)).constData(), &st) != 0)
+        return std::nullopt;
+    return FileStamp{qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000};
+}
+
 WriteFault writeFaultOf(int systemError)
 {
     if (systemError == ENOSPC || systemError == EDQUOT)

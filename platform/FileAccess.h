@@ -5,6 +5,8 @@
 // regular file (never blocking on a pipe or a device), and writing whole or
 // not at all without ever putting a regular file where something else was.
 
+#include <optional>
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -32,6 +34,16 @@ QString displayName(const QString& path);
 // when exactly one matches, the result names it by its bytes. Any other path
 // comes back as it is.
 QString exactPath(const QString& path);
+
+// The size and last change (milliseconds since the epoch) of the file at
+// `path`, by its name's bytes; none when there is none. Two stamps that
+// differ mean the file changed in between.
+struct FileStamp {
+    qint64 bytes = 0;
+    qint64 modifiedMs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+std::optional<FileStamp> fileStamp(const QString& path);
 
 // Why a failed write failed, as far as the next file to the same place is
 // concerned: a full disk (or quota) refuses it too.
