@@ -82,7 +82,7 @@ std::vector<Source> photosOf(const std::vector<QString>& inputs, bool recursive,
     for (const QString& input : inputs) {
         const QFileInfo info(input);
         if (!info.isDir()) {
-            photos.push_back({input, {}});
+            photos.push_back({exactPath(input), {}}); // a dialog may have decoded the name lossily
             continue;
         }
         if (!info.isReadable() || !info.isExecutable()) {
