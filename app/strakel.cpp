@@ -1,15 +1,24 @@
 // strakel: the application window. `strakel [FILE...]` opens the first file.
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSocketNotifier>
 #include <QStyleFactory>
 #include <QThreadPool>
 
@@ -19,6 +28,8 @@
 #include "controller/DesktopCommands.h"
 #include "controller/DocumentCore.h"
 #include "controller/RememberedSettings.h"
+#include "controller/WorkRecovery.h"
+#include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
 #include "platform/PixelMemory.h"
 #include "platform/ResourceImage.h"
@@ -27,6 +38,48 @@
 #include "promotion/PromoSettings.h"
 #include "promotion/PromotionHooks.h"
 #include "skin/SkinStyle.h"
+
+namespace {
+
+// SIGTERM and SIGHUP (a logout, systemctl, kill) only say so down a pipe:
+// the event loop writes the recovery record and ends the program.
+int quitSignalPipe[2] = {-1, -1};
+
+extern "C" void onQuitSignal(int signal)
+{
+    const int saved = errno;
+    const char byte = static_cast<char>(signal);
+    [[maybe_unused]] const ssize_t written = ::write(quitSignalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+void catchQuitSignals()
+{
+    if (::pipe2(quitSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    struct sigaction action {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
+}
+
+bool askToRestore(const strakel::RecoveryRecord& record)
+{
+    QMessageBox box(
+        QMessageBox::Question, QStringLiteral("Strakel"),
+        QCoreApplication::translate("Recovery", "Restore your work on “%1”?").arg(strakel::displayName(record.photo)));
+    box.setInformativeText(QCoreApplication::translate(
+        "Recovery", "Strakel ended before the drawing was saved. Its settings and hand edits can be brought back."));
+    QPushButton* restore = box.addButton(QCoreApplication::translate("Recovery", "Restore"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("Recovery", "Discard"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(restore);
+    box.exec();
+    return box.clickedButton() == restore;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -44,6 +97,10 @@ int main(int argc, char* argv[])
     parser.setApplicationDescription(QStringLiteral("Turns photographs into graphite pencil drawings."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption restoreOption(
+        QStringLiteral("restore"),
+        QStringLiteral("restore the work a run that was ended or killed left, without asking"));
+    parser.addOption(restoreOption);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("photos to open; the first one is opened"),
                                  QStringLiteral("[FILE...]"));
     {
@@ -81,14 +138,41 @@ int main(int argc, char* argv[])
     QThreadPool::globalInstance()->start([] { strakel::preloadPencilResources(); });
 
     strakel::Controller controller;
+    catchQuitSignals();
+    // Work a killed run left is offered first; restored, it takes the place
+    // of a photo named on the command line.
+    strakel::WorkRecovery recovery(controller.session(), strakel::AppSettings::recoveryFolder());
+    std::optional<strakel::RecoveryRecord> recovered = recovery.pending();
+    if (recovered && !parser.isSet(restoreOption) && !askToRestore(*recovered)) {
+        recovery.discard();
+        recovered.reset();
+    }
     // The photo named on the command line decodes while the window is built;
     // the controller opens it as soon as it is there.
     // Only the pixels the drawing at the remembered size needs are decoded.
     const QStringList files = parser.positionalArguments();
     std::thread decoding;
-    if (!files.isEmpty()) {
+    if (recovered) {
+        decoding = std::thread([&controller, &recovery, record = *recovered] {
+            strakel::DecodedImage decoded = strakel::decodeImageFile(
+                record.photo, strakel::DocumentCore::workingPixels(record.settings.sizeTenths));
+            QMetaObject::invokeMethod(
+                &controller,
+                [&controller, &recovery, record, decoded = std::move(decoded)]() mutable {
+                    controller.openRecoveredImage(record, std::move(decoded));
+                    recovery.start();
+                    recovery.updateNow();
+                },
+                Qt::QueuedConnection);
+        });
+    } else {
+        recovery.start();
+    }
+    if (!recovered && !files.isEmpty()) {
         const int sizeTenths = strakel::readDrawingSettings(controller.appSettings()).sizeTenths;
-        decoding = std::thread([&controller, path = files.first(), sizeTenths] {
+        // The arguments were decoded with replacement characters: the photo
+        // keeps its name's bytes.
+        decoding = std::thread([&controller, path = strakel::exactPath(files.first()), sizeTenths] {
             strakel::DecodedImage decoded =
                 strakel::decodeImageFile(path, strakel::DocumentCore::workingPixels(sizeTenths));
             QMetaObject::invokeMethod(
@@ -99,6 +183,27 @@ int main(int argc, char* argv[])
                 Qt::QueuedConnection);
         });
     }
+
+    // A quit signal or the session manager's request to save keeps the work
+    // for the next start; any other end has saved it or let it go.
+    bool keepRecord = false;
+    QSocketNotifier quitSignals(quitSignalPipe[0], QSocketNotifier::Read);
+    QObject::connect(&quitSignals, &QSocketNotifier::activated, &recovery, [&] {
+        char signal = 0;
+        while (::read(quitSignalPipe[0], &signal, 1) > 0) {
+        }
+        recovery.updateNow();
+        keepRecord = true;
+        QCoreApplication::exit(0);
+    });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &recovery, [&](QSessionManager&) {
+        recovery.updateNow();
+        keepRecord = true;
+    });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &recovery, [&] {
+        if (!keepRecord)
+            recovery.discard();
+    });
 
     controller.exports().setWebsite(strakel::PromoSettings::helpPage());
     strakel::ControllerWindow window(&controller);

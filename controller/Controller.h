@@ -151,6 +151,10 @@ public slots:
     bool openImageURL(const QString& path);
     // A file decoded elsewhere (at launch, while the window was being built).
     bool openDecodedImage(const QString& path, DecodedImage decoded);
+    bool openRecoveredImage(const RecoveryRecord& record, DecodedImage decoded)
+    {
+        return intake_.openRecovered(record, std::move(decoded));
+    }
     bool openImageData(const QImage& image);
     bool draggingEntered(const QMimeData* data) const;
     bool performDragOperation(const QMimeData* data);

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QToolBar>
 
+#include "platform/FileAccess.h"
 #include "controller/BatchDialog.h"
 #include "controller/Controller.h"
 #include "controller/ControllerWindow.h"
@@ -221,7 +222,7 @@ void DesktopCommands::rebuildRecentMenu()
     for (const QString& path : recent.paths()) {
         const QFileInfo file(path);
         ++number;
-        const QString title = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(file.fileName()) : file.fileName();
+        const QString title = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(displayName(file.filePath())) : displayName(file.filePath());
         QAction* item = recentMenu_->addAction(title);
         item->setToolTip(QDir::toNativeSeparators(path));
         item->setStatusTip(QDir::toNativeSeparators(path));

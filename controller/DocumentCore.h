@@ -75,6 +75,8 @@ public:
     const QByteArray& imageUTType() const { return imageUTType_; }
     // The opened file's path, "Untitled" for an in-memory image, empty before any.
     const QString& representedFilename() const { return representedFilename_; }
+    // Whether the photo came from a file (which can be opened again), not image data.
+    bool photoIsFile() const { return photoIsFile_; }
     QStringList openWarnings() const { return openWarnings_; }
 
     // Size factor in tenths. Refused (false) when the current source would get
@@ -207,6 +209,7 @@ private:
     ImageProperties imageProperties_;
     QByteArray imageUTType_;
     QString representedFilename_;
+    bool photoIsFile_ = false;
     QStringList openWarnings_;
 
     WorkingSet set_;

@@ -11,9 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
+
+#include "platform/FileAccess.h"
 
 namespace strakel {
 
@@ -47,7 +48,9 @@ bool isWhole(const DrawingSettings::Field& field)
     return field.get(probe) != field.minimum + 0.25;
 }
 
-QString allowed(const DrawingSettings::Field& field)
+} // namespace
+
+QString allowedValues(const DrawingSettings::Field& field)
 {
     if (isFrame(field))
         return Text::tr("none, fixed, random, a paper frame's name such as “torn edge”, or a whole number from %1 to %2")
@@ -58,6 +61,25 @@ QString allowed(const DrawingSettings::Field& field)
         return Text::tr("0 or 1");
     return Text::tr("a whole number from %1 to %2").arg(number(field.minimum), number(field.maximum));
 }
+
+std::optional<double> parseSettingValue(const DrawingSettings::Field& field, const QString& text)
+{
+    bool ok = false;
+    double value = text.trimmed().toDouble(&ok);
+    if (!ok && isFrame(field)) {
+        if (const std::optional<int> named = frameTypeNamed(text)) {
+            value = *named;
+            ok = true;
+        }
+    }
+    const bool inRange =
+        ok && std::isfinite(value) && value >= field.minimum - kRounding && value <= field.maximum + kRounding;
+    if (!inRange || (isWhole(field) && value != std::round(value)))
+        return std::nullopt;
+    return value;
+}
+
+namespace {
 
 Status refuse(const QString& message) { return Status::failure(message); }
 
@@ -143,7 +165,7 @@ ParsedSettings parseDrawingSettings(const QByteArray& bytes)
         if (const auto [at, inserted] = seen.emplace(line.key, line.number); !inserted)
             return {{},
                     refuse(Text::tr("“%1” is given twice, on lines %2 and %3.")
-                               .arg(line.key, QString::number(at->second), QString::number(line.number)))};
+                               .arg(displayText(line.key), QString::number(at->second), QString::number(line.number)))};
         if (line.key == QLatin1String("format"))
             continue;
         if (line.key == QLatin1String(kSeedKey)) {
@@ -169,22 +191,15 @@ ParsedSettings parseDrawingSettings(const QByteArray& bytes)
         const auto field = std::find_if(fields.begin(), fields.end(),
                                         [&](const DrawingSettings::Field& f) { return line.key == f.key; });
         if (field == fields.end()) {
-            unknown << line.key;
+            unknown << displayText(line.key);
             continue;
         }
-        bool ok = false;
-        double value = line.value.toDouble(&ok);
-        if (!ok && isFrame(*field)) {
-            if (const std::optional<int> named = frameTypeNamed(line.value)) {
-                value = *named;
-                ok = true;
-            }
-        }
-        const bool inRange =
-            ok && std::isfinite(value) && value >= field->minimum - kRounding && value <= field->maximum + kRounding;
-        if (!inRange || (isWhole(*field) && value != std::round(value)))
-            return {{}, refuse(Text::tr("“%1” must be %2, not “%3”.").arg(line.key, allowed(*field), line.value))};
-        field->set(parsed.settings, value);
+        const std::optional<double> value = parseSettingValue(*field, line.value);
+        if (!value)
+            return {{},
+                    refuse(Text::tr("“%1” must be %2, not “%3”.")
+                               .arg(line.key, allowedValues(*field), displayText(line.value)))};
+        field->set(parsed.settings, *value);
     }
     if (!unknown.isEmpty())
         parsed.status = Status::noted(
@@ -194,16 +209,11 @@ ParsedSettings parseDrawingSettings(const QByteArray& bytes)
 
 ParsedSettings readDrawingSettingsFile(const QString& path)
 {
-    const QString name = QFileInfo(path).fileName();
-    const QString context = Text::tr("“%1” cannot be used as drawing settings.").arg(name);
-    const QFileInfo info(path);
-    if (info.isDir())
-        return {{}, refuse(context + QLatin1Char(' ') + Text::tr("It is a folder."))};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, refuse(context + QLatin1Char(' ') + Text::tr("It cannot be read: %1.").arg(file.errorString()))};
-    // Read no further than a settings file can be: a device or a huge file
-    // costs at most this much.
+    const QString context = Text::tr("“%1” cannot be used as drawing settings.").arg(displayName(path));
+    QFile file;
+    if (const Status opened = openRegularFile(path, file); !opened)
+        return {{}, refuse(context + QLatin1Char(' ') + opened.message())};
+    // Read no further than a settings file can be: a huge file costs at most this much.
     ParsedSettings parsed = parseDrawingSettings(file.read(kMaxSettingsFileBytes + 1));
     if (!parsed.status)
         parsed.status = parsed.status.withContext(context);
@@ -212,11 +222,8 @@ ParsedSettings readDrawingSettingsFile(const QString& path)
 
 Status writeDrawingSettingsFile(const QString& path, const DrawingSettings& settings, const DrawingChoices& choices)
 {
-    QSaveFile file(path);
-    const QByteArray text = formatDrawingSettings(settings, choices);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        return refuse(Text::tr("The drawing settings could not be saved to “%1”: %2.")
-                          .arg(QFileInfo(path).fileName(), file.errorString()));
+    if (const Status written = writeFileAtomically(path, formatDrawingSettings(settings, choices)); !written)
+        return written.withContext(Text::tr("The drawing settings could not be saved to “%1”.").arg(displayName(path)));
     return {};
 }
 

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+#include <optional>
+
 #include <QByteArray>
 #include <QString>
 
@@ -26,6 +28,13 @@ inline constexpr int kSettingsFormatMinor = 0;
 // Far more than any settings file needs: a larger file is not one.
 inline constexpr qint64 kMaxSettingsFileBytes = 64 * 1024;
 inline constexpr const char* kSettingsFileExtension = "strakel-settings";
+
+// A value of `field` as the file and strakel-render's options give it: a
+// number ("10", "10.0", "1e1") within the field's range, whole where the
+// field is; the frame also by name ("torn edge"); none for anything else.
+std::optional<double> parseSettingValue(const DrawingSettings::Field& field, const QString& text);
+// What parseSettingValue takes, as a phrase: "a whole number from 1 to 30".
+QString allowedValues(const DrawingSettings::Field& field);
 
 // What made one drawing besides its settings, so that strakel-render can
 // make it again: the photo's texture-variant seed ("seed") and, with the

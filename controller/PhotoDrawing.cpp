@@ -6,6 +6,7 @@
 
 #include "controller/DocumentCore.h"
 #include "controller/RenderRules.h"
+#include "platform/FileAccess.h"
 
 namespace strakel {
 
@@ -62,7 +63,10 @@ PhotoDrawingOutcome drawPhotoFile(const PhotoDrawingJob& job)
 
 int64_t peakEstimateOfFile(const QString& photo, int sizeTenths)
 {
-    QImageReader reader(photo);
+    QFile file;
+    if (!openRegularFile(photo, file))
+        return 0;
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
     if (!size.isValid())

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -69,8 +70,19 @@ std::vector<Planned> planOutputs(const std::vector<Source>& sources, const QStri
                                  const QString& extension, const QString& namePattern = kDefaultNamePattern);
 
 // The paths of a --from list: one a line, as they are (no quoting, no
-// trimming), lines of nothing but blanks skipped.
-std::vector<QString> inputList(const QByteArray& text);
+// trimming; a line may end in CR LF), lines of nothing but blanks skipped,
+// names kept by their bytes. A list is refused as a whole (`problem`, a
+// sentence, and no paths) when a line is longer than any path can be, it
+// holds a NUL byte (it is no list of paths) or it goes on past
+// kMaxListBytes: an endless stream (a device, a pipe) is read no further.
+inline constexpr qsizetype kMaxListLineBytes = 4096;
+inline constexpr qint64 kMaxListBytes = qint64(64) << 20;
+struct InputList {
+    std::vector<QString> paths;
+    QString problem;
+};
+InputList readInputList(QIODevice& device);
+InputList inputList(const QByteArray& text);
 
 // Which of the photos one of several runs draws: those at positions
 // `index`, `index` + `count`, ... (0-based) of the whole ordered list.

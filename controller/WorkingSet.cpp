@@ -5,8 +5,6 @@
 #include <new>
 #include <random>
 
-#include <QFileInfo>
-
 #include <opencv2/imgproc.hpp>
 
 #include "Source/ColourTone.h"
@@ -15,6 +13,7 @@
 #include "Source/ResourceCache.h"
 #include "controller/DocumentCore.h"
 #include "controller/DocumentSteps.h"
+#include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ResourceLookup.h"
 
@@ -68,11 +67,9 @@ Status buildWorkingSet(const WorkingPhoto& photo, int sizeTenths, WorkingSet& se
     QImage sharper;
     Status note;
     if (image.width() < cells.width() || image.height() < cells.height()) {
-        const QFileInfo file(photo.file);
-        const QString name = file.fileName();
+        const QString name = displayName(photo.file);
         DecodedImage again;
-        if (!photo.file.isEmpty() && file.size() == photo.fileBytes
-            && file.lastModified().toMSecsSinceEpoch() == photo.fileTime)
+        if (!photo.file.isEmpty() && fileStamp(photo.file) == FileStamp{photo.fileBytes, photo.fileTime})
             again = decodeImageFile(photo.file, DocumentCore::workingPixels(sizeTenths));
         if (again.ok() && again.fullSize == photo.pixels) {
             image = sharper = again.image;
@@ -90,8 +87,7 @@ Status buildWorkingSet(const WorkingPhoto& photo, int sizeTenths, WorkingSet& se
                && image.width() > (photo.pixels.width() + reduction - 1) / reduction) {
         // Back from a size that needed the whole photo: the reduced decode
         // again, as the photo was opened, instead of keeping the whole one.
-        const QFileInfo file(photo.file);
-        if (file.size() == photo.fileBytes && file.lastModified().toMSecsSinceEpoch() == photo.fileTime) {
+        if (fileStamp(photo.file) == FileStamp{photo.fileBytes, photo.fileTime}) {
             const DecodedImage again = decodeImageFile(photo.file, DocumentCore::workingPixels(sizeTenths));
             if (again.ok() && again.fullSize == photo.pixels && again.image.width() >= cells.width()
                 && again.image.height() >= cells.height())

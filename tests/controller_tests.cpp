@@ -932,7 +932,7 @@ TEST(SettingsFile, FilesThatCannotBeSettingsAreRefusedByName)
         {write("binary.strakel-settings", QByteArray("format = 1.0\n\0\xff\xfe", 16)), "not a drawing settings"},
         {dir.filePath("missing.strakel-settings"), "cannot be read"},
         {dir.path(), "is a folder"},
-        {QStringLiteral("/dev/zero"), "too large"},
+        {QStringLiteral("/dev/zero"), "is a device, not a file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());

@@ -25,6 +25,7 @@
 #include <exiv2/exiv2.hpp>
 #pragma GCC diagnostic pop
 
+#include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ImageWriter.h"
 #include "platform/PixelMemory.h"
@@ -725,4 +726,34 @@ TEST(PixelMemory, AReusedLargerBlockGivesBackThePagesPastTheBuffer)
     ASSERT_EQ(again.data, block);
     EXPECT_EQ(again.at<cv::Vec2b>(1999, 1999), cv::Vec2b(0, 0));
     releaseRecycledBuffers();
+}
+
+// File names are bytes: every byte string comes back as it was, UTF-8 reads
+// as text, and what is not UTF-8 (overlong forms, encoded surrogates, stray
+// continuation bytes, a cut sequence) shows as U+FFFD, as control
+// characters do.
+TEST(FileNames, AnyBytesRoundTripAndShowWithReplacementCharacters)
+{
+    const struct Case {
+        QByteArray bytes;
+        QString shown;
+    } cases[] = {
+        {"plain.jpg", "plain.jpg"},
+        {"d\xc3\xa9j\xc3\xa0.png", QString::fromUtf8("d\xc3\xa9j\xc3\xa0.png")},
+        {"\xf0\x9f\x93\xb7.jpg", QString::fromUtf8("\xf0\x9f\x93\xb7.jpg")},
+        {"lat1\xe9.jpg", QString::fromUtf8("lat1\xef\xbf\xbd.jpg")},
+        {"over\xc0\xaf", QString::fromUtf8("over\xef\xbf\xbd\xef\xbf\xbd")},
+        {"sur\xed\xa0\x80", QString::fromUtf8("sur\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd")},
+        {"cut\xe2\x82", QString::fromUtf8("cut\xef\xbf\xbd\xef\xbf\xbd")},
+        {"\x80lead", QString::fromUtf8("\xef\xbf\xbdlead")},
+        {"bell\x07\x1b[0m", QString::fromUtf8("bell\xef\xbf\xbd\xef\xbf\xbd[0m")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.toHex().toStdString());
+        const QString path = pathFromNative(c.bytes);
+        EXPECT_EQ(nativePath(path), c.bytes);
+        EXPECT_EQ(displayText(path), c.shown);
+    }
+    // A real character's own low surrogate is not a stray byte.
+    EXPECT_EQ(nativePath(QString::fromUtf8("\xf0\x9f\x93\xb7")), QByteArray("\xf0\x9f\x93\xb7"));
 }

@@ -339,7 +339,7 @@ TEST_F(RenderCommand, UsageErrorsExitWithTwoAndSayWhat)
         {{"--name-pattern", "same", input, input, "--out-dir", "x"}, "has no {name}"},
         {{"--from", "missing.txt", "--out-dir", "x"}, "--from missing.txt cannot be read"},
         {{"--settings", "missing.strakel-settings", input, "-o", "a.png"},
-         "cannot be used as drawing settings. It cannot be read"},
+         "settings. \xe2\x80\x9cmissing.strakel-settings\xe2\x80\x9d cannot be read: No such file"},
         {{"--size", "0", input, "-o", "a.png"}, "--size needs a whole number from 1 to 30"},
         {{"--size", "ten", input, "-o", "a.png"}, "not \"ten\""},
         {{"--quality", "101", input, "-o", "a.png"}, "--quality"},
@@ -368,7 +368,7 @@ TEST_F(RenderCommand, UsageErrorsExitWithTwoAndSayWhat)
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         const Outcome r = run(c.arguments);
         EXPECT_EQ(r.status, 2) << text(r);
-        EXPECT_TRUE(r.err.contains(QLatin1String(c.message))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains("--help")) << r.err.toStdString();
     }
     for (const char* name : {"a.png", "a.jpg", "a.gif"})
@@ -557,7 +557,7 @@ TEST_F(RenderCommand, AnOutputFolderThatCannotTakeTheDrawingsFailsBeforeAnyPhoto
         QStringList output;
         QString reason;
     } cases[] = {
-        {{"--out-dir", "plain-file/drawings"}, "The folder plain-file/drawings cannot be made."},
+        {{"--out-dir", "plain-file/drawings"}, "The folder plain-file/drawings cannot be made: Not a directory."},
         {{"--out-dir", "plain-file"}, "plain-file is not a folder."},
         {{"-o", "missing/drawing.png"}, "The folder " + dir.filePath("missing") + " does not exist."},
         {{"--out-dir", locked}, "The folder " + locked + " cannot be written to"},
@@ -785,8 +785,8 @@ TEST(RenderRules, NamePatternsShardsAndMisspeltOptions)
     for (const auto& c : options)
         EXPECT_EQ(render::nearestOption(c.typed, known), QString(c.nearest)) << c.typed;
 
-    const std::vector<QString> listed = render::inputList("a.jpg\n\n  \n /b c.png\r\nd\xc3\xa9.png\n");
-    EXPECT_EQ(listed, (std::vector<QString>{"a.jpg", " /b c.png\r", QString::fromUtf8("d\xc3\xa9.png")}));
+    const std::vector<QString> listed = render::inputList("a.jpg\n\n  \n /b c.png\r\nd\xc3\xa9.png\n").paths;
+    EXPECT_EQ(listed, (std::vector<QString>{"a.jpg", " /b c.png", QString::fromUtf8("d\xc3\xa9.png")}));
 }
 
 // How many photos are drawn at once: never more than --jobs, and never more
