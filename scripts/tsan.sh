@@ -23,4 +23,10 @@ cd "$build_dir/tests"
 # (any QProcess::start before two renders does it). The plain and ASan runs
 # keep them.
 "$build_dir/bin/session_tests" --gtest_filter=-DrawingSession.ASeedAndASettingsFileDrawWhatStrakelRenderDraws
-"$build_dir/bin/app_controller_tests" --gtest_filter=-Remembered.StrakelRenderDrawsTheWindowsDrawingFromItsSettingsFile
+# A test that starts a helper program (the desktop's opener) runs alone: the
+# sanitizer cannot start threads after such a start, so the tests after it
+# would die.
+opener=Website.WithNoBrowserTheWindowNamesTheAddress
+"$build_dir/bin/app_controller_tests" \
+    --gtest_filter=-Remembered.StrakelRenderDrawsTheWindowsDrawingFromItsSettingsFile:$opener
+"$build_dir/bin/app_controller_tests" --gtest_filter=$opener
