@@ -303,6 +303,49 @@ void computeOutline(const cv::Mat& photo, cv::Mat& outline)
     cv::resize(layer, outline, outline.size(), 0, 0, cv::INTER_LINEAR);
 }
 
+void computeOutlineUnreduced(const cv::Mat& photo, cv::Mat& outline)
+{
+    OUTLINE_ASSERT(!photo.empty() && photo.depth() == CV_8U && (photo.channels() == 3 || photo.channels() == 4));
+    OUTLINE_ASSERT(outline.type() == CV_8UC1 && outline.rows == photo.rows && outline.cols == photo.cols);
+    outlineAtTunedSize(photo, outline);
+}
+
+// A stroke keeps half its darkness where its neighbourhood (kCrowdWindow
+// pixels square, the tuned size's) is on average kCrowded dark (of 255). The
+// strokes are wide (they fade away from the edge like shading), so a lone
+// strong contour keeps about three fifths at its core and more at its
+// fringes; a field of texture edges, whose neighbourhood is dark all over,
+// less. Tuned with strakel-quality: tone, dark structure and contour
+// fidelity all rose (a plain lower strength gains the tone, not the
+// contours; larger windows, or a margin that spared lone contours, gained less).
+constexpr int kCrowdWindow = 15;
+constexpr float kCrowded = 70.0f;
+
+void calmCrowdedOutline(cv::Mat& outline)
+{
+    OUTLINE_ASSERT(outline.type() == CV_8UC1 && !outline.empty());
+    cv::Mat darkness, density;
+    cv::subtract(cv::Scalar(255), outline, darkness);
+    cv::blur(darkness, density, {kCrowdWindow, kCrowdWindow}, {-1, -1}, cv::BORDER_REFLECT);
+    std::array<uint16_t, 256> keep{}; // of 256, by the neighbourhood's mean darkness
+    for (int d = 0; d < 256; ++d) {
+        const float x = static_cast<float>(d) / kCrowded;
+        keep[static_cast<size_t>(d)] = static_cast<uint16_t>(std::lround(256.0f / (1.0f + x * x)));
+    }
+    cv::parallel_for_(cv::Range(0, outline.rows), [&](const cv::Range& rows) {
+        for (int r = rows.start; r < rows.end; ++r) {
+            uint8_t* o = outline.ptr<uint8_t>(r);
+            const uint8_t* near = density.ptr<uint8_t>(r);
+            for (int c = 0; c < outline.cols; ++c) {
+                if (o[c] == 255)
+                    continue;
+                const unsigned dark = 255u - o[c];
+                o[c] = static_cast<uint8_t>(255u - ((dark * keep[near[c]] + 128u) >> 8));
+            }
+        }
+    });
+}
+
 std::array<uint16_t, 256> outlineFactors(int amount)
 {
     OUTLINE_ASSERT(amount >= 0 && amount <= 100);

@@ -24,6 +24,21 @@ constexpr int kDefaultOutlineAmount = 80;
 // Depends only on the photo's pixels: the same photo gives the same layer.
 void computeOutline(const cv::Mat& photo, cv::Mat& outline);
 
+// The layer made at the photo's own size, without computeOutline's reduction
+// to the size it was tuned at: for a picture whose pixels are, in scale, the
+// pixels of a drawing of that size (a print's texture pixels), so that its
+// strokes keep the hatching's width instead of being stretched. The same
+// arguments as computeOutline; the cost and the float planes follow the pixels.
+void computeOutlineUnreduced(const cv::Mat& photo, cv::Mat& outline);
+
+// Contours drawn, not texture: a layer's strokes are made lighter by how
+// much of their neighbourhood the strokes darken, so where they crowd (a
+// busy background, foliage, a rough painting) they no longer add up to
+// harsh blotches; a lone contour keeps the larger part of its strength.
+// outline: CV_8UC1 (computeOutline's, at the tuned size's scale), changed in
+// place; blank pixels stay blank.
+void calmCrowdedOutline(cv::Mat& outline);
+
 // drawing: CV_8U with >= 3 channels, changed in place (channels 0..2 only);
 // outline: CV_8UC1 of the drawing's size; amount: 0..100 (percent of the
 // layer's darkness). Multiplies the strokes in; 0 leaves every byte alone.

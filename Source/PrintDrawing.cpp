@@ -12,6 +12,7 @@
 #include "Source/DirectionField.h"
 #include "Source/FormHatching.h"
 #include "Source/HatchingLevels.h"
+#include "Source/ColourTone.h"
 #include "Source/HatchingTone.h"
 #include "Source/Outline.h"
 #include "Source/Precondition.h"
@@ -94,6 +95,16 @@ int texturePeriod(int dpi)
     return static_cast<int>(std::lround(kTextureSide * dpi / kTexelsPerInch));
 }
 
+cv::Size printLayerSize(cv::Size output, int dpi)
+{
+    PRINT_ASSERT(dpi >= 72 && dpi <= 1200 && output.width > 0 && output.height > 0);
+    const double texels = kTexelsPerInch / dpi;
+    const double cap = static_cast<double>(kMaxPrintLayerSide) / std::max(output.width, output.height);
+    const double scale = std::min(texels, cap);
+    return {std::max(1, static_cast<int>(std::lround(output.width * scale))),
+            std::max(1, static_cast<int>(std::lround(output.height * scale)))};
+}
+
 PrintChoices choosePrintTextures(int frameMask)
 {
     PRINT_ASSERT(frameMask >= kRandomPrintFrame && frameMask <= 8);
@@ -150,6 +161,10 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vecto
             ++k;
         toneLevel[i] = static_cast<uint8_t>(kLevels - 1 - k);
     }
+    // The colours' tone offset: made once, a pixel per texture pixel, and
+    // stretched over each band, like the outline layer.
+    cv::Mat colourOffset(printLayerSize(size, para.dpi), CV_16SC1);
+    colourToneOffsetUnreduced(source, colourOffset);
     const bool outlined = !outline.empty() && para.outline > 0;
     const std::array<uint16_t, 256> factor = outlineFactors(outlined ? para.outline : 0);
     const std::vector<int> columns = tileMap(size.width, period, side);
@@ -184,7 +199,7 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vecto
     form.texelsPerPixel = static_cast<double>(kTextureSide) / period;
     cv::Mat drawingToneBand, fieldBand;
 
-    cv::Mat photoBand, toneBand, outlineBand, rgbBand, maskBand, paperBand;
+    cv::Mat photoBand, toneBand, offsetBand, outlineBand, rgbBand, maskBand, paperBand;
     for (int y0 = 0; y0 < size.height; y0 += para.bandRows) {
         if (cancel && cancel->load(std::memory_order_acquire))
             return false;
@@ -200,6 +215,8 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vecto
         if (para.formHatching) {
             drawingToneBand.create(photoBand.rows, photoBand.cols, CV_8UC4);
             drawingTone(photoBand, drawingToneBand);
+            stretchedRows(colourOffset, size, top, bottom - top, offsetBand);
+            addToneOffset(drawingToneBand, offsetBand);
             // Nearest field values: the render blends between its angles, and
             // a linear blend of direction bytes would be wrong where they wrap.
             stretchedRows(field, size, y0, rows, fieldBand, cv::INTER_NEAREST);
@@ -209,6 +226,8 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vecto
         } else {
             toneBand.create(photoBand.rows, photoBand.cols, CV_8UC4);
             drawingTone(photoBand, toneBand);
+            stretchedRows(colourOffset, size, top, bottom - top, offsetBand);
+            addToneOffset(toneBand, offsetBand);
             splitTone(toneBand, toneBand, para.adj_brightness, cv::Point(0, top));
             cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& range) {
                 for (int r = range.start; r < range.end; ++r) {

@@ -28,6 +28,14 @@ constexpr double kTexelsPerInch = 150.0;
 // pixels are repeated, which at such resolutions no eye resolves.
 constexpr int kMaxTileSide = 4096;
 
+// The layers made from the photo for a print (its outline strokes, its
+// colours' tone offset) have one pixel per texture pixel on paper, so that
+// their lines are as wide as the hatching's strokes, as on a screen where
+// both are the drawing's pixels; at most this many on the long side.
+constexpr int kMaxPrintLayerSide = 2560;
+// That size for a print of `output` pixels at dpi (72..1200).
+cv::Size printLayerSize(cv::Size output, int dpi);
+
 // The frame mask of a print: none, or one drawn with random().
 constexpr int kNoPrintFrame = -1;
 constexpr int kRandomPrintFrame = -2;

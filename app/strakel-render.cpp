@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <mutex>
@@ -24,6 +25,8 @@
 #include <QLoggingCategory>
 #include <QString>
 
+#include <tiffio.h>
+
 #include "controller/DocumentCore.h"
 #include "controller/DrawingSettingsFile.h"
 #include "controller/PaperSize.h"
@@ -32,6 +35,7 @@
 #include "controller/RememberedSettings.h"
 #include "controller/RenderRules.h"
 #include "platform/DrawingRanges.h"
+#include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ImageWriter.h"
 
@@ -60,17 +64,21 @@ const char* const kUsage = "Usage: strakel-render [options] INPUT... (-o OUTPUT 
                            "  --recursive           take the photos in an INPUT folder's subfolders too\n"
                            "  --from FILE           also take the INPUTs listed in FILE, one path a\n"
                            "                        line as it is (relative to the current folder);\n"
-                           "                        blank lines are skipped; - reads standard input\n"
+                           "                        blank lines are skipped, CR LF line ends taken;\n"
+                           "                        - reads standard input (FILE may be a pipe too)\n"
                            "  --shard I/N           draw only every N-th photo of all the INPUTs (in\n"
                            "                        their order, folders expanded), starting at photo I,\n"
                            "                        counted from 0 (0 <= I < N): N runs with I = 0 to\n"
                            "                        N-1 draw each photo once, under the same names as\n"
                            "                        one run would\n"
                            "  --settings FILE       take the drawing settings from FILE, as the window's\n"
-                           "                        File > Save Drawing Settings writes it; 'app' takes\n"
-                           "                        the settings the window last used (./app for a file\n"
-                           "                        of that name). The options below override it,\n"
-                           "                        wherever they are given\n"
+                           "                        File > Save Drawing Settings writes it, with the\n"
+                           "                        seed and random frame of the window's drawing, so\n"
+                           "                        that its photo is drawn as the window drew it;\n"
+                           "                        'app' takes the settings the window last used\n"
+                           "                        (./app for a file of that name). The options below\n"
+                           "                        override it, wherever they are given; --seed or\n"
+                           "                        --frame also set aside the file's random frame\n"
                            "  --brightness F        lighter (up to 1.6) or darker (down to -0.6);\n"
                            "                        default 0\n"
                            "  --size N              drawing size: 10 = the photo's size, at most 1024\n"
@@ -94,8 +102,9 @@ const char* const kUsage = "Usage: strakel-render [options] INPUT... (-o OUTPUT 
                            "                        100; default 80\n"
                            "  --strokes S           follow-form (default): strokes along the photo's\n"
                            "                        form; straight: one direction everywhere\n"
-                           "  --seed N              seed for the random hatching and frame choice, so\n"
-                           "                        the same seed gives the same drawing\n"
+                           "  --seed N              seed for the random hatching and frame choice, 0 to\n"
+                           "                        4294967295: the same seed gives the same drawing;\n"
+                           "                        without one, each drawing gets a new seed\n"
                            "  --format F            png, jpeg, tiff or webp; default from the OUTPUT\n"
                            "                        name, else png; an OUTPUT name of another image\n"
                            "                        format is an error\n"
@@ -136,6 +145,8 @@ struct Options {
     std::optional<strakel::PaperSize> print;
     std::optional<int> dpi;
     std::optional<unsigned> seed;
+    // With the random frame, the paper frame to show (a settings file's "random frame").
+    std::optional<int> randomFrame;
     QByteArray format;
     int quality = -1;
     int jobs = 0;
@@ -159,16 +170,6 @@ long long parseInteger(const std::string& option, const std::string& text, long 
     return value;
 }
 
-double parseNumber(const std::string& option, const std::string& text, double low, double high)
-{
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(value) || value < low || value > high)
-        usageError(option + " needs a number from " + QString::number(low).toStdString() + " to "
-                   + QString::number(high).toStdString() + ", not \"" + text + "\"");
-    return value;
-}
-
 int printDpi(const Options& options) { return options.dpi.value_or(strakel::kDefaultPrintDpi); }
 
 // The print plan of a photo whose upright pixels are `photo`; an empty
@@ -181,30 +182,50 @@ strakel::PrintPlan printPlanOf(const Options& options, const QSize& photo)
     return plan;
 }
 
-QByteArray readInputList(const QString& from)
+std::vector<QString> readInputList(const QString& from)
 {
     QFile file;
-    const bool opened = from == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
-                                                   : (file.setFileName(from), file.open(QIODevice::ReadOnly));
+    const strakel::Status opened =
+        from == QLatin1String("-")
+            ? (file.open(stdin, QIODevice::ReadOnly) ? strakel::Status() : strakel::Status::failure(file.errorString()))
+            : strakel::openFileOrPipe(from, file);
     if (!opened)
-        usageError("--from " + QFile::encodeName(from).toStdString()
-                   + " cannot be read: " + file.errorString().toLocal8Bit().toStdString());
-    return file.readAll();
+        usageError("--from " + strakel::displayText(from).toStdString()
+                   + " cannot be read: " + opened.message().toStdString());
+    strakel::render::InputList list = strakel::render::readInputList(file);
+    if (!list.problem.isEmpty())
+        usageError("--from " + strakel::displayText(from).toStdString() + " is refused: " + list.problem.toStdString());
+    return std::move(list.paths);
 }
 
-strakel::DrawingSettings settingsFrom(const QString& source, bool quiet)
+QString argument(const char* arg) { return strakel::pathFromNative(QByteArray(arg)); }
+
+// A value of a drawing setting, by the settings file's own rule.
+double settingOption(const std::string& option, const char* key, const std::string& text)
+{
+    const auto fields = strakel::DrawingSettings::fields();
+    const auto field = std::find_if(fields.begin(), fields.end(), [key](const strakel::DrawingSettings::Field& f) {
+        return std::strcmp(f.key, key) == 0;
+    });
+    const std::optional<double> value = strakel::parseSettingValue(*field, QString::fromStdString(text));
+    if (!value)
+        usageError(option + " needs " + strakel::allowedValues(*field).toStdString() + ", not \"" + text + "\"");
+    return *value;
+}
+
+strakel::ParsedSettings settingsFrom(const QString& source, bool quiet)
 {
     if (source == QLatin1String("app")) {
         const strakel::AppSettings remembered;
-        return strakel::readDrawingSettings(remembered);
+        return {strakel::readDrawingSettings(remembered), {}};
     }
     const strakel::ParsedSettings parsed = strakel::readDrawingSettingsFile(source);
     if (!parsed.status)
-        usageError("--settings: " + parsed.status.message().toLocal8Bit().toStdString());
+        usageError("--settings: " + parsed.status.message().toStdString());
     if (!parsed.status.message().isEmpty() && !quiet)
-        std::fprintf(stderr, "%s: %s: warning: %s\n", kName, QFile::encodeName(source).constData(),
-                     parsed.status.message().toLocal8Bit().constData());
-    return parsed.settings;
+        std::fprintf(stderr, "%s: %s: warning: %s\n", kName, strakel::displayText(source).toUtf8().constData(),
+                     strakel::displayText(parsed.status.message()).toUtf8().constData());
+    return parsed;
 }
 
 Options parseArguments(int argc, char** argv, bool& exitEarly)
@@ -213,11 +234,12 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
     QString settingsSource;
     // The settings options in their order, applied over the settings file.
     std::vector<std::function<void(strakel::DrawingSettings&)>> overrides;
+    bool frameGiven = false;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
-            options.inputs.push_back(QFile::decodeName(argv[i]));
+            options.inputs.push_back(argument(argv[i]));
             continue;
         }
         if (arg == "--") {
@@ -258,16 +280,16 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
             return options;
         }
         if (arg == "-o" || arg == "--output")
-            options.output = QFile::decodeName(value().c_str());
+            options.output = argument(value().c_str());
         else if (arg == "--out-dir")
-            options.outDir = QFile::decodeName(value().c_str());
+            options.outDir = argument(value().c_str());
         else if (arg == "--name-pattern") {
-            options.namePattern = QFile::decodeName(value().c_str());
+            options.namePattern = argument(value().c_str());
             options.namePatternGiven = true;
         } else if (arg == "--recursive")
             options.recursive = flag();
         else if (arg == "--from") {
-            for (QString& input : strakel::render::inputList(readInputList(QFile::decodeName(value().c_str()))))
+            for (QString& input : readInputList(argument(value().c_str())))
                 options.inputs.push_back(std::move(input));
         } else if (arg == "--shard") {
             const std::string text = value();
@@ -275,13 +297,11 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
             if (!options.shard)
                 usageError("--shard needs I/N, photo I of every N counted from 0 (0 <= I < N), not \"" + text + "\"");
         } else if (arg == "--settings")
-            settingsSource = QFile::decodeName(value().c_str());
+            settingsSource = argument(value().c_str());
         else if (arg == "--brightness")
-            setting(&strakel::DrawingSettings::brightness,
-                    parseNumber(arg, value(), strakel::kMinBrightness, strakel::kMaxBrightness));
+            setting(&strakel::DrawingSettings::brightness, settingOption(arg, "brightness", value()));
         else if (arg == "--size") {
-            setting(&strakel::DrawingSettings::sizeTenths,
-                    static_cast<int>(parseInteger(arg, value(), strakel::kMinSizeTenths, strakel::kMaxSizeTenths)));
+            setting(&strakel::DrawingSettings::sizeTenths, static_cast<int>(settingOption(arg, "size", value())));
             options.sizeGiven = true;
         } else if (arg == "--print") {
             strakel::PaperSize paper;
@@ -298,13 +318,13 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
                            "number, not \""
                            + text + "\"");
             setting(&strakel::DrawingSettings::frameType, *frame);
+            frameGiven = true;
         } else if (arg == "--color" || arg == "--colour")
             setting(&strakel::DrawingSettings::color, flag());
         else if (arg == "--transparent")
             setting(&strakel::DrawingSettings::transparent, flag());
         else if (arg == "--outline")
-            setting(&strakel::DrawingSettings::outline,
-                    static_cast<int>(parseInteger(arg, value(), strakel::kMinOutline, strakel::kMaxOutline)));
+            setting(&strakel::DrawingSettings::outline, static_cast<int>(settingOption(arg, "outline", value())));
         else if (arg == "--strokes") {
             const std::string text = value();
             const QString name = QString::fromLocal8Bit(text.c_str()).toLower().remove('-').remove('_').remove(' ');
@@ -337,7 +357,7 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
         usageError("-o names one output file, but " + std::to_string(options.inputs.size())
                    + " inputs were given; use --out-dir");
     if (!options.output.isEmpty() && QFileInfo(options.inputs.front()).isDir())
-        usageError("-o names one output file, but " + QFile::encodeName(options.inputs.front()).toStdString()
+        usageError("-o names one output file, but " + strakel::displayText(options.inputs.front()).toStdString()
                    + " is a folder; use --out-dir");
     if (!options.output.isEmpty() && (options.namePatternGiven || options.shard))
         usageError(std::string(options.namePatternGiven ? "--name-pattern" : "--shard")
@@ -352,11 +372,20 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
     }
     const strakel::render::FormatChoice format = strakel::render::outputFormat(options.format, options.output);
     if (!format.error.isEmpty())
-        usageError(format.error.toLocal8Bit().toStdString());
+        usageError(format.error.toStdString());
     options.format = format.format;
 
-    if (!settingsSource.isEmpty())
-        options.drawing = settingsFrom(settingsSource, options.quiet);
+    if (!settingsSource.isEmpty()) {
+        const strakel::ParsedSettings file = settingsFrom(settingsSource, options.quiet);
+        options.drawing = file.settings;
+        // The file's drawing made again, unless the options ask for another:
+        // a seed of their own draws its own frame too.
+        if (!options.seed) {
+            options.seed = file.choices.seed;
+            if (!frameGiven)
+                options.randomFrame = file.choices.randomFrame;
+        }
+    }
     for (const auto& apply : overrides)
         apply(options.drawing);
     return options;
@@ -398,7 +427,7 @@ public:
         std::lock_guard lock(mutex_);
         clearProgress();
         if (!quiet_ && !summary.isEmpty())
-            std::fprintf(stderr, "%s: %s\n", kName, summary.toLocal8Bit().constData());
+            std::fprintf(stderr, "%s: %s\n", kName, strakel::displayText(summary).toUtf8().constData());
         std::fflush(stderr);
     }
 
@@ -407,8 +436,10 @@ private:
     {
         std::lock_guard lock(mutex_);
         clearProgress();
-        std::fprintf(stderr, "%s: %s: %s\n", kName, QFile::encodeName(input).constData(),
-                     text.toLocal8Bit().constData());
+        // Names and reasons as text: a name's stray bytes or control
+        // characters are not for the terminal to act on.
+        std::fprintf(stderr, "%s: %s: %s\n", kName, strakel::displayText(input).toUtf8().constData(),
+                     strakel::displayText(text).toUtf8().constData());
         drawProgress();
     }
     void clearProgress()
@@ -461,7 +492,8 @@ bool renderPrint(const Options& options, const strakel::render::Planned& job, Re
     }
     strakel::PrintRequest request;
     request.settings = options.drawing;
-    request.variantSeed = options.seed;
+    request.variantSeed = options.seed ? *options.seed : strakel::freshSeed();
+    request.randomFrame = options.randomFrame;
     request.photo = std::move(decoded.image);
     strakel::PrintPlan plan;
     strakel::Status step = strakel::planPrint(*options.print, decoded.fullSize, printDpi(options), plan);
@@ -495,6 +527,7 @@ bool render(const Options& options, const strakel::render::Planned& job, Reporte
     drawing.output = job.output;
     drawing.settings = options.drawing;
     drawing.seed = options.seed;
+    drawing.randomFrame = options.randomFrame;
     drawing.format = options.format;
     drawing.quality = options.quality;
     const strakel::PhotoDrawingOutcome outcome = strakel::drawPhotoFile(drawing);
@@ -516,7 +549,10 @@ int64_t peakEstimateOf(const QString& photo, const Options& options)
 {
     if (!options.print)
         return strakel::peakEstimateOfFile(photo, options.drawing.sizeTenths);
-    QImageReader reader(photo);
+    QFile file;
+    if (!strakel::openRegularFile(photo, file))
+        return 0;
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
     if (!size.isValid())
@@ -533,7 +569,8 @@ int main(int argc, char** argv)
 {
     const auto started = std::chrono::steady_clock::now();
     auto usageFailure = [](const std::string& message) {
-        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kName, message.c_str(), kName);
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kName,
+                     strakel::displayText(QString::fromUtf8(message)).toUtf8().constData(), kName);
         return 2;
     };
     // Before the options: --settings app reads the window's settings store.
@@ -549,21 +586,23 @@ int main(int argc, char** argv)
         return usageFailure(error.message);
     }
 
-    // The decoders' own complaints (libpng, libjpeg) repeat what the
+    // The decoders' own complaints (libpng, libjpeg, libtiff) repeat what the
     // per-input lines below say more plainly.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*.info=false\nqt.gui.imageio*.warning=false"));
+    TIFFSetErrorHandler(nullptr);
+    TIFFSetWarningHandler(nullptr);
     const std::vector<strakel::render::Source> photos =
         strakel::render::photosOf(options.inputs, options.recursive, options.outDir);
     if (!options.outDir.isEmpty()) {
         if (const QString problem = strakel::render::namePatternProblem(options.namePattern, photos.size());
             !problem.isEmpty())
-            return usageFailure(problem.toLocal8Bit().toStdString());
+            return usageFailure(problem.toStdString());
     }
     // Where the drawings go, before any photo is read: a folder that cannot
     // take them would otherwise be found after the first drawing.
     if (const QString problem = strakel::render::outputFolderProblem(options.output, options.outDir);
         !problem.isEmpty()) {
-        std::fprintf(stderr, "%s: %s\n", kName, problem.toLocal8Bit().constData());
+        std::fprintf(stderr, "%s: %s\n", kName, strakel::displayText(problem).toUtf8().constData());
         return 1;
     }
 

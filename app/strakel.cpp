@@ -1,15 +1,24 @@
 // strakel: the application window. `strakel [FILE...]` opens the first file.
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSocketNotifier>
 #include <QStyleFactory>
 #include <QThreadPool>
 
@@ -19,7 +28,10 @@
 #include "controller/DesktopCommands.h"
 #include "controller/DocumentCore.h"
 #include "controller/RememberedSettings.h"
+#include "controller/WorkRecovery.h"
+#include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
+#include "platform/PixelMemory.h"
 #include "platform/ResourceImage.h"
 #include "platform/ResourceLookup.h"
 #include "platform/TimingLog.h"
@@ -27,51 +39,140 @@
 #include "promotion/PromotionHooks.h"
 #include "skin/SkinStyle.h"
 
+namespace {
+
+// SIGTERM and SIGHUP (a logout, systemctl, kill) only say so down a pipe:
+// the event loop writes the recovery record and ends the program.
+int quitSignalPipe[2] = {-1, -1};
+
+extern "C" void onQuitSignal(int signal)
+{
+    const int saved = errno;
+    const char byte = static_cast<char>(signal);
+    [[maybe_unused]] const ssize_t written = ::write(quitSignalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+void catchQuitSignals()
+{
+    if (::pipe2(quitSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    struct sigaction action {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
+}
+
+bool askToRestore(const strakel::RecoveryRecord& record)
+{
+    QMessageBox box(
+        QMessageBox::Question, QStringLiteral("Strakel"),
+        QCoreApplication::translate("Recovery", "Restore your work on “%1”?").arg(strakel::displayName(record.photo)));
+    box.setInformativeText(QCoreApplication::translate(
+        "Recovery", "Strakel ended before the drawing was saved. Its settings and hand edits can be brought back."));
+    QPushButton* restore = box.addButton(QCoreApplication::translate("Recovery", "Restore"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("Recovery", "Discard"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(restore);
+    box.exec();
+    return box.clickedButton() == restore;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     strakel::timing::markLaunch();
+    strakel::returnLargeFreedBuffersAtOnce();
     // The promotion panel is a web view, which wants shared GL contexts. Its
     // plugin loads long after the application object exists, too late for
     // the web engine to ask for them itself.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QCoreApplication::setOrganizationName(QStringLiteral("Strakel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Strakel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(STRAKEL_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Turns photographs into graphite pencil drawings."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption restoreOption(
+        QStringLiteral("restore"),
+        QStringLiteral("restore the work a run that was ended or killed left, without asking"));
+    parser.addOption(restoreOption);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("photos to open; the first one is opened"),
+                                 QStringLiteral("[FILE...]"));
+    {
+        // --help and --version need no window system (as over ssh without a
+        // display, where the window's application would abort): they are
+        // answered before it is made. Anything else waits for it, the window
+        // system's own options included (and --help-all, which lists them).
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        if (parser.parse(arguments) && (parser.isSet(help) || parser.isSet(version))) {
+            QCoreApplication answering(argc, argv);
+            parser.process(answering); // prints and exits
+        }
+    }
+
     QApplication app(argc, argv);
     // Fusion follows the palette and style sheet the skin sets; the
     // desktop's own style would draw its colours over the panels.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     strakel::applySkinLook(app);
-    QCoreApplication::setOrganizationName(QStringLiteral("Strakel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Strakel"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(STRAKEL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("app.strakel.Strakel"));
     QGuiApplication::setQuitOnLastWindowClosed(strakel::Controller::applicationShouldTerminateAfterLastWindowClosed());
     const auto icon = strakel::pathForResource("strakel", "svg");
     if (!icon.empty())
         QGuiApplication::setWindowIcon(QIcon(QString::fromStdString(icon.string())));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Turns photographs into graphite pencil drawings."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("photos to open; the first one is opened"),
-                                 QStringLiteral("[FILE...]"));
     parser.process(app);
     // The first drawing needs the 41 resource files decoded: start on that
     // while the window is being built. The application waits for the global
-    // pool when it ends; --help and --version exit() above without waiting,
-    // so a decode started before them could abort the process. Qt reads the
+    // pool when it ends; a usage error exits() above without waiting, so a
+    // decode started before it could abort the process. Qt reads the
     // files: OpenCV's codecs would load GDAL and a hundred libraries more.
     strakel::setResourceDecoder(&strakel::decodeResourceImage);
     QThreadPool::globalInstance()->start([] { strakel::preloadPencilResources(); });
 
     strakel::Controller controller;
+    catchQuitSignals();
+    // Work a killed run left is offered first; restored, it takes the place
+    // of a photo named on the command line.
+    strakel::WorkRecovery recovery(controller.session(), strakel::AppSettings::recoveryFolder());
+    std::optional<strakel::RecoveryRecord> recovered = recovery.pending();
+    if (recovered && !parser.isSet(restoreOption) && !askToRestore(*recovered)) {
+        recovery.discard();
+        recovered.reset();
+    }
     // The photo named on the command line decodes while the window is built;
     // the controller opens it as soon as it is there.
     // Only the pixels the drawing at the remembered size needs are decoded.
     const QStringList files = parser.positionalArguments();
     std::thread decoding;
-    if (!files.isEmpty()) {
+    if (recovered) {
+        decoding = std::thread([&controller, &recovery, record = *recovered] {
+            strakel::DecodedImage decoded = strakel::decodeImageFile(
+                record.photo, strakel::DocumentCore::workingPixels(record.settings.sizeTenths));
+            QMetaObject::invokeMethod(
+                &controller,
+                [&controller, &recovery, record, decoded = std::move(decoded)]() mutable {
+                    controller.openRecoveredImage(record, std::move(decoded));
+                    recovery.start();
+                    recovery.updateNow();
+                },
+                Qt::QueuedConnection);
+        });
+    } else {
+        recovery.start();
+    }
+    if (!recovered && !files.isEmpty()) {
         const int sizeTenths = strakel::readDrawingSettings(controller.appSettings()).sizeTenths;
-        decoding = std::thread([&controller, path = files.first(), sizeTenths] {
+        // The arguments were decoded with replacement characters: the photo
+        // keeps its name's bytes.
+        decoding = std::thread([&controller, path = strakel::exactPath(files.first()), sizeTenths] {
             strakel::DecodedImage decoded =
                 strakel::decodeImageFile(path, strakel::DocumentCore::workingPixels(sizeTenths));
             QMetaObject::invokeMethod(
@@ -82,6 +183,27 @@ int main(int argc, char* argv[])
                 Qt::QueuedConnection);
         });
     }
+
+    // A quit signal or the session manager's request to save keeps the work
+    // for the next start; any other end has saved it or let it go.
+    bool keepRecord = false;
+    QSocketNotifier quitSignals(quitSignalPipe[0], QSocketNotifier::Read);
+    QObject::connect(&quitSignals, &QSocketNotifier::activated, &recovery, [&] {
+        char signal = 0;
+        while (::read(quitSignalPipe[0], &signal, 1) > 0) {
+        }
+        recovery.updateNow();
+        keepRecord = true;
+        QCoreApplication::exit(0);
+    });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &recovery, [&](QSessionManager&) {
+        recovery.updateNow();
+        keepRecord = true;
+    });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &recovery, [&] {
+        if (!keepRecord)
+            recovery.discard();
+    });
 
     controller.exports().setWebsite(strakel::PromoSettings::helpPage());
     strakel::ControllerWindow window(&controller);

@@ -6,6 +6,7 @@
 #include "app_timing.h"
 
 #include <algorithm>
+#include <functional>
 #include <malloc.h>
 #include <string>
 #include <thread>
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QSettings>
 #include <QSlider>
@@ -31,6 +33,7 @@
 #include "controller/ControllerWindow.h"
 #include "controller/DesktopCommands.h"
 #include "mask/MaskedImageView.h"
+#include "platform/PixelMemory.h"
 #include "platform/ResourceLookup.h"
 #include "platform/TimingLog.h"
 #include "ui_MainWindow.h"
@@ -69,6 +72,39 @@ void writePhoto(const QString& path, cv::Size size)
     cv::Mat photo = cv::imread(pathForResource("samples/astronaut", "png").string(), cv::IMREAD_COLOR);
     cv::resize(photo, photo, size, 0, 0, cv::INTER_CUBIC);
     cv::imwrite(path.toStdString(), photo, {cv::IMWRITE_JPEG_QUALITY, 92});
+}
+
+// A folder of `photos` 12-megapixel JPEGs in `work`, made once and copied
+// (every photo decodes alike), and a 1024 px photo for the window; the
+// dialog's remembered folders go to a store in `work` too.
+const cv::Size kAlbumPhoto(4000, 3000);
+
+struct Album {
+    QString folder;
+    QString wide;
+};
+
+Album makeAlbum(const QTemporaryDir& work, int photos)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, work.filePath("config"));
+    const QString album = work.filePath("album");
+    QDir().mkpath(album);
+    writePhoto(album + "/photo-00.jpg", kAlbumPhoto);
+    for (int i = 1; i < photos; ++i)
+        QFile::copy(album + "/photo-00.jpg",
+                    QStringLiteral("%1/photo-%2.jpg").arg(album).arg(i, 2, 10, QLatin1Char('0')));
+    const QString wide = work.filePath("photo-1024.jpg");
+    writePhoto(wide, {1024, 683});
+    return {album, wide};
+}
+
+// Lets the jobs' threads end and the events they posted run, so that
+// what they freed is freed before memory is read.
+void settle(int ms = 500)
+{
+    QEventLoop loop; // sleeps, unlike processEvents with a time limit
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // The real window and controller in this process, shown offscreen, with
@@ -190,13 +226,6 @@ AppFigures measureApp(const std::string& binDirectory, int runs)
 
     // Response, in this process's own window.
     std::vector<double> responses, undoResponses;
-    // Lets the jobs' threads end and the events they posted run, so
-    // that what they freed is freed before memory is read.
-    auto settle = [] {
-        QEventLoop loop;
-        QTimer::singleShot(500, &loop, &QEventLoop::quit);
-        loop.exec();
-    };
     {
         WatchedWindow watched;
         Controller& controller = watched.controller;
@@ -243,49 +272,6 @@ AppFigures measureApp(const std::string& binDirectory, int runs)
             figures.historyMb = kept - residentMb();
         }
     }
-    {
-        // A large photo to size 30 and back, in a window of its own: the
-        // time each change takes to show, and whether the memory of the
-        // large drawing is given back.
-        WatchedWindow watched;
-        Controller& controller = watched.controller;
-        if (controller.sizeTenths() != 10)
-            controller.setSizeTenths(10);
-        // The time from setting the size to its drawing shown, then the
-        // memory once the jobs have ended; false when it never showed.
-        auto changeSize = [&](int sizeTenths, double& ms, double& mb) {
-            QElapsedTimer clock;
-            clock.start();
-            controller.setSizeTenths(sizeTenths);
-            if (!watched.waitShown(20000))
-                return false;
-            ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-            settle();
-            mb = residentMb(false);
-            return true;
-        };
-        // Only the first drawing of a process has a mark: this one shows when
-        // the viewer holds a drawing of the photo's size-10 width.
-        auto drawingWidth = [&] {
-            const MaskedImageView* view = controller.outlets().imageView;
-            return view ? view->sourceImage().width() : 0;
-        };
-        QElapsedTimer opening;
-        opening.start();
-        bool opened = controller.openImageURL(huge);
-        while (opened && drawingWidth() != 1024 && opening.elapsed() < 20000) {
-            QEventLoop loop; // sleeps, unlike processEvents with a time limit
-            QTimer::singleShot(20, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-        if (opened && drawingWidth() == 1024) {
-            watched.shown = false;
-            settle();
-            figures.size10Mb = residentMb(false);
-            if (changeSize(30, figures.toSize30Ms, figures.size30Mb))
-                changeSize(10, figures.backToSize10Ms, figures.backAtSize10Mb);
-        }
-    }
     figures.keyToDrawing = median(responses);
     if (!responses.empty()) {
         figures.firstKeyToDrawing = responses.front();
@@ -298,24 +284,151 @@ AppFigures measureApp(const std::string& binDirectory, int runs)
     return figures;
 }
 
+SizeMemoryFigures measureSizeMemory()
+{
+    SizeMemoryFigures figures;
+    QTemporaryDir work;
+    const QString huge = work.filePath("photo-20mp.jpg");
+    writePhoto(huge, {6028, 3391});
+    WatchedWindow watched;
+    Controller& controller = watched.controller;
+    ControllerWindow& window = watched.window;
+    QSlider* slider = window.ui().sizeSlider;
+    if (controller.sizeTenths() != 10)
+        controller.setSizeTenths(10);
+    // Only the first drawing of a process has a mark: the others show
+    // when the viewer holds a drawing of the size's width and no job
+    // runs or waits.
+    auto drawingWidth = [&] {
+        const MaskedImageView* view = controller.outlets().imageView;
+        return view ? view->sourceImage().width() : 0;
+    };
+    auto idleAt = [&](int width) {
+        const JobScheduler& jobs = controller.session().scheduler();
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 60000) {
+            if (drawingWidth() == width && !jobs.locked() && !jobs.cacheRequest() && !jobs.renderRequest())
+                return true;
+            QEventLoop loop; // sleeps, unlike processEvents with a time limit
+            QTimer::singleShot(20, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        return false;
+    };
+    // The time from `change` to its drawing of `width` shown, then the
+    // memory once the jobs have ended; false when it never showed.
+    auto changeTo = [&](int width, const std::function<void()>& change, double* ms, double& mb) {
+        QElapsedTimer clock;
+        clock.start();
+        change();
+        if (!idleAt(width))
+            return false;
+        if (ms)
+            *ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        settle();
+        mb = residentMb(false);
+        return true;
+    };
+    auto toSize = [&](int sizeTenths) { return [&controller, sizeTenths] { controller.setSizeTenths(sizeTenths); }; };
+    double at30 = -1;
+    const int small = 1024, large = 3072;
+    if (controller.openImageURL(huge) && idleAt(small)) {
+        settle();
+        figures.size10Mb = residentMb(false);
+        // Undo of the size step.
+        if (changeTo(large, toSize(30), &figures.toSize30Ms, figures.size30Mb))
+            changeTo(
+                small, [&] { controller.edits().undoAction()->trigger(); }, &figures.backToSize10Ms,
+                figures.backByUndoMb);
+        // One drag of the slider from 30 to 10: it draws on release.
+        if (changeTo(large, toSize(30), nullptr, at30)) {
+            changeTo(
+                small,
+                [&] {
+                    slider->setSliderDown(true);
+                    for (int value = 29; value >= 10; --value)
+                        slider->setSliderPosition(value);
+                    slider->setSliderDown(false);
+                },
+                nullptr, figures.backByDragMb);
+        }
+        // Twenty Left-arrow presses on the slider, each to its drawing.
+        if (changeTo(large, toSize(30), nullptr, at30)) {
+            slider->setFocus();
+            changeTo(
+                small,
+                [&] {
+                    for (int i = 0; i < 20; ++i) {
+                        const int width = DocumentCore::rasterSize(DocumentCore::currentSketchSize(
+                                                                       {6028, 3391}, controller.sizeTenths() - 1))
+                                              .width();
+                        QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+                        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
+                        QApplication::sendEvent(slider, &press);
+                        QApplication::sendEvent(slider, &release);
+                        if (!idleAt(width))
+                            break;
+                    }
+                },
+                nullptr, figures.backByKeysMb);
+        }
+    }
+    return figures;
+}
+
+BatchMemoryFigures measureBatchMemory(int photos)
+{
+    BatchMemoryFigures figures;
+    QTemporaryDir work;
+    const Album album = makeAlbum(work, photos);
+    figures.photos = photos;
+    figures.megapixels = kAlbumPhoto.area() / 1e6;
+
+    WatchedWindow watched;
+    Controller& controller = watched.controller;
+    controller.unsavedWork().setPrompt([](QWidget*, const QString&) { return UnsavedWork::Choice::Discard; });
+    DrawingSettings settings;
+    settings.sizeTenths = 30;
+    controller.applySettings(settings);
+    if (!controller.openImageURL(album.wide) || !watched.waitShown(20000))
+        return figures;
+    settle();
+    // From what the window needs, not what earlier figures left free in it.
+    returnFreedMemory();
+    figures.beforeMb = residentMb(false);
+    BatchDialog* dialog = watched.window.desktopCommands()->batchDialog();
+    dialog->setChoices({{album.folder}, false, work.filePath("drawings"), "png"});
+    QElapsedTimer clock;
+    clock.start();
+    if (!dialog->startBatch())
+        return figures;
+    double peak = figures.beforeMb;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] { peak = std::max(peak, residentMb(false)); });
+    sampler.start(20);
+    if (dialog->isRunning()) {
+        QEventLoop loop;
+        QObject::connect(&dialog->batch(), &PhotoBatch::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    figures.seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    sampler.stop();
+    figures.peakMb = std::max(peak, residentMb(false));
+    settle(1000);
+    figures.afterMb = residentMb(false);
+    if (dialog->lastReport())
+        figures.drawn = static_cast<int>(dialog->lastReport()->count(BatchItem::Result::Drawn));
+    return figures;
+}
+
 BatchFigures measureBatch(const std::string& binDirectory, int photos, int rounds, int keyPresses)
 {
     BatchFigures figures;
     QTemporaryDir work;
-    // The dialog remembers its folders: in a store of the bench's own.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, work.filePath("config"));
-    // One 12-megapixel JPEG made here, copied: every photo decodes alike.
-    const QString album = work.filePath("album");
-    QDir().mkpath(album);
-    const cv::Size size(4000, 3000);
-    writePhoto(album + "/photo-00.jpg", size);
-    for (int i = 1; i < photos; ++i)
-        QFile::copy(album + "/photo-00.jpg",
-                    QStringLiteral("%1/photo-%2.jpg").arg(album).arg(i, 2, 10, QLatin1Char('0')));
+    const Album album = makeAlbum(work, photos);
     figures.photos = photos;
-    figures.megapixels = size.area() / 1e6;
-    const QString wide = work.filePath("photo-1024.jpg");
-    writePhoto(wide, {1024, 683});
+    figures.megapixels = kAlbumPhoto.area() / 1e6;
 
     // strakel-render, as a user runs it, with its default settings; and
     // drawing as many at once as the window's batch does.
@@ -325,7 +438,7 @@ BatchFigures measureBatch(const std::string& binDirectory, int photos, int round
         QElapsedTimer clock;
         clock.start();
         process.start(QString::fromStdString(binDirectory + "/strakel-render"),
-                      options + QStringList{"--quiet", "--out-dir", out, album});
+                      options + QStringList{"--quiet", "--out-dir", out, album.folder});
         process.waitForFinished(-1);
         figures.renderStatus =
             std::max(figures.renderStatus, process.exitStatus() == QProcess::NormalExit ? process.exitCode() : 99);
@@ -341,7 +454,7 @@ BatchFigures measureBatch(const std::string& binDirectory, int photos, int round
         auto waitShown = [&] { return watched.waitShown(); };
         BatchDialog* dialog = window.desktopCommands()->batchDialog();
         auto runBatch = [&](const QString& out, bool pressKeys) {
-            dialog->setChoices({{album}, false, out, "png"});
+            dialog->setChoices({{album.folder}, false, out, "png"});
             QElapsedTimer clock;
             clock.start();
             if (!dialog->startBatch())
@@ -370,7 +483,7 @@ BatchFigures measureBatch(const std::string& binDirectory, int photos, int round
                 figures.windowDrawn = static_cast<int>(dialog->lastReport()->count(BatchItem::Result::Drawn));
         }
         // Then again while the user changes the drawing.
-        if (controller.openImageURL(wide) && waitShown()) {
+        if (controller.openImageURL(album.wide) && waitShown()) {
             watched.record = &responses;
             runBatch(work.filePath("by-window-busy"), true);
         }

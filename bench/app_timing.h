@@ -17,18 +17,27 @@ struct AppFigures {
     double worstUndoToDrawing = -1; // the slowest undo
     double historyMb = -1;          // resident memory 50 undo steps added
     int historySteps = 0;
-    // The 20-megapixel photo in the window: size 10 -> 30 -> 10, the time
-    // from each change to its drawing shown, and the resident memory after
-    // each, as the process holds it (the allocator not asked to trim).
-    double toSize30Ms = -1;
-    double backToSize10Ms = -1;
-    double size10Mb = -1;
-    double size30Mb = -1;
-    double backAtSize10Mb = -1;
 };
 
 // Needs a QApplication (offscreen is enough); `binDirectory` holds `strakel`.
 AppFigures measureApp(const std::string& binDirectory, int runs);
+
+// A generated 20-megapixel JPEG (6028 x 3391) in the window: size 10 -> 30 ->
+// 10, the time from each change to its drawing shown, and the resident
+// memory after each, as the process holds it (the allocator not asked to
+// trim). Back to 10 three ways, from 30 each time: Undo, one drag of the
+// slider, and 20 Left-arrow presses on it (each to its drawing). Needs a
+// QApplication.
+struct SizeMemoryFigures {
+    double toSize30Ms = -1;
+    double backToSize10Ms = -1; // by Undo
+    double size10Mb = -1;
+    double size30Mb = -1;
+    double backByUndoMb = -1;
+    double backByDragMb = -1;
+    double backByKeysMb = -1;
+};
+SizeMemoryFigures measureSizeMemory();
 
 // File ▸ Draw Many Photos… against strakel-render on the same folder of
 // generated photos, and the window's response while the batch runs.
@@ -45,6 +54,20 @@ struct BatchFigures {
     double worstKeyToDrawing = -1;
     int responses = 0;
 };
+
+// The window's resident memory around one Draw Many Photos… at size 30 of
+// generated 12-megapixel JPEGs: before it, its peak (sampled every 20 ms)
+// and once it has ended.
+struct BatchMemoryFigures {
+    int photos = 0;
+    double megapixels = 0;
+    int drawn = 0;
+    double beforeMb = -1;
+    double peakMb = -1;
+    double afterMb = -1;
+    double seconds = -1;
+};
+BatchMemoryFigures measureBatchMemory(int photos);
 
 // Medians of `rounds` runs of each. Needs a QApplication; `binDirectory` holds `strakel-render`.
 BatchFigures measureBatch(const std::string& binDirectory, int photos, int rounds, int keyPresses);

@@ -3,13 +3,14 @@
 // user would otherwise reach for, and a tight cvtColor-plus-gather loop, the
 // practical limit), and the ratios the project holds itself to.
 //
-//   strakel-bench [--quick] [--app | --print | --batch]
+//   strakel-bench [--quick] [--app | --print | --batch | --memory]
 //
 // --app measures only the application's start-up and response (under
 // QT_QPA_PLATFORM=offscreen unless another platform is set); --print only
 // drawings at paper size; --batch only File ▸ Draw Many Photos… against
 // strakel-render (20 generated photos of 12 MP, medians of 3 runs in turn;
-// 6 photos once with --quick).
+// 6 photos once with --quick); --memory only the window's memory after a
+// large drawing and around a batch at size 30 (which --app also runs).
 //
 // Uses the resource folder the application uses. Open-to-file and peak memory
 // run strakel-render (next to this executable) on a generated 12-megapixel JPEG.
@@ -46,8 +47,10 @@
 #include "Source/ResourceCache.h"
 #include "Source/Strakel.h"
 #include "app_timing.h"
+#include "controller/BatchRules.h"
 #include "controller/DocumentCore.h"
 #include "controller/PaperSize.h"
+#include "controller/PhotoDrawing.h"
 #include "controller/PrintJob.h"
 #include "controller/RenderRules.h"
 #include "platform/ImageDecoder.h"
@@ -63,8 +66,9 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 int runs = 15;
-int batchPhotos = 20;
+int albumPhotos = 20;
 int batchRounds = 3;
+int batchMemoryPhotos = 24;
 
 double timeMs(const std::function<void()>& step)
 {
@@ -407,7 +411,7 @@ void printFigures()
 // defaults, on photos generated here (one JPEG, copied). Needs the QApplication.
 void batchRows()
 {
-    const bench::BatchFigures b = bench::measureBatch(executableDirectory().string(), batchPhotos, batchRounds, runs);
+    const bench::BatchFigures b = bench::measureBatch(executableDirectory().string(), albumPhotos, batchRounds, runs);
     std::printf("\n  %-46s %10s\n",
                 QStringLiteral("%1 photos of %2 MP, generated").arg(b.photos).arg(b.megapixels).toUtf8().constData(),
                 "ms");
@@ -425,12 +429,49 @@ void batchRows()
     ratio("key -> drawing shown during a batch, slowest", b.worstKeyToDrawing, "ms", "<=", 100);
 }
 
+// What the window holds after a large drawing, however the user came back
+// from it, and around a batch at the largest size. Needs the QApplication.
+void memoryRows()
+{
+    const bench::SizeMemoryFigures f = bench::measureSizeMemory();
+    std::printf("\n  %-46s %10s\n", "window memory (resident)", "MB");
+    row("size 10 -> 30, 20 MP JPEG -> drawing shown", f.toSize30Ms);
+    row("size 30 -> 10 by Undo -> drawing shown", f.backToSize10Ms);
+    std::printf("  %-46s %10.1f MB\n", "20 MP JPEG at size 10", f.size10Mb);
+    std::printf("  %-46s %10.1f MB\n", "  at size 30", f.size30Mb);
+    std::printf("  %-46s %10.1f MB\n", "  back at size 10 by Undo", f.backByUndoMb);
+    std::printf("  %-46s %10.1f MB\n", "  back at size 10 by one drag", f.backByDragMb);
+    std::printf("  %-46s %10.1f MB\n", "  back at size 10 by 20 Left-arrow presses", f.backByKeysMb);
+    const bench::BatchMemoryFigures b = bench::measureBatchMemory(batchMemoryPhotos);
+    const double shareMb = static_cast<double>(batchMemoryShare(physicalMemoryNow(), availableMemoryNow())) / (1 << 20);
+    std::printf("  %-46s %10.1f MB\n",
+                QStringLiteral("Draw Many Photos, %1 x %2 MP at size 30: before")
+                    .arg(b.photos)
+                    .arg(b.megapixels)
+                    .toUtf8()
+                    .constData(),
+                b.beforeMb);
+    std::printf("  %-46s %10.1f MB (share %.0f MB, %d drawn in %.1f s)\n", "  its peak", b.peakMb, shareMb, b.drawn,
+                b.seconds);
+    std::printf("  %-46s %10.1f MB\n", "  after it", b.afterMb);
+    std::printf("\nratios\n");
+    ratio("size 10 -> 30 -> drawing shown", f.toSize30Ms < 0 ? NAN : f.toSize30Ms, "ms", "<=", 1500);
+    for (const auto& [what, mb] : {std::pair{"back at 10 by Undo, over size 10", f.backByUndoMb},
+                                   std::pair{"back at 10 by a drag, over size 10", f.backByDragMb},
+                                   std::pair{"back at 10 by 20 keys, over size 10", f.backByKeysMb}})
+        ratio(what, mb < 0 || f.size10Mb < 0 ? NAN : mb - f.size10Mb, "MB", "<=", 50);
+    ratio("batch at size 30: peak over before / share", b.peakMb < 0 ? NAN : (b.peakMb - b.beforeMb) / shareMb, "x",
+          "<=", 1.0);
+    ratio("batch at size 30: after over before", b.afterMb < 0 ? NAN : b.afterMb - b.beforeMb, "MB", "<=", 50);
+}
+
 // Start-up and response of the application, with their targets; then, in
 // the whole bench, the batch against strakel-render.
 void appFigures(int argc, char** argv, bool withBatch)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    returnLargeFreedBuffersAtOnce(); // as strakel's main does: the window is measured as it runs
     QApplication app(argc, argv);
     const bench::AppFigures f = bench::measureApp(executableDirectory().string(), 2 * runs + 1);
     std::printf("\n  %-46s %10s\n", "application (offscreen)", "ms");
@@ -445,11 +486,6 @@ void appFigures(int argc, char** argv, bool withBatch)
     row("  the slowest undo", f.worstUndoToDrawing);
     std::printf("  %-46s %10.1f MB (%d steps kept)\n", "50 undo steps, settings and strokes, 1024 px", f.historyMb,
                 f.historySteps);
-    row("size 10 -> 30, 20 MP JPEG -> drawing shown", f.toSize30Ms);
-    row("size 30 -> 10 -> drawing shown", f.backToSize10Ms);
-    std::printf("  %-46s %10.1f MB\n", "resident, 20 MP JPEG at size 10", f.size10Mb);
-    std::printf("  %-46s %10.1f MB\n", "  at size 30", f.size30Mb);
-    std::printf("  %-46s %10.1f MB\n", "  back at size 10", f.backAtSize10Mb);
     std::printf("\nratios\n");
     ratio("launch -> first drawing, 6 MP", f.launchToFirstDrawing, "ms", "<=", 1000);
     ratio("process start -> first drawing, 20 MP", f.spawnToFirstDrawing20, "ms", "<=", 700);
@@ -457,9 +493,7 @@ void appFigures(int argc, char** argv, bool withBatch)
     ratio("key -> drawing shown, slowest", f.worstKeyToDrawing, "ms", "<=", 50);
     ratio("undo -> drawing shown, median", f.undoToDrawing, "ms", "<=", 30);
     ratio("memory of 50 undo steps", f.historyMb, "MB", "<=", 20);
-    ratio("size 10 -> 30 -> drawing shown", f.toSize30Ms < 0 ? NAN : f.toSize30Ms, "ms", "<=", 1500);
-    ratio("back at size 10 after 30, over size 10",
-          f.backAtSize10Mb < 0 || f.size10Mb < 0 ? NAN : f.backAtSize10Mb - f.size10Mb, "MB", "<=", 100);
+    memoryRows();
     if (withBatch)
         batchRows();
 }
@@ -469,17 +503,21 @@ int main(int argc, char** argv)
     bool appOnly = false;
     bool printOnly = false;
     bool batchOnly = false;
+    bool memoryOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0) {
             runs = 5;
-            batchPhotos = 6;
+            albumPhotos = 6;
             batchRounds = 1;
+            batchMemoryPhotos = 8;
         } else if (std::strcmp(argv[i], "--app") == 0)
             appOnly = true;
         else if (std::strcmp(argv[i], "--print") == 0)
             printOnly = true;
         else if (std::strcmp(argv[i], "--batch") == 0)
             batchOnly = true;
+        else if (std::strcmp(argv[i], "--memory") == 0)
+            memoryOnly = true;
     }
     if (pathForResource("0-0-0", "jpg").empty()) {
         std::fprintf(stderr, "strakel-bench: no resource folder with textures (set STRAKEL_RESOURCES)\n");
@@ -493,11 +531,15 @@ int main(int argc, char** argv)
         printFigures();
         return 0;
     }
-    if (batchOnly) {
+    if (batchOnly || memoryOnly) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        returnLargeFreedBuffersAtOnce(); // as strakel's main does
         QApplication app(argc, argv);
-        batchRows();
+        if (batchOnly)
+            batchRows();
+        else
+            memoryRows();
         return 0;
     }
 

@@ -1,5 +1,6 @@
 #include "controller/BatchRules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -99,6 +100,13 @@ QString batchTimeLeftText(size_t done, size_t total, double elapsedSeconds)
     }
     const int minutes = int(std::lround(left / 60.0));
     return minutes == 1 ? Text::tr("About 1 minute left") : Text::tr("About %1 minutes left").arg(minutes);
+}
+
+int64_t batchMemoryShare(int64_t physical, int64_t available)
+{
+    if (physical <= 0)
+        return 0;
+    return std::min({physical * kBatchSharePercent / 100, kBatchShareLimit, render::memoryBudget(available)});
 }
 
 size_t BatchReport::count(BatchItem::Result result) const

@@ -6,6 +6,7 @@
 // summary. Plain functions, so that they can be tested with tables.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <QByteArray>
@@ -51,6 +52,16 @@ QString batchProgressText(size_t done, size_t total);
 // The time left, from the pace so far: "About 40 seconds left", "About 3
 // minutes left"; before the first photo is done, that it is being estimated.
 QString batchTimeLeftText(size_t done, size_t total, double elapsedSeconds);
+
+// What a batch in the window may take at once, by the estimates of the
+// photos in progress (render::JobGate): the window shares the machine with
+// the user's other programs, so a quarter of its physical memory, at most
+// 2 GiB whatever the number of cores, and never more than strakel-render
+// would take of what is `available` now (render::memoryBudget). With the
+// physical memory unknown (0), one photo at a time.
+inline constexpr int kBatchSharePercent = 25;
+inline constexpr int64_t kBatchShareLimit = int64_t(2) << 30;
+int64_t batchMemoryShare(int64_t physical, int64_t available);
 
 // One photo's outcome.
 struct BatchItem {

@@ -20,9 +20,8 @@ namespace strakel {
 
 namespace {
 
-// A drawing this much smaller than the one it replaces gives memory back.
-constexpr qsizetype kLargeDrop = qsizetype(64) << 20;
-constexpr int kTrimDelayMs = 200;
+// Long enough for the jobs' threads to end and free what they held.
+constexpr int kGiveBackDelayMs = 200;
 
 // Menu items change their setting themselves; bound controls have already set it.
 bool isMenuItem(const QObject* sender) { return qobject_cast<const QAction*>(sender) != nullptr; }
@@ -83,6 +82,9 @@ Controller::Controller(QObject* parent)
         if (!path.isEmpty())
             emit didOpenFile(path);
     });
+    giveBackTimer_.setSingleShot(true);
+    giveBackTimer_.setInterval(kGiveBackDelayMs);
+    connect(&giveBackTimer_, &QTimer::timeout, this, [] { returnFreedMemory(); });
 }
 
 Controller::~Controller()
@@ -282,11 +284,12 @@ void Controller::showDrawing(const QImage& drawing)
         viewer->viewport()->update();
         drawingToShow_ = true;
         edits_.drawingShown();
-        // Back from a large size, the large drawing's memory would otherwise
-        // stay with the process: the allocator keeps what was freed. A moment
-        // later, so that the jobs' threads have ended and freed theirs too.
-        if (before - drawing.sizeInBytes() > kLargeDrop)
-            QTimer::singleShot(kTrimDelayMs, this, [] { returnFreedMemory(); });
+        // After a smaller drawing, what the larger one needed would stay
+        // with the process: the allocator keeps freed memory for reuse, in
+        // every thread's heap. However small each step down (a key press on
+        // the size slider), the steps add up: every drop gives it back.
+        if (drawing.sizeInBytes() < before)
+            giveBackTimer_.start();
     }
     validateActions();
 }

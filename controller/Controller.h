@@ -153,6 +153,10 @@ public slots:
     bool openImageURL(const QString& path);
     // A file decoded elsewhere (at launch, while the window was being built).
     bool openDecodedImage(const QString& path, DecodedImage decoded);
+    bool openRecoveredImage(const RecoveryRecord& record, DecodedImage decoded)
+    {
+        return intake_.openRecovered(record, std::move(decoded));
+    }
     bool openImageData(const QImage& image);
     bool draggingEntered(const QMimeData* data) const;
     bool performDragOperation(const QMimeData* data);
@@ -239,6 +243,9 @@ private:
     PhotoIntake intake_{session_, appSettings_};
     PrintCommands prints_{*this};
     QString lastNotice_;
+    // Gives the memory of a larger drawing back once a smaller one is shown
+    // and the jobs' threads have ended (single shot, restarted by each drop).
+    QTimer giveBackTimer_;
     // For the timing log: a rendered drawing waits for its first paint.
     bool drawingToShow_ = false;
     std::optional<timing::Clock::time_point> changeRequested_;

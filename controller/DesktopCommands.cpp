@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QToolBar>
 
+#include "platform/FileAccess.h"
 #include "controller/BatchDialog.h"
 #include "controller/Controller.h"
 #include "controller/ControllerWindow.h"
@@ -174,7 +175,10 @@ void DesktopCommands::saveSettingsTo(const QString& path)
 {
     if (!controller_)
         return;
-    if (const Status written = writeDrawingSettingsFile(path, controller_->settings()); !written) {
+    // With what made the drawing shown, so that strakel-render --settings
+    // draws it again byte for byte.
+    const DrawingChoices choices{controller_->core().variantSeed(), controller_->core().shownRandomFrame()};
+    if (const Status written = writeDrawingSettingsFile(path, controller_->settings(), choices); !written) {
         controller_->raiseMessage(written.message());
         return;
     }
@@ -218,7 +222,7 @@ void DesktopCommands::rebuildRecentMenu()
     for (const QString& path : recent.paths()) {
         const QFileInfo file(path);
         ++number;
-        const QString title = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(file.fileName()) : file.fileName();
+        const QString title = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(displayName(file.filePath())) : displayName(file.filePath());
         QAction* item = recentMenu_->addAction(title);
         item->setToolTip(QDir::toNativeSeparators(path));
         item->setStatusTip(QDir::toNativeSeparators(path));

@@ -6,12 +6,13 @@
 #include <new>
 
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QDir>
 
 #include <opencv2/imgproc.hpp>
 
 #include "Source/HatchingTone.h"
 #include "Source/ResourceCache.h"
+#include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ImageWriter.h"
 #include "platform/ResourceLookup.h"
@@ -88,12 +89,14 @@ Status DocumentCore::openDecodedImage(const QString& path, DecodedImage decoded)
     if (Status accepted = acceptSource(decoded.image, pixels, path); !accepted)
         return accepted;
     if (pixels != decoded.image.size()) {
-        const QFileInfo file(path);
-        reducedFile_ = file.absoluteFilePath();
-        reducedFileBytes_ = file.size();
-        reducedFileTime_ = file.lastModified().toMSecsSinceEpoch();
+        // By the string and the name's bytes, so that any name is found again.
+        const FileStamp stamp = fileStamp(path).value_or(FileStamp{});
+        reducedFile_ = QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path);
+        reducedFileBytes_ = stamp.bytes;
+        reducedFileTime_ = stamp.modifiedMs;
     }
     imageProperties_ = std::move(decoded.properties);
+    photoIsFile_ = true;
     imageUTType_ = decoded.type;
     openWarnings_ = decoded.warnings;
     return {};
@@ -109,6 +112,7 @@ Status DocumentCore::openImageData(const QImage& image)
     if (Status accepted = acceptSource(working, working.size(), QStringLiteral("Untitled")); !accepted)
         return accepted;
     imageProperties_ = ImageProperties();
+    photoIsFile_ = false;
     openWarnings_.clear();
     return {};
 }

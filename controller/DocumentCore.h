@@ -75,6 +75,8 @@ public:
     const QByteArray& imageUTType() const { return imageUTType_; }
     // The opened file's path, "Untitled" for an in-memory image, empty before any.
     const QString& representedFilename() const { return representedFilename_; }
+    // Whether the photo came from a file (which can be opened again), not image data.
+    bool photoIsFile() const { return photoIsFile_; }
     QStringList openWarnings() const { return openWarnings_; }
 
     // Size factor in tenths. Refused (false) when the current source would get
@@ -146,11 +148,11 @@ public:
     const DrawingEdits& edits() const { return edits_; }
     void setEdits(const DrawingEdits& edits) { edits_ = edits; }
     // The random draws of a render (the texture variants) and of the random
-    // frame come from these seeds (0: from the generator as it stands), so
-    // that a drawing made again with the same settings and seeds is the same
-    // drawing.
-    unsigned variantSeed() const { return variantSeed_; }
-    void setVariantSeed(unsigned seed) { variantSeed_ = seed; }
+    // frame come from these seeds (none, and frame seed 0: from the
+    // generator as it stands), so that a drawing made again with the same
+    // settings and seeds is the same drawing.
+    std::optional<unsigned> variantSeed() const { return variantSeed_; }
+    void setVariantSeed(std::optional<unsigned> seed) { variantSeed_ = seed; }
     // Without a frame seed, the random frame of a drawing rendered with a
     // variant seed goes on from where the render's draws ended: the frame
     // strakel-render --seed gives, which seeds once for both.
@@ -210,6 +212,7 @@ private:
     ImageProperties imageProperties_;
     QByteArray imageUTType_;
     QString representedFilename_;
+    bool photoIsFile_ = false;
     QStringList openWarnings_;
 
     WorkingSet set_;
@@ -218,7 +221,7 @@ private:
 
     DrawingSettings settings_;
     DrawingEdits edits_;
-    unsigned variantSeed_ = 0;
+    std::optional<unsigned> variantSeed_;
     unsigned frameSeed_ = 0;
     SketchPara sketchPara_{};
 };

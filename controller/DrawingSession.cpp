@@ -59,6 +59,33 @@ Status DrawingSession::openImageData(const QImage& image)
     return {};
 }
 
+Status DrawingSession::openRecovered(const QString& path, DecodedImage decoded, const DrawingSettings& settings,
+                                     const DrawingEdits& edits, std::optional<unsigned> variantSeed,
+                                     unsigned frameSeed)
+{
+    DocumentCore& document = writableDocument();
+    if (Status opened = document.openDecodedImage(path, std::move(decoded)); !opened)
+        return opened;
+    const DrawingState opened{document.settings(), {}, frameSeed};
+    if (Status set = document.setSizeTenths(settings.sizeTenths); !set)
+        return set;
+    if (Status set = document.setOutline(settings.outline); !set)
+        return set;
+    document.setBrightness(settings.brightness);
+    document.setFrameType(settings.frameType);
+    document.setColor(settings.color);
+    document.setTransparent(settings.transparent);
+    document.setEdits(edits);
+    document.setVariantSeed(variantSeed);
+    document.setFrameSeed(frameSeed);
+    history_.clear();
+    history_.record(tr("Restore"), opened, {document.settings(), edits, frameSeed});
+    emit settingsChanged(document.settings());
+    emit editsChanged(edits);
+    requestRebuild();
+    return {};
+}
+
 // The last photo's edits and history do not carry over.
 void DrawingSession::photoOpened()
 {
@@ -165,8 +192,7 @@ void DrawingSession::pickAnotherRandomFrame()
 
 void DrawingSession::drawWithSeed(unsigned seed)
 {
-    // srandom() takes 0 as 1; 0 here means "not seeded".
-    writableDocument().setVariantSeed(seed == 0 ? 1 : seed);
+    writableDocument().setVariantSeed(seed);
     writableDocument().setFrameSeed(0);
     requestRender();
 }

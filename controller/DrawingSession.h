@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -40,6 +42,12 @@ public:
     // drawing is requested at once.
     Status openDecoded(const QString& path, DecodedImage decoded);
     Status openImageData(const QImage& image);
+    // A photo with the settings, hand edits and seeds its drawing had when
+    // the program was killed (WorkRecovery), so that it is drawn again the
+    // same, pixel for pixel. It counts as unsaved work: one step of the
+    // history, "Restore", takes it back to the photo as it opens.
+    Status openRecovered(const QString& path, DecodedImage decoded, const DrawingSettings& settings,
+                         const DrawingEdits& edits, std::optional<unsigned> variantSeed, unsigned frameSeed);
 
     const DrawingSettings& settings() const { return document().settings(); }
     // The one way the settings change: refused whole, with the reason, when

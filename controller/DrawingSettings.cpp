@@ -98,6 +98,37 @@ std::optional<int> frameTypeNamed(const QString& name)
     return std::nullopt;
 }
 
+QString frameName(int frameType)
+{
+    for (const FrameChoice& choice : frameChoices()) {
+        if (choice.frameType != frameType)
+            continue;
+        QString title = QString::fromLatin1(choice.title).toLower();
+        if (frameType == 0)
+            return QStringLiteral("none");
+        if (title.endsWith(QLatin1String(" frame")))
+            title.chop(6);
+        return title;
+    }
+    return {};
+}
+
+double withoutResidue(double value)
+{
+    constexpr double kDecimals = 1e12;
+    if (!std::isfinite(value) || std::abs(value) >= 1e6)
+        return value;
+    double rounded = std::round(value * kDecimals) / kDecimals;
+    if (rounded == 0)
+        rounded = 0; // not -0
+    // Where rounding would cross to another single-precision value, the
+    // engine would draw otherwise: the value stays as it is (but what is
+    // that close to 0 is a step's residue, which draws as 0 does).
+    const bool sameForEngine = static_cast<float>(rounded) == static_cast<float>(value)
+                               || std::abs(value) < 1 / kDecimals;
+    return sameForEngine ? rounded : value;
+}
+
 void frameDrawing(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int frameType)
 {
     if (frameType >= kFirstPaperFrameType && frameType <= DrawingSettings::kLastFrameType)

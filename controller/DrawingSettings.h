@@ -98,6 +98,17 @@ std::span<const FrameChoice> frameChoices();
 // "random"), "none", or a frame type's number (any other number is no
 // frame, as the setting takes it). Case, spaces, "-" and "_" do not count.
 std::optional<int> frameTypeNamed(const QString& name);
+// The name a settings file writes for a frame type, which frameTypeNamed
+// reads back: "none", "fixed", "random" or the paper frame's title in
+// lower case ("torn edge"); empty for a type no choice has.
+QString frameName(int frameType);
+
+// A setting's value as it is stored: the menu's steps of 0.2 add up in
+// double precision (0.6000000000000001, and 5.551115123125783e-17 on the
+// way back to 0), while the engine reads brightness in single precision.
+// Rounded to 12 decimals, which removes the residue and keeps the value
+// the engine reads.
+double withoutResidue(double value);
 
 // Frames the drawing as the frame setting says: 1 fixed, 2 random, 3..10 the
 // paper frame of that choice, any other value none (the engine's frame step

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <vector>
@@ -10,9 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
+
+#include "platform/FileAccess.h"
 
 namespace strakel {
 
@@ -26,6 +28,17 @@ struct Text {
 constexpr double kRounding = 1e-9;
 
 QString number(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
+QString stored(double value) { return number(withoutResidue(value)); }
+
+constexpr const char* kSeedKey = "seed";
+constexpr const char* kRandomFrameKey = "random frame";
+
+bool isFrame(const DrawingSettings::Field& field) { return QLatin1String(field.key) == QLatin1String("frame"); }
+
+bool isPaperFrame(int frameType)
+{
+    return frameType >= kFirstPaperFrameType && frameType <= DrawingSettings::kLastFrameType;
+}
 
 bool isWhole(const DrawingSettings::Field& field)
 {
@@ -35,14 +48,38 @@ bool isWhole(const DrawingSettings::Field& field)
     return field.get(probe) != field.minimum + 0.25;
 }
 
-QString allowed(const DrawingSettings::Field& field)
+} // namespace
+
+QString allowedValues(const DrawingSettings::Field& field)
 {
+    if (isFrame(field))
+        return Text::tr("none, fixed, random, a paper frame's name such as “torn edge”, or a whole number from %1 to %2")
+            .arg(number(field.minimum), number(field.maximum));
     if (!isWhole(field))
         return Text::tr("a number from %1 to %2").arg(number(field.minimum), number(field.maximum));
     if (field.minimum == 0 && field.maximum == 1)
         return Text::tr("0 or 1");
     return Text::tr("a whole number from %1 to %2").arg(number(field.minimum), number(field.maximum));
 }
+
+std::optional<double> parseSettingValue(const DrawingSettings::Field& field, const QString& text)
+{
+    bool ok = false;
+    double value = text.trimmed().toDouble(&ok);
+    if (!ok && isFrame(field)) {
+        if (const std::optional<int> named = frameTypeNamed(text)) {
+            value = *named;
+            ok = true;
+        }
+    }
+    const bool inRange =
+        ok && std::isfinite(value) && value >= field.minimum - kRounding && value <= field.maximum + kRounding;
+    if (!inRange || (isWhole(field) && value != std::round(value)))
+        return std::nullopt;
+    return value;
+}
+
+namespace {
 
 Status refuse(const QString& message) { return Status::failure(message); }
 
@@ -68,13 +105,21 @@ std::optional<std::pair<int, int>> version(const QString& text)
 
 } // namespace
 
-QByteArray formatDrawingSettings(const DrawingSettings& settings)
+QByteArray formatDrawingSettings(const DrawingSettings& settings, const DrawingChoices& choices)
 {
     QString text = QStringLiteral("# Strakel drawing settings\n");
     text += QStringLiteral("format = %1.%2\n").arg(kSettingsFormatMajor).arg(kSettingsFormatMinor);
-    for (const DrawingSettings::Field& field : DrawingSettings::fields())
-        text += QStringLiteral("%1 = %2\n").arg(QLatin1String(field.key), number(field.get(settings)));
-    text += QStringLiteral("# frame: 0 none, 1 fixed, 2 random, 3 to 10 the paper frames in the menu's order\n");
+    for (const DrawingSettings::Field& field : DrawingSettings::fields()) {
+        const double value = field.get(settings);
+        const QString name = isFrame(field) ? frameName(int(value)) : QString();
+        text += QStringLiteral("%1 = %2\n").arg(QLatin1String(field.key), name.isEmpty() ? stored(value) : name);
+    }
+    if (choices.seed || choices.randomFrame)
+        text += QStringLiteral("# What made this drawing, for strakel-render --settings to make it again:\n");
+    if (choices.seed)
+        text += QStringLiteral("%1 = %2\n").arg(QLatin1String(kSeedKey)).arg(*choices.seed);
+    if (const QString name = choices.randomFrame ? frameName(*choices.randomFrame) : QString(); !name.isEmpty())
+        text += QStringLiteral("%1 = %2\n").arg(QLatin1String(kRandomFrameKey), name);
     return text.toUtf8();
 }
 
@@ -120,23 +165,41 @@ ParsedSettings parseDrawingSettings(const QByteArray& bytes)
         if (const auto [at, inserted] = seen.emplace(line.key, line.number); !inserted)
             return {{},
                     refuse(Text::tr("“%1” is given twice, on lines %2 and %3.")
-                               .arg(line.key, QString::number(at->second), QString::number(line.number)))};
+                               .arg(displayText(line.key), QString::number(at->second), QString::number(line.number)))};
         if (line.key == QLatin1String("format"))
             continue;
+        if (line.key == QLatin1String(kSeedKey)) {
+            bool ok = false;
+            const unsigned seed = line.value.toUInt(&ok);
+            if (!ok || !line.value.at(0).isDigit())
+                return {{},
+                        refuse(Text::tr("“%1” must be a whole number from 0 to %2, not “%3”.")
+                                   .arg(line.key, QString::number(std::numeric_limits<unsigned>::max()), line.value))};
+            parsed.choices.seed = seed;
+            continue;
+        }
+        if (line.key == QLatin1String(kRandomFrameKey)) {
+            const std::optional<int> frame = frameTypeNamed(line.value);
+            if (!frame || !isPaperFrame(*frame))
+                return {{},
+                        refuse(Text::tr("“%1” must be a paper frame's name, such as “torn edge”, not “%2”.")
+                                   .arg(line.key, line.value))};
+            parsed.choices.randomFrame = frame;
+            continue;
+        }
         const auto fields = DrawingSettings::fields();
         const auto field = std::find_if(fields.begin(), fields.end(),
                                         [&](const DrawingSettings::Field& f) { return line.key == f.key; });
         if (field == fields.end()) {
-            unknown << line.key;
+            unknown << displayText(line.key);
             continue;
         }
-        bool ok = false;
-        const double value = line.value.toDouble(&ok);
-        const bool inRange =
-            ok && std::isfinite(value) && value >= field->minimum - kRounding && value <= field->maximum + kRounding;
-        if (!inRange || (isWhole(*field) && value != std::round(value)))
-            return {{}, refuse(Text::tr("“%1” must be %2, not “%3”.").arg(line.key, allowed(*field), line.value))};
-        field->set(parsed.settings, value);
+        const std::optional<double> value = parseSettingValue(*field, line.value);
+        if (!value)
+            return {{},
+                    refuse(Text::tr("“%1” must be %2, not “%3”.")
+                               .arg(line.key, allowedValues(*field), displayText(line.value)))};
+        field->set(parsed.settings, *value);
     }
     if (!unknown.isEmpty())
         parsed.status = Status::noted(
@@ -146,29 +209,21 @@ ParsedSettings parseDrawingSettings(const QByteArray& bytes)
 
 ParsedSettings readDrawingSettingsFile(const QString& path)
 {
-    const QString name = QFileInfo(path).fileName();
-    const QString context = Text::tr("“%1” cannot be used as drawing settings.").arg(name);
-    const QFileInfo info(path);
-    if (info.isDir())
-        return {{}, refuse(context + QLatin1Char(' ') + Text::tr("It is a folder."))};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, refuse(context + QLatin1Char(' ') + Text::tr("It cannot be read: %1.").arg(file.errorString()))};
-    // Read no further than a settings file can be: a device or a huge file
-    // costs at most this much.
+    const QString context = Text::tr("“%1” cannot be used as drawing settings.").arg(displayName(path));
+    QFile file;
+    if (const Status opened = openRegularFile(path, file); !opened)
+        return {{}, refuse(context + QLatin1Char(' ') + opened.message())};
+    // Read no further than a settings file can be: a huge file costs at most this much.
     ParsedSettings parsed = parseDrawingSettings(file.read(kMaxSettingsFileBytes + 1));
     if (!parsed.status)
         parsed.status = parsed.status.withContext(context);
     return parsed;
 }
 
-Status writeDrawingSettingsFile(const QString& path, const DrawingSettings& settings)
+Status writeDrawingSettingsFile(const QString& path, const DrawingSettings& settings, const DrawingChoices& choices)
 {
-    QSaveFile file(path);
-    const QByteArray text = formatDrawingSettings(settings);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        return refuse(Text::tr("The drawing settings could not be saved to “%1”: %2.")
-                          .arg(QFileInfo(path).fileName(), file.errorString()));
+    if (const Status written = writeFileAtomically(path, formatDrawingSettings(settings, choices)); !written)
+        return written.withContext(Text::tr("The drawing settings could not be saved to “%1”.").arg(displayName(path)));
     return {};
 }
 

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 
 #include "controller/PhotoDrawing.h"
+#include "platform/PixelMemory.h"
 
 namespace strakel {
 
@@ -83,7 +84,8 @@ bool PhotoBatch::start(Request request)
             estimates.push_back(peakEstimateOfFile(request.plan[i].input, request.settings.sizeTenths));
         {
             std::lock_guard lock(state->mutex);
-            state->gate.emplace(std::move(estimates), render::memoryBudget(availableMemoryNow()), request.maxJobs);
+            state->gate.emplace(std::move(estimates), batchMemoryShare(physicalMemoryNow(), availableMemoryNow()),
+                                request.maxJobs);
             if (state->cancelled)
                 state->gate->stop();
         }
@@ -128,6 +130,9 @@ bool PhotoBatch::start(Request request)
         work();
         for (std::thread& thread : threads)
             thread.join();
+        // The drawings' memory stays with the process otherwise: the
+        // allocator keeps what each thread freed for its reuse.
+        returnFreedMemory();
         // Only this batch's end: waitForFinished may have reported it, and another started.
         QMetaObject::invokeMethod(
             this,

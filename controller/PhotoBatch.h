@@ -13,8 +13,9 @@
 namespace strakel {
 
 // Draws many photos in the background, each with drawPhotoFile (the chain
-// strakel-render draws with), as many at once as batchJobs and the memory
-// budget take (JobGate). Progress and the report come back to the owner's thread by
+// strakel-render draws with), as many at once as batchJobs and the window's
+// share of the memory take (batchMemoryShare, JobGate), and gives the
+// memory back when it ends. Progress and the report come back to the owner's thread by
 // queued signals; nothing of the batch touches a widget or the window's
 // document.
 //

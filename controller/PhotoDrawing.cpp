@@ -1,14 +1,12 @@
 #include "controller/PhotoDrawing.h"
 
-#include <cstdlib>
-#include <mutex>
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 
 #include "controller/DocumentCore.h"
 #include "controller/RenderRules.h"
+#include "platform/FileAccess.h"
 
 namespace strakel {
 
@@ -37,16 +35,14 @@ PhotoDrawingOutcome drawPhotoFile(const PhotoDrawingJob& job)
     if (step)
         step = core.createBuffersWithImage(core.photo(), core.sizeTenths());
     if (step) {
-        // With a seed, reseed, draw and frame as one step, so that another
-        // file's engine creation (which reseeds from the clock) or drawing
-        // cannot take draws from this one's sequence. Without one, each step
-        // holds the generator only for its own draws, and a drawing in the
-        // window does not wait for this whole one.
-        std::unique_lock<std::recursive_mutex> lock;
-        if (job.seed) {
-            lock = std::unique_lock(DocumentCore::randomGeneratorMutex());
-            srandom(*job.seed);
-        }
+        // The variants from the seed, on a generator state of the drawing's
+        // own, and the random frame on from where they ended: no other
+        // drawing can take draws from this one's sequence, and each step
+        // holds the generator only for its own draws. Without a seed, a seed
+        // of its own: the process's stream would start alike in every run.
+        core.setVariantSeed(job.seed ? *job.seed : freshSeed());
+        if (job.randomFrame && job.settings.frameType == 2)
+            core.setFrameType(*job.randomFrame);
         step = core.renderDrawings(core.sketchPara());
         if (step)
             step = core.updateResultImageFromLevel(0);
@@ -68,7 +64,10 @@ PhotoDrawingOutcome drawPhotoFile(const PhotoDrawingJob& job)
 
 int64_t peakEstimateOfFile(const QString& photo, int sizeTenths)
 {
-    QImageReader reader(photo);
+    QFile file;
+    if (!openRegularFile(photo, file))
+        return 0;
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
     if (!size.isValid())
@@ -76,11 +75,19 @@ int64_t peakEstimateOfFile(const QString& photo, int sizeTenths)
     return render::peakEstimate(size, DocumentCore::rasterSize(DocumentCore::currentSketchSize(size, sizeTenths)));
 }
 
-int64_t availableMemoryNow()
+namespace {
+
+QByteArray meminfoText()
 {
     QFile meminfo(QStringLiteral("/proc/meminfo"));
     // A proc file reports no size: read to the end, not by size.
-    return meminfo.open(QIODevice::ReadOnly) ? render::availableMemory(meminfo.readAll()) : 0;
+    return meminfo.open(QIODevice::ReadOnly) ? meminfo.readAll() : QByteArray();
 }
+
+} // namespace
+
+int64_t availableMemoryNow() { return render::availableMemory(meminfoText()); }
+
+int64_t physicalMemoryNow() { return render::physicalMemory(meminfoText()); }
 
 } // namespace strakel

@@ -24,8 +24,11 @@ struct PhotoDrawingJob {
     QString output;
     DrawingSettings settings;
     // Seeds the random hatching and frame choice, so that the same seed
-    // gives the same drawing; none: whatever the generator holds.
+    // gives the same drawing; none: a new seed for this drawing.
     std::optional<unsigned> seed;
+    // With the random frame: the paper frame (3..10) to show instead of one
+    // drawn, as the window's drawing showed it.
+    std::optional<int> randomFrame;
     QByteArray format = "png"; // canonical: png, jpeg, tiff or webp
     int quality = -1;          // 0..100 for jpeg and webp; -1 the writer's default
 };
@@ -48,5 +51,7 @@ PhotoDrawingOutcome drawPhotoFile(const PhotoDrawingJob& job);
 int64_t peakEstimateOfFile(const QString& photo, int sizeTenths);
 // MemAvailable of this machine now, in bytes; 0 when unknown.
 int64_t availableMemoryNow();
+// The machine's physical memory (MemTotal), in bytes; 0 when unknown.
+int64_t physicalMemoryNow();
 
 } // namespace strakel

@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "platform/FileAccess.h"
 #include "platform/PhotoPreview.h"
 
 namespace strakel {
@@ -48,8 +49,11 @@ void PhotoIntake::showOpenDialog(QWidget* parent)
 // larger size later decodes the file again.
 bool PhotoIntake::openFile(const QString& path) { return openFile(path, Ask::First); }
 
-bool PhotoIntake::openFile(const QString& path, Ask ask)
+bool PhotoIntake::openFile(const QString& given, Ask ask)
 {
+    // A dialog, a drop or the recent list may hand over a name decoded with
+    // replacement characters: the photo keeps the name's own bytes.
+    const QString path = exactPath(given);
     return openDecoded(path, decodeImageFile(path, DocumentCore::workingPixels(session_.settings().sizeTenths)), ask);
 }
 
@@ -68,10 +72,26 @@ bool PhotoIntake::openDecoded(const QString& path, DecodedImage decoded, Ask ask
     if (ask == Ask::First && !mayReplace())
         return false;
     if (const Status opened = session_.openDecoded(path, std::move(decoded)); !opened) {
-        emit message(opened.withContext(tr("“%1” cannot be opened.").arg(QFileInfo(path).fileName())).message());
+        emit message(opened.withContext(tr("“%1” cannot be opened.").arg(displayName(path))).message());
         return false;
     }
     emit photoOpened(path);
+    return true;
+}
+
+bool PhotoIntake::openRecovered(const RecoveryRecord& record, DecodedImage decoded)
+{
+    if (!decoded.ok()) {
+        emit message(decoded.status.withContext(tr("Your work cannot be restored.")).message());
+        return false;
+    }
+    if (const Status opened = session_.openRecovered(record.photo, std::move(decoded), record.settings, record.edits,
+                                                     record.variantSeed, record.frameSeed);
+        !opened) {
+        emit message(opened.withContext(tr("Your work cannot be restored.")).message());
+        return false;
+    }
+    emit photoOpened(record.photo);
     return true;
 }
 
@@ -94,8 +114,23 @@ bool PhotoIntake::openDropped(const QMimeData* data)
     const QList<QUrl> urls = data->hasUrls() ? data->urls() : QList<QUrl>();
     if (!urls.isEmpty() && urls.first().isLocalFile())
         return openFile(urls.first().toLocalFile());
-    if (data->hasImage())
+    if (data->hasImage()) {
+        // The bytes as they came, through the file decoder's checks: a
+        // damaged image is refused with the reason, not drawn with filler.
+        // An image this program put there is whole already.
+        const QStringList types = data->formats();
+        for (const QString& type : types.contains(QLatin1String("application/x-qt-image")) ? QStringList() : types) {
+            if (!type.startsWith(QLatin1String("image/")))
+                continue;
+            const DecodedImage decoded = decodeImageData(data->data(type), tr("The image"));
+            if (!decoded.ok()) {
+                emit message(decoded.status.message());
+                return false;
+            }
+            return openImageData(decoded.image);
+        }
         return openImageData(qvariant_cast<QImage>(data->imageData()));
+    }
     if (!urls.isEmpty()) {
         emit message(
             tr("Only image files on this computer can be opened, not %1.").arg(urls.first().toDisplayString()));
@@ -108,7 +143,12 @@ void PhotoIntake::paste()
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data || (!data->hasImage() && !data->hasUrls())) {
-        emit message(tr("The clipboard holds no image to open."));
+        const QStringList types = data ? data->formats() : QStringList();
+        emit message(types.isEmpty() ? tr("The clipboard is empty: copy an image or an image file first.")
+                     : data->hasText()
+                         ? tr("The clipboard holds text, not an image: copy an image or an image file first.")
+                         : tr("The clipboard holds no image (only %1): copy an image or an image file first.")
+                               .arg(types.join(QStringLiteral(", "))));
         return;
     }
     openDropped(data);

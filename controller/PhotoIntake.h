@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "controller/DrawingSession.h"
+#include "controller/WorkRecovery.h"
 #include "platform/AppSettings.h"
 #include "platform/ImageDecoder.h"
 
@@ -38,6 +39,8 @@ public:
     // A file decoded elsewhere (at launch, while the window was being built).
     bool openDecoded(const QString& path, DecodedImage decoded);
     bool openImageData(const QImage& image);
+    // A photo with the work a killed run left on it (WorkRecovery).
+    bool openRecovered(const RecoveryRecord& record, DecodedImage decoded);
     // A file keeps its name and metadata, so a local file wins over image
     // data; image data wins over a remote address, which is not fetched.
     bool openDropped(const QMimeData* data);

@@ -24,6 +24,7 @@
 
 #include "controller/Controller.h"
 #include "controller/DocumentCore.h"
+#include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
 #include "platform/SavePanel.h"
 
@@ -77,8 +78,7 @@ QImage photoForPrint(const WorkingPhoto& photo, QSize pixels, const DrawingEdits
                        static_cast<int>(std::ceil(photo.pixels.height() * scale)));
     if (photo.image.width() >= needed.width() && photo.image.height() >= needed.height())
         return photo.image;
-    const QFileInfo file(photo.file);
-    if (file.size() != photo.fileBytes || file.lastModified().toMSecsSinceEpoch() != photo.fileTime)
+    if (fileStamp(photo.file) != FileStamp{photo.fileBytes, photo.fileTime})
         return photo.image;
     const DecodedImage again = decodeImageFile(photo.file, [needed](const QSize&) { return needed; });
     return again.ok() && again.fullSize == photo.pixels ? again.image : photo.image;
@@ -92,8 +92,7 @@ PrintRequest printRequestFor(const DocumentCore& document, QSize pixels, int dpi
     request.edits = document.edits();
     request.pixels = pixels;
     request.dpi = dpi;
-    if (document.variantSeed() != 0)
-        request.variantSeed = document.variantSeed();
+    request.variantSeed = document.variantSeed();
     if (const std::optional<int> frame = document.shownRandomFrame())
         request.randomFrame = frame;
     return request;
@@ -248,6 +247,11 @@ private:
                                       .arg(plan_.drawingPixels.height() * 2.54 / plan_.dpi, 0, 'f', 1)
                                 : status.message());
         buttons_->button(QDialogButtonBox::Ok)->setEnabled(status.ok());
+        // A sentence of more lines than the one before makes room for itself.
+        if (layout() && result_->width() > 0 && result_->heightForWidth(result_->width()) > result_->height()) {
+            layout()->activate();
+            resize(width(), heightForWidth(width()) > 0 ? heightForWidth(width()) : sizeHint().height());
+        }
     }
 
     QSize photo_;

@@ -40,20 +40,22 @@ int frameMaskOf(const PrintRequest& request)
     return frameType == 1 ? 8 : frameType == 2 ? kRandomPrintFrame : kNoPrintFrame;
 }
 
-// The outline layer of the edited photo at a capped size. Where a turn or
-// a cut left paper, the edge between photo and paper is no contour of the
-// photo: the layer has no stroke there.
-cv::Mat outlineLayer(const cv::Mat& shaped, const EditGeometry& geometry, QSize shapedSize)
+QSize toQSize(cv::Size size) { return {size.width, size.height}; }
+
+// The outline layer of the edited photo at `size` (printLayerSize: its
+// strokes as wide as the hatching's on paper, not a screen drawing's layer
+// stretched over the sheet, which turned soft shading into blotches). Where
+// a turn or a cut left paper, the edge between photo and paper is no
+// contour of the photo: the layer has no stroke there.
+cv::Mat outlineLayer(const cv::Mat& shaped, const EditGeometry& geometry, QSize shapedSize, QSize size)
 {
-    const double scale = std::min(1.0, static_cast<double>(kPrintOutlineSide) / std::max(shaped.cols, shaped.rows));
     cv::Mat small = shaped;
-    if (scale < 1.0)
-        cv::resize(shaped, small,
-                   cv::Size(std::max(1, static_cast<int>(std::lround(shaped.cols * scale))),
-                            std::max(1, static_cast<int>(std::lround(shaped.rows * scale)))),
-                   0, 0, cv::INTER_AREA);
+    if (size.width() != shaped.cols || size.height() != shaped.rows)
+        cv::resize(shaped, small, cv::Size(size.width(), size.height()), 0, 0,
+                   size.width() < shaped.cols ? cv::INTER_AREA : cv::INTER_LINEAR);
     cv::Mat layer(small.rows, small.cols, CV_8UC1);
-    computeOutline(small, layer);
+    computeOutlineUnreduced(small, layer);
+    calmCrowdedOutline(layer);
     if (!geometry.exact) {
         std::vector<cv::Point> kept;
         for (const QPointF& p : geometry.kept)
@@ -88,7 +90,12 @@ Status drawPrint(const PrintRequest& request, QImage& result, const std::atomic<
         const cv::Mat shaped = shapeDrawing(viewOf(photo), request.edits);
         const QSize shapedSize(shaped.cols, shaped.rows);
         const EditGeometry geometry = editGeometry(request.edits, photo.size());
-        const cv::Mat outline = request.settings.outline > 0 ? outlineLayer(shaped, geometry, shapedSize) : cv::Mat();
+        const cv::Mat outline = request.settings.outline > 0
+                                    ? outlineLayer(shaped, geometry, shapedSize,
+                                                   toQSize(printLayerSize(cv::Size(request.pixels.width(),
+                                                                                   request.pixels.height()),
+                                                                          request.dpi)))
+                                    : cv::Mat();
         if (cancelled())
             return stopped;
 
@@ -96,7 +103,7 @@ Status drawPrint(const PrintRequest& request, QImage& result, const std::atomic<
         {
             std::lock_guard lock(DocumentCore::randomGeneratorMutex());
             if (request.variantSeed)
-                srandom(*request.variantSeed);
+                seedRandom(*request.variantSeed);
             choices = choosePrintTextures(frameMaskOf(request));
         }
         PrintPara para;

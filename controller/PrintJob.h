@@ -30,11 +30,6 @@ struct PrintRequest {
     std::optional<int> randomFrame;
 };
 
-// The outline layer is computed at most this many pixels on its long side
-// and stretched over the print: its contours belong to the photo, not to
-// the paper, and at this size it costs a fraction of the drawing.
-inline constexpr int kPrintOutlineSide = 2048;
-
 // Draws the print into `result` (RGBA8888 premultiplied, request.pixels).
 // `progress` is called with a share 0..1 on the calling thread; `cancel`,
 // when set, stops at the next band with a failure saying it was cancelled.

@@ -1,9 +1,14 @@
 #include "controller/RenderRules.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <map>
 
+#include <sys/stat.h>
+
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
+#include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ImageWriter.h"
 
@@ -53,8 +59,10 @@ namespace {
 void collectPhotos(const QDir& folder, bool recursive, const QString& skip, std::vector<Source>& photos)
 {
     for (const QFileInfo& file : folder.entryInfoList(QDir::Files, QDir::Name)) {
+        // The listing decodes names with replacement characters: the
+        // drawing is named after the photo's own bytes.
         if (isImageExtension(file.suffix()))
-            photos.push_back({file.filePath(), {}});
+            photos.push_back({exactPath(file.filePath()), {}});
     }
     if (!recursive)
         return;
@@ -74,7 +82,7 @@ std::vector<Source> photosOf(const std::vector<QString>& inputs, bool recursive,
     for (const QString& input : inputs) {
         const QFileInfo info(input);
         if (!info.isDir()) {
-            photos.push_back({input, {}});
+            photos.push_back({exactPath(input), {}}); // a dialog may have decoded the name lossily
             continue;
         }
         if (!info.isReadable() || !info.isExecutable()) {
@@ -111,14 +119,63 @@ QString namePatternProblem(const QString& pattern, size_t photos)
     return {};
 }
 
-std::vector<QString> inputList(const QByteArray& text)
+InputList readInputList(QIODevice& device)
 {
-    std::vector<QString> paths;
-    for (const QByteArray& line : text.split('\n')) {
+    InputList list;
+    QByteArray line;
+    qint64 lineNumber = 1;
+    qint64 total = 0;
+    auto refuse = [&](const QString& problem) {
+        list.paths.clear();
+        list.problem = problem;
+        return list;
+    };
+    auto take = [&] {
+        if (line.endsWith('\r'))
+            line.chop(1);
         if (!line.trimmed().isEmpty())
-            paths.push_back(QFile::decodeName(line));
+            list.paths.push_back(pathFromNative(line));
+        line.clear();
+        ++lineNumber;
+    };
+    QByteArray chunk(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = device.read(chunk.data(), chunk.size());
+        if (n < 0)
+            return refuse(Text::tr("It cannot be read: %1.").arg(device.errorString()));
+        if (n == 0)
+            break;
+        total += n;
+        if (total > kMaxListBytes)
+            return refuse(
+                Text::tr("It goes on past %1 MB, more than a list of photos takes.").arg(kMaxListBytes >> 20));
+        for (qint64 i = 0; i < n; ++i) {
+            const char c = chunk[i];
+            if (c == '\n') {
+                take();
+                continue;
+            }
+            if (c == '\0')
+                return refuse(
+                    Text::tr("Line %1 holds a NUL byte: it is not a list of paths, one a line.").arg(lineNumber));
+            line += c;
+            if (line.size() > kMaxListLineBytes)
+                return refuse(Text::tr("Line %1 is longer than %2 bytes, longer than any path.")
+                                  .arg(lineNumber)
+                                  .arg(kMaxListLineBytes));
+        }
     }
-    return paths;
+    if (!line.isEmpty())
+        take();
+    return list;
+}
+
+InputList inputList(const QByteArray& text)
+{
+    QByteArray copy = text;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return readInputList(buffer);
 }
 
 std::optional<Shard> parseShard(const QString& text)
@@ -228,8 +285,13 @@ QString outputFolderProblem(const QString& output, const QString& outDir)
 {
     const QString folder = outDir.isEmpty() ? QFileInfo(output).absolutePath() : outDir;
     const QFileInfo info(folder);
-    if (!outDir.isEmpty() && !info.exists() && !QDir().mkpath(folder))
-        return Text::tr("The folder %1 cannot be made.").arg(folder);
+    if (!outDir.isEmpty() && !info.exists() && !QDir().mkpath(folder)) {
+        // The folder layer keeps the reason to itself: the system says it.
+        const int code = ::mkdir(nativePath(folder).constData(), 0777) == 0 ? 0 : errno;
+        if (code != 0)
+            return Text::tr("The folder %1 cannot be made: %2.")
+                .arg(displayText(folder), QString::fromLocal8Bit(std::strerror(code)));
+    }
     if (!QFileInfo(folder).isDir())
         return info.exists() ? Text::tr("%1 is not a folder.").arg(folder)
                              : Text::tr("The folder %1 does not exist.").arg(folder);
@@ -268,10 +330,14 @@ int64_t printPeakEstimate(const QSize& photo, const QSize& drawing)
            + kPrintJobBytes;
 }
 
-int64_t availableMemory(const QByteArray& meminfo)
+namespace {
+
+// One "Name:  value kB" line of /proc/meminfo, in bytes; 0 when absent.
+int64_t meminfoBytes(const QByteArray& meminfo, const QByteArray& field)
 {
+    const QByteArray name = field + ':';
     for (const QByteArray& line : meminfo.split('\n')) {
-        if (!line.startsWith("MemAvailable:"))
+        if (!line.startsWith(name))
             continue;
         const QList<QByteArray> fields = line.simplified().split(' ');
         bool ok = false;
@@ -282,6 +348,12 @@ int64_t availableMemory(const QByteArray& meminfo)
     }
     return 0;
 }
+
+} // namespace
+
+int64_t availableMemory(const QByteArray& meminfo) { return meminfoBytes(meminfo, "MemAvailable"); }
+
+int64_t physicalMemory(const QByteArray& meminfo) { return meminfoBytes(meminfo, "MemTotal"); }
 
 int64_t memoryBudget(int64_t available)
 {

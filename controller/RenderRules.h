@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -69,8 +70,19 @@ std::vector<Planned> planOutputs(const std::vector<Source>& sources, const QStri
                                  const QString& extension, const QString& namePattern = kDefaultNamePattern);
 
 // The paths of a --from list: one a line, as they are (no quoting, no
-// trimming), lines of nothing but blanks skipped.
-std::vector<QString> inputList(const QByteArray& text);
+// trimming; a line may end in CR LF), lines of nothing but blanks skipped,
+// names kept by their bytes. A list is refused as a whole (`problem`, a
+// sentence, and no paths) when a line is longer than any path can be, it
+// holds a NUL byte (it is no list of paths) or it goes on past
+// kMaxListBytes: an endless stream (a device, a pipe) is read no further.
+inline constexpr qsizetype kMaxListLineBytes = 4096;
+inline constexpr qint64 kMaxListBytes = qint64(64) << 20;
+struct InputList {
+    std::vector<QString> paths;
+    QString problem;
+};
+InputList readInputList(QIODevice& device);
+InputList inputList(const QByteArray& text);
 
 // Which of the photos one of several runs draws: those at positions
 // `index`, `index` + `count`, ... (0-based) of the whole ordered list.
@@ -131,6 +143,8 @@ inline constexpr int64_t kPrintJobBytes = int64_t(160) << 20;
 int64_t printPeakEstimate(const QSize& photo, const QSize& drawing);
 // MemAvailable from the text of /proc/meminfo, in bytes; 0 when absent.
 int64_t availableMemory(const QByteArray& meminfo);
+// MemTotal, the machine's physical memory, the same way.
+int64_t physicalMemory(const QByteArray& meminfo);
 // The budget for the drawings in progress: kMemorySharePercent of
 // `available` less kProgramBytes, or no limit when `available` is unknown (0).
 int64_t memoryBudget(int64_t available);

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "platform/FileAccess.h"
 #include "controller/DrawingExport.h"
 #include "controller/DrawingSession.h"
 
@@ -25,7 +26,7 @@ bool UnsavedWork::mayDiscard()
 {
     if (!hasUnsavedWork())
         return true;
-    const QString name = QFileInfo(session_.document().representedFilename()).fileName();
+    const QString name = displayName(session_.document().representedFilename());
     switch (prompt_(window_, name)) {
     case Choice::Discard: return true;
     case Choice::Cancel: return false;

@@ -3,17 +3,18 @@
 #include <cstdlib>
 #include <ctime>
 #include <new>
-
-#include <QFileInfo>
+#include <random>
 
 #include <opencv2/imgproc.hpp>
 
 #include "Source/DirectionField.h"
+#include "Source/ColourTone.h"
 #include "Source/HatchingTone.h"
 #include "Source/Outline.h"
 #include "Source/ResourceCache.h"
 #include "controller/DocumentCore.h"
 #include "controller/DocumentSteps.h"
+#include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ResourceLookup.h"
 
@@ -24,6 +25,18 @@ using namespace document_steps;
 namespace {
 
 std::atomic<bool> leanAtEverySize{false};
+
+// How far along seed 1's stream seed 0 starts: well past the draws of a
+// drawing, so that its variants and frame owe nothing to seed 1's.
+constexpr int kSeedZeroOffset = 1000;
+
+void skipForSeedZero(unsigned seed)
+{
+    if (seed == 0) {
+        for (int i = 0; i < kSeedZeroOffset; ++i)
+            random();
+    }
+}
 
 } // namespace
 
@@ -55,11 +68,9 @@ Status buildWorkingSet(const WorkingPhoto& photo, int sizeTenths, WorkingSet& se
     QImage sharper;
     Status note;
     if (image.width() < cells.width() || image.height() < cells.height()) {
-        const QFileInfo file(photo.file);
-        const QString name = file.fileName();
+        const QString name = displayName(photo.file);
         DecodedImage again;
-        if (!photo.file.isEmpty() && file.size() == photo.fileBytes
-            && file.lastModified().toMSecsSinceEpoch() == photo.fileTime)
+        if (!photo.file.isEmpty() && fileStamp(photo.file) == FileStamp{photo.fileBytes, photo.fileTime})
             again = decodeImageFile(photo.file, DocumentCore::workingPixels(sizeTenths));
         if (again.ok() && again.fullSize == photo.pixels) {
             image = sharper = again.image;
@@ -77,8 +88,7 @@ Status buildWorkingSet(const WorkingPhoto& photo, int sizeTenths, WorkingSet& se
                && image.width() > (photo.pixels.width() + reduction - 1) / reduction) {
         // Back from a size that needed the whole photo: the reduced decode
         // again, as the photo was opened, instead of keeping the whole one.
-        const QFileInfo file(photo.file);
-        if (file.size() == photo.fileBytes && file.lastModified().toMSecsSinceEpoch() == photo.fileTime) {
+        if (fileStamp(photo.file) == FileStamp{photo.fileBytes, photo.fileTime}) {
             const DecodedImage again = decodeImageFile(photo.file, DocumentCore::workingPixels(sizeTenths));
             if (again.ok() && again.fullSize == photo.pixels && again.image.width() >= cells.width()
                 && again.image.height() >= cells.height())
@@ -109,10 +119,17 @@ Status buildWorkingSet(const WorkingPhoto& photo, int sizeTenths, WorkingSet& se
         if (cancelled())
             return fail(Text::tr("The work was cancelled."));
         computeOutline(made.sourceRgb, made.outline);
+        calmCrowdedOutline(made.outline);
         if (cancelled())
             return fail(Text::tr("The work was cancelled."));
         made.tone.create(made.source.rows, made.source.cols, CV_8UC4);
         drawingTone(made.source, made.tone);
+        {
+            // Colours of one grey kept apart, before the brightness and the split.
+            cv::Mat offset(made.source.rows, made.source.cols, CV_16SC1);
+            colourToneOffset(made.source, offset);
+            addToneOffset(made.tone, offset);
+        }
         made.field.create(made.source.rows, made.source.cols, CV_8UC1);
         directionField(made.sourceRgb, made.field);
         made.photo = photo.key;
@@ -189,9 +206,18 @@ Status createEngine(WorkingSet& set)
     return set.engine ? Status() : resourceFailure();
 }
 
-OwnRandomState::OwnRandomState(RandomState& state, unsigned seed)
-    : previous_(initstate(seed, reinterpret_cast<char*>(state.data()), sizeof state))
+void seedRandom(unsigned seed)
 {
+    srandom(seed == 0 ? 1 : seed);
+    skipForSeedZero(seed);
+}
+
+unsigned freshSeed() { return std::random_device{}(); }
+
+OwnRandomState::OwnRandomState(RandomState& state, unsigned seed)
+    : previous_(initstate(seed == 0 ? 1 : seed, reinterpret_cast<char*>(state.data()), sizeof state))
+{
+    skipForSeedZero(seed);
 }
 
 OwnRandomState::OwnRandomState(RandomState& state)
@@ -212,8 +238,8 @@ Status renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline, St
     try {
         RandomState state{};
         std::optional<OwnRandomState> seeded;
-        if (set.variantSeed != 0)
-            seeded.emplace(state, set.variantSeed);
+        if (set.variantSeed)
+            seeded.emplace(state, *set.variantSeed);
         setSketchPara(set.engine.get(), para);
         // The same draws as tovraStrakel; the textures at their own size.
         int variant[8];

@@ -21,10 +21,19 @@ namespace strakel {
 // kind, the one srandom() seeds).
 using RandomState = std::array<int32_t, 32>;
 
+// Seeds random() for a drawing: as srandom(seed), except that the C library
+// takes 0 for 1; seed 0 goes on from far along seed 1's stream instead, so
+// that every seed draws a stream of its own. Hold
+// DocumentCore::randomGeneratorMutex().
+void seedRandom(unsigned seed);
+// A seed for a drawing that was given none, from the system's entropy
+// (thread-safe): each such drawing draws its own variants and frame.
+unsigned freshSeed();
+
 // random() switched to a state of its own while this lives, then back:
 // what is drawn meanwhile leaves the shared stream where it was, and
 // `state` holds where those draws ended, so that later draws can go on
-// from there. Seeded, the draws are those srandom(seed) would give.
+// from there. Seeded, the draws are those seedRandom(seed) would give.
 // Hold DocumentCore::randomGeneratorMutex() throughout.
 class OwnRandomState {
 public:
@@ -75,8 +84,8 @@ struct WorkingSet {
     // whole); the document takes it in place of its photo when adopting the set.
     QImage sharperPhoto;
     // Seeds the random generator before a render, so that the same seed
-    // draws the same texture variants; 0 leaves the generator's stream alone.
-    unsigned variantSeed = 0;
+    // draws the same texture variants; none leaves the generator's stream alone.
+    std::optional<unsigned> variantSeed;
     // Where the seeded render's draws ended: a random frame drawn on from
     // here is the one a render and frame made after one srandom() give.
     std::optional<RandomState> afterVariants;

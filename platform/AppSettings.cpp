@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QDir>
+
 #include "platform/Log.h"
 
 namespace strakel {
@@ -148,6 +150,16 @@ bool AppSettings::sync()
                     .toStdString());
     }
     return false;
+}
+
+QString AppSettings::recoveryFolder()
+{
+    if (const QString folder = qEnvironmentVariable("STRAKEL_RECOVERY_DIR"); !folder.isEmpty())
+        return folder;
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty() || !QDir::isAbsolutePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return QDir(state).filePath(QLatin1String(kApplication));
 }
 
 } // namespace strakel

@@ -78,6 +78,11 @@ public:
     QByteArray windowState() const { return bytes(QStringLiteral("Window/State")); }
     void setWindow(const QByteArray& geometry, const QByteArray& state);
 
+    // Where the record of unsaved work waits for the next start after the
+    // program was killed: $STRAKEL_RECOVERY_DIR when set (the tests), else
+    // Strakel in $XDG_STATE_HOME (~/.local/state when that is not set).
+    static QString recoveryFolder();
+
     // Writes the values to the file; false with one log line (once per run)
     // when the file cannot be written.
     bool sync();

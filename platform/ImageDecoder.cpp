@@ -8,17 +8,19 @@
 #include <mutex>
 #include <optional>
 
+#include <QBuffer>
 #include <QColorSpace>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QTransform>
 
 #include <opencv2/imgproc.hpp>
 
 #include <jpeglib.h>
+#include <zlib.h>
 
+#include "platform/FileAccess.h"
 #include "platform/PixelMemory.h"
 
 namespace strakel {
@@ -58,7 +60,8 @@ QImage decodeTarget(QSize size, QImage::Format format)
 struct Structure {
     QSize declared;
     bool complete = false;
-    double dpi = 0; // JFIF density or pHYs, when in absolute units
+    bool damaged = false; // whole, but a checksum says its data is not what was written
+    double dpi = 0;       // JFIF density or pHYs, when in absolute units
 };
 
 // A JPEG is whole when it reaches its end-of-image marker. Trailing bytes
@@ -136,6 +139,14 @@ Structure scanPng(const uchar* p, size_t n)
         const size_t length = bigEndian32(p + i);
         if (length > n || i + 12 + length > n)
             return s;
+        // A damaged critical chunk (capital first letter) is found here,
+        // not by the decoder, which would print its own complaint beside
+        // the refusal; a damaged ancillary one it only skips.
+        const bool critical = (p[i + 4] & 0x20) == 0;
+        if (critical && crc32(crc32(0L, nullptr, 0), p + i + 4, uInt(length + 4)) != bigEndian32(p + i + 8 + length)) {
+            s.damaged = true;
+            return s;
+        }
         if (std::memcmp(p + i + 4, "pHYs", 4) == 0 && length >= 9 && p[i + 16] == 1)
             s.dpi = bigEndian32(p + i + 8) * 0.0254; // per metre
         if (std::memcmp(p + i + 4, "IEND", 4) == 0) {
@@ -171,6 +182,51 @@ Structure scanBmp(const uchar* p, size_t n)
     const uint64_t stride = (uint64_t(width) * bitsPerPixel + 31) / 32 * 4;
     const uint64_t rows = static_cast<uint64_t>(height < 0 ? -int64_t(height) : height);
     s.complete = uint64_t(dataOffset) + stride * rows <= n;
+    return s;
+}
+
+// A GIF is whole when its first image's data runs to the empty block that
+// ends it: the decoder would fill the rest of a cut-off image with its
+// background colour.
+Structure scanGif(const uchar* p, size_t n)
+{
+    Structure s;
+    if (n < 13)
+        return s;
+    s.declared = QSize(p[6] | (p[7] << 8), p[8] | (p[9] << 8));
+    size_t i = 13;
+    if (p[10] & 0x80)
+        i += size_t(3) << ((p[10] & 7) + 1);
+    // Data sub-blocks, each led by its length, up to the empty one.
+    auto skipBlocks = [&] {
+        while (i < n) {
+            const size_t length = p[i++];
+            if (length == 0)
+                return true;
+            i += length;
+        }
+        return false;
+    };
+    while (i < n) {
+        const uchar block = p[i++];
+        if (block == 0x21) { // an extension: its label, then sub-blocks
+            ++i;
+            if (!skipBlocks())
+                return s;
+        } else if (block == 0x2C) { // the first image
+            if (i + 9 > n)
+                return s;
+            const uchar flags = p[i + 8];
+            i += 9;
+            if (flags & 0x80)
+                i += size_t(3) << ((flags & 7) + 1);
+            ++i; // the LZW code size
+            s.complete = i < n && skipBlocks();
+            return s;
+        } else {
+            return s; // the trailer or damage before any image
+        }
+    }
     return s;
 }
 
@@ -385,23 +441,20 @@ int jpegReduction(const QSize& pixels, const QSize& needed)
     return 1;
 }
 
-DecodedImage decodeImageFile(const QString& path, int64_t maxPixels) { return decodeImageFile(path, {}, maxPixels); }
+namespace {
 
-DecodedImage decodeImageFile(const QString& path, const PixelsNeeded& needed, int64_t maxPixels)
+// The decode itself, from `device` whose whole content is also at
+// whole[0..n) (mapped or in memory) for the structure checks; `name` for the
+// messages; metadata read from `metadataPath` when there is one.
+DecodedImage decodeFrom(QIODevice& device, const uchar* whole, size_t n, const QString& name,
+                        const std::string& metadataPath, const PixelsNeeded& needed, int64_t maxPixels)
 {
     static std::once_flag limitOnce;
     std::call_once(limitOnce, [] { QImageReader::setAllocationLimit(kAllocationLimitMB); });
 
-    const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (QFileInfo(path).isDir())
-        return refused(Text::tr("“%1” is a folder, not an image file.").arg(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return refused(Text::tr("“%1” cannot be read: %2.").arg(name, file.errorString()));
-    if (file.size() == 0)
+    if (n == 0)
         return refused(Text::tr("“%1” is empty.").arg(name));
-
-    QImageReader reader(&file);
+    QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     const QByteArray format = reader.format();
@@ -410,14 +463,15 @@ DecodedImage decodeImageFile(const QString& path, const PixelsNeeded& needed, in
 
     QSize size = reader.size();
     std::optional<Structure> structure;
-    if (format == "jpeg" || format == "png" || format == "bmp") {
-        // Mapped, not read: the scan walks the whole file without moving
-        // the reader's position in it.
-        if (const uchar* data = file.map(0, file.size())) {
-            const size_t n = static_cast<size_t>(file.size());
-            structure = format == "jpeg" ? scanJpeg(data, n) : format == "png" ? scanPng(data, n) : scanBmp(data, n);
-            file.unmap(const_cast<uchar*>(data));
-        }
+    if (whole) {
+        if (format == "jpeg")
+            structure = scanJpeg(whole, n);
+        else if (format == "png")
+            structure = scanPng(whole, n);
+        else if (format == "bmp")
+            structure = scanBmp(whole, n);
+        else if (format == "gif")
+            structure = scanGif(whole, n);
     }
     if (!size.isValid() && structure)
         size = structure->declared;
@@ -433,17 +487,22 @@ DecodedImage decodeImageFile(const QString& path, const PixelsNeeded& needed, in
                                     QString::number(maxPixels >= 1000000 ? maxPixels / 1000000 : maxPixels)));
     }
 
+    if (structure && structure->damaged)
+        return refused(Text::tr("“%1” is damaged: its %2 data fails its checksum.")
+                           .arg(name, QString::fromLatin1(format.toUpper())));
     if (structure && !structure->complete)
         return refused(Text::tr("“%1” is truncated: the %2 data ends before the image is complete.")
                            .arg(name, QString::fromLatin1(format.toUpper())));
 
     DecodedImage result;
     std::string warning;
-    ImageProperties properties = ImageProperties::readFromFile(QFile::encodeName(path).toStdString(), &warning);
+    ImageProperties properties;
+    if (!metadataPath.empty())
+        properties = ImageProperties::readFromFile(metadataPath, &warning);
     if (!warning.empty())
         result.warnings << QString::fromStdString(warning);
 
-    // A JPEG asked for fewer pixels decodes reduced, straight from the file
+    // A JPEG asked for fewer pixels decodes reduced, straight from the data
     // checked whole above; the orientation is the one the full decode applies.
     QImage image;
     int reduction = 1;
@@ -454,12 +513,8 @@ DecodedImage decodeImageFile(const QString& path, const PixelsNeeded& needed, in
             found == QImageIOHandler::TransformationNone ? properties.orientation() : exifOrientation(found);
         fullSize = orientation >= 5 ? size.transposed() : size;
         reduction = jpegReduction(fullSize, needed(fullSize));
-        if (reduction > 1) {
-            if (const uchar* data = file.map(0, file.size())) {
-                image = orient(decodeJpegReduced(data, static_cast<size_t>(file.size()), reduction), orientation);
-                file.unmap(const_cast<uchar*>(data));
-            }
-        }
+        if (reduction > 1)
+            image = orient(decodeJpegReduced(whole, n, reduction), orientation);
         if (image.isNull())
             reduction = 1;
     }
@@ -490,6 +545,39 @@ DecodedImage decodeImageFile(const QString& path, const PixelsNeeded& needed, in
     result.fullSize = fullSize;
     result.reduction = reduction;
     return result;
+}
+
+} // namespace
+
+DecodedImage decodeImageFile(const QString& path, int64_t maxPixels) { return decodeImageFile(path, {}, maxPixels); }
+
+DecodedImage decodeImageFile(const QString& path, const PixelsNeeded& needed, int64_t maxPixels)
+{
+    QFile file;
+    if (const Status opened = openRegularFile(path, file, kMaxPhotoFileBytes); !opened)
+        return refused(opened.message());
+    const size_t n = static_cast<size_t>(file.size());
+    // Mapped, not read: the checks walk the whole file without moving the
+    // reader's position in it, and nothing of it is copied.
+    const uchar* data = n > 0 ? file.map(0, file.size()) : nullptr;
+    if (n > 0 && !data)
+        return refused(Text::tr("“%1” cannot be read: %2.").arg(displayName(path), file.errorString()));
+    // The library reads the metadata through the file already open: the
+    // same file, whatever its name's bytes.
+    const std::string metadata = "/proc/self/fd/" + std::to_string(file.handle());
+    DecodedImage decoded = decodeFrom(file, data, n, displayName(path), metadata, needed, maxPixels);
+    if (data)
+        file.unmap(const_cast<uchar*>(data));
+    return decoded;
+}
+
+DecodedImage decodeImageData(const QByteArray& bytes, const QString& name, int64_t maxPixels)
+{
+    QByteArray copy = bytes; // shared, not copied: the buffer only reads it
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return decodeFrom(buffer, reinterpret_cast<const uchar*>(copy.constData()), size_t(copy.size()), name, {}, {},
+                      maxPixels);
 }
 
 } // namespace strakel

@@ -18,6 +18,11 @@ namespace strakel {
 // decoded raster of such a source takes up to 512 MB at 8 bits per channel.
 inline constexpr int64_t kMaxSourcePixels = int64_t(1) << 27;
 
+// Photo files above this many bytes are refused before they are read: more
+// than any photo within kMaxSourcePixels takes, compressed or not, and a
+// bound on what a damaged or sparse file can make the checks walk through.
+inline constexpr qint64 kMaxPhotoFileBytes = qint64(1) << 30;
+
 struct DecodedImage {
     QImage image;               // upright, sRGB, QImage::Format_RGBA8888_Premultiplied; null on failure
     ImageProperties properties; // orientation reset to 1: the pixels are upright
@@ -33,14 +38,20 @@ struct DecodedImage {
 };
 
 // Decodes the first image of a file (first frame, first page).
-// Refused, with a sentence naming the file in `status`: unreadable files, data no decoder
+// Refused, with a sentence naming the file in `status`: anything but a
+// regular file (never opened in a way that could wait on a pipe or device),
+// files above kMaxPhotoFileBytes, unreadable files, data no decoder
 // recognises, images with no pixels or more than kMaxSourcePixels, and
 // files that end before their image data does (a truncated download would
-// otherwise turn into a drawing of filler): JPEG, PNG and uncompressed BMP
-// are checked here, the other decoders refuse such files themselves.
+// otherwise turn into a drawing of filler): JPEG, PNG, GIF and uncompressed
+// BMP are checked here, the other decoders refuse such files themselves.
 // `maxPixels` lowers the cap where a smaller one is wanted (the fuzzer).
 // Never throws.
 DecodedImage decodeImageFile(const QString& path, int64_t maxPixels = kMaxSourcePixels);
+
+// The same checks for image data in memory (a paste), `name` standing for
+// the file in the messages; no metadata is read.
+DecodedImage decodeImageData(const QByteArray& bytes, const QString& name, int64_t maxPixels = kMaxSourcePixels);
 
 // The fewest pixels each way a caller needs of an image of the given
 // upright size.

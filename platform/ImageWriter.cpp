@@ -1,14 +1,11 @@
 #include "platform/ImageWriter.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include "platform/ImageDecoder.h"
 #include "platform/Log.h"
@@ -95,13 +92,6 @@ int drawingDpi(const SaveOptions& options, const QSize& drawingPixels)
     return options.dpi > 0 ? wholeDpi(options.dpi) : drawingDpi(options.photo, drawingPixels);
 }
 
-WriteFault writeFaultOf(int systemError)
-{
-    if (systemError == ENOSPC || systemError == EDQUOT)
-        return WriteFault::NoSpace;
-    return WriteFault::Other;
-}
-
 QByteArray outputFormatName(QByteArray name)
 {
     name = name.toLower();
@@ -163,30 +153,8 @@ Status saveImageToPath(const QImage& image, const QString& path, const SaveOptio
                 Text::tr("The photo's metadata could not be kept: %1.").arg(QString::fromStdString(error)));
     }
 
-    QSaveFile file(path);
-    // Unbuffered: a small file would otherwise sit in the device's buffer,
-    // and a full disk at the final flush still let commit() succeed with a
-    // truncated file in place of the old one.
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        kind = writeFaultOf(errno);
-        return Status::failure(Text::tr("The file cannot be created: %1.").arg(file.errorString()));
-    }
-    errno = 0;
-    if (file.write(encoded) != encoded.size()) {
-        // The file layer reports a full disk or a size limit as "Unknown error"; the system says which.
-        const int code = errno;
-        kind = writeFaultOf(code);
-        const QString reason = code ? QString::fromLocal8Bit(std::strerror(code)) : file.errorString();
-        file.cancelWriting();
-        return Status::failure(Text::tr("The file cannot be written: %1.").arg(reason));
-    }
-    errno = 0;
-    if (!file.commit()) {
-        kind = writeFaultOf(errno);
-        return Status::failure(Text::tr("The file cannot be finished: %1.").arg(file.errorString()));
-    }
-    kind = WriteFault::None;
+    if (const Status written = writeFileAtomically(path, encoded, &kind); !written)
+        return written;
     return result;
 }
 

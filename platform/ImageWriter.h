@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 
+#include "platform/FileAccess.h"
 #include "platform/ImageProperties.h"
 #include "platform/Status.h"
 
@@ -38,18 +39,13 @@ int drawingDpi(const PhotoResolution& photo, const QSize& drawn);
 // size, unless the caller states the scale through options.dpi).
 int drawingDpi(const SaveOptions& options, const QSize& drawingPixels);
 
-// Why a file could not be written, as far as the next file to the same place
-// is concerned: a full disk (or quota) refuses it too.
-enum class WriteFault { None, NoSpace, Other };
-WriteFault writeFaultOf(int systemError);
-
 // The canonical name of a writable format ("jpg" -> "jpeg"), or empty when
 // none of the four output formats is meant.
 QByteArray outputFormatName(QByteArray name);
 
-// Writes one image file. An existing file at `path` is replaced only by a
-// complete new one: on any failure it is left as it was, and the reason is
-// returned. Formats without alpha get the image composited over white paper.
+// Writes one image file, as writeFileAtomically writes: an existing file at
+// `path` is replaced only by a complete new one (on any failure it is left as
+// it was, and the reason is returned), a device or pipe is written into. Formats without alpha get the image composited over white paper.
 // With no image, logs "*** saveImageToPath - no image" and fails. A file
 // written without the photo's metadata succeeds with a note saying so. The
 // messages do not name the file: the caller says what was being written.

@@ -66,8 +66,15 @@ public:
         }
 
         Block block = takeRecycled(total);
-        if (!block.data)
+        if (block.data) {
+            // A larger block's pages past this buffer would stay resident
+            // unused (a size stepped down keeps the largest size's memory):
+            // they go back, and come again as fresh pages should it grow.
+            if (const std::size_t used = roundUp(total); used < block.capacity)
+                madvise(static_cast<char*>(block.data) + used, block.capacity - used, MADV_DONTNEED);
+        } else {
             block = mapBlock(total);
+        }
         if (!block.data)
             throw std::bad_alloc();
         if (step) {
@@ -193,6 +200,8 @@ void returnFreedMemory()
     releaseRecycledBuffers();
     malloc_trim(0);
 }
+
+void returnLargeFreedBuffersAtOnce() { mallopt(M_MMAP_THRESHOLD, static_cast<int>(kReturnedAtOnceBytes)); }
 
 std::size_t recycledBufferBytes() { return allocatorInstance().recycledBytes(); }
 

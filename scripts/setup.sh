@@ -17,7 +17,7 @@ packages=(
     cmake g++ make pkg-config
     libopencv-dev
     qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins qt6-svg-dev qt6-webengine-dev
-    libexiv2-dev libpugixml-dev libjpeg-dev zlib1g-dev
+    libexiv2-dev libpugixml-dev libjpeg-dev libtiff-dev zlib1g-dev
     libgtest-dev libgmock-dev
     clang libclang-rt-14-dev
     xdg-utils desktop-file-utils appstream

@@ -17,9 +17,16 @@ export QT_QPA_PLATFORM=offscreen
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$here/scripts/tsan.supp ${TSAN_OPTIONS:-}"
 cd "$build_dir/tests"
 "$build_dir/bin/controller_tests"
-# Leave out the test that compares the session's seeded drawing with
-# strakel-render's: Qt starts a process with a clone the sanitizer does not
-# see, and from then on it reports the session's later jobs as racing (any
-# QProcess::start before two renders does it). The plain and ASan runs keep it.
+# Leave out the tests that compare the session's or the window's drawing
+# with strakel-render's: Qt starts a process with a clone the sanitizer does
+# not see, and from then on it reports the session's later jobs as racing
+# (any QProcess::start before two renders does it). The plain and ASan runs
+# keep them.
 "$build_dir/bin/session_tests" --gtest_filter=-DrawingSession.ASeedAndASettingsFileDrawWhatStrakelRenderDraws
-"$build_dir/bin/app_controller_tests"
+# A test that starts a helper program (the desktop's opener) runs alone: the
+# sanitizer cannot start threads after such a start, so the tests after it
+# would die.
+opener=Website.WithNoBrowserTheWindowNamesTheAddress
+"$build_dir/bin/app_controller_tests" \
+    --gtest_filter=-Remembered.StrakelRenderDrawsTheWindowsDrawingFromItsSettingsFile:$opener
+"$build_dir/bin/app_controller_tests" --gtest_filter=$opener

@@ -36,6 +36,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QMovie>
+#include <QProcess>
 #include <QSet>
 #include <QSettings>
 #include <QSlider>
@@ -54,6 +55,7 @@
 #include "controller/DesktopCommands.h"
 #include "controller/DrawingSettingsFile.h"
 #include "mask/MaskedImageView.h"
+#include "platform/PixelMemory.h"
 #include "support/FileSizeLimit.h"
 #include "support/FixtureResources.h"
 #include "support/TestApplication.h"
@@ -651,6 +653,24 @@ TEST(Settings, ControlsAndPropertiesMoveEachOther)
     EXPECT_EQ(c.sizeTenths(), 12);
     EXPECT_EQ(app.ui.sizeSlider->value(), 12);
     EXPECT_TRUE(c.lastMessage().contains("no pixels")) << c.lastMessage().toStdString();
+}
+
+// A size stepped down by one tenth makes a drawing only a little smaller,
+// yet the steps add up: each gives back what the larger drawing needed
+// (here the larger engine's block, kept for reuse), once it is shown.
+TEST(Settings, ASmallerDrawingGivesTheLargerOnesMemoryBack)
+{
+    OwnSettings own;
+    App app;
+    Controller& c = app.controller;
+    c.setSizeTenths(10);
+    ASSERT_TRUE(c.openImageData(solid(1000, 700)));
+    app.settle();
+    c.setSizeTenths(9);
+    app.settle();
+    ASSERT_EQ(app.viewer.sourceImage().width(), 900);
+    ASSERT_GT(recycledBufferBytes(), 0u) << "the size-10 engine's block is kept at first";
+    EXPECT_TRUE(processUntil([] { return recycledBufferBytes() == 0; }, 5000));
 }
 
 // A misspelt action in the window layout would leave its item dead.
@@ -1957,6 +1977,93 @@ TEST(Remembered, SettingsComeBackAfterTheDefaultsAndResetPutsThemBack)
     EXPECT_EQ(next.ui.outlineSlider->value(), 30);
 }
 
+namespace {
+
+// Triggers `action` and chooses `path` in the file dialog it opens.
+void chooseInDialog(App& app, QAction* action, const QString& path)
+{
+    action->trigger();
+    QFileDialog* dialog = nullptr;
+    for (QFileDialog* d : app.window.findChildren<QFileDialog*>())
+        dialog = d->isVisible() ? d : dialog;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    emit dialog->fileSelected(path);
+    dialog->reject();
+}
+
+} // namespace
+
+// The drawing the window saves is the one strakel-render draws from the
+// settings file the window saved with it, byte for byte: the photo's
+// hatching variants and the random frame shown go into the file. A ramp
+// through every tone level shows each level's variant.
+TEST(Remembered, StrakelRenderDrawsTheWindowsDrawingFromItsSettingsFile)
+{
+    OwnSettings own;
+    App app;
+    Controller& c = app.controller;
+    QTemporaryDir dir;
+    QImage ramp(256, 40, QImage::Format_RGB32);
+    for (int y = 0; y < ramp.height(); ++y)
+        for (int x = 0; x < ramp.width(); ++x)
+            ramp.setPixel(x, y, qRgb(x, (x + 3 * y) % 256, 255 - x));
+    const QString photo = dir.filePath("ramp.png");
+    ASSERT_TRUE(QImageWriter(photo).write(ramp));
+    ASSERT_TRUE(c.openImageURL(photo));
+    app.settle();
+
+    auto menuSteps = [](int up, int down) {
+        double brightness = 0;
+        for (int i = 0; i < up; ++i)
+            brightness = steppedBrightness(brightness, 0);
+        for (int i = 0; i < down; ++i)
+            brightness = steppedBrightness(brightness, 1);
+        return brightness;
+    };
+    struct Case {
+        int frameType;
+        double brightness;
+        bool color;
+        const char* line; // in the settings file
+    } cases[] = {
+        {1, 0, false, "frame = fixed\n"},
+        {2, menuSteps(3, 0), true, "brightness = 0.38\n"},
+        {2, 0.2 + 0.2 + 0.2 - 0.2 - 0.2 - 0.2, false, "brightness = 0\n"}, // 5.551115123125783e-17 in the window
+        {7, menuSteps(0, 2), false, "frame = corner fades\n"},
+    };
+    int n = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.line);
+        DrawingSettings settings = c.settings();
+        settings.frameType = k.frameType;
+        settings.brightness = k.brightness;
+        settings.color = k.color;
+        ASSERT_TRUE(c.applySettings(settings));
+        app.settle();
+        const QString file = dir.filePath(QStringLiteral("look%1.strakel-settings").arg(n));
+        const QString saved = dir.filePath(QStringLiteral("window%1.png").arg(n));
+        const QString drawn = dir.filePath(QStringLiteral("cli%1.png").arg(n++));
+        chooseInDialog(app, app.window.desktopCommands()->saveSettingsAction(), file);
+        ASSERT_TRUE(c.exports().saveDrawingAs(saved, ImageSaveOptions(ImageProperties(), "png")));
+
+        QFile text(file);
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+        const QByteArray lines = text.readAll();
+        EXPECT_TRUE(lines.contains(k.line)) << lines.toStdString();
+        EXPECT_TRUE(lines.contains("\nseed = ")) << lines.toStdString();
+        EXPECT_EQ(lines.contains("\nrandom frame = "), k.frameType == 2) << lines.toStdString();
+
+        QProcess cli;
+        cli.start(STRAKEL_RENDER, {"--settings", file, "-o", drawn, photo});
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+        const QImage window = QImage(saved).convertToFormat(QImage::Format_RGBA8888);
+        ASSERT_FALSE(window.isNull());
+        EXPECT_EQ(QImage(drawn).convertToFormat(QImage::Format_RGBA8888), window);
+    }
+}
+
 // File ▸ Save and Load Drawing Settings: the file holds the settings, loading
 // is one step of the history, and a file that cannot be used changes nothing.
 TEST(Remembered, DrawingSettingsFilesAreSavedAndLoadedAsOneStep)
@@ -1965,16 +2072,7 @@ TEST(Remembered, DrawingSettingsFilesAreSavedAndLoadedAsOneStep)
     App app;
     Controller& c = app.controller;
     QTemporaryDir dir;
-    auto chooseFile = [&](QAction* action, const QString& path) {
-        action->trigger();
-        QFileDialog* dialog = nullptr;
-        for (QFileDialog* d : app.window.findChildren<QFileDialog*>())
-            dialog = d->isVisible() ? d : dialog;
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
-        emit dialog->fileSelected(path);
-        dialog->reject();
-    };
+    auto chooseFile = [&](QAction* action, const QString& path) { chooseInDialog(app, action, path); };
     DrawingSettings tuned;
     tuned.outline = 40;
     tuned.frameType = 5;

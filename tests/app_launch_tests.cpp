@@ -85,6 +85,15 @@ QStringList loadedLibraries(qint64 pid)
     return names;
 }
 
+// A sanitizer build's settings (scripts/sanitize.sh) reach the program too.
+void passSanitizerSettings(QProcessEnvironment& env)
+{
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"}) {
+        if (qEnvironmentVariableIsSet(name))
+            env.insert(QLatin1String(name), qEnvironmentVariable(name));
+    }
+}
+
 class Launch : public ::testing::Test {
 protected:
     ~Launch() override
@@ -112,11 +121,7 @@ protected:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("STRAKEL_TIMING"), QStringLiteral("1"));
-        // A sanitizer build's settings (scripts/sanitize.sh) reach the program too.
-        for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"}) {
-            if (qEnvironmentVariableIsSet(name))
-                env.insert(QLatin1String(name), qEnvironmentVariable(name));
-        }
+        passSanitizerSettings(env);
         for (const auto& [name, value] : extra)
             env.insert(name, value);
         return env;
@@ -230,15 +235,24 @@ TEST_F(Launch, WithoutThePanelsLibraryTheProgramRunsAndSaysSoOnce)
 
 } // namespace
 
-TEST_F(Launch, HelpAndVersionExitCleanlyEveryTime)
+TEST_F(Launch, HelpAndVersionExitCleanlyEveryTimeWithOrWithoutADisplay)
 {
     // Both leave from the command-line parser while start-up work could
     // already be running; the fault was a race, so try it several times.
+    // Without any window system (as over ssh: only PATH and HOME), they
+    // answer all the same.
     ASSERT_TRUE(home.isValid());
+    QProcessEnvironment bare;
+    bare.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH", QStringLiteral("/usr/bin:/bin")));
+    bare.insert(QStringLiteral("HOME"), home.path());
+    passSanitizerSettings(bare);
+    const QProcessEnvironment environments[] = {cleanEnvironment(), bare};
     for (int i = 0; i < 8; ++i) {
         for (const QString& option : {QStringLiteral("--help"), QStringLiteral("--version")}) {
+            const QProcessEnvironment& environment = environments[i % 2];
+            SCOPED_TRACE(environment.contains(QStringLiteral("QT_QPA_PLATFORM")) ? "offscreen" : "no window system");
             QProcess run;
-            run.setProcessEnvironment(cleanEnvironment());
+            run.setProcessEnvironment(environment);
             run.start(QStringLiteral(STRAKEL_APP), {option});
             ASSERT_TRUE(run.waitForFinished(60000));
             const QByteArray out = run.readAllStandardOutput();

@@ -18,6 +18,8 @@
 #include "controller/Controller.h"
 #include "controller/ControllerWindow.h"
 #include "controller/DesktopCommands.h"
+#include "controller/DocumentCore.h"
+#include "controller/PhotoBatch.h"
 #include "platform/ImageDecoder.h"
 #include "support/FixtureResources.h"
 #include "support/TestApplication.h"
@@ -140,6 +142,41 @@ TEST(BatchRules, ChoicesThatCannotStartSayWhy)
     }
     EXPECT_EQ(batchExtension("jpeg"), "jpg");
     EXPECT_EQ(batchExtension("TIF"), "tiff");
+}
+
+// The window's batch takes a share of the machine whatever its cores: a
+// quarter of the memory, at most 2 GiB, less when little is available.
+TEST(BatchRules, ABatchTakesAShareOfTheMemoryWhateverTheCores)
+{
+    const int64_t gib = int64_t(1) << 30;
+    struct Case {
+        int64_t physical, available, share;
+    };
+    const Case cases[] = {
+        {4 * gib, 3 * gib, gib},                            // a quarter
+        {6 * gib, 5 * gib, 6 * gib / 4},                    // a quarter, not rounded to GiB
+        {64 * gib, 60 * gib, 2 * gib},                      // at most 2 GiB
+        {64 * gib, 2 * gib, render::memoryBudget(2 * gib)}, // what is left now rules
+        {64 * gib, 0, 2 * gib},                             // available unknown
+        {0, 8 * gib, 0},                                    // machine unknown: one at a time
+        {100 << 20, 100 << 20, 0},                          // too little for the program
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(batchMemoryShare(c.physical, c.available), c.share) << c.physical << " / " << c.available;
+
+    // How many photos of a kind start at once on a 64-core machine of 64 GiB.
+    auto atOnce = [&](QSize photo, int sizeTenths) {
+        const int64_t estimate =
+            render::peakEstimate(photo, DocumentCore::rasterSize(DocumentCore::currentSketchSize(photo, sizeTenths)));
+        const int64_t share = batchMemoryShare(64 * gib, 60 * gib);
+        size_t running = 0;
+        while (render::mayStart(estimate, int64_t(running) * estimate, running, share, PhotoBatch::batchJobs(64)))
+            ++running;
+        return running;
+    };
+    EXPECT_EQ(atOnce({4000, 3000}, 30), 4u) << "12 MP at size 30";
+    EXPECT_EQ(atOnce({4000, 3000}, 10), 30u) << "12 MP at the default size";
+    EXPECT_EQ(atOnce({12000, 9000}, 30), 3u) << "108 MP at size 30";
 }
 
 TEST(BatchRules, ProgressAndTimeLeftReadAsSentences)

@@ -800,24 +800,61 @@ TEST(RememberedSettings, AnUnwritableFileCostsOnlyTheMemory)
 
 // ------------------------------------------------------------ settings files
 
-TEST(SettingsFile, WhatIsSavedIsReadBackExactly)
+// What is saved reads back, and the file keeps no residue of sums in double
+// precision (as earlier menus' steps of 0.2 made them; that the drawing
+// stays the same is the window's test against strakel-render).
+TEST(SettingsFile, WhatIsSavedIsReadBackWithoutTheStepsResidue)
 {
+    const double step = 0.2;
     DrawingSettings tuned;
-    tuned.brightness = -0.6;
-    for (int i = 0; i < 11; ++i) // where the menu's steps go
-        tuned.brightness = steppedBrightness(tuned.brightness, 0);
+    tuned.brightness = -0.6 + 11 * step; // 1.6 within rounding, not exactly
     tuned.sizeTenths = 30;
     tuned.outline = 0;
     tuned.frameType = DrawingSettings::kLastFrameType;
     tuned.color = true;
     tuned.transparent = true;
-    for (const DrawingSettings& settings : {DrawingSettings{}, tuned}) {
-        const ParsedSettings back = parseDrawingSettings(formatDrawingSettings(settings));
+    DrawingSettings random;
+    random.brightness = step + step + step;
+    DrawingSettings cameBack;
+    cameBack.brightness = step + step + step - step - step - step;
+    ASSERT_NE(cameBack.brightness, 0.0) << "the residue this is about";
+    ASSERT_NE(random.brightness, 0.6);
+    DrawingSettings fine;
+    fine.brightness = 0.123456789;
+    struct Case {
+        DrawingSettings settings;
+        DrawingChoices choices;
+        const char* lines;
+    } cases[] = {
+        {{}, {}, "brightness = 0\nsize = 10\noutline = 80\nframe = random\ncolor = 0\ntransparent = 0\n"},
+        {tuned, {}, "brightness = 1.6\nsize = 30\noutline = 0\nframe = eraser smudges\ncolor = 1\ntransparent = 1\n"},
+        {random, {0, 4}, "brightness = 0.6\n"},
+        {random, {0, 4}, "seed = 0\nrandom frame = torn edge\n"},
+        {cameBack, {4294967295u, {}}, "brightness = 0\n"},
+        {cameBack, {4294967295u, {}}, "seed = 4294967295\n"},
+        {fine, {}, "brightness = 0.123456789\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        const QByteArray text = formatDrawingSettings(c.settings, c.choices);
+        EXPECT_TRUE(text.contains(c.lines)) << text.toStdString();
+        EXPECT_TRUE(text.contains("\nformat = 2.0\n"));
+        EXPECT_EQ(text.contains("random frame"), c.choices.randomFrame.has_value());
+        const ParsedSettings back = parseDrawingSettings(text);
         ASSERT_TRUE(back.status.ok()) << back.status.message().toStdString();
         EXPECT_TRUE(back.status.message().isEmpty());
-        EXPECT_EQ(back.settings, settings);
+        EXPECT_EQ(back.choices, c.choices);
+        EXPECT_NEAR(back.settings.brightness, c.settings.brightness, 1e-12);
+        DrawingSettings rest = back.settings;
+        rest.brightness = c.settings.brightness;
+        EXPECT_EQ(rest, c.settings);
     }
-    EXPECT_TRUE(formatDrawingSettings({}).contains("\nsize = 10\n"));
+    for (const FrameChoice& choice : frameChoices()) {
+        DrawingSettings framed;
+        framed.frameType = choice.frameType;
+        EXPECT_EQ(parseDrawingSettings(formatDrawingSettings(framed)).settings.frameType, choice.frameType)
+            << choice.title;
+    }
 }
 
 TEST(SettingsFile, DamagedValuesRefuseTheWholeFileAndUnknownKeysAreNoted)
@@ -830,7 +867,8 @@ TEST(SettingsFile, DamagedValuesRefuseTheWholeFileAndUnknownKeysAreNoted)
         {"format = 1.0\nsize = 20\n", "", true},
         {"# by hand\n\nformat = 1\r\n  Size=20  \r\n; old comment\n", "", true},
         {"format = 1.7\nsize = 20\nsparkle = 3\nglow = on\n", "does not know were ignored: sparkle, glow", true},
-        {"format = 2.0\nsize = 20\n", "newer version of Strakel (format 2.0); this version reads format 1", false},
+        {"format = 3.0\nsize = 20\n", "newer version of Strakel (format 3.0); this version reads format 2", false},
+        {"format = 2.4\nsize = 20\nseed = 5\n", "", true},
         {"size = 20\n", "It has no “format” line", false},
         {"format = one\n", "format “one” is not a version number", false},
         {"format = 1.0\nsize = 31\n", "“size” must be a whole number from 1 to 30, not “31”", false},
@@ -838,7 +876,15 @@ TEST(SettingsFile, DamagedValuesRefuseTheWholeFileAndUnknownKeysAreNoted)
         {"format = 1.0\nbrightness = 1.7\n", "“brightness” must be a number from -0.6 to 1.6, not “1.7”", false},
         {"format = 1.0\nbrightness = nan\n", "“brightness” must be a number", false},
         {"format = 1.0\ncolor = yes\n", "“color” must be 0 or 1, not “yes”", false},
-        {"format = 1.0\nframe = 11\n", "“frame” must be a whole number from 0 to 10", false},
+        {"format = 1.0\nframe = 11\n", "“frame” must be none, fixed, random, a paper frame's name such as “torn edge”, or a whole number from 0 to 10, not “11”", false},
+        {"format = 2.0\nframe = sparkly\n", "“frame” must be none, fixed, random", false},
+        {"format = 2.0\nseed = 4294967296\n", "“seed” must be a whole number from 0 to 4294967295", false},
+        {"format = 2.0\nseed = -1\n", "“seed” must be a whole number", false},
+        {"format = 2.0\nseed = +1\n", "“seed” must be a whole number", false},
+        {"format = 2.0\nseed = 1.5\n", "“seed” must be a whole number", false},
+        {"format = 2.0\nseed = \n", "“seed” must be a whole number", false},
+        {"format = 2.0\nrandom frame = fixed\n", "“random frame” must be a paper frame's name", false},
+        {"format = 2.0\nrandom frame = 2\n", "“random frame” must be a paper frame's name", false},
         {"format = 1.0\noutline = \n", "“outline” must be a whole number from 0 to 100, not “”", false},
         {"format = 1.0\nstrokes = 2\n", "“strokes” must be 0 or 1, not “2”", false},
         {"format = 1.0\nsize = 5\nsize = 6\n", "“size” is given twice, on lines 2 and 3", false},
@@ -863,6 +909,21 @@ TEST(SettingsFile, DamagedValuesRefuseTheWholeFileAndUnknownKeysAreNoted)
     EXPECT_FALSE(parseDrawingSettings(QByteArray("format = 1.0\nsize = 2\0\n", 23)).status.ok());
 }
 
+// Frames are written by name; files of the first format gave numbers.
+TEST(SettingsFile, FramesAreReadByNameAndOldFilesByNumber)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"format = 1.0\nframe = 4\n", 4},         {"format = 2.0\nframe = Torn-Edge\n", 4},
+        {"format = 2.0\nframe = none\n", 0},      {"format = 2.0\nframe = fixed\n", 1},
+        {"format = 2.0\nframe = 10\n", 10},       {"format = 2.0\nframe = cloud vignette\n", 8},
+    };
+    for (const auto& [text, frameType] : cases) {
+        const ParsedSettings parsed = parseDrawingSettings(QByteArray(text));
+        ASSERT_TRUE(parsed.status.ok()) << text << parsed.status.message().toStdString();
+        EXPECT_EQ(parsed.settings.frameType, frameType) << text;
+    }
+}
+
 TEST(SettingsFile, FilesThatCannotBeSettingsAreRefusedByName)
 {
     QTemporaryDir dir;
@@ -880,7 +941,7 @@ TEST(SettingsFile, FilesThatCannotBeSettingsAreRefusedByName)
         {write("binary.strakel-settings", QByteArray("format = 1.0\n\0\xff\xfe", 16)), "not a drawing settings"},
         {dir.filePath("missing.strakel-settings"), "cannot be read"},
         {dir.path(), "is a folder"},
-        {QStringLiteral("/dev/zero"), "too large"},
+        {QStringLiteral("/dev/zero"), "is a device, not a file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());

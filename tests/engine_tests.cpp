@@ -889,6 +889,36 @@ TEST(Outline, StrokesRunAlongEdgesInGraphiteGreyAndFlatAreasStayBlank)
     EXPECT_EQ(cv::norm(outline, again, cv::NORM_INF), 0);
 }
 
+TEST(Outline, CrowdedStrokesAreCalmedMoreThanALoneContour)
+{
+    // A lone edge on the left; on the right a busy texture of random blocks
+    // of the same two greys, whose edges crowd.
+    cv::Mat photo(96, 192, CV_8UC3, cv::Scalar::all(200));
+    photo(cv::Rect(0, 0, 48, 96)).setTo(cv::Scalar::all(90));
+    cv::Mat blocks(32, 24, CV_8UC1), busy, busyRgb;
+    cv::RNG(7).fill(blocks, cv::RNG::UNIFORM, 0, 2);
+    cv::resize(blocks * 110 + 90, busy, {72, 96}, 0, 0, cv::INTER_NEAREST);
+    cv::cvtColor(busy, busyRgb, cv::COLOR_GRAY2RGB);
+    busyRgb.copyTo(photo(cv::Rect(120, 0, 72, 96)));
+    cv::Mat outline(photo.size(), CV_8UC1);
+    computeOutline(photo, outline);
+    cv::Mat calmed = outline.clone();
+    calmCrowdedOutline(calmed);
+
+    auto darkness = [](const cv::Mat& layer, int from, int to) {
+        return 255.0 - cv::mean(layer(cv::Rect(from, 16, to - from, 64)))[0];
+    };
+    const double lone = darkness(calmed, 40, 60) / darkness(outline, 40, 60);
+    const double crowded = darkness(calmed, 130, 182) / darkness(outline, 130, 182);
+    EXPECT_GT(lone, 0.65);
+    EXPECT_LT(crowded, lone - 0.04);
+    // Blank stays blank, and nothing gets darker.
+    EXPECT_EQ(cv::countNonZero((outline == 255) & (calmed != 255)), 0);
+    EXPECT_EQ(cv::countNonZero(calmed < outline), 0);
+    cv::Mat wrong(4, 4, CV_8UC3);
+    EXPECT_THROW(calmCrowdedOutline(wrong), cv::Exception);
+}
+
 TEST(Outline, FollowsADiagonalEdge)
 {
     cv::Mat photo(80, 80, CV_8UC3, cv::Scalar::all(220));

@@ -7,19 +7,29 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
+
+#include <csignal>
+
+#include <sys/stat.h>
 
 #include <opencv2/core.hpp>
 
 #include "controller/Controller.h"
 #include "controller/ControllerWindow.h"
 #include "controller/DesktopCommands.h"
+#include "controller/WorkRecovery.h"
+#include "support/CraftedFiles.h"
 #include "support/FixtureResources.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestApplication.h"
@@ -424,4 +434,112 @@ TEST(HandEdits, KeepThisFrameKeepsTheRandomFrameShown)
     EXPECT_TRUE(sameBytes(w.shown(), shown));
     EXPECT_FALSE(keep->isEnabled());
     EXPECT_EQ(w.undoText(), "Undo Keep This Frame");
+}
+
+namespace {
+
+// The identity of the record file: a rewrite replaces it with a new one.
+ino_t inodeOf(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+} // namespace
+
+// The work on a photo file survives the program being ended (SIGTERM: the
+// record is written and the program exits cleanly) or killed outright (the
+// record written a moment after the last change stays): the real program
+// restores the record and keeps it to the letter through both, and the
+// restored work draws the same bytes.
+TEST(Recovery, TheWorkComesBackByteForByteAfterSigtermAndSigkill)
+{
+    QTemporaryDir dir;
+    const QString photo = dir.filePath("ramp.png");
+    ASSERT_TRUE(rampPhoto(160, 120).save(photo));
+    const QString folder = dir.filePath("state");
+
+    QImage drawn;
+    RecoveryRecord record;
+    {
+        Window w;
+        WorkRecovery recovery(w.session(), folder);
+        recovery.start();
+        ASSERT_TRUE(w.controller.openImageURL(photo) && w.settle());
+        EXPECT_FALSE(QFile::exists(recovery.recordPath())) << "nothing to recover before a change";
+        w.controller.setFrameType(2); // random: its seed must come back too
+        w.controller.didChangeBrightness(w.ui.actionLighter);
+        ASSERT_TRUE(w.settle());
+        w.viewer.setCurrentToolMode(Tool::Annotate);
+        w.viewer.setAnnotationColor(QColor(200, 0, 0));
+        w.drag({QPointF(20, 30), QPointF(80, 60), QPointF(140, 40)});
+        DrawingEdits turned = w.session().edits();
+        turned.rotation = 90;
+        w.session().applyEdits(turned, QStringLiteral("Rotate"));
+        ASSERT_TRUE(w.settle());
+        drawn = w.session().drawing().copy();
+        ASSERT_TRUE(strakel::test::processUntil([&] { return QFile::exists(recovery.recordPath()); }));
+        QFile file(recovery.recordPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const std::optional<RecoveryRecord> written = parseRecoveryRecord(file.readAll());
+        ASSERT_TRUE(written);
+        record = *written;
+        EXPECT_EQ(record.photo, photo);
+        EXPECT_EQ(record.edits, w.session().edits());
+        EXPECT_EQ(record.edits.pen.size(), 1);
+        // The window is dropped here without a clean quit: as if killed.
+    }
+
+    const QString recordPath = QDir(folder).filePath("work.json");
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGKILL");
+        const ino_t before = inodeOf(recordPath);
+        QProcessEnvironment env;
+        env.insert("HOME", dir.path());
+        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        env.insert("STRAKEL_RECOVERY_DIR", folder);
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("PATH", qEnvironmentVariable("PATH"));
+        QProcess app;
+        app.setProcessEnvironment(env);
+        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        app.start(QStringLiteral(STRAKEL_APP), {QStringLiteral("--restore")});
+        ASSERT_TRUE(app.waitForStarted());
+        // Restored, the program writes the record again from its own state.
+        QElapsedTimer clock;
+        clock.start();
+        while (inodeOf(recordPath) == before && clock.elapsed() < 30000 && app.state() == QProcess::Running)
+            QThread::msleep(20);
+        ASSERT_NE(inodeOf(recordPath), before) << "the restored program did not take the work up";
+        ::kill(pid_t(app.processId()), signal);
+        ASSERT_TRUE(app.waitForFinished(10000));
+        if (signal == SIGTERM) {
+            EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(app.exitCode(), 0);
+        }
+        QFile file(recordPath);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the record is gone";
+        const std::optional<RecoveryRecord> kept = parseRecoveryRecord(file.readAll());
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(*kept, record);
+    }
+
+    Window again;
+    WorkRecovery recovery(again.session(), folder);
+    const std::optional<RecoveryRecord> pending = recovery.pending();
+    ASSERT_TRUE(pending);
+    ASSERT_TRUE(again.controller.openRecoveredImage(
+        *pending, decodeImageFile(pending->photo, DocumentCore::workingPixels(pending->settings.sizeTenths))));
+    ASSERT_TRUE(again.settle());
+    EXPECT_TRUE(sameBytes(again.session().drawing(), drawn)) << "the restored work draws otherwise";
+    EXPECT_TRUE(again.history().hasUnsavedChanges()) << "restored work is unsaved work";
+    EXPECT_EQ(again.undoText(), "Undo Restore");
+
+    // Saved, there is nothing left to recover; a damaged record is let go.
+    recovery.start();
+    again.history().markSaved();
+    EXPECT_TRUE(strakel::test::processUntil([&] { return !QFile::exists(recordPath); }));
+    ASSERT_TRUE(strakel::test::writeFile(recordPath.toStdString(), formatRecoveryRecord(record).left(40)));
+    EXPECT_FALSE(recovery.pending());
+    EXPECT_FALSE(QFile::exists(recordPath));
 }

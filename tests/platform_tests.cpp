@@ -1,9 +1,13 @@
 // Decoding, metadata and writing of image files.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <random>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +25,7 @@
 #include <exiv2/exiv2.hpp>
 #pragma GCC diagnostic pop
 
+#include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ImageWriter.h"
 #include "platform/PixelMemory.h"
@@ -691,4 +696,64 @@ TEST(PixelMemory, FreedBlocksAreReusedForSimilarSizesOnly)
     EXPECT_EQ(recycledBufferBytes(), std::size_t(8) << 20);
     releaseRecycledBuffers();
     EXPECT_EQ(recycledBufferBytes(), 0u);
+}
+
+// A size stepped down reuses the larger block: what it does not use is not
+// kept resident.
+TEST(PixelMemory, AReusedLargerBlockGivesBackThePagesPastTheBuffer)
+{
+    releaseRecycledBuffers();
+    const std::size_t mib = std::size_t(1) << 20;
+    auto residentPages = [](const uchar* from, std::size_t bytes) {
+        const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        std::vector<unsigned char> pages((bytes + page - 1) / page);
+        if (mincore(const_cast<uchar*>(from), bytes, pages.data()) != 0)
+            return std::size_t(-1);
+        return static_cast<std::size_t>(
+            std::count_if(pages.begin(), pages.end(), [](unsigned char p) { return p & 1; }));
+    };
+    cv::Mat large = allocateLarge(2000, 2000, CV_8UC2); // 8 MB in an 8 MiB block
+    large.setTo(cv::Scalar(7, 7));
+    const uchar* block = large.data;
+    large.release();
+    cv::Mat smaller = allocateLarge(1200, 2000, CV_8UC2); // 4.8 MB: the same block, 6 MiB of it used
+    ASSERT_EQ(smaller.data, block);
+    EXPECT_EQ(residentPages(block + 6 * mib, 2 * mib), 0u);
+    smaller.setTo(cv::Scalar(1, 2)); // the part used is whole
+    EXPECT_EQ(smaller.at<cv::Vec2b>(1199, 1999), cv::Vec2b(1, 2));
+    smaller.release();
+    cv::Mat again = allocateLarge(2000, 2000, CV_8UC2); // grown again: the pages come back zeroed
+    ASSERT_EQ(again.data, block);
+    EXPECT_EQ(again.at<cv::Vec2b>(1999, 1999), cv::Vec2b(0, 0));
+    releaseRecycledBuffers();
+}
+
+// File names are bytes: every byte string comes back as it was, UTF-8 reads
+// as text, and what is not UTF-8 (overlong forms, encoded surrogates, stray
+// continuation bytes, a cut sequence) shows as U+FFFD, as control
+// characters do.
+TEST(FileNames, AnyBytesRoundTripAndShowWithReplacementCharacters)
+{
+    const struct Case {
+        QByteArray bytes;
+        QString shown;
+    } cases[] = {
+        {"plain.jpg", "plain.jpg"},
+        {"d\xc3\xa9j\xc3\xa0.png", QString::fromUtf8("d\xc3\xa9j\xc3\xa0.png")},
+        {"\xf0\x9f\x93\xb7.jpg", QString::fromUtf8("\xf0\x9f\x93\xb7.jpg")},
+        {"lat1\xe9.jpg", QString::fromUtf8("lat1\xef\xbf\xbd.jpg")},
+        {"over\xc0\xaf", QString::fromUtf8("over\xef\xbf\xbd\xef\xbf\xbd")},
+        {"sur\xed\xa0\x80", QString::fromUtf8("sur\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd")},
+        {"cut\xe2\x82", QString::fromUtf8("cut\xef\xbf\xbd\xef\xbf\xbd")},
+        {"\x80lead", QString::fromUtf8("\xef\xbf\xbdlead")},
+        {"bell\x07\x1b[0m", QString::fromUtf8("bell\xef\xbf\xbd\xef\xbf\xbd[0m")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.toHex().toStdString());
+        const QString path = pathFromNative(c.bytes);
+        EXPECT_EQ(nativePath(path), c.bytes);
+        EXPECT_EQ(displayText(path), c.shown);
+    }
+    // A real character's own low surrogate is not a stray byte.
+    EXPECT_EQ(nativePath(QString::fromUtf8("\xf0\x9f\x93\xb7")), QByteArray("\xf0\x9f\x93\xb7"));
 }

@@ -259,6 +259,24 @@ TEST(ExportForPrint, AsksThePaperThenTheFileAndWritesThePrintAtItsDpi)
     controller.exportForPrint();
     EXPECT_EQ(paper, QStringLiteral("10x15cm"));
     EXPECT_EQ(dpi, 100);
+
+    // A refusal longer than the sizes it replaces is shown whole.
+    int needed = 0, given = 0;
+    QString refusal;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QComboBox*>(QStringLiteral("paperSize"))->setCurrentText(QStringLiteral("900x900in"));
+        QApplication::processEvents();
+        auto* label = dialog->findChild<QLabel*>(QStringLiteral("printPixels"));
+        refusal = label->text();
+        needed = label->heightForWidth(label->width());
+        given = label->height();
+        dialog->close();
+    });
+    controller.exportForPrint();
+    EXPECT_FALSE(refusal.contains(QLatin1String("pixels,"))) << refusal.toStdString();
+    EXPECT_GE(given, needed) << "cut off: " << refusal.toStdString();
 }
 
 // A photo opened reduced is decoded again as far as the print of the part

@@ -211,3 +211,83 @@ TEST(PrintJob, CornersATurnUncoversArePlainPaper)
     const QPoint centre(turned.width() / 2, turned.height() / 2);
     EXPECT_LT(qGray(print.pixel(centre)), 250);
 }
+
+// A contour on paper is as wide as the hatching's strokes, whatever the sheet
+// and the photo: the outline layer has a pixel per texture pixel, instead of
+// a small photo's contour stretched into a wide smudge.
+TEST(PrintJob, ContoursKeepTheStrokesWidthOnPaper)
+{
+    QImage photo(300, 200, QImage::Format_RGB32);
+    photo.fill(QColor(230, 230, 230));
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = photo.width() / 2; x < photo.width(); ++x)
+            photo.setPixelColor(x, y, QColor(140, 140, 140));
+    PrintRequest request;
+    request.photo = photo;
+    request.settings.frameType = 0;
+    request.pixels = QSize(1800, 1200); // 6 x 4 inches at 300 dpi: the photo enlarged six times
+    request.dpi = 300;
+    request.variantSeed = 3;
+    QImage outlined, plain;
+    request.settings.outline = 100;
+    ASSERT_TRUE(drawPrint(request, outlined));
+    request.settings.outline = 0;
+    ASSERT_TRUE(drawPrint(request, plain));
+    // How much darker the outlined print is, column by column, over the middle rows.
+    int darkened = 0;
+    double deepest = 1.0;
+    for (int x = 0; x < outlined.width(); ++x) {
+        double with = 0, without = 0;
+        for (int y = 400; y < 800; ++y) {
+            with += qGray(outlined.pixel(x, y));
+            without += qGray(plain.pixel(x, y));
+        }
+        const double ratio = with / std::max(without, 1.0);
+        deepest = std::min(deepest, ratio);
+        darkened += ratio < 0.9;
+    }
+    EXPECT_LT(deepest, 0.8) << "the contour is drawn";
+    // Two to three texture pixels on either side of the edge at two output pixels each.
+    EXPECT_LE(darkened, 16);
+}
+
+// Colours of one grey are kept apart on paper too, by a contour as narrow
+// as the outlines'.
+TEST(PrintJob, ColoursOfOneGreyArePartedByANarrowContour)
+{
+    QImage photo(300, 200, QImage::Format_RGB32);
+    photo.fill(QColor(88, 88, 88));
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = photo.width() / 2; x < photo.width(); ++x)
+            photo.setPixelColor(x, y, QColor(200, 40, 40)); // the grey's luma, red
+    PrintRequest request;
+    request.photo = photo;
+    request.settings.frameType = 0;
+    request.settings.outline = 0;
+    request.pixels = QSize(1800, 1200);
+    request.dpi = 300;
+    request.variantSeed = 3;
+    QImage print;
+    ASSERT_TRUE(drawPrint(request, print));
+    std::vector<double> column(static_cast<size_t>(print.width()));
+    for (int x = 0; x < print.width(); ++x) {
+        double sum = 0;
+        for (int y = 400; y < 800; ++y)
+            sum += qGray(print.pixel(x, y));
+        column[static_cast<size_t>(x)] = sum / 400;
+    }
+    // Far from the boundary both sides draw their common grey; at it, a contour.
+    auto mean = [&](int from, int to) {
+        double sum = 0;
+        for (int x = from; x < to; ++x)
+            sum += column[static_cast<size_t>(x)];
+        return sum / (to - from);
+    };
+    const double ground = 0.5 * (mean(300, 500) + mean(1300, 1500));
+    EXPECT_NEAR(mean(300, 500), mean(1300, 1500), 8.0);
+    EXPECT_LT(*std::min_element(column.begin() + 880, column.begin() + 920), ground - 15.0);
+    int darkened = 0;
+    for (int x = 800; x < 1000; ++x)
+        darkened += column[static_cast<size_t>(x)] < ground - 10.0;
+    EXPECT_LE(darkened, 24) << "a contour of a few texture pixels, not a stretched band";
+}

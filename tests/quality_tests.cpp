@@ -7,6 +7,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "quality/ColourSeparation.h"
 #include "quality/QualityMetrics.h"
 
 using namespace strakel::quality;
@@ -155,4 +156,31 @@ TEST(QualityMetrics, PaperCountsWhiteWhereThePhotoIsLightAndLeavesOutEdgesAndPap
     EXPECT_NEAR(half.paper, (1.0 + hatching.paper) / 2, 0.05);
     // White everywhere: nothing is marked for the stroke measures.
     EXPECT_EQ(strokeMeasures(photo, cv::Mat(200, 200, CV_8UC3, cv::Scalar::all(255))).flowPixels, 0);
+}
+
+TEST(QualityMetrics, ColourSeparationLooksAtColourEdgesWithoutAGreyEdge)
+{
+    // B,G,R: a red disc on the grey of its luma.
+    cv::Mat photo(160, 240, CV_8UC3, cv::Scalar(88, 88, 88));
+    cv::circle(photo, {120, 80}, 50, cv::Scalar(40, 40, 200), cv::FILLED);
+    cv::Mat merged;
+    cv::cvtColor(photo, merged, cv::COLOR_BGR2GRAY);
+    cv::Mat stepped = merged.clone(), contoured = merged.clone();
+    cv::circle(stepped, {120, 80}, 50, cv::Scalar(130), cv::FILLED);
+    cv::circle(contoured, {120, 80}, 50, cv::Scalar(20), 3);
+
+    const ColourSeparation none = colourSeparation(photo, merged);
+    EXPECT_GE(none.pixels, kMinColourEdgePixels);
+    EXPECT_LT(none.photo, 2.0);
+    EXPECT_LT(none.drawing, 2.0);
+    EXPECT_GT(colourSeparation(photo, stepped).drawing, 20.0);
+    EXPECT_GT(colourSeparation(photo, contoured).drawing, 10.0);
+
+    // A grey edge is no colour edge, nor is a colour edge the grey draws.
+    cv::Mat grey(160, 240, CV_8UC3, cv::Scalar(60, 60, 60));
+    cv::circle(grey, {120, 80}, 50, cv::Scalar(200, 200, 200), cv::FILLED);
+    EXPECT_EQ(colourSeparation(grey, grey).pixels, 0);
+    cv::Mat lighter(160, 240, CV_8UC3, cv::Scalar(30, 30, 30));
+    cv::circle(lighter, {120, 80}, 50, cv::Scalar(40, 40, 250), cv::FILLED);
+    EXPECT_EQ(colourSeparation(lighter, lighter).pixels, 0);
 }

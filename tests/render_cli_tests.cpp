@@ -171,6 +171,54 @@ TEST_F(RenderCommand, TheSameSeedGivesTheSameDrawingsAtAnyParallelism)
     EXPECT_GT(differing, 0) << "the seed changes nothing";
 }
 
+// Every seed draws its own drawing, 0 too (the C library seeds 0 as 1), and
+// without a seed every run draws a new one: a ramp through all eight tone
+// levels shows each level's variant, and the random frame its choice.
+TEST_F(RenderCommand, EverySeedDrawsItsOwnAndNoSeedANewDrawingEachRun)
+{
+    QImage ramp(256, 32, QImage::Format_RGB32);
+    for (int y = 0; y < ramp.height(); ++y)
+        for (int x = 0; x < ramp.width(); ++x)
+            ramp.setPixel(x, y, qRgb(x, x, x));
+    const QString input = dir.filePath("ramp.png");
+    ASSERT_TRUE(QImageWriter(input).write(ramp));
+    auto draw = [&](const QStringList& seed, const QString& output) {
+        const Outcome r = run(seed + QStringList{input, "-o", output});
+        EXPECT_EQ(r.status, 0) << text(r);
+        return bytes(dir.filePath(output));
+    };
+    const QByteArray zero = draw({"--seed", "0"}, "zero.png");
+    ASSERT_FALSE(zero.isEmpty());
+    EXPECT_EQ(draw({"--seed", "0"}, "zero-again.png"), zero);
+    const QByteArray one = draw({"--seed", "1"}, "one.png");
+    EXPECT_NE(zero, one);
+    const QByteArray unseeded = draw({}, "none.png");
+    EXPECT_NE(unseeded, draw({}, "none-again.png"));
+    EXPECT_NE(unseeded, one) << "the generator's first state";
+}
+
+// A settings file the window saved draws the window's drawing: its seed and
+// random frame. --seed draws its own variants and frame, --frame its own frame.
+TEST_F(RenderCommand, ASettingsFilesSeedAndRandomFrameGiveWayToTheOptions)
+{
+    const QString input = photo("in.png", {300, 200});
+    const QString file = dir.filePath("window.strakel-settings");
+    ASSERT_TRUE(writeDrawingSettingsFile(file, DrawingSettings{}, {77, 4}).ok());
+    auto draw = [&](const QStringList& options, const QString& output) {
+        const Outcome r = run(options + QStringList{input, "-o", output});
+        EXPECT_EQ(r.status, 0) << text(r);
+        return bytes(dir.filePath(output));
+    };
+    const QByteArray window = draw({"--settings", file}, "window.png");
+    ASSERT_FALSE(window.isEmpty());
+    EXPECT_EQ(window, draw({"--seed", "77", "--frame", "torn edge"}, "named.png"));
+    const QByteArray seeded = draw({"--settings", file, "--seed", "77"}, "seeded.png");
+    EXPECT_EQ(seeded, draw({"--seed", "77"}, "seed.png"));
+    EXPECT_NE(seeded, window) << "seed 77 draws another frame than the file's";
+    EXPECT_EQ(draw({"--settings", file, "--frame", "fixed"}, "fixed.png"),
+              draw({"--seed", "77", "--frame", "fixed"}, "seed-fixed.png"));
+}
+
 // One clear line per failed input; the others are still drawn.
 TEST_F(RenderCommand, FailedInputsAreNamedAndTheRestIsDrawn)
 {
@@ -291,7 +339,7 @@ TEST_F(RenderCommand, UsageErrorsExitWithTwoAndSayWhat)
         {{"--name-pattern", "same", input, input, "--out-dir", "x"}, "has no {name}"},
         {{"--from", "missing.txt", "--out-dir", "x"}, "--from missing.txt cannot be read"},
         {{"--settings", "missing.strakel-settings", input, "-o", "a.png"},
-         "cannot be used as drawing settings. It cannot be read"},
+         "settings. \xe2\x80\x9cmissing.strakel-settings\xe2\x80\x9d cannot be read: No such file"},
         {{"--size", "0", input, "-o", "a.png"}, "--size needs a whole number from 1 to 30"},
         {{"--size", "ten", input, "-o", "a.png"}, "not \"ten\""},
         {{"--strokes", "curly", input, "-o", "a.png"}, "--strokes needs follow-form or straight, not \"curly\""},
@@ -321,7 +369,7 @@ TEST_F(RenderCommand, UsageErrorsExitWithTwoAndSayWhat)
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         const Outcome r = run(c.arguments);
         EXPECT_EQ(r.status, 2) << text(r);
-        EXPECT_TRUE(r.err.contains(QLatin1String(c.message))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains("--help")) << r.err.toStdString();
     }
     for (const char* name : {"a.png", "a.jpg", "a.gif"})
@@ -528,7 +576,7 @@ TEST_F(RenderCommand, AnOutputFolderThatCannotTakeTheDrawingsFailsBeforeAnyPhoto
         QStringList output;
         QString reason;
     } cases[] = {
-        {{"--out-dir", "plain-file/drawings"}, "The folder plain-file/drawings cannot be made."},
+        {{"--out-dir", "plain-file/drawings"}, "The folder plain-file/drawings cannot be made: Not a directory."},
         {{"--out-dir", "plain-file"}, "plain-file is not a folder."},
         {{"-o", "missing/drawing.png"}, "The folder " + dir.filePath("missing") + " does not exist."},
         {{"--out-dir", locked}, "The folder " + locked + " cannot be written to"},
@@ -756,8 +804,8 @@ TEST(RenderRules, NamePatternsShardsAndMisspeltOptions)
     for (const auto& c : options)
         EXPECT_EQ(render::nearestOption(c.typed, known), QString(c.nearest)) << c.typed;
 
-    const std::vector<QString> listed = render::inputList("a.jpg\n\n  \n /b c.png\r\nd\xc3\xa9.png\n");
-    EXPECT_EQ(listed, (std::vector<QString>{"a.jpg", " /b c.png\r", QString::fromUtf8("d\xc3\xa9.png")}));
+    const std::vector<QString> listed = render::inputList("a.jpg\n\n  \n /b c.png\r\nd\xc3\xa9.png\n").paths;
+    EXPECT_EQ(listed, (std::vector<QString>{"a.jpg", " /b c.png", QString::fromUtf8("d\xc3\xa9.png")}));
 }
 
 // How many photos are drawn at once: never more than --jobs, and never more

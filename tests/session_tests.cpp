@@ -290,9 +290,9 @@ TEST(DrawingSession, ASeedAndASettingsFileDrawWhatStrakelRenderDraws)
     ASSERT_TRUE(s.session.openDecoded(photo, decodeImageFile(photo, DocumentCore::workingPixels(settings.sizeTenths))));
     ASSERT_TRUE(s.drawn(0));
 
-    QImage drawn[2];
-    const unsigned seeds[] = {7, 2024};
-    for (int i = 0; i < 2; ++i) {
+    QImage drawn[3];
+    const unsigned seeds[] = {0, 1, 2024}; // 0 and 1: the C library seeds them alike
+    for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(seeds[i]);
         const QString output = dir.filePath(QStringLiteral("cli-%1.png").arg(seeds[i]));
         QProcess cli;
@@ -308,11 +308,12 @@ TEST(DrawingSession, ASeedAndASettingsFileDrawWhatStrakelRenderDraws)
         drawn[i] = s.session.drawing().convertToFormat(QImage::Format_RGBA8888);
         EXPECT_EQ(drawn[i], written.image.convertToFormat(QImage::Format_RGBA8888));
     }
-    EXPECT_NE(drawn[0], drawn[1]) << "the seed changes nothing";
+    EXPECT_NE(drawn[0], drawn[1]) << "seed 0 draws as seed 1";
+    EXPECT_NE(drawn[1], drawn[2]) << "the seed changes nothing";
 
     // Framed again (as a turn or a cut does), it keeps its frame, which
     // Keep This Frame can name.
     s.session.recompose(0);
-    EXPECT_EQ(s.session.drawing().convertToFormat(QImage::Format_RGBA8888), drawn[1]);
+    EXPECT_EQ(s.session.drawing().convertToFormat(QImage::Format_RGBA8888), drawn[2]);
     EXPECT_TRUE(s.session.document().shownRandomFrame().has_value());
 }

@@ -189,6 +189,45 @@ QByteArray jpegWithOrientation(int width, int height, int orientation)
     return withSegment(encode(halves(width, height), "jpeg", 95), 0xE1, exif);
 }
 
+QByteArray gifRamp(int width, int height)
+{
+    // A grey palette, then 9-bit codes with a clear code every 254 pixels,
+    // so that the code table never grows: no compressor needed.
+    QByteArray gif("GIF89a");
+    auto word = [&gif](int v) { gif += char(v & 0xFF), gif += char(v >> 8); };
+    word(width);
+    word(height);
+    gif += char(0xF7), gif += char(0), gif += char(0);
+    for (int i = 0; i < 256; ++i)
+        gif += char(i), gif += char(i), gif += char(i);
+    gif += char(0x2C);
+    word(0), word(0), word(width), word(height);
+    gif += char(0), gif += char(8);
+    QByteArray data;
+    uint32_t bits = 0;
+    int count = 0;
+    auto code = [&](uint32_t c) {
+        bits |= c << count;
+        for (count += 9; count >= 8; count -= 8, bits >>= 8)
+            data += char(bits & 0xFF);
+    };
+    for (int i = 0; i < width * height; ++i) {
+        if (i % 254 == 0)
+            code(256);
+        code(uint32_t((i % width + i / width) * 255 / (width + height)));
+    }
+    code(257);
+    if (count > 0)
+        data += char(bits & 0xFF);
+    for (qsizetype at = 0; at < data.size(); at += 255) {
+        const QByteArray block = data.mid(at, 255);
+        gif += char(block.size());
+        gif += block;
+    }
+    gif += char(0), gif += char(0x3B);
+    return gif;
+}
+
 std::vector<HostileImage> hostileImages()
 {
     const QByteArray jpeg = encode(halves(64, 48), "jpeg");
@@ -239,6 +278,7 @@ std::vector<HostileImage> hostileImages()
         {"letter.jpg", "Dear reader,\nthis is not a photograph.\n", "not an image", {}},
         {"cut-jpeg.jpg", jpeg.left(jpeg.size() * 6 / 10), "truncated", {}},
         {"cut-png.png", png.left(png.size() * 6 / 10), "truncated", {}},
+        {"flipped-png.png", QByteArray(png).replace(png.indexOf("IDAT") + 8, 1, "\x5a"), "damaged", {}},
         {"zero.png", pngHeaderOnly(0, 100), "no pixels", {}},
         {"huge-png.png", pngHeaderOnly(65535, 65535), "too large", {}},
         {"huge-jpeg.jpg", jpegClaiming(65535, 65535), "too large", {}},
@@ -247,9 +287,11 @@ std::vector<HostileImage> hostileImages()
         // 50 kB that inflate to 1.6 GB once decoded to 32 bits.
         {"bomb.png", craftPng(20000, 20000, 1, 0, 2500, zeros(2500)), "too large", {}},
         {"screen.gif", hugeScreen, "cannot be decoded", {}},
+        {"cut-gif.gif", gifRamp(120, 90).left(gifRamp(120, 90).size() / 2), "truncated", {}},
         {"thin.png", encode(halves(3000, 2), "png"), "no pixels", {}},
 
         {"animated.gif", animated, nullptr, {1, 1}},
+        {"ramp.gif", gifRamp(120, 90), nullptr, {120, 90}},
         {"pages.tif", multiPageTiff(), nullptr, {24, 16}},
         {"cmyk.jpg", cmykJpeg(16, 16, ink), nullptr, {16, 16}},
         {"grey.png", encode(grey, "png"), nullptr, {30, 20}},

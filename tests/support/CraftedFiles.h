@@ -26,6 +26,9 @@ QByteArray cmykJpeg(int width, int height, const uint8_t cmyk[4]);
 // EXIF block with the given orientation (1..8).
 QByteArray jpegWithOrientation(int width, int height, int orientation);
 
+// A GIF of a grey ramp, `width` x `height`, whole.
+QByteArray gifRamp(int width, int height);
+
 // One entry of the table of hostile and unusual image files that every
 // program reading photos is run against.
 struct HostileImage {

@@ -21,6 +21,7 @@
 
 #include "Source/DirectionField.h"
 #include "Source/FormHatching.h"
+#include "Source/ColourTone.h"
 #include "Source/HatchingTone.h"
 #include "Source/Outline.h"
 #include "Source/Strakel.h"
@@ -169,6 +170,9 @@ bool drawAsTheApplication(const cv::Mat& source, const cv::Mat& outline, cv::Mat
 {
     cv::Mat tone(source.size(), CV_8UC4), rgb, field(source.size(), CV_8UC1);
     strakel::drawingTone(source, tone);
+    cv::Mat offset(source.size(), CV_16SC1);
+    strakel::colourToneOffset(source, offset);
+    strakel::addToneOffset(tone, offset);
     cv::cvtColor(source, rgb, cv::COLOR_RGBA2RGB);
     strakel::directionField(rgb, field);
     int variant[8];
@@ -189,6 +193,15 @@ bool drawAsTheApplication(const cv::Mat& source, const cv::Mat& outline, cv::Mat
     return true;
 }
 
+// The outline layer as the application makes it.
+cv::Mat outlineOf(const cv::Mat& rgb)
+{
+    cv::Mat outline(rgb.size(), CV_8UC1);
+    strakel::computeOutline(rgb, outline);
+    strakel::calmCrowdedOutline(outline);
+    return outline;
+}
+
 // The application's render path for one photo (outlines at the default amount).
 bool sampleSheet(const fs::path& photoPath, const fs::path& out)
 {
@@ -200,9 +213,8 @@ bool sampleSheet(const fs::path& photoPath, const fs::path& out)
     const strakel::PencilEnginePtr engine = makeEngine(source);
     if (!engine)
         return false;
-    cv::Mat grey(source.size(), CV_8UC4), colour(source.size(), CV_8UC4), outline(source.size(), CV_8UC1);
-    strakel::computeOutline(rgb, outline);
-    if (!drawAsTheApplication(source, outline, grey))
+    cv::Mat grey(source.size(), CV_8UC4), colour(source.size(), CV_8UC4);
+    if (!drawAsTheApplication(source, outlineOf(rgb), grey))
         return false;
     strakel::colorStrakel(rgb, grey, colour);
 
@@ -240,9 +252,8 @@ bool compareSheet(const std::vector<fs::path>& photos, const fs::path& before, c
         const strakel::PencilEnginePtr engine = makeEngine(source);
         if (!engine)
             return false;
-        cv::Mat ours(source.size(), CV_8UC4), outline(source.size(), CV_8UC1);
-        strakel::computeOutline(rgb, outline);
-        if (!drawAsTheApplication(source, outline, ours))
+        cv::Mat ours(source.size(), CV_8UC4);
+        if (!drawAsTheApplication(source, outlineOf(rgb), ours))
             return false;
 
         std::string error;

@@ -7,10 +7,12 @@
 // without a frame and with a fixed seed (--outline overrides the outline
 // strength, --size the drawing size), and prints per photo and as a mean:
 // tone r and mean absolute error (grey levels), contour F1, the dark
-// structure (r where the photo is dark) and the black level (2nd percentile
-// of the grey; the photo's beside the size), and how the marks are made:
-// stroke flow, direction spread, stroke coherence and paper (see QualityMetrics.h); paper's mean
-// leaves out photos with no light area. --save writes each drawing (and the peer's) to DIR.
+// structure (r where the photo is dark), the black level (2nd percentile
+// of the grey; the photo's beside the size) (see QualityMetrics.h), how
+// far colours of one grey are kept apart (ColourSeparation.h; "-" where the
+// photo has too few such edges) and how the marks are made: stroke flow,
+// direction spread, stroke coherence and paper (QualityMetrics.h; paper's
+// mean leaves out photos with no light area). --save writes each drawing (and the peer's) to DIR.
 // Large JPEGs decode reduced, as in the application; --full-decode draws
 // from the whole photo instead. Scores always compare with the whole photo.
 
@@ -29,6 +31,7 @@
 
 #include "controller/DocumentCore.h"
 #include "platform/ImageDecoder.h"
+#include "quality/ColourSeparation.h"
 #include "quality/QualityMetrics.h"
 
 namespace {
@@ -41,6 +44,7 @@ struct Scores {
     quality::ContourFidelity contour;
     quality::DarkStructure dark;
     quality::BlackLevel black;
+    quality::ColourSeparation colour;
     quality::StrokeMeasures strokes;
 };
 
@@ -48,16 +52,17 @@ Scores score(const cv::Mat& photo, const cv::Mat& drawing)
 {
     return {quality::toneFidelity(photo, drawing), quality::contourFidelity(photo, drawing),
             quality::darkStructure(photo, drawing), quality::blackLevel(photo, drawing),
-            quality::strokeMeasures(photo, drawing)};
+            quality::colourSeparation(photo, drawing), quality::strokeMeasures(photo, drawing)};
 }
 
 bool darkCounts(const Scores& s) { return s.dark.pixels >= quality::kMinDarkPixels; }
+bool colourCounts(const Scores& s) { return s.colour.pixels >= quality::kMinColourEdgePixels; }
 
 // Sums for the means; the dark structure only over photos with enough dark pixels.
 struct Totals {
-    double r = 0, mae = 0, f1 = 0, dark = 0, black = 0, photoBlack = 0;
+    double r = 0, mae = 0, f1 = 0, dark = 0, black = 0, photoBlack = 0, colour = 0;
     double flow = 0, spread = 0, coherence = 0, paper = 0;
-    int darkPhotos = 0, lightPhotos = 0;
+    int darkPhotos = 0, colourPhotos = 0, lightPhotos = 0;
     void add(const Scores& s)
     {
         r += s.tone.r, mae += s.tone.mae, f1 += s.contour.f1;
@@ -67,6 +72,8 @@ struct Totals {
         black += s.black.drawing, photoBlack += s.black.photo;
         if (darkCounts(s))
             dark += s.dark.r, ++darkPhotos;
+        if (colourCounts(s))
+            colour += s.colour.drawing, ++colourPhotos;
     }
 };
 
@@ -77,7 +84,12 @@ void printScores(const Scores& s)
         std::printf("%6.3f", s.dark.r);
     else
         std::printf("%6s", "-");
-    std::printf(" %5.0f %6.2f %6.2f %5.2f ", s.black.drawing, s.strokes.flow, s.strokes.spread, s.strokes.coherence);
+    std::printf(" %5.0f", s.black.drawing);
+    if (colourCounts(s))
+        std::printf(" %6.1f", s.colour.drawing);
+    else
+        std::printf(" %6s", "-");
+    std::printf(" %6.2f %6.2f %5.2f ", s.strokes.flow, s.strokes.spread, s.strokes.coherence);
     if (s.strokes.lightPixels > 0)
         std::printf("%5.2f", s.strokes.paper);
     else
@@ -91,7 +103,12 @@ void printMeans(const Totals& t, int n)
         std::printf("%6.3f", t.dark / t.darkPhotos);
     else
         std::printf("%6s", "-");
-    std::printf(" %5.1f %6.2f %6.2f %5.2f ", t.black / n, t.flow / n, t.spread / n, t.coherence / n);
+    std::printf(" %5.1f", t.black / n);
+    if (t.colourPhotos > 0)
+        std::printf(" %6.1f", t.colour / t.colourPhotos);
+    else
+        std::printf(" %6s", "-");
+    std::printf(" %6.2f %6.2f %5.2f ", t.flow / n, t.spread / n, t.coherence / n);
     if (t.lightPhotos > 0)
         std::printf("%5.2f", t.paper / t.lightPhotos);
     else
@@ -154,11 +171,11 @@ int main(int argc, char** argv)
     if (!saveDir.empty())
         fs::create_directories(saveDir);
 
-    std::printf("%-14s %9s %5s | %7s %6s %6s %6s %5s %6s %6s %5s %5s", "photo", "size", "black", "tone r", "MAE", "F1",
-                "dark r", "black", "flow", "spread", "coh", "paper");
+    std::printf("%-14s %9s %5s | %7s %6s %6s %6s %5s %6s %6s %6s %5s %5s", "photo", "size", "black", "tone r", "MAE",
+                "F1", "dark r", "black", "colour", "flow", "spread", "coh", "paper");
     if (peer)
-        std::printf(" | %7s %6s %6s %6s %5s %6s %6s %5s %5s", "G'MIC r", "MAE", "F1", "dark r", "black", "flow",
-                    "spread", "coh", "paper");
+        std::printf(" | %7s %6s %6s %6s %5s %6s %6s %6s %5s %5s", "G'MIC r", "MAE", "F1", "dark r", "black", "colour",
+                    "flow", "spread", "coh", "paper");
     std::printf("\n");
 
     Totals sum, peerSum;
