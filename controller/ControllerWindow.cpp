@@ -274,7 +274,7 @@ void ControllerWindow::bindControls()
     auto show = [&ui](const DrawingSettings& settings) {
         const QSignalBlocker blockBrightness(ui.brightnessSlider), blockOutline(ui.outlineSlider),
             blockSize(ui.sizeSlider), blockFrame(ui.frameCombo), blockColour(ui.colorCheck),
-            blockBackground(ui.transparentCheck);
+            blockStrokes(ui.followFormCheck), blockBackground(ui.transparentCheck);
         ui.brightnessSlider->setValue(brightnessSliderPosition(settings.brightness));
         ui.brightnessValue->setText(brightnessText(settings.brightness));
         ui.outlineSlider->setValue(settings.outline);
@@ -284,6 +284,7 @@ void ControllerWindow::bindControls()
         const int frame = settings.frameType;
         ui.frameCombo->setCurrentIndex(frame >= 0 && frame < ui.frameCombo->count() ? frame : 0);
         ui.colorCheck->setChecked(settings.color);
+        ui.followFormCheck->setChecked(settings.followForm);
         ui.transparentCheck->setChecked(settings.transparent);
     };
     show(c->settings());
@@ -305,6 +306,7 @@ void ControllerWindow::bindControls()
             c->setFrameType(index);
     });
     connect(ui.colorCheck, &QAbstractButton::toggled, c, &Controller::setColor);
+    connect(ui.followFormCheck, &QAbstractButton::toggled, c, &Controller::setFollowForm);
     connect(ui.transparentCheck, &QAbstractButton::toggled, c, &Controller::setTransparent);
 
     // The factor beside "Size"; below the slider the drawing's pixels and

@@ -629,6 +629,8 @@ TEST(Settings, ControlsAndPropertiesMoveEachOther)
     c.setTransparent(true);
     c.setSizeTenths(7);
     c.setBrightness(0.4);
+    c.setFollowForm(false);
+    EXPECT_FALSE(app.ui.followFormCheck->isChecked());
     EXPECT_EQ(app.ui.frameCombo->currentIndex(), 1);
     EXPECT_TRUE(app.ui.colorCheck->isChecked());
     EXPECT_TRUE(app.ui.transparentCheck->isChecked());
@@ -640,6 +642,8 @@ TEST(Settings, ControlsAndPropertiesMoveEachOther)
     app.ui.transparentCheck->setChecked(false);
     app.ui.sizeSlider->setValue(12);
     app.ui.brightnessSlider->setValue(-3);
+    app.ui.followFormCheck->setChecked(true);
+    EXPECT_TRUE(c.followForm());
     EXPECT_FALSE(c.color());
     EXPECT_FALSE(c.transparent());
     EXPECT_EQ(c.sizeTenths(), 12);
