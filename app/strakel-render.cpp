@@ -21,8 +21,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QLoggingCategory>
 #include <QString>
 
 #include <tiffio.h>
@@ -541,17 +539,13 @@ int64_t peakEstimateOf(const QString& photo, const Options& options)
 {
     if (!options.print)
         return strakel::peakEstimateOfFile(photo, options.drawing.sizeTenths);
-    QFile file;
-    if (!strakel::openRegularFile(photo, file))
-        return 0;
-    QImageReader reader(&file);
-    reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
+    const strakel::ImageHeader header = strakel::readImageHeader(photo);
+    const QSize size = header.size;
     if (!size.isValid())
         return 0;
     // A JPEG decodes only as far as the print needs.
     const QSize print = printPlanOf(options, size).drawingPixels;
-    const int reduction = reader.format() == "jpeg" ? strakel::jpegReduction(size, print) : 1;
+    const int reduction = header.format == "jpeg" ? strakel::jpegReduction(size, print) : 1;
     return strakel::render::printPeakEstimate((size + QSize(reduction - 1, reduction - 1)) / reduction, print);
 }
 
@@ -580,7 +574,7 @@ int main(int argc, char** argv)
 
     // The decoders' own complaints (libpng, libjpeg, libtiff) repeat what the
     // per-input lines below say more plainly.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*.info=false\nqt.gui.imageio*.warning=false"));
+    strakel::quietDecoderMessages();
     TIFFSetErrorHandler(nullptr);
     TIFFSetWarningHandler(nullptr);
     const std::vector<strakel::render::Source> photos =

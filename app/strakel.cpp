@@ -138,6 +138,7 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
+    strakel::quietDecoderMessages(); // the window says why a photo is refused
     // Fusion follows the palette and style sheet the skin sets; the
     // desktop's own style would draw its colours over the panels.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

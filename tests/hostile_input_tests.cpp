@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <thread>
@@ -55,6 +56,14 @@ protected:
 
 TEST_F(HostileImages, TheDocumentCoreDrawsEveryPhotoAndRefusesTheRestWithTheReason)
 {
+    // What a decoding library prints itself, past Qt's log, would reach the
+    // window's terminal: stderr goes to a file meanwhile.
+    std::fflush(stderr);
+    const int terminal = ::dup(STDERR_FILENO);
+    const QString printed = dir.filePath("stderr.txt");
+    const int capture = ::open(QFile::encodeName(printed).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_TRUE(terminal >= 0 && capture >= 0 && ::dup2(capture, STDERR_FILENO) >= 0);
+    ::close(capture);
     for (const auto& c : table) {
         SCOPED_TRACE(c.name);
         DocumentCore core;
@@ -75,6 +84,13 @@ TEST_F(HostileImages, TheDocumentCoreDrawsEveryPhotoAndRefusesTheRestWithTheReas
             EXPECT_EQ(core.resultImage().size(), c.drawing);
         }
     }
+    std::fflush(stderr);
+    ::dup2(terminal, STDERR_FILENO);
+    ::close(terminal);
+    QFile text(printed);
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const QByteArray libraries = text.readAll();
+    EXPECT_FALSE(libraries.contains("libpng error")) << libraries.toStdString();
 }
 
 TEST_F(HostileImages, StrakelRenderDrawsEveryPhotoAndNamesEachRefusal)
@@ -93,12 +109,14 @@ TEST_F(HostileImages, StrakelRenderDrawsEveryPhotoAndNamesEachRefusal)
     EXPECT_EQ(process.exitCode(), 1);
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
     // One line per refusal and a summary; warnings (a broken profile) come on
-    // lines of their own, and the decoding libraries add theirs, in pieces:
-    // with two jobs, a library's message can end after one of ours began.
+    // lines of their own. The decoding libraries add none: Qt's own note of
+    // the broken profile is all.
     QStringList lines;
-    for (const QString& raw : err.split('\n', Qt::SkipEmptyParts)) {
-        if (const qsizetype at = raw.indexOf(QLatin1String("strakel-render: ")); at >= 0)
-            lines << raw.mid(at);
+    for (const QString& line : err.split('\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1String("strakel-render: ")))
+            lines << line;
+        else
+            EXPECT_TRUE(line.startsWith(QLatin1String("qt.gui.icc: "))) << "a library's line: " << line.toStdString();
     }
     lines.removeIf([](const QString& line) { return line.contains(": warning: "); });
     ASSERT_FALSE(lines.isEmpty());
