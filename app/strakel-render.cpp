@@ -20,7 +20,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QString>
 
 #include <tiffio.h>
@@ -346,7 +345,7 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
     if (!options.output.isEmpty() && options.inputs.size() > 1)
         usageError("-o names one output file, but " + std::to_string(options.inputs.size())
                    + " inputs were given; use --out-dir");
-    if (!options.output.isEmpty() && QFileInfo(options.inputs.front()).isDir())
+    if (!options.output.isEmpty() && strakel::isFolder(options.inputs.front()))
         usageError("-o names one output file, but " + strakel::displayText(options.inputs.front()).toStdString()
                    + " is a folder; use --out-dir");
     if (!options.output.isEmpty() && (options.namePatternGiven || options.shard))
@@ -666,7 +665,7 @@ int main(int argc, char** argv)
 
     // A summary whenever more than one photo was meant, on a terminal or not.
     const bool folderGiven = std::any_of(options.inputs.begin(), options.inputs.end(),
-                                         [](const QString& input) { return QFileInfo(input).isDir(); });
+                                         [](const QString& input) { return strakel::isFolder(input); });
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     reporter.close(jobs.size() > 1 || folderGiven
                        ? strakel::render::summaryLine(jobs.size() - failed - notStarted.size(), failed, renamed,

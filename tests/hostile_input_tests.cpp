@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -254,6 +255,19 @@ TEST(HostilePaths, EachIsRefusedWithOneLineOrDrawnAndNothingButAFileIsReplaced)
     const QByteArray latin1 = QFile::encodeName(dir.path()) + "/lat1\xe9.png";
     ASSERT_EQ(::link(bytes("photo.png").constData(), latin1.constData()), 0);
     ASSERT_TRUE(writeFile(at("latin1.txt").toStdString(), "lat1\xe9.png\n"));
+    // Folders of such names, given and found in a folder.
+    const QByteArray folderBytes = QFile::encodeName(dir.path()) + "/dir\xe9";
+    const QByteArray subfolderBytes = QFile::encodeName(dir.path()) + "/top/sub\xe9";
+    ASSERT_TRUE(QDir(dir.path()).mkdir("top"));
+    for (const QByteArray& folder : {folderBytes, subfolderBytes})
+        ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    for (const QByteArray& photo : {folderBytes + "/a.png", folderBytes + "/b\xe9.png", subfolderBytes + "/c.png"})
+        ASSERT_EQ(::link(bytes("photo.png").constData(), photo.constData()), 0);
+    ASSERT_TRUE(writeFile(at("folder.txt").toStdString(), "dir\xe9\n"));
+    auto inodeOf = [](const QByteArray& path) {
+        struct stat st {};
+        return ::stat(path.constData(), &st) == 0 ? st.st_ino : 0;
+    };
     ASSERT_TRUE(writeFile(at("crlf.txt").toStdString(), "photo.png\r\n\r\n"));
     ASSERT_TRUE(
         writeFile(at("binary.txt").toStdString(), QByteArray("photo.png\n\0\x01\x02", 14) + QByteArray(5000, '\x7f')));
@@ -309,6 +323,21 @@ TEST(HostilePaths, EachIsRefusedWithOneLineOrDrawnAndNothingButAFileIsReplaced)
          {"--out-dir", "drawings", "--from", "latin1.txt"},
          nullptr,
          [&] { return typeOf(QFile::encodeName(dir.filePath("drawings")) + "/lat1\xe9-drawing.png") == S_IFREG; }},
+        {"a folder whose name is not UTF-8",
+         {"--out-dir", "byfolder", "--from", "folder.txt"},
+         nullptr,
+         [&] {
+             const QByteArray out = QFile::encodeName(dir.filePath("byfolder"));
+             return typeOf(out + "/a-drawing.png") == S_IFREG && typeOf(out + "/b\xe9-drawing.png") == S_IFREG;
+         }},
+        {"a subfolder whose name is not UTF-8",
+         {"--recursive", "--out-dir", "deep", "top"},
+         nullptr,
+         [&] { return QFile::exists(dir.filePath("deep/c-drawing.png")); }},
+        {"a drawing over its photo, not UTF-8",
+         {"--out-dir", ".", "--name-pattern", "{name}", "--from", "latin1.txt"},
+         "would replace the photo itself",
+         [&] { return inodeOf(latin1) == inodeOf(bytes("photo.png")); }},
         {"a list with CR LF",
          {"--out-dir", "listed", "--from", "crlf.txt"},
          nullptr,
@@ -381,7 +410,6 @@ TEST(HostilePaths, EachIsRefusedWithOneLineOrDrawnAndNothingButAFileIsReplaced)
     const DecodedImage pasted = decodeImageData(gifRamp(120, 90).left(300), QStringLiteral("The image"));
     EXPECT_TRUE(pasted.status.message().contains("truncated")) << pasted.status.message().toStdString();
 
-    // The folder's own clean-up reads names as text: these go by their bytes.
-    ::unlink(latin1.constData());
-    ::unlink((QFile::encodeName(dir.filePath("drawings")) + "/lat1\xe9-drawing.png").constData());
+    // The folder's own clean-up reads names as text: this goes by their bytes.
+    std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(dir.path()).toStdString()));
 }
