@@ -22,7 +22,6 @@
 #include <QDir>
 #include <QString>
 
-#include <tiffio.h>
 
 #include "controller/DocumentCore.h"
 #include "controller/DrawingSettingsFile.h"
@@ -574,8 +573,6 @@ int main(int argc, char** argv)
     // The decoders' own complaints (libpng, libjpeg, libtiff) repeat what the
     // per-input lines below say more plainly.
     strakel::quietDecoderMessages();
-    TIFFSetErrorHandler(nullptr);
-    TIFFSetWarningHandler(nullptr);
     const std::vector<strakel::render::Source> photos =
         strakel::render::photosOf(options.inputs, options.recursive, options.outDir);
     if (!options.outDir.isEmpty()) {

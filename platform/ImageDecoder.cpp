@@ -20,6 +20,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <jpeglib.h>
+#include <tiffio.h>
 #include <zlib.h>
 
 #include "platform/FileAccess.h"
@@ -530,6 +531,9 @@ QImage toWorkingFormat(QImage image)
 void quietDecoderMessages()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*.info=false\nqt.gui.imageio*.warning=false"));
+    // libtiff prints straight to stderr unless told otherwise.
+    TIFFSetErrorHandler(nullptr);
+    TIFFSetWarningHandler(nullptr);
 }
 
 int jpegReduction(const QSize& pixels, const QSize& needed)

@@ -86,8 +86,9 @@ int jpegReduction(const QSize& pixels, const QSize& needed);
 // format the decoder opens: png, jpg, jpeg, jpe, tif, tiff, webp, gif, bmp.
 bool isImageExtension(const QString& suffix);
 
-// Keeps the image decoders' own complaints (through Qt's log) off the
-// terminal: every refusal above already says why, in one sentence.
+// Keeps the image decoders' own complaints (through Qt's log, and libtiff's
+// own) off the terminal: every refusal above already says why, in one
+// sentence.
 void quietDecoderMessages();
 
 // Brings any image into the layout the working rasters read: sRGB colours,

@@ -57,8 +57,9 @@ protected:
 
 TEST_F(HostileImages, TheDocumentCoreDrawsEveryPhotoAndRefusesTheRestWithTheReason)
 {
-    // What a decoding library prints itself, past Qt's log, would reach the
-    // window's terminal: stderr goes to a file meanwhile.
+    // What a decoding library prints, past what the window quiets, would
+    // reach its terminal: stderr goes to a file meanwhile.
+    quietDecoderMessages();
     std::fflush(stderr);
     const int terminal = ::dup(STDERR_FILENO);
     const QString printed = dir.filePath("stderr.txt");
@@ -90,8 +91,9 @@ TEST_F(HostileImages, TheDocumentCoreDrawsEveryPhotoAndRefusesTheRestWithTheReas
     ::close(terminal);
     QFile text(printed);
     ASSERT_TRUE(text.open(QIODevice::ReadOnly));
-    const QByteArray libraries = text.readAll();
-    EXPECT_FALSE(libraries.contains("libpng error")) << libraries.toStdString();
+    // Qt's note of the broken colour profile is all.
+    for (const QByteArray& line : text.readAll().split('\n'))
+        EXPECT_TRUE(line.isEmpty() || line.startsWith("qt.gui.icc: ")) << "a library's line: " << line.toStdString();
 }
 
 TEST_F(HostileImages, StrakelRenderDrawsEveryPhotoAndNamesEachRefusal)

@@ -312,6 +312,7 @@ std::vector<HostileImage> hostileImages()
         // 50 kB that inflate to 1.6 GB once decoded to 32 bits.
         {"bomb.png", craftPng(20000, 20000, 1, 0, 2500, zeros(2500)), "too large", {}},
         {"screen.gif", hugeScreen, "cannot be decoded", {}},
+        {"cut-tiff.tif", multiPageTiff().left(multiPageTiff().size() / 3), "cannot be decoded", {}},
         {"cut-gif.gif", gifRamp(120, 90).left(gifRamp(120, 90).size() / 2), "truncated", {}},
         {"thin.png", encode(halves(3000, 2), "png"), "no pixels", {}},
 
