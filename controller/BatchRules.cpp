@@ -146,7 +146,7 @@ QStringList batchProblemLines(const BatchReport& report)
     for (const BatchItem::Result result : {BatchItem::Result::Failed, BatchItem::Result::Skipped}) {
         for (const BatchItem& item : report.items) {
             if (item.result == result)
-                lines << QStringLiteral("“%1”: %2").arg(QDir::toNativeSeparators(item.input), item.reason);
+                lines << QStringLiteral("“%1”: %2").arg(displayText(item.input), item.reason);
         }
     }
     return lines;

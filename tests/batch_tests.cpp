@@ -303,13 +303,19 @@ TEST(BatchDialogRun, FoldersAndPhotosWhoseNamesAreNotUtf8AreDrawnByTheirBytes)
     const QByteArray root = QFile::encodeName(dir.path());
     for (const char* photo : {"plain/a.png", "plain/b.png", "plain/sub/c.png"})
         writePhoto(dir.filePath(photo), {40, 30});
-    for (const auto& [from, to] : {std::pair{"/plain/b.png", "/plain/b\xe9.png"}, {"/plain/sub", "/plain/sub\xe9"},
-                                   {"/plain", "/dir\xe9"}})
+    writeBytes(dir.filePath("plain/broken.jpg"), "this is not a JPEG");
+    for (const auto& [from, to] : {std::pair{"/plain/b.png", "/plain/b\xe9.png"}, {"/plain/broken.jpg", "/plain/\x1b\xe9.jpg"},
+                                   {"/plain/sub", "/plain/sub\xe9"}, {"/plain", "/dir\xe9"}})
         ASSERT_EQ(std::rename((root + from).constData(), (root + to).constData()), 0) << to;
     const BatchChoices choices{{pathFromNative(root + "/dir\xe9")}, true, dir.filePath("out"), "png"};
     Dialog d;
     ASSERT_TRUE(d.run(choices));
     EXPECT_EQ(d.dialog.lastReport()->count(Result::Drawn), 3u);
+    // The one not drawn is named as people read names.
+    ASSERT_EQ(d.dialog.problemLines().size(), 1);
+    EXPECT_TRUE(d.dialog.problemLines().front().startsWith(
+        QString::fromUtf8("“%1/dir\xef\xbf\xbd/\xef\xbf\xbd\xef\xbf\xbd.jpg”: ").arg(dir.path())))
+        << d.dialog.problemLines().front().toStdString();
     QList<QByteArray> drawn;
     for (const QString& file : folderEntries(choices.outDir).value_or(QStringList()))
         drawn << nativePath(file).mid(nativePath(choices.outDir).size() + 1);
