@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <map>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 
 #include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
@@ -282,23 +283,29 @@ std::vector<Planned> planOutputs(const std::vector<Source>& sources, const QStri
 
 QString outputFolderProblem(const QString& output, const QString& outDir)
 {
-    const QString folder = outDir.isEmpty() ? QFileInfo(output).absolutePath() : outDir;
-    const QFileInfo info(folder);
-    if (!outDir.isEmpty() && !info.exists() && !QDir().mkpath(folder)) {
-        // The folder layer keeps the reason to itself: the system says it.
-        const int code = ::mkdir(nativePath(folder).constData(), 0777) == 0 ? 0 : errno;
-        if (code != 0)
+    // By the names' bytes, as the drawings are written.
+    const QString folder = outDir.isEmpty() ? QFileInfo(output).absolutePath() : exactPath(outDir);
+    const QByteArray native = nativePath(folder);
+    const bool existed = pathExists(folder);
+    if (!outDir.isEmpty() && !existed) {
+        std::error_code made;
+        std::filesystem::create_directories(std::filesystem::path(native.toStdString()), made);
+        if (made)
             return Text::tr("The folder %1 cannot be made: %2.")
-                .arg(displayText(folder), QString::fromLocal8Bit(std::strerror(code)));
+                .arg(displayText(folder), QString::fromLocal8Bit(std::strerror(made.value())));
     }
-    if (!QFileInfo(folder).isDir())
-        return info.exists() ? Text::tr("%1 is not a folder.").arg(folder)
-                             : Text::tr("The folder %1 does not exist.").arg(folder);
+    if (!isFolder(folder))
+        return existed ? Text::tr("%1 is not a folder.").arg(displayText(folder))
+                       : Text::tr("The folder %1 does not exist.").arg(displayText(folder));
     // Drawings are written to a temporary file beside their name, then
     // renamed: so this is what writing takes.
-    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".strakel-render-XXXXXX")));
-    if (!probe.open())
-        return Text::tr("The folder %1 cannot be written to: %2.").arg(folder, probe.errorString());
+    QByteArray probe = native + "/.strakel-render-XXXXXX";
+    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0)
+        return Text::tr("The folder %1 cannot be written to: %2.")
+            .arg(displayText(folder), QString::fromLocal8Bit(std::strerror(errno)));
+    ::close(fd);
+    ::unlink(probe.constData());
     return {};
 }
 

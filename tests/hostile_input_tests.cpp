@@ -399,6 +399,18 @@ TEST(HostilePaths, EachIsRefusedWithOneLineOrDrawnAndNothingButAFileIsReplaced)
         ::close(fd);
     feeder.join();
 
+    // An output folder whose own name is not UTF-8 is made and written by
+    // its bytes; a shell passes them, as QProcess's arguments cannot.
+    {
+        QProcess shell;
+        shell.setWorkingDirectory(dir.path());
+        shell.start("/bin/sh", {"-c", R"sh(exec "$0" --quiet --out-dir "$(printf 'made\351')" photo.png)sh",
+                                QStringLiteral(STRAKEL_RENDER)});
+        ASSERT_TRUE(shell.waitForFinished(30000));
+        EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+        EXPECT_EQ(typeOf(QFile::encodeName(dir.path()) + "/made\xe9/photo-drawing.png"), mode_t(S_IFREG));
+    }
+
     // The window reads photos and settings through the same calls.
     for (const char* name : {"in.jpg", "sock.jpg", "giant.jpg", "cut.gif", "folder"}) {
         SCOPED_TRACE(name);
