@@ -20,12 +20,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QImageReader>
-#include <QLoggingCategory>
 #include <QString>
 
-#include <tiffio.h>
 
 #include "controller/DocumentCore.h"
 #include "controller/DrawingSettingsFile.h"
@@ -356,7 +352,7 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
     if (!options.output.isEmpty() && options.inputs.size() > 1)
         usageError("-o names one output file, but " + std::to_string(options.inputs.size())
                    + " inputs were given; use --out-dir");
-    if (!options.output.isEmpty() && QFileInfo(options.inputs.front()).isDir())
+    if (!options.output.isEmpty() && strakel::isFolder(options.inputs.front()))
         usageError("-o names one output file, but " + strakel::displayText(options.inputs.front()).toStdString()
                    + " is a folder; use --out-dir");
     if (!options.output.isEmpty() && (options.namePatternGiven || options.shard))
@@ -549,17 +545,13 @@ int64_t peakEstimateOf(const QString& photo, const Options& options)
 {
     if (!options.print)
         return strakel::peakEstimateOfFile(photo, options.drawing.sizeTenths);
-    QFile file;
-    if (!strakel::openRegularFile(photo, file))
-        return 0;
-    QImageReader reader(&file);
-    reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
+    const strakel::ImageHeader header = strakel::readImageHeader(photo);
+    const QSize size = header.size;
     if (!size.isValid())
         return 0;
     // A JPEG decodes only as far as the print needs.
     const QSize print = printPlanOf(options, size).drawingPixels;
-    const int reduction = reader.format() == "jpeg" ? strakel::jpegReduction(size, print) : 1;
+    const int reduction = header.format == "jpeg" ? strakel::jpegReduction(size, print) : 1;
     return strakel::render::printPeakEstimate((size + QSize(reduction - 1, reduction - 1)) / reduction, print);
 }
 
@@ -588,9 +580,7 @@ int main(int argc, char** argv)
 
     // The decoders' own complaints (libpng, libjpeg, libtiff) repeat what the
     // per-input lines below say more plainly.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*.info=false\nqt.gui.imageio*.warning=false"));
-    TIFFSetErrorHandler(nullptr);
-    TIFFSetWarningHandler(nullptr);
+    strakel::quietDecoderMessages();
     const std::vector<strakel::render::Source> photos =
         strakel::render::photosOf(options.inputs, options.recursive, options.outDir);
     if (!options.outDir.isEmpty()) {
@@ -680,7 +670,7 @@ int main(int argc, char** argv)
 
     // A summary whenever more than one photo was meant, on a terminal or not.
     const bool folderGiven = std::any_of(options.inputs.begin(), options.inputs.end(),
-                                         [](const QString& input) { return QFileInfo(input).isDir(); });
+                                         [](const QString& input) { return strakel::isFolder(input); });
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     reporter.close(jobs.size() > 1 || folderGiven
                        ? strakel::render::summaryLine(jobs.size() - failed - notStarted.size(), failed, renamed,

@@ -65,7 +65,18 @@ void catchQuitSignals()
     ::sigaction(SIGHUP, &action, nullptr);
 }
 
-bool askToRestore(const strakel::RecoveryRecord& record)
+void drainQuitSignals()
+{
+    char signal = 0;
+    while (::read(quitSignalPipe[0], &signal, 1) > 0) {
+    }
+}
+
+enum class RestoreAnswer { Restore, Discard, Quit };
+
+// A quit signal while the question is open ends the program with the record
+// as it is: the question comes back at the next start.
+RestoreAnswer askToRestore(const strakel::RecoveryRecord& record, QSocketNotifier& quitSignals)
 {
     QMessageBox box(
         QMessageBox::Question, QStringLiteral("Strakel"),
@@ -75,8 +86,17 @@ bool askToRestore(const strakel::RecoveryRecord& record)
     QPushButton* restore = box.addButton(QCoreApplication::translate("Recovery", "Restore"), QMessageBox::AcceptRole);
     box.addButton(QCoreApplication::translate("Recovery", "Discard"), QMessageBox::DestructiveRole);
     box.setDefaultButton(restore);
+    bool quit = false;
+    const QMetaObject::Connection ending = QObject::connect(&quitSignals, &QSocketNotifier::activated, &box, [&] {
+        drainQuitSignals();
+        quit = true;
+        box.reject();
+    });
     box.exec();
-    return box.clickedButton() == restore;
+    QObject::disconnect(ending);
+    if (quit)
+        return RestoreAnswer::Quit;
+    return box.clickedButton() == restore ? RestoreAnswer::Restore : RestoreAnswer::Discard;
 }
 
 } // namespace
@@ -118,6 +138,7 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
+    strakel::quietDecoderMessages(); // the window says why a photo is refused
     // Fusion follows the palette and style sheet the skin sets; the
     // desktop's own style would draw its colours over the panels.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -142,10 +163,18 @@ int main(int argc, char* argv[])
     // Work a killed run left is offered first; restored, it takes the place
     // of a photo named on the command line.
     strakel::WorkRecovery recovery(controller.session(), strakel::AppSettings::recoveryFolder());
+    // Listened to from here on, the question included: a signal that came
+    // before waits in the pipe.
+    QSocketNotifier quitSignals(quitSignalPipe[0], QSocketNotifier::Read);
     std::optional<strakel::RecoveryRecord> recovered = recovery.pending();
-    if (recovered && !parser.isSet(restoreOption) && !askToRestore(*recovered)) {
-        recovery.discard();
-        recovered.reset();
+    if (recovered && !parser.isSet(restoreOption)) {
+        const RestoreAnswer answer = askToRestore(*recovered, quitSignals);
+        if (answer == RestoreAnswer::Quit)
+            return 0;
+        if (answer == RestoreAnswer::Discard) {
+            recovery.discard();
+            recovered.reset();
+        }
     }
     // The photo named on the command line decodes while the window is built;
     // the controller opens it as soon as it is there.
@@ -187,11 +216,8 @@ int main(int argc, char* argv[])
     // A quit signal or the session manager's request to save keeps the work
     // for the next start; any other end has saved it or let it go.
     bool keepRecord = false;
-    QSocketNotifier quitSignals(quitSignalPipe[0], QSocketNotifier::Read);
     QObject::connect(&quitSignals, &QSocketNotifier::activated, &recovery, [&] {
-        char signal = 0;
-        while (::read(quitSignalPipe[0], &signal, 1) > 0) {
-        }
+        drainQuitSignals();
         recovery.updateNow();
         keepRecord = true;
         QCoreApplication::exit(0);

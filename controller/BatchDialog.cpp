@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -22,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "controller/PhotoIntake.h"
+#include "platform/FileAccess.h"
 #include "platform/ImageWriter.h"
 #include "platform/SavePanel.h"
 
@@ -200,7 +200,7 @@ void BatchDialog::setChoices(const BatchChoices& c)
 {
     inputs_->clear();
     for (const QString& input : c.inputs) {
-        auto* item = new QListWidgetItem(QDir::toNativeSeparators(input), inputs_);
+        auto* item = new QListWidgetItem(displayText(input), inputs_);
         item->setData(Qt::UserRole, input);
     }
     subfolders_->setChecked(c.subfolders);

@@ -4,10 +4,13 @@
 #include <cmath>
 #include <set>
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/FileAccess.h"
 #include "platform/ImageWriter.h"
 
 namespace strakel {
@@ -36,7 +39,8 @@ std::vector<render::Source> batchPhotos(const BatchChoices& choices)
     std::vector<render::Source> photos =
         render::photosOf({choices.inputs.begin(), choices.inputs.end()}, choices.subfolders, choices.outDir);
     for (render::Source& photo : photos) {
-        if (!photo.refusal.isEmpty() && QFileInfo(photo.path).isDir() && QFileInfo(photo.path).isReadable())
+        if (!photo.refusal.isEmpty() && isFolder(photo.path)
+            && ::access(nativePath(photo.path).constData(), R_OK) == 0)
             photo.refusal = choices.subfolders
                                 ? Text::tr("The folder and its subfolders hold no photos.")
                                 : Text::tr("The folder holds no photos (Include Subfolders also takes those of "
@@ -55,7 +59,7 @@ std::vector<size_t> existingOutputs(const std::vector<render::Planned>& plan)
 {
     std::vector<size_t> existing;
     for (size_t i = 0; i < plan.size(); ++i) {
-        if (plan[i].refusal.isEmpty() && QFileInfo::exists(plan[i].output))
+        if (plan[i].refusal.isEmpty() && pathExists(plan[i].output))
             existing.push_back(i);
     }
     return existing;
@@ -75,7 +79,7 @@ void keepExistingOutputs(std::vector<render::Planned>& plan)
             const QString next =
                 file.dir().filePath(QStringLiteral("%1-%2.%3").arg(file.completeBaseName()).arg(n).arg(file.suffix()));
             const QString absolute = QFileInfo(next).absoluteFilePath();
-            if (!claimed.count(absolute) && !QFileInfo::exists(next)) {
+            if (!claimed.count(absolute) && !pathExists(next)) {
                 claimed.insert(absolute);
                 p.output = next;
                 break;
@@ -142,7 +146,7 @@ QStringList batchProblemLines(const BatchReport& report)
     for (const BatchItem::Result result : {BatchItem::Result::Failed, BatchItem::Result::Skipped}) {
         for (const BatchItem& item : report.items) {
             if (item.result == result)
-                lines << QStringLiteral("“%1”: %2").arg(QDir::toNativeSeparators(item.input), item.reason);
+                lines << QStringLiteral("“%1”: %2").arg(displayText(item.input), item.reason);
         }
     }
     return lines;

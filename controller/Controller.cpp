@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "mask/MaskedImageView.h"
+#include "platform/FileAccess.h"
 #include "platform/PixelMemory.h"
 #include "platform/TimingLog.h"
 
@@ -195,8 +196,11 @@ void Controller::showNewPhoto()
 {
     if (outlets_.imageView)
         outlets_.imageView->shrinkImageToFit();
-    if (outlets_.window)
+    if (outlets_.window) {
+        // The title Qt makes of the path would show its bytes raw.
         outlets_.window->setWindowFilePath(core().representedFilename());
+        outlets_.window->setWindowTitle(displayName(core().representedFilename()));
+    }
     // A photo of the same pixel size may state another dpi: the window
     // shows the size again either way.
     const QString label = core().currentSizeLabel();

@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QImageReader>
 
 #include "controller/DocumentCore.h"
 #include "controller/RenderRules.h"
 #include "platform/FileAccess.h"
+#include "platform/ImageDecoder.h"
 
 namespace strakel {
 
@@ -64,12 +64,7 @@ PhotoDrawingOutcome drawPhotoFile(const PhotoDrawingJob& job)
 
 int64_t peakEstimateOfFile(const QString& photo, int sizeTenths)
 {
-    QFile file;
-    if (!openRegularFile(photo, file))
-        return 0;
-    QImageReader reader(&file);
-    reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
+    const QSize size = readImageHeader(photo).size;
     if (!size.isValid())
         return 0;
     return render::peakEstimate(size, DocumentCore::rasterSize(DocumentCore::currentSketchSize(size, sizeTenths)));

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <map>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -14,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 
 #include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
@@ -56,20 +58,19 @@ FormatChoice outputFormat(const QByteArray& requested, const QString& outputName
 
 namespace {
 
-void collectPhotos(const QDir& folder, bool recursive, const QString& skip, std::vector<Source>& photos)
+// By the names' bytes: a folder whose own name is not UTF-8 is listed too,
+// and each drawing is named after its photo's own bytes.
+void collectPhotos(const QString& folder, bool recursive, const QString& skip, std::vector<Source>& photos)
 {
-    for (const QFileInfo& file : folder.entryInfoList(QDir::Files, QDir::Name)) {
-        // The listing decodes names with replacement characters: the
-        // drawing is named after the photo's own bytes.
-        if (isImageExtension(file.suffix()))
-            photos.push_back({exactPath(file.filePath()), {}});
+    for (const QString& file : folderEntries(folder).value_or(QStringList())) {
+        if (isImageExtension(QFileInfo(file).suffix()))
+            photos.push_back({file, {}});
     }
     if (!recursive)
         return;
-    for (const QFileInfo& sub :
-         folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name)) {
-        if (skip.isEmpty() || sub.canonicalFilePath() != skip)
-            collectPhotos(QDir(sub.filePath()), recursive, skip, photos);
+    for (const QString& sub : folderEntries(folder, true).value_or(QStringList())) {
+        if (skip.isEmpty() || canonicalPath(sub) != skip)
+            collectPhotos(sub, recursive, skip, photos);
     }
 }
 
@@ -77,20 +78,20 @@ void collectPhotos(const QDir& folder, bool recursive, const QString& skip, std:
 
 std::vector<Source> photosOf(const std::vector<QString>& inputs, bool recursive, const QString& skip)
 {
-    const QString skipCanonical = skip.isEmpty() ? QString() : QFileInfo(skip).canonicalFilePath();
+    const QString skipCanonical = skip.isEmpty() ? QString() : canonicalPath(skip);
     std::vector<Source> photos;
-    for (const QString& input : inputs) {
-        const QFileInfo info(input);
-        if (!info.isDir()) {
-            photos.push_back({exactPath(input), {}}); // a dialog may have decoded the name lossily
+    for (const QString& given : inputs) {
+        const QString input = exactPath(given); // a dialog may have decoded the name lossily
+        if (!isFolder(input)) {
+            photos.push_back({input, {}});
             continue;
         }
-        if (!info.isReadable() || !info.isExecutable()) {
+        if (::access(nativePath(input).constData(), R_OK | X_OK) != 0) {
             photos.push_back({input, Text::tr("The folder cannot be read.")});
             continue;
         }
         const size_t before = photos.size();
-        collectPhotos(QDir(input), recursive, skipCanonical, photos);
+        collectPhotos(input, recursive, skipCanonical, photos);
         if (photos.size() == before)
             photos.push_back({input, recursive ? Text::tr("The folder and its subfolders hold no image files.")
                                                : Text::tr("The folder holds no image files (--recursive "
@@ -234,12 +235,11 @@ std::vector<Planned> planOutputs(const std::vector<Source>& sources, const QStri
 {
     std::map<QString, QString> photos; // canonical path -> photo as given
     for (const Source& source : sources) {
-        if (const QString canonical = QFileInfo(source.path).canonicalFilePath();
-            source.refusal.isEmpty() && !canonical.isEmpty())
+        if (const QString canonical = canonicalPath(source.path); source.refusal.isEmpty() && !canonical.isEmpty())
             photos.emplace(canonical, source.path);
     }
     auto photoAt = [&photos](const QString& file) -> const QString* {
-        const QString canonical = QFileInfo(file).canonicalFilePath();
+        const QString canonical = canonicalPath(file);
         const auto it = canonical.isEmpty() ? photos.end() : photos.find(canonical);
         return it == photos.end() ? nullptr : &it->second;
     };
@@ -283,32 +283,40 @@ std::vector<Planned> planOutputs(const std::vector<Source>& sources, const QStri
 
 QString outputFolderProblem(const QString& output, const QString& outDir)
 {
-    const QString folder = outDir.isEmpty() ? QFileInfo(output).absolutePath() : outDir;
-    const QFileInfo info(folder);
-    if (!outDir.isEmpty() && !info.exists() && !QDir().mkpath(folder)) {
-        // The folder layer keeps the reason to itself: the system says it.
-        const int code = ::mkdir(nativePath(folder).constData(), 0777) == 0 ? 0 : errno;
-        if (code != 0)
+    // By the names' bytes, as the drawings are written.
+    const QString folder = outDir.isEmpty() ? QFileInfo(output).absolutePath() : exactPath(outDir);
+    const QByteArray native = nativePath(folder);
+    const bool existed = pathExists(folder);
+    if (!outDir.isEmpty() && !existed) {
+        std::error_code made;
+        std::filesystem::create_directories(std::filesystem::path(native.toStdString()), made);
+        if (made)
             return Text::tr("The folder %1 cannot be made: %2.")
-                .arg(displayText(folder), QString::fromLocal8Bit(std::strerror(code)));
+                .arg(displayText(folder), QString::fromLocal8Bit(std::strerror(made.value())));
     }
-    if (!QFileInfo(folder).isDir())
-        return info.exists() ? Text::tr("%1 is not a folder.").arg(folder)
-                             : Text::tr("The folder %1 does not exist.").arg(folder);
+    if (!isFolder(folder))
+        return existed ? Text::tr("%1 is not a folder.").arg(displayText(folder))
+                       : Text::tr("The folder %1 does not exist.").arg(displayText(folder));
     // Drawings are written to a temporary file beside their name, then
     // renamed: so this is what writing takes.
-    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".strakel-render-XXXXXX")));
-    if (!probe.open())
-        return Text::tr("The folder %1 cannot be written to: %2.").arg(folder, probe.errorString());
+    QByteArray probe = native + "/.strakel-render-XXXXXX";
+    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0)
+        return Text::tr("The folder %1 cannot be written to: %2.")
+            .arg(displayText(folder), QString::fromLocal8Bit(std::strerror(errno)));
+    ::close(fd);
+    ::unlink(probe.constData());
     return {};
 }
 
 QString outputFileProblem(const QString& output)
 {
-    const QFileInfo info(output);
-    if (info.isDir())
+    const QByteArray native = nativePath(exactPath(output));
+    struct stat st {};
+    const bool exists = ::stat(native.constData(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode))
         return Text::tr("Its drawing %1 would be written where a folder is.").arg(output);
-    if (info.exists() && !info.isWritable())
+    if (exists && ::access(native.constData(), W_OK) != 0)
         return Text::tr("Its drawing %1 would replace a read-only file.").arg(output);
     return {};
 }

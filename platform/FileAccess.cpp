@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -266,6 +267,53 @@ QString exactPath(const QString& path)
         resolved = resolved.isEmpty() ? part : joined(resolved, part);
     }
     return pathFromNative(resolved);
+}
+
+bool pathExists(const QString& path)
+{
+    struct stat st {};
+    return ::stat(nativePath(exactPath(path)).constData(), &st) == 0;
+}
+
+bool isFolder(const QString& path)
+{
+    struct stat st {};
+    return ::stat(nativePath(exactPath(path)).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+QString canonicalPath(const QString& path)
+{
+    char* resolved = ::realpath(nativePath(exactPath(path)).constData(), nullptr);
+    if (!resolved)
+        return {};
+    const QString canonical = pathFromNative(resolved);
+    std::free(resolved);
+    return canonical;
+}
+
+std::optional<QStringList> folderEntries(const QString& folder, bool subfolders)
+{
+    const QByteArray native = nativePath(exactPath(folder));
+    DIR* d = ::opendir(native.constData());
+    if (!d)
+        return std::nullopt;
+    QStringList names;
+    while (const dirent* entry = ::readdir(d)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        const QByteArray full = joined(native, entry->d_name);
+        struct stat st {};
+        const bool kept = subfolders ? ::lstat(full.constData(), &st) == 0 && S_ISDIR(st.st_mode)
+                                     : ::stat(full.constData(), &st) == 0 && S_ISREG(st.st_mode);
+        if (kept)
+            names << pathFromNative(entry->d_name);
+    }
+    ::closedir(d);
+    names.sort();
+    const QString prefix = pathFromNative(native.endsWith('/') ? native : native + '/');
+    for (QString& name : names)
+        name.prepend(prefix);
+    return names;
 }
 
 std::optional<FileStamp> fileStamp(const QString& path)

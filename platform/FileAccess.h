@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include "platform/Status.h"
 
@@ -34,6 +35,19 @@ QString displayName(const QString& path);
 // when exactly one matches, the result names it by its bytes. Any other path
 // comes back as it is.
 QString exactPath(const QString& path);
+
+// Whether there is anything at `path`, by its name's bytes, and whether it
+// is a folder (symbolic links followed).
+bool pathExists(const QString& path);
+bool isFolder(const QString& path);
+// The path with every symbolic link, `.` and `..` resolved, by its bytes;
+// empty when it does not exist.
+QString canonicalPath(const QString& path);
+// What a folder holds, listed by the names' bytes: the paths (`folder`/name,
+// pathFromNative) of its regular files (symbolic links followed), or with
+// `subfolders` of its folders (symbolic links not followed), hidden names
+// left out, in name order. None when the folder cannot be listed.
+std::optional<QStringList> folderEntries(const QString& folder, bool subfolders = false);
 
 // The size and last change (milliseconds since the epoch) of the file at
 // `path`, by its name's bytes; none when there is none. Two stamps that

@@ -7,17 +7,20 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include <QBuffer>
 #include <QColorSpace>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QTransform>
 
 #include <opencv2/imgproc.hpp>
 
 #include <jpeglib.h>
+#include <tiffio.h>
 #include <zlib.h>
 
 #include "platform/FileAccess.h"
@@ -156,6 +159,101 @@ Structure scanPng(const uchar* p, size_t n)
         i += 12 + length;
     }
     return s;
+}
+
+// Why a PNG's image data would make the decoder fail: its header is not one
+// a PNG can have, its compressed data does not unpack, or it unpacks to
+// less than the rows its header promises. Empty when it is sound. The
+// decoder prints its own complaint about these beside our refusal, so they
+// are found here first; the chunks' checksums (scanPng) cannot tell, since
+// whatever damaged the data may have written them again. Unpacking costs
+// about half of what decoding does; only the sizes are kept. `headerOnly`
+// judges the header alone (p[0..n) may hold no more).
+QString pngDataProblem(const uchar* p, size_t n, bool headerOnly = false)
+{
+    if (n < 33 || std::memcmp(p + 12, "IHDR", 4) != 0 || bigEndian32(p + 8) != 13)
+        return QCoreApplication::translate("ImageDecoder", "has no valid header");
+    const uint64_t width = bigEndian32(p + 16), height = bigEndian32(p + 20);
+    const int depth = p[24], colour = p[25], interlace = p[28];
+    const int channels = colour == 0 ? 1 : colour == 2 ? 3 : colour == 3 ? 1 : colour == 4 ? 2 : colour == 6 ? 4 : 0;
+    const bool depthFits = colour == 0   ? (depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16)
+                           : colour == 3 ? (depth == 1 || depth == 2 || depth == 4 || depth == 8)
+                                         : (depth == 8 || depth == 16);
+    if (width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX || channels == 0 || !depthFits
+        || p[26] != 0 || p[27] != 0 || interlace > 1)
+        return QCoreApplication::translate("ImageDecoder", "has a header no PNG can have");
+    if (headerOnly)
+        return {};
+    // What the rows unpack to: a filter byte and the packed pixels per row,
+    // for each of the seven interlace passes when interlaced.
+    const uint64_t bitsPerPixel = uint64_t(channels) * uint64_t(depth);
+    auto bytesOf = [&](uint64_t w, uint64_t h) { return w == 0 || h == 0 ? 0 : h * (1 + (w * bitsPerPixel + 7) / 8); };
+    uint64_t expected = 0;
+    if (interlace == 0) {
+        expected = bytesOf(width, height);
+    } else {
+        static constexpr int x0[] = {0, 4, 0, 2, 0, 1, 0}, y0[] = {0, 0, 4, 0, 2, 0, 1};
+        static constexpr int dx[] = {8, 8, 4, 4, 2, 2, 1}, dy[] = {8, 8, 8, 4, 4, 2, 2};
+        for (int pass = 0; pass < 7; ++pass)
+            expected += bytesOf((width + uint64_t(dx[pass] - x0[pass]) - 1) / uint64_t(dx[pass]),
+                                (height + uint64_t(dy[pass] - y0[pass]) - 1) / uint64_t(dy[pass]));
+    }
+
+    z_stream z{};
+    if (inflateInit2(&z, 0) != Z_OK) // the window its own header states, as the decoder takes it
+        return {};
+    static thread_local std::vector<Bytef> sink(size_t(1) << 18);
+    uint64_t unpacked = 0;
+    int status = Z_OK;
+    bool palette = false, data = false;
+    for (size_t i = 8; i + 12 <= n && status == Z_OK;) {
+        const size_t length = bigEndian32(p + i);
+        if (length > n - i - 12)
+            break;
+        if (std::memcmp(p + i + 4, "PLTE", 4) == 0)
+            palette = true;
+        if (std::memcmp(p + i + 4, "IDAT", 4) == 0) {
+            if (colour == 3 && !palette) {
+                inflateEnd(&z);
+                return QCoreApplication::translate("ImageDecoder", "has no palette before its pixels");
+            }
+            data = true;
+            z.next_in = const_cast<Bytef*>(p + i + 8);
+            z.avail_in = uInt(length);
+            while (status == Z_OK && z.avail_in > 0) {
+                z.next_out = sink.data();
+                z.avail_out = uInt(sink.size());
+                status = inflate(&z, Z_NO_FLUSH);
+                unpacked += sink.size() - z.avail_out;
+                if (status == Z_BUF_ERROR && z.avail_out > 0)
+                    status = Z_OK; // wants the next chunk
+            }
+        } else if (data) {
+            break; // the image data ends at the first other chunk after it
+        }
+        // Data past the rows is only warned about; unpacking it all could
+        // take long for a small image.
+        if (unpacked > expected + (uint64_t(1) << 20)) {
+            status = Z_STREAM_END;
+            break;
+        }
+        i += 12 + length;
+    }
+    // Damage anywhere in the stream (its own checksum included) is damage:
+    // the decoder, too, refuses it when it meets it before the last row.
+    const QString reason = status != Z_OK && status != Z_STREAM_END
+                               ? QString::fromLatin1(z.msg ? z.msg : "not valid compressed data")
+                               : QString();
+    inflateEnd(&z);
+    if (!reason.isEmpty())
+        return QCoreApplication::translate("ImageDecoder", "cannot be unpacked (%1)").arg(reason);
+    if (unpacked < expected)
+        return QCoreApplication::translate("ImageDecoder", "holds fewer rows than its header promises");
+    // Without its end the decoder may run out of data within the last row
+    // (it wants data left over when it asks for more pixels).
+    if (status != Z_STREAM_END)
+        return QCoreApplication::translate("ImageDecoder", "is cut short");
+    return {};
 }
 
 uint32_t littleEndian32(const uchar* p)
@@ -430,6 +528,14 @@ QImage toWorkingFormat(QImage image)
     return image;
 }
 
+void quietDecoderMessages()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*.info=false\nqt.gui.imageio*.warning=false"));
+    // libtiff prints straight to stderr unless told otherwise.
+    TIFFSetErrorHandler(nullptr);
+    TIFFSetWarningHandler(nullptr);
+}
+
 int jpegReduction(const QSize& pixels, const QSize& needed)
 {
     if (pixels.isEmpty() || needed.isEmpty())
@@ -461,7 +567,6 @@ DecodedImage decodeFrom(QIODevice& device, const uchar* whole, size_t n, const Q
     if (format.isEmpty())
         return refused(Text::tr("“%1” is not an image file this program can read.").arg(name));
 
-    QSize size = reader.size();
     std::optional<Structure> structure;
     if (whole) {
         if (format == "jpeg")
@@ -473,6 +578,9 @@ DecodedImage decodeFrom(QIODevice& device, const uchar* whole, size_t n, const Q
         else if (format == "gif")
             structure = scanGif(whole, n);
     }
+    // A PNG's size comes from its header as we read it: asking the decoder
+    // would have it print its complaint about a header it cannot take.
+    QSize size = format == "png" && structure ? structure->declared : reader.size();
     if (!size.isValid() && structure)
         size = structure->declared;
 
@@ -493,6 +601,10 @@ DecodedImage decodeFrom(QIODevice& device, const uchar* whole, size_t n, const Q
     if (structure && !structure->complete)
         return refused(Text::tr("“%1” is truncated: the %2 data ends before the image is complete.")
                            .arg(name, QString::fromLatin1(format.toUpper())));
+    if (format == "png" && whole) {
+        if (const QString problem = pngDataProblem(whole, n); !problem.isEmpty())
+            return refused(Text::tr("“%1” is damaged: its PNG image data %2.").arg(name, problem));
+    }
 
     DecodedImage result;
     std::string warning;
@@ -569,6 +681,25 @@ DecodedImage decodeImageFile(const QString& path, const PixelsNeeded& needed, in
     if (data)
         file.unmap(const_cast<uchar*>(data));
     return decoded;
+}
+
+ImageHeader readImageHeader(const QString& path)
+{
+    QFile file;
+    if (!openRegularFile(path, file))
+        return {};
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    ImageHeader header{reader.format(), {}};
+    if (header.format != "png") {
+        header.size = reader.size();
+        return header;
+    }
+    const QByteArray start = file.seek(0) ? file.read(33) : QByteArray();
+    const auto* p = reinterpret_cast<const uchar*>(start.constData());
+    if (start.size() == 33 && pngDataProblem(p, size_t(start.size()), true).isEmpty())
+        header.size = scanPng(p, size_t(start.size())).declared;
+    return header;
 }
 
 DecodedImage decodeImageData(const QByteArray& bytes, const QString& name, int64_t maxPixels)

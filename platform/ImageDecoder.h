@@ -53,6 +53,17 @@ DecodedImage decodeImageFile(const QString& path, int64_t maxPixels = kMaxSource
 // the file in the messages; no metadata is read.
 DecodedImage decodeImageData(const QByteArray& bytes, const QString& name, int64_t maxPixels = kMaxSourcePixels);
 
+// What a file's header says, read without decoding: its format and the
+// size it declares (in the file's own orientation; invalid when there is
+// none). The decoders are not asked about a PNG header, which they would
+// complain about on the terminal when it is damaged. None of a file that
+// is not a regular file or not an image.
+struct ImageHeader {
+    QByteArray format;
+    QSize size;
+};
+ImageHeader readImageHeader(const QString& path);
+
 // The fewest pixels each way a caller needs of an image of the given
 // upright size.
 using PixelsNeeded = std::function<QSize(const QSize& upright)>;
@@ -74,6 +85,11 @@ int jpegReduction(const QSize& pixels, const QSize& needed);
 // Whether a file name extension (without the dot, any case) names an image
 // format the decoder opens: png, jpg, jpeg, jpe, tif, tiff, webp, gif, bmp.
 bool isImageExtension(const QString& suffix);
+
+// Keeps the image decoders' own complaints (through Qt's log, and libtiff's
+// own) off the terminal: every refusal above already says why, in one
+// sentence.
+void quietDecoderMessages();
 
 // Brings any image into the layout the working rasters read: sRGB colours,
 // QImage::Format_RGBA8888_Premultiplied. A null image stays null; so does

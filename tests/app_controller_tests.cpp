@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <new>
@@ -55,6 +56,7 @@
 #include "controller/DesktopCommands.h"
 #include "controller/DrawingSettingsFile.h"
 #include "mask/MaskedImageView.h"
+#include "platform/FileAccess.h"
 #include "platform/PixelMemory.h"
 #include "support/FileSizeLimit.h"
 #include "support/FixtureResources.h"
@@ -1431,6 +1433,35 @@ TEST(Intake, DropsPasteAndRefusedFiles)
     EXPECT_FALSE(c.lastMessage().isEmpty());
     app.settle();
     EXPECT_EQ(app.viewer.sourceImage().size(), QSize(21, 12));
+}
+
+// The title shows the photo's name as people read it: bytes that are not
+// UTF-8 and control characters as U+FFFD, the file still opened by its bytes.
+TEST(Intake, TheTitleShowsAnyNameWithReplacementCharacters)
+{
+    App app;
+    QTemporaryDir dir;
+    const struct Case {
+        QByteArray name;
+        QString title;
+    } cases[] = {
+        {"beach.png", "beach.png"},
+        {"d\xc3\xa9j\xc3\xa0.png", QString::fromUtf8("d\xc3\xa9j\xc3\xa0.png")},
+        {"lat1\xe9.png", QString::fromUtf8("lat1\xef\xbf\xbd.png")},
+        {"bell\x07\x1b[0m.png", QString::fromUtf8("bell\xef\xbf\xbd\xef\xbf\xbd[0m.png")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toHex().toStdString());
+        const QString plain = dir.filePath("plain.png");
+        ASSERT_TRUE(QImageWriter(plain, "png").write(solid(20, 10)));
+        const QByteArray bytes = QFile::encodeName(dir.path()) + '/' + c.name;
+        ASSERT_EQ(::rename(QFile::encodeName(plain).constData(), bytes.constData()), 0);
+        ASSERT_TRUE(app.controller.openImageURL(pathFromNative(bytes)));
+        EXPECT_EQ(app.window.windowTitle().toStdString(), c.title.toStdString());
+        EXPECT_EQ(nativePath(app.window.windowFilePath()), bytes);
+    }
+    ASSERT_TRUE(app.controller.openImageData(solid(20, 10)));
+    EXPECT_EQ(app.window.windowTitle().toStdString(), "Untitled");
 }
 
 TEST(Intake, ClickingTheGuideAsksForAPhoto)

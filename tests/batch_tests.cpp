@@ -2,6 +2,10 @@
 // of generated photos, the question before replacing drawings, Cancel, and
 // closing the window while photos are drawn.
 
+#include <cstdio>
+#include <filesystem>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -20,6 +24,7 @@
 #include "controller/DesktopCommands.h"
 #include "controller/DocumentCore.h"
 #include "controller/PhotoBatch.h"
+#include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
 #include "support/FixtureResources.h"
 #include "support/TestApplication.h"
@@ -286,6 +291,40 @@ TEST(BatchDialogRun, DrawsAFolderAndReportsTheFailure)
     EXPECT_EQ(d.dialog.problemLines().last(), "“" + album.dir.filePath("empty")
                                                   + "”: The folder holds no photos (Include Subfolders also takes "
                                                     "those of its subfolders).");
+}
+
+// Names need not be UTF-8 (old disks and cameras have such): a folder of
+// such a name is listed by its bytes, its subfolders too, each drawing
+// keeps its photo's bytes, and one already there under such a name is asked
+// about like any other.
+TEST(BatchDialogRun, FoldersAndPhotosWhoseNamesAreNotUtf8AreDrawnByTheirBytes)
+{
+    QTemporaryDir dir;
+    const QByteArray root = QFile::encodeName(dir.path());
+    for (const char* photo : {"plain/a.png", "plain/b.png", "plain/sub/c.png"})
+        writePhoto(dir.filePath(photo), {40, 30});
+    writeBytes(dir.filePath("plain/broken.jpg"), "this is not a JPEG");
+    for (const auto& [from, to] : {std::pair{"/plain/b.png", "/plain/b\xe9.png"}, {"/plain/broken.jpg", "/plain/\x1b\xe9.jpg"},
+                                   {"/plain/sub", "/plain/sub\xe9"}, {"/plain", "/dir\xe9"}})
+        ASSERT_EQ(std::rename((root + from).constData(), (root + to).constData()), 0) << to;
+    const BatchChoices choices{{pathFromNative(root + "/dir\xe9")}, true, dir.filePath("out"), "png"};
+    Dialog d;
+    ASSERT_TRUE(d.run(choices));
+    EXPECT_EQ(d.dialog.lastReport()->count(Result::Drawn), 3u);
+    // The one not drawn is named as people read names.
+    ASSERT_EQ(d.dialog.problemLines().size(), 1);
+    EXPECT_TRUE(d.dialog.problemLines().front().startsWith(
+        QString::fromUtf8("“%1/dir\xef\xbf\xbd/\xef\xbf\xbd\xef\xbf\xbd.jpg”: ").arg(dir.path())))
+        << d.dialog.problemLines().front().toStdString();
+    QList<QByteArray> drawn;
+    for (const QString& file : folderEntries(choices.outDir).value_or(QStringList()))
+        drawn << nativePath(file).mid(nativePath(choices.outDir).size() + 1);
+    EXPECT_EQ(drawn, QList<QByteArray>({"a-drawing.png", "b\xe9-drawing.png", "c-drawing.png"}));
+
+    EXPECT_FALSE(d.run(choices)); // the answer is Cancel
+    EXPECT_EQ(d.asked, 1);
+    EXPECT_EQ(d.askedAbout.size(), 3);
+    std::filesystem::remove_all(std::filesystem::path(root.toStdString())); // by the names' bytes
 }
 
 // Drawings already there are replaced only when the user says so, asked

@@ -445,6 +445,33 @@ ino_t inodeOf(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
+// The real program in its own home, keeping its recovery record in `folder`.
+void startApp(QProcess& app, const QTemporaryDir& home, const QString& folder, const QStringList& arguments)
+{
+    QProcessEnvironment env;
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("STRAKEL_RECOVERY_DIR", folder);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("PATH", qEnvironmentVariable("PATH"));
+    app.setProcessEnvironment(env);
+    app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    app.start(QStringLiteral(STRAKEL_APP), arguments);
+}
+
+// Whether the process has a handler of its own for `signal` (its SigCgt mask).
+bool catches(qint64 pid, int signal)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    }
+    return false;
+}
+
 } // namespace
 
 // The work on a photo file survives the program being ended (SIGTERM: the
@@ -494,16 +521,8 @@ TEST(Recovery, TheWorkComesBackByteForByteAfterSigtermAndSigkill)
     for (const int signal : {SIGTERM, SIGKILL}) {
         SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGKILL");
         const ino_t before = inodeOf(recordPath);
-        QProcessEnvironment env;
-        env.insert("HOME", dir.path());
-        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
-        env.insert("STRAKEL_RECOVERY_DIR", folder);
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("PATH", qEnvironmentVariable("PATH"));
         QProcess app;
-        app.setProcessEnvironment(env);
-        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        app.start(QStringLiteral(STRAKEL_APP), {QStringLiteral("--restore")});
+        startApp(app, dir, folder, {QStringLiteral("--restore")});
         ASSERT_TRUE(app.waitForStarted());
         // Restored, the program writes the record again from its own state.
         QElapsedTimer clock;
@@ -542,4 +561,50 @@ TEST(Recovery, TheWorkComesBackByteForByteAfterSigtermAndSigkill)
     ASSERT_TRUE(strakel::test::writeFile(recordPath.toStdString(), formatRecoveryRecord(record).left(40)));
     EXPECT_FALSE(recovery.pending());
     EXPECT_FALSE(QFile::exists(recordPath));
+}
+
+// Ended while "Restore your work?" waits for an answer (a logout right
+// after a login): the program ends at once and cleanly, and the record is
+// left as it was, for the question at the next start.
+TEST(Recovery, AQuitSignalDuringTheQuestionEndsTheProgramAndKeepsTheRecord)
+{
+    QTemporaryDir dir;
+    const QString photo = dir.filePath("ramp.png");
+    ASSERT_TRUE(rampPhoto(160, 120).save(photo));
+    const QString folder = dir.filePath("state");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    RecoveryRecord record;
+    record.photo = photo;
+    record.settings.brightness = 0.147;
+    record.variantSeed = 7;
+    const QByteArray bytes = formatRecoveryRecord(record);
+    const QString recordPath = QDir(folder).filePath("work.json");
+    ASSERT_TRUE(strakel::test::writeFile(recordPath.toStdString(), bytes));
+
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGHUP");
+        QProcess app;
+        startApp(app, dir, folder, {});
+        ASSERT_TRUE(app.waitForStarted());
+        // The handler is set just before the question opens.
+        QElapsedTimer clock;
+        clock.start();
+        while (!catches(app.processId(), signal) && clock.elapsed() < 30000 && app.state() == QProcess::Running)
+            QThread::msleep(10);
+        ASSERT_TRUE(catches(app.processId(), signal));
+        QThread::msleep(500);
+        ASSERT_EQ(app.state(), QProcess::Running) << "the question was not waited on";
+        ::kill(pid_t(app.processId()), signal);
+        const bool ended = app.waitForFinished(10000);
+        if (!ended) {
+            app.kill();
+            app.waitForFinished();
+        }
+        ASSERT_TRUE(ended) << "the signal waited for an answer";
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(app.exitCode(), 0);
+        QFile file(recordPath);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the record is gone";
+        EXPECT_EQ(file.readAll(), bytes);
+    }
 }

@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -55,6 +57,15 @@ protected:
 
 TEST_F(HostileImages, TheDocumentCoreDrawsEveryPhotoAndRefusesTheRestWithTheReason)
 {
+    // What a decoding library prints, past what the window quiets, would
+    // reach its terminal: stderr goes to a file meanwhile.
+    quietDecoderMessages();
+    std::fflush(stderr);
+    const int terminal = ::dup(STDERR_FILENO);
+    const QString printed = dir.filePath("stderr.txt");
+    const int capture = ::open(QFile::encodeName(printed).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_TRUE(terminal >= 0 && capture >= 0 && ::dup2(capture, STDERR_FILENO) >= 0);
+    ::close(capture);
     for (const auto& c : table) {
         SCOPED_TRACE(c.name);
         DocumentCore core;
@@ -75,6 +86,14 @@ TEST_F(HostileImages, TheDocumentCoreDrawsEveryPhotoAndRefusesTheRestWithTheReas
             EXPECT_EQ(core.resultImage().size(), c.drawing);
         }
     }
+    std::fflush(stderr);
+    ::dup2(terminal, STDERR_FILENO);
+    ::close(terminal);
+    QFile text(printed);
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    // Qt's note of the broken colour profile is all.
+    for (const QByteArray& line : text.readAll().split('\n'))
+        EXPECT_TRUE(line.isEmpty() || line.startsWith("qt.gui.icc: ")) << "a library's line: " << line.toStdString();
 }
 
 TEST_F(HostileImages, StrakelRenderDrawsEveryPhotoAndNamesEachRefusal)
@@ -93,12 +112,14 @@ TEST_F(HostileImages, StrakelRenderDrawsEveryPhotoAndNamesEachRefusal)
     EXPECT_EQ(process.exitCode(), 1);
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
     // One line per refusal and a summary; warnings (a broken profile) come on
-    // lines of their own, and the decoding libraries add theirs, in pieces:
-    // with two jobs, a library's message can end after one of ours began.
+    // lines of their own. The decoding libraries add none: Qt's own note of
+    // the broken profile is all.
     QStringList lines;
-    for (const QString& raw : err.split('\n', Qt::SkipEmptyParts)) {
-        if (const qsizetype at = raw.indexOf(QLatin1String("strakel-render: ")); at >= 0)
-            lines << raw.mid(at);
+    for (const QString& line : err.split('\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1String("strakel-render: ")))
+            lines << line;
+        else
+            EXPECT_TRUE(line.startsWith(QLatin1String("qt.gui.icc: "))) << "a library's line: " << line.toStdString();
     }
     lines.removeIf([](const QString& line) { return line.contains(": warning: "); });
     ASSERT_FALSE(lines.isEmpty());
@@ -236,6 +257,19 @@ TEST(HostilePaths, EachIsRefusedWithOneLineOrDrawnAndNothingButAFileIsReplaced)
     const QByteArray latin1 = QFile::encodeName(dir.path()) + "/lat1\xe9.png";
     ASSERT_EQ(::link(bytes("photo.png").constData(), latin1.constData()), 0);
     ASSERT_TRUE(writeFile(at("latin1.txt").toStdString(), "lat1\xe9.png\n"));
+    // Folders of such names, given and found in a folder.
+    const QByteArray folderBytes = QFile::encodeName(dir.path()) + "/dir\xe9";
+    const QByteArray subfolderBytes = QFile::encodeName(dir.path()) + "/top/sub\xe9";
+    ASSERT_TRUE(QDir(dir.path()).mkdir("top"));
+    for (const QByteArray& folder : {folderBytes, subfolderBytes})
+        ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    for (const QByteArray& photo : {folderBytes + "/a.png", folderBytes + "/b\xe9.png", subfolderBytes + "/c.png"})
+        ASSERT_EQ(::link(bytes("photo.png").constData(), photo.constData()), 0);
+    ASSERT_TRUE(writeFile(at("folder.txt").toStdString(), "dir\xe9\n"));
+    auto inodeOf = [](const QByteArray& path) {
+        struct stat st {};
+        return ::stat(path.constData(), &st) == 0 ? st.st_ino : 0;
+    };
     ASSERT_TRUE(writeFile(at("crlf.txt").toStdString(), "photo.png\r\n\r\n"));
     ASSERT_TRUE(
         writeFile(at("binary.txt").toStdString(), QByteArray("photo.png\n\0\x01\x02", 14) + QByteArray(5000, '\x7f')));
@@ -291,6 +325,21 @@ TEST(HostilePaths, EachIsRefusedWithOneLineOrDrawnAndNothingButAFileIsReplaced)
          {"--out-dir", "drawings", "--from", "latin1.txt"},
          nullptr,
          [&] { return typeOf(QFile::encodeName(dir.filePath("drawings")) + "/lat1\xe9-drawing.png") == S_IFREG; }},
+        {"a folder whose name is not UTF-8",
+         {"--out-dir", "byfolder", "--from", "folder.txt"},
+         nullptr,
+         [&] {
+             const QByteArray out = QFile::encodeName(dir.filePath("byfolder"));
+             return typeOf(out + "/a-drawing.png") == S_IFREG && typeOf(out + "/b\xe9-drawing.png") == S_IFREG;
+         }},
+        {"a subfolder whose name is not UTF-8",
+         {"--recursive", "--out-dir", "deep", "top"},
+         nullptr,
+         [&] { return QFile::exists(dir.filePath("deep/c-drawing.png")); }},
+        {"a drawing over its photo, not UTF-8",
+         {"--out-dir", ".", "--name-pattern", "{name}", "--from", "latin1.txt"},
+         "would replace the photo itself",
+         [&] { return inodeOf(latin1) == inodeOf(bytes("photo.png")); }},
         {"a list with CR LF",
          {"--out-dir", "listed", "--from", "crlf.txt"},
          nullptr,
@@ -350,6 +399,18 @@ TEST(HostilePaths, EachIsRefusedWithOneLineOrDrawnAndNothingButAFileIsReplaced)
         ::close(fd);
     feeder.join();
 
+    // An output folder whose own name is not UTF-8 is made and written by
+    // its bytes; a shell passes them, as QProcess's arguments cannot.
+    {
+        QProcess shell;
+        shell.setWorkingDirectory(dir.path());
+        shell.start("/bin/sh", {"-c", R"sh(exec "$0" --quiet --out-dir "$(printf 'made\351')" photo.png)sh",
+                                QStringLiteral(STRAKEL_RENDER)});
+        ASSERT_TRUE(shell.waitForFinished(30000));
+        EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+        EXPECT_EQ(typeOf(QFile::encodeName(dir.path()) + "/made\xe9/photo-drawing.png"), mode_t(S_IFREG));
+    }
+
     // The window reads photos and settings through the same calls.
     for (const char* name : {"in.jpg", "sock.jpg", "giant.jpg", "cut.gif", "folder"}) {
         SCOPED_TRACE(name);
@@ -363,7 +424,6 @@ TEST(HostilePaths, EachIsRefusedWithOneLineOrDrawnAndNothingButAFileIsReplaced)
     const DecodedImage pasted = decodeImageData(gifRamp(120, 90).left(300), QStringLiteral("The image"));
     EXPECT_TRUE(pasted.status.message().contains("truncated")) << pasted.status.message().toStdString();
 
-    // The folder's own clean-up reads names as text: these go by their bytes.
-    ::unlink(latin1.constData());
-    ::unlink((QFile::encodeName(dir.filePath("drawings")) + "/lat1\xe9-drawing.png").constData());
+    // The folder's own clean-up reads names as text: this goes by their bytes.
+    std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(dir.path()).toStdString()));
 }

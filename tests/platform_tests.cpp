@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <random>
 
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -756,4 +758,35 @@ TEST(FileNames, AnyBytesRoundTripAndShowWithReplacementCharacters)
     }
     // A real character's own low surrogate is not a stray byte.
     EXPECT_EQ(nativePath(QString::fromUtf8("\xf0\x9f\x93\xb7")), QByteArray("\xf0\x9f\x93\xb7"));
+}
+
+// A folder is listed by its names' bytes, whatever its own name: regular
+// files (through links) or subfolders (not through links), hidden names
+// left out, in name order; a pipe is neither.
+TEST(FileNames, AFolderIsListedByItsNamesBytes)
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/dir\xe9";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    for (const char* file : {"b.png", "a\xe9.jpg", ".hidden.png"})
+        ASSERT_TRUE(strakel::test::writeFile((folder + '/' + file).toStdString(), "x"));
+    for (const char* sub : {"sub\xe9", "real", ".cache"})
+        ASSERT_EQ(::mkdir((folder + '/' + sub).constData(), 0700), 0);
+    ASSERT_EQ(::symlink("b.png", (folder + "/link.png").constData()), 0);
+    ASSERT_EQ(::symlink("real", (folder + "/elsewhere").constData()), 0);
+    ASSERT_EQ(::mkfifo((folder + "/pipe.png").constData(), 0600), 0);
+
+    const QString listed = pathFromNative(folder);
+    ASSERT_TRUE(isFolder(listed));
+    EXPECT_EQ(canonicalPath(listed + "/real/..").toStdString(), listed.toStdString());
+    auto names = [&](bool subfolders) {
+        QList<QByteArray> found;
+        for (const QString& path : folderEntries(listed, subfolders).value_or(QStringList()))
+            found << nativePath(path).mid(folder.size() + 1);
+        return found;
+    };
+    EXPECT_EQ(names(false), QList<QByteArray>({"a\xe9.jpg", "b.png", "link.png"}));
+    EXPECT_EQ(names(true), QList<QByteArray>({"real", "sub\xe9"}));
+    EXPECT_FALSE(folderEntries(listed + "/b.png"));
+    std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(dir.path()).toStdString()));
 }

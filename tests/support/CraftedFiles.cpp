@@ -78,6 +78,23 @@ QByteArray craftPng(uint32_t width, uint32_t height, int bitDepth, int colourTyp
     return out;
 }
 
+QByteArray editedPngChunk(QByteArray png, const char* type, const std::function<void(QByteArray&)>& edit)
+{
+    for (qsizetype i = 8; i + 12 <= png.size();) {
+        const auto* p = reinterpret_cast<const uchar*>(png.constData() + i);
+        const qsizetype length = qsizetype((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (p[2] << 8) | p[3]);
+        if (std::memcmp(p + 4, type, 4) == 0) {
+            QByteArray data = png.mid(i + 8, length);
+            edit(data);
+            QByteArray rewritten;
+            chunk(rewritten, type, data);
+            return png.replace(i, length + 12, rewritten);
+        }
+        i += length + 12;
+    }
+    return png;
+}
+
 QByteArray pngHeaderOnly(uint32_t width, uint32_t height)
 {
     QByteArray out = header(width, height, 8, 2);
@@ -279,6 +296,14 @@ std::vector<HostileImage> hostileImages()
         {"cut-jpeg.jpg", jpeg.left(jpeg.size() * 6 / 10), "truncated", {}},
         {"cut-png.png", png.left(png.size() * 6 / 10), "truncated", {}},
         {"flipped-png.png", QByteArray(png).replace(png.indexOf("IDAT") + 8, 1, "\x5a"), "damaged", {}},
+        // Damaged image data whose checksums were written again: only
+        // unpacking it tells.
+        {"rewritten-png.png",
+         editedPngChunk(png, "IDAT", [](QByteArray& data) { data[data.size() / 2] = char(data[data.size() / 2] ^ 0x55); }),
+         "damaged: its PNG image data", {}},
+        {"short-png.png", editedPngChunk(png, "IHDR", [](QByteArray& data) { data[7] = char(96); }), "fewer rows", {}},
+        {"depth-png.png", editedPngChunk(png, "IHDR", [](QByteArray& data) { data[8] = 3; }), "no PNG can have", {}},
+        {"bare-png.png", pngHeaderOnly(64, 48), "fewer rows", {}},
         {"zero.png", pngHeaderOnly(0, 100), "no pixels", {}},
         {"huge-png.png", pngHeaderOnly(65535, 65535), "too large", {}},
         {"huge-jpeg.jpg", jpegClaiming(65535, 65535), "too large", {}},
@@ -287,6 +312,7 @@ std::vector<HostileImage> hostileImages()
         // 50 kB that inflate to 1.6 GB once decoded to 32 bits.
         {"bomb.png", craftPng(20000, 20000, 1, 0, 2500, zeros(2500)), "too large", {}},
         {"screen.gif", hugeScreen, "cannot be decoded", {}},
+        {"cut-tiff.tif", multiPageTiff().left(multiPageTiff().size() / 3), "cannot be decoded", {}},
         {"cut-gif.gif", gifRamp(120, 90).left(gifRamp(120, 90).size() / 2), "truncated", {}},
         {"thin.png", encode(halves(3000, 2), "png"), "no pixels", {}},
 

@@ -15,6 +15,9 @@ namespace strakel::test {
 // `rowBytes` excludes the filter byte; `row(y, buffer)` fills one row.
 QByteArray craftPng(uint32_t width, uint32_t height, int bitDepth, int colourType, size_t rowBytes,
                     const std::function<void(uint32_t, uint8_t*)>& row);
+// `png` with the data of its first chunk of `type` edited and the chunk's
+// checksum written again, so that only its content is wrong.
+QByteArray editedPngChunk(QByteArray png, const char* type, const std::function<void(QByteArray&)>& edit);
 // A PNG whose header claims the given size but that carries no image data.
 QByteArray pngHeaderOnly(uint32_t width, uint32_t height);
 // A baseline JPEG of `width` x `height` with its frame header patched to claim another size.
