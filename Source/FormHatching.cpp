@@ -222,8 +222,8 @@ Tables tablesFor(const cv::Mat* const (&textures)[8])
 // area is paper and its strokes come in gradually as the tone darkens:
 // none of this from kEaseFrom down, up to kEaseMost of the way to white.
 constexpr double kEaseFrom = 185.0;
-constexpr double kEaseTo = 245.0;
-constexpr double kEaseMost = 0.85;
+constexpr double kEaseTo = 235.0;
+constexpr double kEaseMost = 0.9;
 
 int towardsPaper(int d)
 {

@@ -272,8 +272,10 @@ TEST(FormHatching, ReadsTheDrawingToneAsTheCacheJobKeepsIt)
 TEST(FormHatching, KeepsItsBytesAcrossTonesAnglesScalesAndBands)
 {
     // The render's pixels are part of what a saved settings file reproduces:
-    // a faster inner loop must draw the same bytes. The figures are the
-    // FNV-1a hashes of drawings made by the straightforward loop it replaced.
+    // a faster inner loop must draw the same bytes. The figures are FNV-1a
+    // hashes of the drawings, first checked against a straightforward loop
+    // (one texel read after another, skipping zero weights); a deliberate
+    // change of the drawing's tones brings new ones.
     const Textures t;
     const cv::Size size(173, 131);
     cv::RNG rng(36);
@@ -300,10 +302,10 @@ TEST(FormHatching, KeepsItsBytesAcrossTonesAnglesScalesAndBands)
     };
     const cv::Mat none;
     const Case cases[] = {
-        {&tone, &none, 1.0, {0, 0}, 0.0f, 0, 1651325953599619542ull},
-        {&tone, &outline, 0.5, {0, 0}, 0.4f, 80, 17415563857203002959ull},
+        {&tone, &none, 1.0, {0, 0}, 0.0f, 0, 14206447230547612630ull},
+        {&tone, &outline, 0.5, {0, 0}, 0.4f, 80, 3115470054231612710ull},
         {&tone4, &none, 1.37, {3000, 1200}, -0.5f, 0, 10387258869012312317ull},
-        {&smooth, &outline, 2.3, {17, 4099}, 1.2f, 100, 3497339606988589014ull},
+        {&smooth, &outline, 2.3, {17, 4099}, 1.2f, 100, 7631521612475502595ull},
     };
     for (const Case& c : cases) {
         FormHatchingPara para;
