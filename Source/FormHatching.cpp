@@ -222,23 +222,14 @@ Tables tablesFor(const cv::Mat* const (&textures)[8])
 // area is paper and its strokes come in gradually as the tone darkens:
 // none of this from kEaseFrom down, up to kEaseMost of the way to white.
 constexpr double kEaseFrom = 185.0;
-constexpr double kEaseTo = 245.0;
-constexpr double kEaseMost = 0.85;
+constexpr double kEaseTo = 235.0;
+constexpr double kEaseMost = 0.9;
 
 int towardsPaper(int d)
 {
     const double x = std::clamp((d - kEaseFrom) / (kEaseTo - kEaseFrom), 0.0, 1.0);
     const double ease = kEaseMost * x * x * (3.0 - 2.0 * x);
     return static_cast<int>(std::lround(d + (255 - d) * ease));
-}
-
-inline int pressed(const ToneSplit& s, int darkness16)
-{
-    // darkness16: the blended texel's darkness * 16.
-    const int above = darkness16 - s.floor;
-    if (above <= 0)
-        return 0;
-    return std::min(static_cast<int>(kMaxDarkness), (above * s.gain + 2048) >> 12);
 }
 
 void checkTextures(const cv::Mat* const (&textures)[8])
@@ -330,64 +321,88 @@ void drawFormHatching(const cv::Mat* const (&textures)[8], const FormHatchingTab
         }
     }
     // Texture coordinates (16.16 fixed) of output pixel (x, y) at angle k:
-    // u = ux x + uy y, v = vx x + vy y: the texture turned by k steps.
+    // u = ux x + uy y, v = vx x + vy y: the texture turned by k steps. Only
+    // the bits from 16 up to the texture's side matter, so they are kept
+    // modulo 2^32, where the wrap-around drops only bits above them.
     struct Axis {
-        int64_t ux, uy, vx, vy;
+        uint32_t ux, uy, vx, vy;
     };
     std::array<Axis, kAngles + 1> axis{};
     for (int k = 0; k <= kAngles; ++k) {
         const double a = k * CV_PI / kAngles;
         const double s = para.texelsPerPixel * 65536.0;
         // Sampling at R(-a) p turns the texture's strokes by +a.
-        axis[k] = {std::llround(std::cos(a) * s), std::llround(std::sin(a) * s), std::llround(-std::sin(a) * s),
-                   std::llround(std::cos(a) * s)};
+        axis[k] = {static_cast<uint32_t>(std::llround(std::cos(a) * s)),
+                   static_cast<uint32_t>(std::llround(std::sin(a) * s)),
+                   static_cast<uint32_t>(std::llround(-std::sin(a) * s)),
+                   static_cast<uint32_t>(std::llround(std::cos(a) * s))};
     }
 
     const std::array<uint16_t, 256> factor = outlineFactors(para.outline);
     const bool outlined = !outline.empty() && para.outline > 0;
     const int cn = output.channels();
+    const int tcn = tone.channels();
     const int side = textures[0]->rows;
     // All the textures have one side: the coordinates wrap with one mask.
     for (const cv::Mat* tx : textures)
         FORM_ASSERT(tx->rows == side);
-    const int mask = side - 1;
+    const uint32_t mask = static_cast<uint32_t>(side - 1);
+    const uint8_t* texels[kLevels];
+    size_t steps[kLevels];
+    for (int level = 0; level < kLevels; ++level) {
+        texels[level] = textures[level]->ptr<uint8_t>();
+        steps[level] = textures[level]->step[0];
+    }
+    // Per drawing tone: the split with the paper's "level" read as level 0
+    // at weight 0, so every pixel blends two real levels without a branch.
+    struct Pair {
+        int lighter, darker, lightWeight, darkWeight, floor, gain;
+        bool paper;
+    };
+    std::array<Pair, 256> pairs{};
+    for (int d = 0; d < 256; ++d) {
+        const ToneSplit& s = tables.split[d];
+        pairs[d] = {std::max<int>(s.lighter, 0), s.lighter + 1, s.lighter < 0 ? 0 : 256 - s.weight, s.weight, s.floor, s.gain,
+                    s.lighter < 0 && s.weight == 0};
+    }
 
     cv::parallel_for_(cv::Range(0, tone.rows), [&](const cv::Range& rows) {
+        // Each angle's coordinates at the row's first pixel, rounding included.
+        uint32_t rowU[kAngles + 1], rowV[kAngles + 1];
         for (int r = rows.start; r < rows.end; ++r) {
             const uint8_t* t = tone.ptr<uint8_t>(r);
-            const int tcn = tone.channels();
             const uint8_t* f = field.ptr<uint8_t>(r);
             const uint8_t* o = outlined ? outline.ptr<uint8_t>(r) : nullptr;
             uint8_t* out = output.ptr<uint8_t>(r);
-            const int64_t y = r + para.origin.y;
+            const auto x0 = static_cast<uint32_t>(para.origin.x);
+            const auto y = static_cast<uint32_t>(r + para.origin.y);
+            for (int k = 0; k <= kAngles; ++k) {
+                rowU[k] = axis[k].ux * x0 + axis[k].uy * y + 32768u;
+                rowV[k] = axis[k].vx * x0 + axis[k].vy * y + 32768u;
+            }
             for (int c = 0; c < tone.cols; ++c, out += cn) {
                 const uint8_t* here = t + c * tcn;
-                const ToneSplit& s = tables.split[tcn == 4 ? std::min(curve[here[0]], here[3]) : curve[here[0]]];
+                const Pair& s = pairs[tcn == 4 ? std::min(curve[here[0]], here[3]) : curve[here[0]]];
                 int grey = 255;
-                if (s.lighter >= 0 || s.weight > 0) {
-                    const int64_t x = c + para.origin.x;
-                    int blended = 0; // darkness * 256: the two levels, each at its two angles, bilinear
-                    for (int l = 0; l < 2; ++l) {
-                        const int level = s.lighter + l;
-                        const int levelWeight = l == 0 ? 256 - s.weight : s.weight;
-                        if (level < 0 || levelWeight == 0)
-                            continue;
-                        const Turn& tn = turn[level][f[c]];
-                        const cv::Mat& tx = *textures[level];
-                        int texel = 0;
-                        for (int k = 0; k < 2; ++k) {
-                            const int turnWeight = k == 0 ? 256 - tn.weight : tn.weight;
-                            if (turnWeight == 0)
-                                continue;
-                            const Axis& a = axis[tn.first + k];
-                            const int64_t u = a.ux * x + a.uy * y, v = a.vx * x + a.vy * y;
-                            const int u0 = static_cast<int>((u + 32768) >> 16) & mask;
-                            const int v0 = static_cast<int>((v + 32768) >> 16) & mask;
-                            texel += (255 - tx.ptr<uint8_t>(v0)[u0]) * turnWeight;
-                        }
-                        blended += texel * levelWeight >> 8;
-                    }
-                    grey = 255 - pressed(s, blended >> 4);
+                if (!s.paper) {
+                    const auto x = static_cast<uint32_t>(c);
+                    // darkness * 256: the two levels, each at its two angles.
+                    auto level = [&](int l, int levelWeight) {
+                        const Turn& tn = turn[l][f[c]];
+                        const uint8_t* tx = texels[l];
+                        const size_t step = steps[l];
+                        const int k = tn.first;
+                        const uint32_t u0 = ((rowU[k] + axis[k].ux * x) >> 16) & mask;
+                        const uint32_t v0 = ((rowV[k] + axis[k].vx * x) >> 16) & mask;
+                        const uint32_t u1 = ((rowU[k + 1] + axis[k + 1].ux * x) >> 16) & mask;
+                        const uint32_t v1 = ((rowV[k + 1] + axis[k + 1].vx * x) >> 16) & mask;
+                        const int texel = (255 - tx[v0 * step + u0]) * (256 - tn.weight) +
+                                          (255 - tx[v1 * step + u1]) * tn.weight;
+                        return texel * levelWeight >> 8;
+                    };
+                    const int blended = level(s.lighter, s.lightWeight) + level(s.darker, s.darkWeight);
+                    const int above = std::max(0, (blended >> 4) - s.floor);
+                    grey = 255 - std::min(static_cast<int>(kMaxDarkness), (above * s.gain + 2048) >> 12);
                 }
                 if (outlined)
                     grey = (grey * factor[o[c]] + 127) / 255;

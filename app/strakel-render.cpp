@@ -34,6 +34,7 @@
 #include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ImageWriter.h"
+#include "platform/PixelMemory.h"
 
 namespace {
 
@@ -503,6 +504,7 @@ bool renderPrint(const Options& options, const strakel::render::Planned& job, Re
         return false;
     }
     request.photo = QImage(); // its memory before the file's encoder takes some
+    strakel::releaseRecycledBuffers(); // the photo's block too, not kept for a reuse that never comes
 
     strakel::SaveOptions save;
     save.format = options.format;

@@ -13,6 +13,7 @@
 #include "Source/PrintDrawing.h"
 #include "controller/DocumentCore.h"
 #include "platform/ImageDecoder.h"
+#include "platform/PixelMemory.h"
 
 namespace strakel {
 
@@ -96,6 +97,9 @@ Status drawPrint(const PrintRequest& request, QImage& result, const std::atomic<
                                                                                    request.pixels.height()),
                                                                           request.dpi)))
                                     : cv::Mat();
+        // The layer's working block at paper scale is several times what any
+        // screen drawing reuses: unmapped now, not kept beside the print.
+        releaseRecycledBuffers();
         if (cancelled())
             return stopped;
 

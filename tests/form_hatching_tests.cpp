@@ -268,3 +268,57 @@ TEST(FormHatching, ReadsTheDrawingToneAsTheCacheJobKeepsIt)
     const cv::Mat held = drawn(t, cv::Mat(photo.size(), CV_8UC1, cv::Scalar(60)), field);
     EXPECT_EQ(cv::norm(fromFour(translucent), held(translucent), cv::NORM_INF), 0.0);
 }
+
+TEST(FormHatching, KeepsItsBytesAcrossTonesAnglesScalesAndBands)
+{
+    // The render's pixels are part of what a saved settings file reproduces:
+    // a faster inner loop must draw the same bytes. The figures are FNV-1a
+    // hashes of the drawings, first checked against a straightforward loop
+    // (one texel read after another, skipping zero weights); a deliberate
+    // change of the drawing's tones brings new ones.
+    const Textures t;
+    const cv::Size size(173, 131);
+    cv::RNG rng(36);
+    cv::Mat tone(size, CV_8UC1), field(size, CV_8UC1), smooth(size, CV_8UC1), outline(size, CV_8UC1);
+    rng.fill(tone, cv::RNG::UNIFORM, 0, 256);
+    cv::GaussianBlur(tone, smooth, {0, 0}, 6.0);
+    cv::normalize(smooth, smooth, 0, 255, cv::NORM_MINMAX);
+    tone(cv::Rect(0, 0, size.width, 40)) = smooth(cv::Rect(0, 0, size.width, 40)) * 1.0; // smooth and raw tones
+    rng.fill(field, cv::RNG::UNIFORM, 0, 256);
+    rng.fill(outline, cv::RNG::UNIFORM, 0, 256);
+    cv::Mat tone4;
+    cv::cvtColor(tone, tone4, cv::COLOR_GRAY2BGRA);
+    cv::Mat alpha(size, CV_8UC1);
+    rng.fill(alpha, cv::RNG::UNIFORM, 0, 256);
+    cv::insertChannel(alpha, tone4, 3);
+    struct Case {
+        const cv::Mat* tone;
+        const cv::Mat* outline;
+        double texelsPerPixel;
+        cv::Point origin;
+        float brightness;
+        int outlineStrength;
+        uint64_t hash;
+    };
+    const cv::Mat none;
+    const Case cases[] = {
+        {&tone, &none, 1.0, {0, 0}, 0.0f, 0, 14206447230547612630ull},
+        {&tone, &outline, 0.5, {0, 0}, 0.4f, 80, 3115470054231612710ull},
+        {&tone4, &none, 1.37, {3000, 1200}, -0.5f, 0, 10387258869012312317ull},
+        {&smooth, &outline, 2.3, {17, 4099}, 1.2f, 100, 7631521612475502595ull},
+    };
+    for (const Case& c : cases) {
+        FormHatchingPara para;
+        para.texelsPerPixel = c.texelsPerPixel;
+        para.origin = c.origin;
+        para.adj_brightness = c.brightness;
+        para.outline = c.outlineStrength;
+        cv::Mat out(size, CV_8UC4);
+        drawFormHatching(t.view, *c.tone, field, *c.outline, para, out);
+        uint64_t hash = 1469598103934665603ull;
+        for (int r = 0; r < out.rows; ++r)
+            for (const uint8_t* p = out.ptr<uint8_t>(r); p != out.ptr<uint8_t>(r) + out.cols * 4; ++p)
+                hash = (hash ^ *p) * 1099511628211ull;
+        EXPECT_EQ(hash, c.hash) << "texels per pixel " << c.texelsPerPixel << ", origin " << c.origin;
+    }
+}

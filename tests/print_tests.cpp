@@ -7,6 +7,7 @@
 
 #include "controller/PaperSize.h"
 #include "controller/PrintJob.h"
+#include "platform/PixelMemory.h"
 
 using namespace strakel;
 
@@ -231,6 +232,9 @@ TEST(PrintJob, ContoursKeepTheStrokesWidthOnPaper)
     QImage outlined, plain;
     request.settings.outline = 100;
     ASSERT_TRUE(drawPrint(request, outlined));
+    // The outline layer's working block at paper scale (24 MB here) is not
+    // kept resident beside the print and the file's encoder.
+    EXPECT_EQ(recycledBufferBytes(), 0u);
     request.settings.outline = 0;
     ASSERT_TRUE(drawPrint(request, plain));
     // How much darker the outlined print is, column by column, over the middle rows.
