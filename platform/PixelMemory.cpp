@@ -201,7 +201,15 @@ void returnFreedMemory()
     malloc_trim(0);
 }
 
-void returnLargeFreedBuffersAtOnce() { mallopt(M_MMAP_THRESHOLD, static_cast<int>(kReturnedAtOnceBytes)); }
+void returnLargeFreedBuffersAtOnce()
+{
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kReturnedAtOnceBytes));
+    // A fixed threshold leaves the heaps' trim threshold at its 128 KiB
+    // default, so every render's freed rasters went back to the system and
+    // their pages faulted in again at the next (a key press took half as long
+    // again). Twice the threshold, as glibc's own adjustment would set it.
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kReturnedAtOnceBytes));
+}
 
 std::size_t recycledBufferBytes() { return allocatorInstance().recycledBytes(); }
 
