@@ -272,11 +272,8 @@ void splitTone(const cv::Mat& drawing, cv::Mat& tone, float brightness, cv::Poin
 
     // The brightness curve acts on the wanted tone, before the split: on the
     // two level means of a split it would turn every mix into one level.
-    cv::Mat curve(1, 256, CV_8UC1);
-    for (int i = 0; i < 256; ++i)
-        curve.at<uint8_t>(0, i) = static_cast<uint8_t>(i);
-    adjustBrightnessContrast(curve, static_cast<int>(brightness * 255.0f), 0, 255);
-    const uint8_t* bright = curve.ptr<uint8_t>();
+    uint8_t bright[256];
+    brightnessCurve(brightness, bright);
 
     const cv::Mat& tile = ditherTile();
     const Tables& t = tables();
