@@ -261,7 +261,11 @@ TEST_F(Launch, RunsNativelyUnderAWaylandCompositor)
         [&] { return QFileInfo::exists(socket) || compositor.state() == QProcess::NotRunning; }, 20000);
     ASSERT_TRUE(listening && QFileInfo::exists(socket)) << compositor.readAll().toStdString();
 
-    start({{QStringLiteral("QT_QPA_PLATFORM"), QString()}, {QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-strakel")}});
+    // Under LeakSanitizer the Wayland client's and Mesa's own allocations,
+    // held to the end, are told apart from ours by whole stacks (lsan.supp).
+    start({{QStringLiteral("QT_QPA_PLATFORM"), QString()},
+           {QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-strakel")},
+           {QStringLiteral("LSAN_OPTIONS"), qEnvironmentVariable("LSAN_OPTIONS") + QStringLiteral(" fast_unwind_on_malloc=0")}});
     ASSERT_TRUE(waitForDrawing()) << report();
     const QStringList libraries = loadedLibraries(app.processId());
     EXPECT_FALSE(libraries.filter(QStringLiteral("libqwayland")).isEmpty()) << libraries.join(' ').toStdString();
