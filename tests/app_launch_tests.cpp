@@ -252,20 +252,21 @@ TEST_F(Launch, RunsNativelyUnderAWaylandCompositor)
     QProcess compositor;
     compositor.setProcessEnvironment(session);
     compositor.setProcessChannelMode(QProcess::MergedChannels);
-    compositor.start(weston, {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=wayland-strakel"),
-                              QStringLiteral("--idle-time=0"), QStringLiteral("--width=1280"),
-                              QStringLiteral("--height=800")});
+    compositor.start(weston,
+                     {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=wayland-strakel"),
+                      QStringLiteral("--idle-time=0"), QStringLiteral("--width=1280"), QStringLiteral("--height=800")});
     ASSERT_TRUE(compositor.waitForStarted(10000));
     const QString socket = home.filePath(QStringLiteral("runtime/wayland-strakel"));
-    const bool listening = waitUntil(
-        [&] { return QFileInfo::exists(socket) || compositor.state() == QProcess::NotRunning; }, 20000);
+    const bool listening =
+        waitUntil([&] { return QFileInfo::exists(socket) || compositor.state() == QProcess::NotRunning; }, 20000);
     ASSERT_TRUE(listening && QFileInfo::exists(socket)) << compositor.readAll().toStdString();
 
     // Under LeakSanitizer the Wayland client's and Mesa's own allocations,
     // held to the end, are told apart from ours by whole stacks (lsan.supp).
     start({{QStringLiteral("QT_QPA_PLATFORM"), QString()},
            {QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-strakel")},
-           {QStringLiteral("LSAN_OPTIONS"), qEnvironmentVariable("LSAN_OPTIONS") + QStringLiteral(" fast_unwind_on_malloc=0")}});
+           {QStringLiteral("LSAN_OPTIONS"),
+            qEnvironmentVariable("LSAN_OPTIONS") + QStringLiteral(" fast_unwind_on_malloc=0")}});
     ASSERT_TRUE(waitForDrawing()) << report();
     const QStringList libraries = loadedLibraries(app.processId());
     EXPECT_FALSE(libraries.filter(QStringLiteral("libqwayland")).isEmpty()) << libraries.join(' ').toStdString();

@@ -566,12 +566,16 @@ TEST(WindowGeometry, TitleStripClicksMoveOnlyFromEmptyPartsAndAfterTheDragDistan
         double travelled;
         A expected;
     } cases[] = {
-        {E::Press, true, false, 0, A::Arm},          {E::Press, false, false, 0, A::None},
-        {E::Move, true, true, 3, A::None},           {E::Move, true, true, 10, A::StartMove},
-        {E::Move, false, true, 10, A::StartMove},    // the pointer may leave the empty part while dragging
-        {E::Move, true, false, 50, A::None},         // no press on the strip: a hover or a drag from a button
-        {E::Release, true, true, 0, A::Disarm},      {E::Release, true, false, 0, A::None},
-        {E::DoubleClick, true, false, 0, A::ToggleMaximised}, {E::DoubleClick, false, true, 0, A::None},
+        {E::Press, true, false, 0, A::Arm},
+        {E::Press, false, false, 0, A::None},
+        {E::Move, true, true, 3, A::None},
+        {E::Move, true, true, 10, A::StartMove},
+        {E::Move, false, true, 10, A::StartMove}, // the pointer may leave the empty part while dragging
+        {E::Move, true, false, 50, A::None},      // no press on the strip: a hover or a drag from a button
+        {E::Release, true, true, 0, A::Disarm},
+        {E::Release, true, false, 0, A::None},
+        {E::DoubleClick, true, false, 0, A::ToggleMaximised},
+        {E::DoubleClick, false, true, 0, A::None},
     };
     for (const auto& c : cases)
         EXPECT_EQ(titleStripAction(c.event, c.empty, c.armed, c.travelled, 10), c.expected)

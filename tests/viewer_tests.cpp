@@ -486,8 +486,9 @@ TEST(ViewportModel, WholeDeviceZoomsAndDeviceAlignedTransforms)
     const struct {
         double zoom;
         bool whole;
-    } zooms[] = {{1.0, true},  {2.0, true},  {1.414214 * 1.414214, true}, {4.0000001, true},
-                 {1.5, false}, {0.5, false}, {0.9999, false},             {kNaN, false}};
+    } zooms[] = {{1.0, true},       {2.0, true},  {1.414214 * 1.414214, true},
+                 {4.0000001, true}, {1.5, false}, {0.5, false},
+                 {0.9999, false},   {kNaN, false}};
     for (const auto& z : zooms)
         EXPECT_EQ(ViewportModel::isWholeDeviceZoom(z.zoom), z.whole) << z.zoom;
 
@@ -735,8 +736,7 @@ TEST(DevicePixels, AFittedDrawingIsItsAveragedCopyPixelForPixel)
     const QPointF at = v->viewportModel().outputToView().map(QPointF(0, 0)) * dpr;
     // The last row and column may be cut by the drawing's exact edge.
     const QRect inner(QPoint(0, 0), expected.size() - QSize(1, 1));
-    const QImage shown =
-        rendered(*v).copy(inner.translated(int(std::lround(at.x())), int(std::lround(at.y()))));
+    const QImage shown = rendered(*v).copy(inner.translated(int(std::lround(at.x())), int(std::lround(at.y()))));
     EXPECT_TRUE(samePixels(shown, expected.copy(inner).convertToFormat(QImage::Format_RGB32))) << dpr;
 }
 

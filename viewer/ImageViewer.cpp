@@ -299,7 +299,8 @@ void ImageViewer::paintEvent(QPaintEvent* event)
     if (followDevicePixelRatio()) {
         // Moved to a screen with another scaling: settle the scroll bars and
         // the zoom figure after this frame, which already uses the new ratio.
-        QMetaObject::invokeMethod(this, [this] { modelChanged(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { modelChanged(); }, Qt::QueuedConnection);
     }
     QPainter p(viewport());
     p.fillRect(event->rect(), kBackground);
