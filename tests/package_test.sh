@@ -49,6 +49,13 @@ grep -q "qt6-wayland" <<<"$recommends" || fail "Recommends lacks qt6-wayland (th
 
 # The unpacked tree works where it lands: resources found beside bin/.
 dpkg-deb -x "$deb" "$work/root"
+# The installed tree as a software centre reads it: metadata, desktop entry and icons together.
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate-tree --pedantic --no-net "$work/root" >"$work/appstream.log" 2>&1 ||
+        { cat "$work/appstream.log"; fail "appstreamcli validate-tree fails on the installed files"; }
+    ! grep -qE '(pedantic|info|warnings|errors): [0-9]+' "$work/appstream.log" ||
+        { cat "$work/appstream.log"; fail "appstreamcli validate-tree has hints for the installed files"; }
+fi
 # The icons are the sizes they are filed under.
 for size in 16 48 256 512; do
     file "$work/root/usr/share/icons/hicolor/${size}x${size}/apps/app.strakel.strakel.png" |
