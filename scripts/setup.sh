@@ -21,6 +21,7 @@ packages=(
     libgtest-dev libgmock-dev
     clang libclang-rt-14-dev
     xdg-utils desktop-file-utils appstream
+    qt6-wayland weston
     adwaita-icon-theme
     dpkg-dev file help2man lintian
 )
