@@ -1,0 +1,180 @@
+// A drawing as layers: composed in their stated modes they give the flat
+// drawing over the settings that change what the layers hold, and the
+// OpenRaster file carries them so that a reader composes the same.
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <zip.h>
+
+#include "Source/DrawingLayers.h"
+#include "controller/DocumentCore.h"
+#include "layers/LayeredDrawing.h"
+#include "platform/ImageWriter.h"
+#include "support/FileSizeLimit.h"
+#include "support/StepAssert.h"
+
+using namespace strakel;
+using strakel::test::succeeded;
+
+namespace {
+
+// Colour, dark and light areas and edges: every layer gets something to hold.
+QImage photo(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(255 * x / width, 255 * y / height, 128 + 100 * ((x / 20 + y / 20) % 2) - 50));
+    QPainter p(&image);
+    p.setBrush(QColor(20, 30, 200));
+    p.drawEllipse(QRect(width / 4, height / 4, width / 2, height / 2));
+    return image;
+}
+
+struct Settings {
+    const char* name;
+    bool colour = false;
+    int frame = 0;
+    bool transparent = false;
+    int outline = 80;
+    double rotation = 0.0;
+    bool pen = false;
+};
+
+void draw(DocumentCore& core, const Settings& s, const QImage& image = photo(240, 180))
+{
+    core.setColor(s.colour);
+    core.setFrameType(s.frame);
+    core.setTransparent(s.transparent);
+    ASSERT_TRUE(succeeded(core.setOutline(s.outline)));
+    ASSERT_TRUE(succeeded(core.openImageData(image)));
+    ASSERT_TRUE(succeeded(core.createBuffersWithImage(core.photo(), core.sizeTenths())));
+    core.setVariantSeed(7u);
+    DrawingEdits edits;
+    edits.rotation = s.rotation;
+    if (s.pen)
+        edits.pen.push_back({QPolygonF({{0.1, 0.2}, {0.8, 0.7}}), 0.02, QColor(200, 0, 0)});
+    core.setEdits(edits);
+    ASSERT_TRUE(succeeded(core.renderDrawings(core.sketchPara())));
+    ASSERT_TRUE(succeeded(core.updateResultImageFromLevel(0)));
+}
+
+cv::Mat matOf(const QImage& image)
+{
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    return cv::Mat(rgba.height(), rgba.width(), CV_8UC4, const_cast<uchar*>(rgba.constBits()),
+                   static_cast<size_t>(rgba.bytesPerLine()))
+        .clone();
+}
+
+cv::Mat composed(const std::vector<RasterLayer>& layers)
+{
+    cv::Mat out(layers.front().image.height(), layers.front().image.width(), CV_8UC4, cv::Scalar::all(0));
+    for (const RasterLayer& layer : layers) {
+        if (layer.visible)
+            composeLayerOver(out, matOf(layer.image), layer.compositeOp == "svg:dst-out");
+    }
+    return out;
+}
+
+// The largest difference of premultiplied colour or alpha, the composition
+// premultiplied once as the flat drawing is: straight colour under an alpha
+// near 0 says nothing about what is seen.
+int largestDifference(const cv::Mat& composition, const QImage& flat)
+{
+    cv::Mat premultiplied;
+    cv::cvtColor(composition, premultiplied, cv::COLOR_RGBA2mRGBA);
+    const QImage flatPremultiplied = flat.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    const cv::Mat expected(flatPremultiplied.height(), flatPremultiplied.width(), CV_8UC4,
+                           const_cast<uchar*>(flatPremultiplied.constBits()),
+                           static_cast<size_t>(flatPremultiplied.bytesPerLine()));
+    cv::Mat difference;
+    cv::absdiff(premultiplied, expected, difference);
+    double worst = 0;
+    cv::minMaxLoc(difference.reshape(1), nullptr, &worst);
+    return static_cast<int>(worst);
+}
+
+QStringList names(const std::vector<RasterLayer>& layers)
+{
+    QStringList out;
+    for (const RasterLayer& layer : layers)
+        out << layer.name + (layer.visible ? "" : " (hidden)")
+                   + (layer.compositeOp == "svg:src-over" ? "" : " " + layer.compositeOp);
+    return out;
+}
+
+// Rounding in each layer's bytes and in each source-over, against the flat
+// drawing's own truncations (the frame's blend, then un-compositing from
+// white for a transparent background): three levels.
+constexpr int kTolerance = 3;
+
+} // namespace
+
+TEST(DrawingLayers, ComposedInTheirModesTheyGiveTheFlatDrawing)
+{
+    qputenv("STRAKEL_RESOURCES", STRAKEL_SOURCE_DIR "/resources");
+    const Settings cases[] = {
+        {"grey, no frame", false, 0, false, 80},
+        {"colour, fixed frame", true, 1, false, 80},
+        {"colour, random frame, transparent", true, 2, true, 80},
+        {"grey, paper frame, transparent, no outlines", false, 5, true, 0},
+        {"colour, strong outlines, transparent, no frame", true, 0, true, 100},
+        {"turned freely, framed, with a pen stroke", true, 1, false, 80, 30.0, true},
+        {"quarter turn, transparent, pen stroke", false, 1, true, 40, 90.0, true},
+    };
+    for (const Settings& s : cases) {
+        SCOPED_TRACE(s.name);
+        DocumentCore core;
+        draw(core, s);
+        LayeredDrawing layered;
+        ASSERT_TRUE(succeeded(layeredDrawing(core, layered)));
+        const int difference = largestDifference(composed(layered.layers), layered.flat);
+        EXPECT_LE(difference, kTolerance);
+        RecordProperty(s.name, difference);
+
+        QStringList expected{s.transparent ? "Paper (hidden)" : "Paper", "Hatching", "Outlines"};
+        if (s.colour)
+            expected << "Colour";
+        if (s.frame != 0)
+            expected << (s.transparent ? "Frame svg:dst-out" : "Frame");
+        expected << "Pen strokes";
+        EXPECT_EQ(names(layered.layers), expected);
+    }
+}
+
+// The hatching layer is the drawing without its outlines, the very strokes
+// a drawing at outline 0 has; the outlines are all that the layer above adds.
+TEST(DrawingLayers, TheHatchingIsTheDrawingWithoutOutlines)
+{
+    qputenv("STRAKEL_RESOURCES", STRAKEL_SOURCE_DIR "/resources");
+    DocumentCore outlined, plain;
+    draw(outlined, {"outlined", false, 0, false, 100});
+    draw(plain, {"plain", false, 0, false, 0});
+    LayeredDrawing layered;
+    ASSERT_TRUE(succeeded(layeredDrawing(outlined, layered)));
+    const std::vector<RasterLayer> paperAndHatching(layered.layers.begin(), layered.layers.begin() + 2);
+    EXPECT_LE(largestDifference(composed(paperAndHatching), plain.resultImage()), 1);
+    EXPECT_GT(largestDifference(composed(paperAndHatching), outlined.resultImage()), 16)
+        << "the photo's edges give outlines to leave out";
+}
+
+TEST(DrawingLayers, NoLayersBeforeTheFirstDrawing)
+{
+    DocumentCore core;
+    LayeredDrawing layered;
+    const Status made = layeredDrawing(core, layered);
+    EXPECT_FALSE(made.ok());
+    EXPECT_EQ(made.message(), "There is no drawing yet.");
+}
