@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -177,4 +179,167 @@ TEST(DrawingLayers, NoLayersBeforeTheFirstDrawing)
     const Status made = layeredDrawing(core, layered);
     EXPECT_FALSE(made.ok());
     EXPECT_EQ(made.message(), "There is no drawing yet.");
+}
+
+namespace {
+
+struct ZipEntry {
+    QString name;
+    QByteArray bytes;
+    bool stored = false;
+};
+
+std::vector<ZipEntry> readZip(const QString& path)
+{
+    std::vector<ZipEntry> entries;
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!archive) {
+        ADD_FAILURE() << "not a zip: error " << error;
+        return entries;
+    }
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        zip_stat_t stat;
+        zip_stat_index(archive, i, 0, &stat);
+        ZipEntry entry{QString::fromUtf8(stat.name), QByteArray(static_cast<qsizetype>(stat.size), '\0'),
+                       stat.comp_method == ZIP_CM_STORE};
+        zip_file_t* file = zip_fopen_index(archive, i, 0);
+        EXPECT_EQ(zip_fread(file, entry.bytes.data(), stat.size), static_cast<zip_int64_t>(stat.size));
+        zip_fclose(file);
+        entries.push_back(entry);
+    }
+    zip_close(archive);
+    return entries;
+}
+
+const ZipEntry* entryNamed(const std::vector<ZipEntry>& entries, const QString& name)
+{
+    for (const ZipEntry& e : entries) {
+        if (e.name == name)
+            return &e;
+    }
+    return nullptr;
+}
+
+// The layers as a reader finds them: stack.xml's layers, top first, turned
+// bottom first, each with its PNG.
+std::vector<RasterLayer> stackOf(const std::vector<ZipEntry>& entries, QSize& size)
+{
+    std::vector<RasterLayer> layers;
+    const ZipEntry* stack = entryNamed(entries, "stack.xml");
+    if (!stack) {
+        ADD_FAILURE() << "no stack.xml";
+        return layers;
+    }
+    QXmlStreamReader xml(stack->bytes);
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("image")) {
+            size = QSize(xml.attributes().value("w").toInt(), xml.attributes().value("h").toInt());
+            continue;
+        }
+        if (xml.name() == QLatin1String("stack"))
+            continue;
+        EXPECT_EQ(xml.name(), QLatin1String("layer"));
+        const auto a = xml.attributes();
+        RasterLayer layer;
+        layer.name = a.value("name").toString();
+        layer.compositeOp = a.value("composite-op").toLatin1();
+        layer.visible = a.value("visibility") != QLatin1String("hidden");
+        const ZipEntry* png = entryNamed(entries, a.value("src").toString());
+        EXPECT_TRUE(png) << a.value("src").toString().toStdString();
+        if (png)
+            layer.image.loadFromData(png->bytes, "PNG");
+        EXPECT_EQ(layer.image.size(), size) << layer.name.toStdString();
+        layers.insert(layers.begin(), layer);
+        xml.skipCurrentElement();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return layers;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(OpenRasterFile, HoldsTheLayersAReaderComposesToTheFlatDrawing)
+{
+    qputenv("STRAKEL_RESOURCES", STRAKEL_SOURCE_DIR "/resources");
+    for (const Settings& s : {Settings{"colour, framed", true, 1, false, 80, 0.0, true},
+                              Settings{"transparent, framed", true, 6, true, 80}}) {
+        SCOPED_TRACE(s.name);
+        DocumentCore core;
+        draw(core, s);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("drawing.ora");
+        ASSERT_TRUE(succeeded(saveLayeredDrawing(core, path)));
+
+        const std::vector<ZipEntry> entries = readZip(path);
+        ASSERT_FALSE(entries.empty());
+        EXPECT_EQ(entries.front().name, "mimetype");
+        EXPECT_TRUE(entries.front().stored);
+        EXPECT_EQ(entries.front().bytes, "image/openraster");
+        EXPECT_EQ(contents(path).mid(30, 8 + 16), "mimetypeimage/openraster")
+            << "readers sniff the type at a fixed offset";
+
+        QSize size;
+        const std::vector<RasterLayer> layers = stackOf(entries, size);
+        EXPECT_EQ(size, core.resultImage().size());
+        ASSERT_EQ(layers.size(), 6u);
+        EXPECT_EQ(names(layers), names([&] {
+                      LayeredDrawing layered;
+                      EXPECT_TRUE(layeredDrawing(core, layered).ok());
+                      return layered.layers;
+                  }()));
+        EXPECT_LE(largestDifference(composed(layers), core.resultImage()), kTolerance);
+
+        QImage merged, thumbnail;
+        ASSERT_TRUE(entryNamed(entries, "mergedimage.png"));
+        merged.loadFromData(entryNamed(entries, "mergedimage.png")->bytes, "PNG");
+        EXPECT_EQ(largestDifference(matOf(merged), core.resultImage()), 0);
+        ASSERT_TRUE(entryNamed(entries, "Thumbnails/thumbnail.png"));
+        thumbnail.loadFromData(entryNamed(entries, "Thumbnails/thumbnail.png")->bytes, "PNG");
+        EXPECT_FALSE(thumbnail.isNull());
+        EXPECT_LE(std::max(thumbnail.width(), thumbnail.height()), 256);
+    }
+}
+
+// A write that cannot finish leaves what was there, and says why.
+TEST(OpenRasterFile, AFullDiskOrAnUnwritablePlaceLosesNothing)
+{
+    qputenv("STRAKEL_RESOURCES", STRAKEL_SOURCE_DIR "/resources");
+    DocumentCore core;
+    draw(core, {"grey", false, 1, false, 80});
+    QTemporaryDir dir;
+    const QString existing = dir.filePath("drawing.ora");
+    ASSERT_TRUE(succeeded(saveLayeredDrawing(core, existing)));
+    const QByteArray before = contents(existing);
+    core.setColor(true);
+    ASSERT_TRUE(succeeded(core.updateResultImageFromLevel(0)));
+    {
+        const test::FileSizeLimit full(4096);
+        WriteFault fault = WriteFault::None;
+        const Status saved = saveLayeredDrawing(core, existing, &fault);
+        EXPECT_FALSE(saved.ok());
+        EXPECT_TRUE(saved.message().contains("File too large")) << saved.message().toStdString();
+    }
+    EXPECT_EQ(contents(existing), before);
+
+    // Root may write into a folder without write permission; not into /proc.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
+    QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
+    const QString locked = geteuid() == 0 ? QStringLiteral("/proc") : dir.filePath("locked");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.ora"));
+    for (const QString& path : {locked + "/drawing.ora", dir.filePath("folder.ora")}) {
+        SCOPED_TRACE(path.toStdString());
+        const Status saved = saveLayeredDrawing(core, path);
+        EXPECT_FALSE(saved.ok());
+        EXPECT_TRUE(saved.message().startsWith("The file cannot be created")) << saved.message().toStdString();
+    }
+    EXPECT_TRUE(isFolder(dir.filePath("folder.ora")));
+    QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"drawing.ora"}) << "a temporary file was left";
 }
