@@ -131,12 +131,14 @@ Status layeredDrawing(const DocumentCore& core, LayeredDrawing& out)
         if (!rasters.frame.empty())
             layered.layers.push_back(
                 {Text::tr("Frame"), imageOf(rasters.frame), rasters.frameErases ? "svg:dst-out" : "svg:src-over"});
-        QImage pen(flat.size(), QImage::Format_RGBA8888_Premultiplied);
-        if (pen.isNull())
-            throw std::bad_alloc();
-        pen.fill(Qt::transparent);
-        paintPenStrokes(pen, edits, QSize(set.sketch.cols, set.sketch.rows));
-        layered.layers.push_back({Text::tr("Pen strokes"), pen.convertToFormat(QImage::Format_RGBA8888)});
+        if (!edits.pen.isEmpty()) {
+            QImage pen(flat.size(), QImage::Format_RGBA8888_Premultiplied);
+            if (pen.isNull())
+                throw std::bad_alloc();
+            pen.fill(Qt::transparent);
+            paintPenStrokes(pen, edits, QSize(set.sketch.cols, set.sketch.rows));
+            layered.layers.push_back({Text::tr("Pen strokes"), pen.convertToFormat(QImage::Format_RGBA8888)});
+        }
         out = std::move(layered);
     } catch (const cv::Exception& e) {
         return Status::failure(Text::tr("Making the layers failed: %1.").arg(QString::fromStdString(e.msg)));

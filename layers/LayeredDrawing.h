@@ -15,7 +15,8 @@ class DocumentCore;
 
 // A document's drawing as the layers it is made of, bottom first: the paper
 // (hidden on a transparent background), the hatching, the outlines, the
-// colour (with colour on), the frame (with a frame) and the pen strokes.
+// colour (with colour on), the frame (with a frame) and the pen strokes
+// (when there are).
 // Composed in their stated modes they give `flat`, the drawing as it is
 // saved flat, within one or two levels.
 struct LayeredDrawing {

@@ -21,6 +21,8 @@
 
 #include "Source/DrawingLayers.h"
 #include "controller/DocumentCore.h"
+#include "controller/DrawingSettingsFile.h"
+#include "gimp/FilterChoices.h"
 #include "layers/LayeredDrawing.h"
 #include "platform/ImageWriter.h"
 #include "support/FileSizeLimit.h"
@@ -151,7 +153,8 @@ TEST(DrawingLayers, ComposedInTheirModesTheyGiveTheFlatDrawing)
             expected << "Colour";
         if (s.frame != 0)
             expected << (s.transparent ? "Frame svg:dst-out" : "Frame");
-        expected << "Pen strokes";
+        if (s.pen)
+            expected << "Pen strokes";
         EXPECT_EQ(names(layered.layers), expected);
     }
 }
@@ -288,7 +291,7 @@ TEST(OpenRasterFile, HoldsTheLayersAReaderComposesToTheFlatDrawing)
         QSize size;
         const std::vector<RasterLayer> layers = stackOf(entries, size);
         EXPECT_EQ(size, core.resultImage().size());
-        ASSERT_EQ(layers.size(), 6u);
+        ASSERT_EQ(layers.size(), s.pen ? 6u : 5u);
         EXPECT_EQ(names(layers), names([&] {
                       LayeredDrawing layered;
                       EXPECT_TRUE(layeredDrawing(core, layered).ok());
@@ -342,4 +345,51 @@ TEST(OpenRasterFile, AFullDiskOrAnUnwritablePlaceLosesNothing)
     EXPECT_TRUE(isFolder(dir.filePath("folder.ora")));
     QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"drawing.ora"}) << "a temporary file was left";
+}
+
+// The filter's parameters: the window's ranges, and a settings file that
+// stands in for them (its seed too, unless the script gives one).
+TEST(FilterChoices, TheWindowsRangesAndASettingsFileInTheirPlace)
+{
+    struct Case {
+        const char* name;
+        void (*change)(FilterRequest&);
+        const char* refusal; // empty: taken
+    } cases[] = {
+        {"defaults", [](FilterRequest&) {}, ""},
+        {"outline past 100", [](FilterRequest& r) { r.settings.outline = 101; },
+         "The outline must be 0 to 100, not 101."},
+        {"size 0", [](FilterRequest& r) { r.settings.sizeTenths = 0; }, "The size must be 1 to 30, not 0."},
+        {"brightness too dark", [](FilterRequest& r) { r.settings.brightness = -0.7; },
+         "The brightness must be -0.6 to 1.6, not -0.7."},
+        {"frame past the paper frames", [](FilterRequest& r) { r.settings.frameType = 11; },
+         "The frame must be 0 to 10, not 11."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FilterRequest request;
+        c.change(request);
+        ImageDrawingChoices choices;
+        const Status taken = filterChoices(request, choices);
+        EXPECT_EQ(taken.ok(), *c.refusal == '\0');
+        EXPECT_EQ(taken.message(), QString::fromUtf8(c.refusal));
+    }
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("s.strakel-settings");
+    ASSERT_TRUE(succeeded(writeDrawingSettingsFile(file, DrawingSettings{0.4, 12, 30, 5, true, false, false},
+                                                   DrawingChoices{99u, std::nullopt})));
+    FilterRequest request;
+    request.settingsFile = file;
+    ImageDrawingChoices choices;
+    ASSERT_TRUE(succeeded(filterChoices(request, choices)));
+    EXPECT_EQ(choices.settings, (DrawingSettings{0.4, 12, 30, 5, true, false, false}));
+    EXPECT_EQ(choices.seed, 99u);
+    request.seed = 5;
+    ASSERT_TRUE(succeeded(filterChoices(request, choices)));
+    EXPECT_EQ(choices.seed, 5u) << "the script's seed wins";
+    request.settingsFile = dir.filePath("missing.strakel-settings");
+    const Status missing = filterChoices(request, choices);
+    EXPECT_FALSE(missing.ok());
+    EXPECT_TRUE(missing.message().contains("missing.strakel-settings")) << missing.message().toStdString();
 }
