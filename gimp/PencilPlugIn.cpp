@@ -533,6 +533,14 @@ bool runDialog(gint32 drawable, FilterValues& values)
     values.settingsFile[0] = '\0'; // a file is chosen anew each time
 
     gtk_widget_show_all(window);
+    // The first drawing without the preview's wait for more changes.
+    g_idle_add(
+        [](gpointer data) -> gboolean {
+            auto* d = static_cast<Dialog*>(data);
+            invalidated(GIMP_PREVIEW(d->preview), d);
+            return G_SOURCE_REMOVE;
+        },
+        &dialog);
     const bool ok = gimp_dialog_run(GIMP_DIALOG(window)) == GTK_RESPONSE_OK;
     dialog.worker.reset();
     gtk_widget_destroy(window);
