@@ -264,14 +264,18 @@ public:
         , thread_([this] { loop(); })
     {
     }
-    ~PreviewWorker()
+    ~PreviewWorker() { stop(); }
+
+    // No drawing after this returns; results already posted still arrive.
+    void stop()
     {
         {
             std::lock_guard lock(mutex_);
             stop_ = true;
         }
         wake_.notify_all();
-        thread_.join();
+        if (thread_.joinable())
+            thread_.join();
     }
 
     unsigned request(Job job)
@@ -542,11 +546,13 @@ bool runDialog(gint32 drawable, FilterValues& values)
         },
         &dialog);
     const bool ok = gimp_dialog_run(GIMP_DIALOG(window)) == GTK_RESPONSE_OK;
-    dialog.worker.reset();
-    gtk_widget_destroy(window);
-    // Results posted after the worker stopped find the dialog gone: run them out.
+    // The results already posted name the worker and draw into the preview:
+    // they run out while both are there.
+    dialog.worker->stop();
     while (g_main_context_iteration(nullptr, FALSE)) {
     }
+    dialog.worker.reset();
+    gtk_widget_destroy(window);
     return ok;
 }
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -392,4 +393,36 @@ TEST(FilterChoices, TheWindowsRangesAndASettingsFileInTheirPlace)
     const Status missing = filterChoices(request, choices);
     EXPECT_FALSE(missing.ok());
     EXPECT_TRUE(missing.message().contains("missing.strakel-settings")) << missing.message().toStdString();
+}
+
+// Another editor's reading of our files, where it is installed: its export
+// of the composed layers is the flat drawing within the layers' rounding.
+TEST(OpenRasterFile, KritaComposesItToTheFlatDrawing)
+{
+#if !defined(STRAKEL_KRITA) || !defined(STRAKEL_XVFB_RUN)
+    GTEST_SKIP() << "Krita or xvfb-run is not installed";
+#else
+    qputenv("STRAKEL_RESOURCES", STRAKEL_SOURCE_DIR "/resources");
+    for (const Settings& s :
+         {Settings{"colour, framed", true, 1, false, 80}, Settings{"transparent, paper frame", true, 5, true, 80}}) {
+        SCOPED_TRACE(s.name);
+        DocumentCore core;
+        draw(core, s);
+        QTemporaryDir dir;
+        ASSERT_TRUE(succeeded(saveLayeredDrawing(core, dir.filePath("drawing.ora"))));
+        QProcess krita;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"HOME", "TMPDIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+            env.insert(name, dir.path());
+        env.remove("QT_QPA_PLATFORM"); // Krita insists on X
+        krita.setProcessEnvironment(env);
+        krita.start(QStringLiteral(STRAKEL_XVFB_RUN),
+                    {"-a", QStringLiteral(STRAKEL_KRITA), "--export", "--export-filename", dir.filePath("krita.png"),
+                     dir.filePath("drawing.ora")});
+        ASSERT_TRUE(krita.waitForFinished(240000));
+        const QImage exported(dir.filePath("krita.png"));
+        ASSERT_FALSE(exported.isNull()) << krita.readAllStandardError().toStdString();
+        EXPECT_LE(largestDifference(matOf(exported), core.resultImage()), kTolerance);
+    }
+#endif
 }
