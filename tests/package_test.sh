@@ -46,6 +46,20 @@ done
 recommends=$(dpkg-deb -f "$deb" Recommends)
 echo "Recommends: $recommends"
 grep -q "qt6-wayland" <<<"$recommends" || fail "Recommends lacks qt6-wayland (the native Wayland window)"
+! grep -q libgimp <<<"$depends" || fail "the application depends on the image editor's library"
+
+# The image editor's filter, where it was built, comes as a package of its own.
+gimp_deb=
+if [ -x "$build_dir/bin/strakel-pencil" ]; then
+    gimp_deb=$(ls "$work"/out/strakel-gimp_*_amd64.deb 2>/dev/null | head -n1)
+    [ -n "$gimp_deb" ] || fail "no strakel-gimp_<version>_amd64.deb in $(ls "$work/out")"
+    grep -q '/plug-ins/strakel-pencil/strakel-pencil$' <<<"$(dpkg-deb -c "$gimp_deb")" || fail "strakel-gimp lacks the filter"
+    gimp_depends=$(dpkg-deb -f "$gimp_deb" Depends)
+    grep -q "strakel (= $(dpkg-deb -f "$deb" Version))" <<<"$gimp_depends" || fail "strakel-gimp does not depend on strakel"
+    grep -q libgimp2.0 <<<"$gimp_depends" || fail "strakel-gimp does not depend on libgimp2.0"
+    [ "$(dpkg-deb -f "$gimp_deb" Recommends)" = gimp ] || fail "strakel-gimp does not recommend gimp"
+    ! grep -q plug-ins <<<"$contents" || fail "the application package holds the filter"
+fi
 
 # The unpacked tree works where it lands: resources found beside bin/.
 dpkg-deb -x "$deb" "$work/root"
@@ -71,7 +85,7 @@ env -i PATH=/usr/bin:/bin "$work/root/usr/bin/strakel-render" --version | grep -
 
 if command -v lintian >/dev/null; then
     # Errors fail the test; warnings are shown.
-    lintian --no-tag-display-limit "$deb" | tee "$work/lintian.log" || true
+    lintian --no-tag-display-limit "$deb" ${gimp_deb:-} | tee "$work/lintian.log" || true
     ! grep -q '^E:' "$work/lintian.log" || fail "lintian reports errors"
 fi
 echo "ok: $(basename "$deb")"
