@@ -432,27 +432,38 @@ void drawFormHatching(const cv::Mat* const (&textures)[8], const FormHatchingTab
     }
     // Per drawing tone: the split with the paper's "level" read as level 0
     // at weight 0, so every pixel blends two real levels without a branch.
+    // What the tables ask for, mean + contrast * (the levels' blend - its
+    // mean) + stroke * (the family - its mean), is linear in the texels: each
+    // tone's three weights and one offset, so a pixel costs what a plain
+    // blend of two levels does. The family's strokes sit at the same place as
+    // level 3's (the same texture, turned alike): where level 3 is one of the
+    // two levels, its weight takes the family's and no more texels are read.
     struct Pair {
-        int lighter, darker, lightWeight, darkWeight, floor, gain, mean, contrast, stroke;
+        int lighter, darker, lightWeight, darkWeight, strokeWeight, offset, floor, gain;
         bool paper;
     };
     std::array<Pair, 256> pairs{};
     for (int d = 0; d < 256; ++d) {
         const ToneSplit& s = tables.split[d];
-        pairs[d] = {std::max<int>(s.lighter, 0), s.lighter + 1, s.lighter < 0 ? 0 : 256 - s.weight, s.weight, s.floor, s.gain,
-                    s.mean, s.contrast, s.stroke, s.lighter < 0 && s.weight == 0};
+        const int lighter = std::max<int>(s.lighter, 0), darker = s.lighter + 1;
+        const double contrast = s.contrast / 256.0;
+        double light = s.lighter < 0 ? 0.0 : contrast * (256 - s.weight), dark = contrast * s.weight, stroke = s.stroke;
+        const double offset = s.mean - (light * tables.mean[lighter] + dark * tables.mean[darker] +
+                                        stroke * tables.mean[kFamilyLevel]) / 256.0;
+        if (lighter == kFamilyLevel && s.lighter >= 0)
+            light += stroke, stroke = 0.0;
+        else if (darker == kFamilyLevel)
+            dark += stroke, stroke = 0.0;
+        pairs[d] = {lighter,
+                    darker,
+                    static_cast<int>(std::lround(light)),
+                    static_cast<int>(std::lround(dark)),
+                    static_cast<int>(std::lround(stroke)),
+                    static_cast<int>(std::lround(offset)),
+                    s.floor,
+                    s.gain,
+                    s.lighter < 0 && s.weight == 0};
     }
-    // Two angles blended by weight w are flatter than either (their strokes
-    // lie apart): the layered family's deviations from its mean are scaled by
-    // 1 / sqrt(w^2 + (1 - w)^2), so its strokes keep their contrast as they
-    // turn. The levels' own angles stay a linear blend: made crisp, their
-    // paper grain and mottle drew edges the photo does not have.
-    std::array<int, 257> plain{}, turned{};
-    for (int w = 0; w <= 256; ++w) {
-        plain[w] = 256;
-        turned[w] = static_cast<int>(std::lround(256.0 / std::hypot(w / 256.0, 1.0 - w / 256.0)));
-    }
-    const std::array<int, kLevels>& levelMean = tables.mean;
 
     cv::parallel_for_(cv::Range(0, tone.rows), [&](const cv::Range& rows) {
         // Each angle's coordinates at the row's first pixel, rounding included.
@@ -474,9 +485,8 @@ void drawFormHatching(const cv::Mat* const (&textures)[8], const FormHatchingTab
                 int grey = 255;
                 if (!s.paper) {
                     const auto x = static_cast<uint32_t>(c);
-                    // darkness * 256 about each level's mean: the two levels,
-                    // each at its two angles.
-                    auto level = [&](int l, int levelWeight, const std::array<int, 257>& vp) {
+                    // darkness * 256: a level at its two angles, by weight.
+                    auto level = [&](int l, int levelWeight) {
                         const Turn& tn = turn[l][f[c]];
                         const uint8_t* tx = texels[l];
                         const size_t step = steps[l];
@@ -485,15 +495,14 @@ void drawFormHatching(const cv::Mat* const (&textures)[8], const FormHatchingTab
                         const uint32_t v0 = ((rowV[k] + axis[k].vx * x) >> 16) & mask;
                         const uint32_t u1 = ((rowU[k + 1] + axis[k + 1].ux * x) >> 16) & mask;
                         const uint32_t v1 = ((rowV[k + 1] + axis[k + 1].vx * x) >> 16) & mask;
-                        const int m = levelMean[l];
-                        const int deviation = (((255 - tx[v0 * step + u0]) * 256 - m) * (256 - tn.weight) +
-                                               ((255 - tx[v1 * step + u1]) * 256 - m) * tn.weight) >> 8;
-                        return (deviation * vp[tn.weight] >> 8) * levelWeight >> 8;
+                        const int texel = (255 - tx[v0 * step + u0]) * (256 - tn.weight) +
+                                          (255 - tx[v1 * step + u1]) * tn.weight;
+                        return texel * levelWeight;
                     };
-                    const int deviation = level(s.lighter, s.lightWeight, plain) + level(s.darker, s.darkWeight, plain);
-                    int blended = s.mean + (deviation * s.contrast >> 8);
-                    if (s.stroke > 0)
-                        blended += level(kFamilyLevel, s.stroke, turned);
+                    int sum = level(s.lighter, s.lightWeight) + level(s.darker, s.darkWeight);
+                    if (s.strokeWeight > 0)
+                        sum += level(kFamilyLevel, s.strokeWeight);
+                    const int blended = s.offset + (sum >> 8);
                     const int above = std::max(0, (blended >> 4) - s.floor);
                     grey = 255 - std::min(static_cast<int>(kMaxDarkness), (above * s.gain + 2048) >> 12);
                 }

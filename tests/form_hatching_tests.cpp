@@ -302,10 +302,10 @@ TEST(FormHatching, KeepsItsBytesAcrossTonesAnglesScalesAndBands)
     };
     const cv::Mat none;
     const Case cases[] = {
-        {&tone, &none, 1.0, {0, 0}, 0.0f, 0, 4324189413301582350ull},
-        {&tone, &outline, 0.5, {0, 0}, 0.4f, 80, 13004832617926262559ull},
-        {&tone4, &none, 1.37, {3000, 1200}, -0.5f, 0, 3310523761613478744ull},
-        {&smooth, &outline, 2.3, {17, 4099}, 1.2f, 100, 12692226735648826815ull},
+        {&tone, &none, 1.0, {0, 0}, 0.0f, 0, 16689962484549149406ull},
+        {&tone, &outline, 0.5, {0, 0}, 0.4f, 80, 8153687439355564816ull},
+        {&tone4, &none, 1.37, {3000, 1200}, -0.5f, 0, 17865684732692237906ull},
+        {&smooth, &outline, 2.3, {17, 4099}, 1.2f, 100, 6808501478052502665ull},
     };
     for (const Case& c : cases) {
         FormHatchingPara para;
