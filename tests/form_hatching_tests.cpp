@@ -104,6 +104,26 @@ TEST(DirectionField, FollowsTheIsophotesAndIsCalmWithoutStructure)
     }
 }
 
+TEST(DirectionField, ASoftAreaKeepsItsOwnDirectionBesideAStrongEdge)
+{
+    // A hard vertical edge, and beside it a soft ramp (under 1 grey level a pixel,
+    // as an out-of-focus background) whose isophotes run across the edge's:
+    // from a little way off the ramp's own direction wins, instead of rings
+    // of the edge's direction carried far into it.
+    cv::Mat photo(256, 320, CV_8UC3);
+    for (int r = 0; r < photo.rows; ++r)
+        for (int c = 0; c < photo.cols; ++c)
+            photo.at<cv::Vec3b>(r, c) = cv::Vec3b::all(c < 60 ? 20 : cv::saturate_cast<uchar>(250 - 0.9 * r));
+    cv::Mat field(photo.size(), CV_8UC1);
+    directionField(photo, field);
+    for (const int distance : {50, 90, 150}) {
+        int along = 0, rows = 0;
+        for (int r = 40; r < 216; r += 4, ++rows)
+            along += directionGap(fieldDegrees(field.at<uint8_t>(r, 60 + distance)), 0.0) < 20.0;
+        EXPECT_GT(along, rows * 9 / 10) << distance << " pixels from the edge";
+    }
+}
+
 TEST(DirectionField, ScalesWithThePhoto)
 {
     // A larger drawing of the same photo gets the same field, enlarged.
