@@ -76,6 +76,8 @@ void directionField(const cv::Mat& photo, cv::Mat& field)
     // added as a weak tensor of its own, so it wins only where the photo has
     // little structure, and gives way smoothly.
     cv::Mat planes[3] = {dx.mul(dx), dy.mul(dy), dx.mul(dy)};
+    dx.release();
+    dy.release();
     const double calm = (kCalmStrokeDegrees + 90.0) * CV_PI / 180.0; // the calm gradient's direction
     const double calmPart[3] = {std::cos(calm) * std::cos(calm), std::sin(calm) * std::sin(calm),
                                 std::cos(calm) * std::sin(calm)};
@@ -86,18 +88,32 @@ void directionField(const cv::Mat& photo, cv::Mat& field)
     // cloud's isophotes) then wins over strong edges carried from far away,
     // which had drawn rings round them across a soft background, and the weak
     // calm default wins only where both are weak or incoherent.
-    cv::Mat near[3], far[3];
-    for (int k = 0; k < 3; ++k) {
+    // The strengths come from the smoothed trace (the smoothing is linear),
+    // and each plane is then made in place, so that no more rasters are held
+    // at once than before (an A3 print makes this field too).
+    auto smoothFar = [&](const cv::Mat& plane, cv::Mat& out) {
         cv::Mat farSmall;
-        cv::GaussianBlur(planes[k], near[k], {0, 0}, kNearSigma);
-        cv::resize(planes[k], farSmall, quarter, 0, 0, cv::INTER_AREA);
+        cv::resize(plane, farSmall, quarter, 0, 0, cv::INTER_AREA);
         cv::GaussianBlur(farSmall, farSmall, {0, 0}, kFarSigma * quarter.width / small.width);
-        cv::resize(farSmall, far[k], small, 0, 0, cv::INTER_LINEAR);
+        cv::resize(farSmall, out, small, 0, 0, cv::INTER_LINEAR);
+    };
+    cv::Mat nearStrength, farStrength, near, far;
+    {
+        const cv::Mat trace = planes[0] + planes[1];
+        cv::GaussianBlur(trace, nearStrength, {0, 0}, kNearSigma);
+        smoothFar(trace, farStrength);
     }
-    const cv::Mat nearStrength = near[0] + near[1] + kStrength, farStrength = far[0] + far[1] + kStrength;
-    cv::Mat tensor[3];
-    for (int k = 0; k < 3; ++k)
-        tensor[k] = near[k] / nearStrength + kFarWeight * far[k] / farStrength + kCalmWeight * calmPart[k];
+    nearStrength += kStrength;
+    farStrength += kStrength;
+    cv::Mat* const tensor = planes;
+    for (int k = 0; k < 3; ++k) {
+        cv::GaussianBlur(planes[k], near, {0, 0}, kNearSigma);
+        smoothFar(planes[k], far);
+        cv::divide(near, nearStrength, near);
+        cv::divide(far, farStrength, far, kFarWeight);
+        cv::add(near, far, tensor[k]);
+        tensor[k] += kCalmWeight * calmPart[k];
+    }
 
     // The isophote (the gradient's direction turned by 90 degrees), as a field value.
     cv::Mat value(small, CV_8UC1);
