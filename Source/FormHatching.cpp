@@ -430,8 +430,9 @@ void drawFormHatching(const cv::Mat* const (&textures)[8], const FormHatchingTab
         texels[level] = textures[level]->ptr<uint8_t>();
         steps[level] = textures[level]->step[0];
     }
-    // Per drawing tone: the split with the paper's "level" read as level 0
-    // at weight 0, so every pixel blends two real levels without a branch.
+    // Per drawing tone: the split with the paper's "level" taken as level 0
+    // at weight 0; a lighter level of weight 0 is not read, which saves reads
+    // over light areas.
     // What the tables ask for, mean + contrast * (the levels' blend - its
     // mean) + stroke * (the family - its mean), is linear in the texels: each
     // tone's three weights and one offset, so a pixel costs what a plain
@@ -499,7 +500,9 @@ void drawFormHatching(const cv::Mat* const (&textures)[8], const FormHatchingTab
                                           (255 - tx[v1 * step + u1]) * tn.weight;
                         return texel * levelWeight;
                     };
-                    int sum = level(s.lighter, s.lightWeight) + level(s.darker, s.darkWeight);
+                    int sum = level(s.darker, s.darkWeight);
+                    if (s.lightWeight > 0)
+                        sum += level(s.lighter, s.lightWeight);
                     if (s.strokeWeight > 0)
                         sum += level(kFamilyLevel, s.strokeWeight);
                     const int blended = s.offset + (sum >> 8);
