@@ -24,11 +24,13 @@ constexpr double kNearSigma = 3.0;
 constexpr double kFarSigma = 12.0;
 constexpr double kFarWeight = 0.6;
 constexpr int kFarReduction = 4;
-// The calm default's weight, in squared gradient units (the Sobel scaled to
-// twice the slope: a slope of about 1 grey level per pixel at the field's size):
-// structure weaker than this yields to the default direction, stronger
-// structure overrides it.
-constexpr double kCalmEnergy = 4.0;
+// Structure counts fully from this energy up, in squared gradient units (the
+// Sobel scaled to twice the slope: 16 is a slope of about 4 grey levels per
+// pixel at the field's size); weaker structure counts in proportion, so a
+// smooth out-of-focus background yields to the calm direction.
+constexpr double kStrength = 16.0;
+// The calm default's weight against a unit tensor of perfectly coherent structure.
+constexpr double kCalmWeight = 0.1;
 
 double wrapDegrees(double degrees)
 {
@@ -74,19 +76,43 @@ void directionField(const cv::Mat& photo, cv::Mat& field)
     // added as a weak tensor of its own, so it wins only where the photo has
     // little structure, and gives way smoothly.
     cv::Mat planes[3] = {dx.mul(dx), dy.mul(dy), dx.mul(dy)};
+    dx.release();
+    dy.release();
     const double calm = (kCalmStrokeDegrees + 90.0) * CV_PI / 180.0; // the calm gradient's direction
     const double calmPart[3] = {std::cos(calm) * std::cos(calm), std::sin(calm) * std::sin(calm),
                                 std::cos(calm) * std::sin(calm)};
     // The far smoothing is made at a quarter of the size (it is smooth) and enlarged.
     const cv::Size quarter(std::max(1, small.width / kFarReduction), std::max(1, small.height / kFarReduction));
-    cv::Mat tensor[3];
-    for (int k = 0; k < 3; ++k) {
-        cv::Mat near, far, farSmall;
-        cv::GaussianBlur(planes[k], near, {0, 0}, kNearSigma);
-        cv::resize(planes[k], farSmall, quarter, 0, 0, cv::INTER_AREA);
+    // Each part enters as a unit tensor weighted by its coherence and by its
+    // strength against kStrength: near structure of its own (a soft shape, a
+    // cloud's isophotes) then wins over strong edges carried from far away,
+    // which had drawn rings round them across a soft background, and the weak
+    // calm default wins only where both are weak or incoherent.
+    // The strengths come from the smoothed trace (the smoothing is linear),
+    // and each plane is then made in place, so that no more rasters are held
+    // at once than before (an A3 print makes this field too).
+    auto smoothFar = [&](const cv::Mat& plane, cv::Mat& out) {
+        cv::Mat farSmall;
+        cv::resize(plane, farSmall, quarter, 0, 0, cv::INTER_AREA);
         cv::GaussianBlur(farSmall, farSmall, {0, 0}, kFarSigma * quarter.width / small.width);
-        cv::resize(farSmall, far, small, 0, 0, cv::INTER_LINEAR);
-        cv::addWeighted(near, 1.0 - kFarWeight, far, kFarWeight, kCalmEnergy * calmPart[k], tensor[k]);
+        cv::resize(farSmall, out, small, 0, 0, cv::INTER_LINEAR);
+    };
+    cv::Mat nearStrength, farStrength, near, far;
+    {
+        const cv::Mat trace = planes[0] + planes[1];
+        cv::GaussianBlur(trace, nearStrength, {0, 0}, kNearSigma);
+        smoothFar(trace, farStrength);
+    }
+    nearStrength += kStrength;
+    farStrength += kStrength;
+    cv::Mat* const tensor = planes;
+    for (int k = 0; k < 3; ++k) {
+        cv::GaussianBlur(planes[k], near, {0, 0}, kNearSigma);
+        smoothFar(planes[k], far);
+        cv::divide(near, nearStrength, near);
+        cv::divide(far, farStrength, far, kFarWeight);
+        cv::add(near, far, tensor[k]);
+        tensor[k] += kCalmWeight * calmPart[k];
     }
 
     // The isophote (the gradient's direction turned by 90 degrees), as a field value.

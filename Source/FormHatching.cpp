@@ -14,6 +14,7 @@
 
 #include "Source/DirectionField.h"
 #include "Source/HatchingLevels.h"
+#include "Source/HatchingTone.h"
 #include "Source/Outline.h"
 #include "Source/Precondition.h"
 #include "Source/ResourceCache.h"
@@ -48,20 +49,37 @@ constexpr double kMaxPressure = 3.0;
 constexpr double kMaxDarkness = 240.0;
 constexpr int kSamples = 2048; // texels sampled to set a tone's floor
 
+// The darks are layered: the darker levels cross their strokes in three or
+// four families of equal weight, which reads as flat mottle, so from
+// kLayerFrom down to kLayerTo their own contrast fades to kLayerBase and the
+// strokes of kFamilyLevel (the darkest level of one stroke family), turned
+// along the field at the same place, are pressed on top at up to
+// kLayerStroke of their contrast: one family stays readable in the darks.
+constexpr int kFamilyLevel = 3;
+constexpr double kLayerFrom = 225.0;
+constexpr double kLayerTo = 120.0;
+constexpr double kLayerBase = 0.3;
+constexpr double kLayerStroke = 0.7;
+
 // Per drawing tone: the lighter of the two levels (-1: the paper itself),
 // the darker one's weight (0..256), and the floor and pressure (8.8 fixed).
 struct ToneSplit {
     int8_t lighter;
     uint16_t weight;
-    int16_t floor; // darkness units * 16
-    uint16_t gain; // * 256
+    int16_t floor;    // darkness units * 16
+    uint16_t gain;    // * 256
+    int32_t mean;     // the blend's mean darkness * 256
+    uint16_t contrast; // * 256: what the blend's deviations from its mean are scaled by
+    uint16_t stroke;   // * 256: the dominant stroke family's deviations added on top
 };
+
 
 } // namespace
 
 struct FormHatchingTables {
     std::array<ToneSplit, 256> split{};
     std::array<double, kLevels> degrees{}; // each texture's strongest stroke direction
+    std::array<int, kLevels> mean{};       // each texture's mean darkness * 256
 };
 
 namespace {
@@ -92,6 +110,7 @@ ToneSplit splitFor(int d)
 // light level and under more strokes in the darker ones), and a hash of them.
 struct TextureSample {
     std::vector<uint8_t> darkness;
+    double mean = 0.0, deviation = 0.0;
     uint64_t hash = 1469598103934665603ull;
 };
 
@@ -108,14 +127,46 @@ TextureSample sampleOf(const cv::Mat* texture)
     }
     if (texture)
         sample.hash ^= static_cast<uint64_t>(texture->rows) << 40;
+    for (const uint8_t a : sample.darkness)
+        sample.mean += a;
+    sample.mean /= kSamples;
+    for (const uint8_t a : sample.darkness)
+        sample.deviation += (a - sample.mean) * (a - sample.mean);
+    sample.deviation = std::sqrt(sample.deviation / kSamples);
     return sample;
+}
+
+// The photo grey a drawing tone came from: the drawing tone eases the
+// photo's darks onto the darkest level's mean (so that the old render's
+// levels keep every dark apart); drawn with pressure, they go back to the
+// photo's own blacks.
+double photoGreyFor(int d)
+{
+    static const std::array<double, 256> grey = [] {
+        std::array<double, 256> g{};
+        int p = 0;
+        for (int t = 0; t < 256; ++t) {
+            while (p < 255 && drawingToneFor(p + 1, 0) <= t)
+                ++p;
+            const int at = drawingToneFor(p, 0);
+            if (at > t) {
+                g[t] = 0.0; // below what the darkest photo grey becomes
+            } else {
+                const int next = p < 255 ? drawingToneFor(p + 1, 0) : at;
+                g[t] = next > at ? p + static_cast<double>(t - at) / (next - at) : p;
+            }
+        }
+        return g;
+    }();
+    return grey[d];
 }
 
 // The floor and pressure of the tones drawn between one pair of textures
 // (the lighter one empty for the paper itself), for the tones of that pair only.
 using PairSplits = std::array<ToneSplit, 256>;
 
-PairSplits makePairSplits(const TextureSample& light, const TextureSample& darker, int lighter)
+PairSplits makePairSplits(const TextureSample& light, const TextureSample& darker, const TextureSample& family,
+                          int lighter)
 {
     PairSplits splits{};
     std::vector<double> dark(kSamples), sorted(kSamples);
@@ -124,11 +175,30 @@ PairSplits makePairSplits(const TextureSample& light, const TextureSample& darke
         if (s.lighter != lighter)
             continue;
         const double w = s.weight / 256.0;
-        double wanted = 0.0;
+        // A weighted blend of two textures is flatter than either (their
+        // strokes only partly coincide): its deviations from the mean are
+        // scaled back to the contrast between the two levels', so a tone
+        // between levels keeps crisp strokes and the darks their blacks.
+        const double mean = (1.0 - w) * light.mean + w * darker.mean;
+        double spread = 0.0;
         for (int i = 0; i < kSamples; ++i) {
-            dark[i] = (1.0 - w) * light.darkness[i] + w * darker.darkness[i];
-            wanted += dark[i];
+            const double deviation = (1.0 - w) * light.darkness[i] + w * darker.darkness[i] - mean;
+            spread += deviation * deviation;
         }
+        spread = std::sqrt(spread / kSamples);
+        const double wantedSpread = (1.0 - w) * light.deviation + w * darker.deviation;
+        const double xs = std::clamp((kLayerFrom - d) / (kLayerFrom - kLayerTo), 0.0, 1.0);
+        const double layered = xs * xs * (3.0 - 2.0 * xs);
+        const double contrast = (spread > 0.0 ? wantedSpread / spread : 1.0) * (1.0 - (1.0 - kLayerBase) * layered);
+        const double target = std::max(mean, 255.0 - photoGreyFor(d));
+        s.mean = static_cast<int32_t>(std::lround(target * 256.0));
+        s.contrast = static_cast<uint16_t>(std::lround(contrast * 256.0));
+        s.stroke = static_cast<uint16_t>(std::lround(kLayerStroke * layered * 256.0));
+        for (int i = 0; i < kSamples; ++i) {
+            dark[i] = target + ((1.0 - w) * light.darkness[i] + w * darker.darkness[i] - mean) * s.contrast / 256.0 +
+                      (family.darkness[i] - family.mean) * s.stroke / 256.0;
+        }
+        const double wanted = target * kSamples;
         // The floor rises smoothly from nothing at kPaperTo to the darkness
         // below which kPaperShare of the texels lie at kPaperFrom, so strokes
         // fade in without a band edge; where the strokes left above it cannot
@@ -203,13 +273,14 @@ Tables tablesFor(const cv::Mat* const (&textures)[8])
         if (found == directions->end())
             found = directions->emplace(samples[level + 1].hash, strongestDirection(*textures[level])).first;
         t.degrees[level] = found->second;
+        t.mean[level] = static_cast<int>(std::lround(samples[level + 1].mean * 256.0));
     }
     for (int lighter = -1; lighter < kLevels - 1; ++lighter) {
         const TextureSample& light = samples[lighter + 1];
         const TextureSample& dark = samples[lighter + 2];
-        auto& entry = (*made)[Key(light.hash, dark.hash)];
+        auto& entry = (*made)[Key(light.hash * 31 ^ samples[kFamilyLevel + 1].hash, dark.hash)];
         if (!entry)
-            entry = std::make_unique<PairSplits>(makePairSplits(light, dark, lighter));
+            entry = std::make_unique<PairSplits>(makePairSplits(light, dark, samples[kFamilyLevel + 1], lighter));
         for (int d = 0; d < 256; ++d) {
             if (splitFor(d).lighter == lighter)
                 t.split[d] = (*entry)[d];
@@ -271,6 +342,12 @@ int easedTowardsPaper(int d)
 {
     FORM_ASSERT(d >= 0 && d <= 255);
     return towardsPaper(d);
+}
+
+double drawnGreyFor(int d)
+{
+    FORM_ASSERT(d >= 0 && d <= 255);
+    return std::max(255.0 - kMaxDarkness, photoGreyFor(towardsPaper(d)));
 }
 
 std::shared_ptr<const FormHatchingTables> formHatchingTables(const cv::Mat* const (&textures)[8])
@@ -353,16 +430,39 @@ void drawFormHatching(const cv::Mat* const (&textures)[8], const FormHatchingTab
         texels[level] = textures[level]->ptr<uint8_t>();
         steps[level] = textures[level]->step[0];
     }
-    // Per drawing tone: the split with the paper's "level" read as level 0
-    // at weight 0, so every pixel blends two real levels without a branch.
+    // Per drawing tone: the split with the paper's "level" taken as level 0
+    // at weight 0; a lighter level of weight 0 is not read, which saves reads
+    // over light areas.
+    // What the tables ask for, mean + contrast * (the levels' blend - its
+    // mean) + stroke * (the family - its mean), is linear in the texels: each
+    // tone's three weights and one offset, so a pixel costs what a plain
+    // blend of two levels does. The family's strokes sit at the same place as
+    // level 3's (the same texture, turned alike): where level 3 is one of the
+    // two levels, its weight takes the family's and no more texels are read.
     struct Pair {
-        int lighter, darker, lightWeight, darkWeight, floor, gain;
+        int lighter, darker, lightWeight, darkWeight, strokeWeight, offset, floor, gain;
         bool paper;
     };
     std::array<Pair, 256> pairs{};
     for (int d = 0; d < 256; ++d) {
         const ToneSplit& s = tables.split[d];
-        pairs[d] = {std::max<int>(s.lighter, 0), s.lighter + 1, s.lighter < 0 ? 0 : 256 - s.weight, s.weight, s.floor, s.gain,
+        const int lighter = std::max<int>(s.lighter, 0), darker = s.lighter + 1;
+        const double contrast = s.contrast / 256.0;
+        double light = s.lighter < 0 ? 0.0 : contrast * (256 - s.weight), dark = contrast * s.weight, stroke = s.stroke;
+        const double offset = s.mean - (light * tables.mean[lighter] + dark * tables.mean[darker] +
+                                        stroke * tables.mean[kFamilyLevel]) / 256.0;
+        if (lighter == kFamilyLevel && s.lighter >= 0)
+            light += stroke, stroke = 0.0;
+        else if (darker == kFamilyLevel)
+            dark += stroke, stroke = 0.0;
+        pairs[d] = {lighter,
+                    darker,
+                    static_cast<int>(std::lround(light)),
+                    static_cast<int>(std::lround(dark)),
+                    static_cast<int>(std::lround(stroke)),
+                    static_cast<int>(std::lround(offset)),
+                    s.floor,
+                    s.gain,
                     s.lighter < 0 && s.weight == 0};
     }
 
@@ -386,7 +486,7 @@ void drawFormHatching(const cv::Mat* const (&textures)[8], const FormHatchingTab
                 int grey = 255;
                 if (!s.paper) {
                     const auto x = static_cast<uint32_t>(c);
-                    // darkness * 256: the two levels, each at its two angles.
+                    // darkness * 256: a level at its two angles, by weight.
                     auto level = [&](int l, int levelWeight) {
                         const Turn& tn = turn[l][f[c]];
                         const uint8_t* tx = texels[l];
@@ -398,9 +498,14 @@ void drawFormHatching(const cv::Mat* const (&textures)[8], const FormHatchingTab
                         const uint32_t v1 = ((rowV[k + 1] + axis[k + 1].vx * x) >> 16) & mask;
                         const int texel = (255 - tx[v0 * step + u0]) * (256 - tn.weight) +
                                           (255 - tx[v1 * step + u1]) * tn.weight;
-                        return texel * levelWeight >> 8;
+                        return texel * levelWeight;
                     };
-                    const int blended = level(s.lighter, s.lightWeight) + level(s.darker, s.darkWeight);
+                    int sum = level(s.darker, s.darkWeight);
+                    if (s.lightWeight > 0)
+                        sum += level(s.lighter, s.lightWeight);
+                    if (s.strokeWeight > 0)
+                        sum += level(kFamilyLevel, s.strokeWeight);
+                    const int blended = s.offset + (sum >> 8);
                     const int above = std::max(0, (blended >> 4) - s.floor);
                     grey = 255 - std::min(static_cast<int>(kMaxDarkness), (above * s.gain + 2048) >> 12);
                 }

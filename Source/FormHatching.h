@@ -63,4 +63,11 @@ double screenTexelsPerPixel(cv::Size size);
 // lightest tones eased towards the paper, the rest as they are.
 int easedTowardsPaper(int d);
 
+// The mean grey drawn for drawing tone d (0..255, after brightness): the
+// lightest tones eased towards the paper, mid tones as they are, and the
+// darks, which the drawing tone eases onto the darkest level's mean, back
+// at the photo's own grey (pressed harder), down to the darkest a pencil
+// lays (grey 15).
+double drawnGreyFor(int d);
+
 } // namespace strakel

@@ -104,6 +104,26 @@ TEST(DirectionField, FollowsTheIsophotesAndIsCalmWithoutStructure)
     }
 }
 
+TEST(DirectionField, ASoftAreaKeepsItsOwnDirectionBesideAStrongEdge)
+{
+    // A hard vertical edge, and beside it a soft ramp (under 1 grey level a pixel,
+    // as an out-of-focus background) whose isophotes run across the edge's:
+    // from a little way off the ramp's own direction wins, instead of rings
+    // of the edge's direction carried far into it.
+    cv::Mat photo(256, 320, CV_8UC3);
+    for (int r = 0; r < photo.rows; ++r)
+        for (int c = 0; c < photo.cols; ++c)
+            photo.at<cv::Vec3b>(r, c) = cv::Vec3b::all(c < 60 ? 20 : cv::saturate_cast<uchar>(250 - 0.9 * r));
+    cv::Mat field(photo.size(), CV_8UC1);
+    directionField(photo, field);
+    for (const int distance : {50, 90, 150}) {
+        int along = 0, rows = 0;
+        for (int r = 40; r < 216; r += 4, ++rows)
+            along += directionGap(fieldDegrees(field.at<uint8_t>(r, 60 + distance)), 0.0) < 20.0;
+        EXPECT_GT(along, rows * 9 / 10) << distance << " pixels from the edge";
+    }
+}
+
 TEST(DirectionField, ScalesWithThePhoto)
 {
     // A larger drawing of the same photo gets the same field, enlarged.
@@ -139,16 +159,17 @@ TEST(FormHatching, KeepsTheToneAndLeavesLightTonesPaper)
     for (const Case c : {Case{255, 1.0}, Case{250, 0.6}, Case{235, 0.35}, Case{210, 0.0}, Case{150, 0.0}, Case{90, 0.0},
                          Case{40, 0.0}}) {
         const cv::Mat grey = greyOf(drawn(t, cv::Mat(size, CV_8UC1, cv::Scalar(c.tone)), uniform(size, 20.0)));
-        EXPECT_NEAR(cv::mean(grey)[0], easedTowardsPaper(c.tone), c.tone > 200 ? 4.0 : 8.0) << "tone " << c.tone;
+        EXPECT_NEAR(cv::mean(grey)[0], drawnGreyFor(c.tone), c.tone > 200 ? 4.0 : 8.0) << "tone " << c.tone;
         EXPECT_GE(cv::countNonZero(grey >= 240) / double(grey.total()), c.paperAtLeast) << "tone " << c.tone;
     }
 }
 
 TEST(FormHatching, StrokesRunAlongTheFieldAndReadAsStrokes)
 {
-    // Light and mid tones drawn over the field of soft stripes: the strokes
-    // run along the stripes at any angle, and are coherent marks, not speckle
-    // (darker tones cross them with more stroke families).
+    // Light, mid and dark tones drawn over the field of soft stripes: the
+    // strokes run along the stripes at any angle, and are coherent marks, not
+    // speckle; in the darks too, where one family stays on top of the
+    // crossed ones instead of an even mottle.
     const Textures t;
     for (const double degrees : {0.0, 60.0, 120.0}) {
         const cv::Mat photo = stripes(degrees);
@@ -158,7 +179,7 @@ TEST(FormHatching, StrokesRunAlongTheFieldAndReadAsStrokes)
             int tone;
             double flow, coherence; // at least
         };
-        for (const auto [tone, flow, coherence] : {Case{220, 0.6, 0.4}, Case{170, 0.45, 0.35}}) {
+        for (const auto [tone, flow, coherence] : {Case{220, 0.6, 0.4}, Case{170, 0.45, 0.35}, Case{100, 0.45, 0.35}, Case{45, 0.45, 0.35}}) {
             cv::Mat bgr;
             cv::cvtColor(drawn(t, cv::Mat(photo.size(), CV_8UC1, cv::Scalar(tone)), field), bgr, cv::COLOR_RGBA2BGR);
             const quality::StrokeMeasures m = quality::strokeMeasures(photo, bgr);
@@ -185,7 +206,7 @@ TEST(FormHatching, AGradientStaysSmoothAcrossLevelsAndAngles)
     cv::reduce(grey, columns, 0, cv::REDUCE_AVG, CV_64F);
     cv::GaussianBlur(columns, blurred, {0, 0}, 3.0);
     for (int c = 8; c < size.width - 8; ++c) {
-        EXPECT_NEAR(blurred.at<double>(0, c), std::max(36, easedTowardsPaper(255 - c / 2)), 9.0) << "column " << c;
+        EXPECT_NEAR(blurred.at<double>(0, c), drawnGreyFor(255 - c / 2), 9.0) << "column " << c;
         EXPECT_LT(std::fabs(blurred.at<double>(0, c + 1) - blurred.at<double>(0, c)), 2.0) << "column " << c;
     }
     // The strokes' contrast (each column's spread of greys) grows and fades
@@ -273,9 +294,8 @@ TEST(FormHatching, KeepsItsBytesAcrossTonesAnglesScalesAndBands)
 {
     // The render's pixels are part of what a saved settings file reproduces:
     // a faster inner loop must draw the same bytes. The figures are FNV-1a
-    // hashes of the drawings, first checked against a straightforward loop
-    // (one texel read after another, skipping zero weights); a deliberate
-    // change of the drawing's tones brings new ones.
+    // hashes of the drawings; a deliberate change of the drawing's tones
+    // (as the layered darks and their true blacks were) brings new ones.
     const Textures t;
     const cv::Size size(173, 131);
     cv::RNG rng(36);
@@ -302,10 +322,10 @@ TEST(FormHatching, KeepsItsBytesAcrossTonesAnglesScalesAndBands)
     };
     const cv::Mat none;
     const Case cases[] = {
-        {&tone, &none, 1.0, {0, 0}, 0.0f, 0, 14206447230547612630ull},
-        {&tone, &outline, 0.5, {0, 0}, 0.4f, 80, 3115470054231612710ull},
-        {&tone4, &none, 1.37, {3000, 1200}, -0.5f, 0, 10387258869012312317ull},
-        {&smooth, &outline, 2.3, {17, 4099}, 1.2f, 100, 7631521612475502595ull},
+        {&tone, &none, 1.0, {0, 0}, 0.0f, 0, 16689962484549149406ull},
+        {&tone, &outline, 0.5, {0, 0}, 0.4f, 80, 8153687439355564816ull},
+        {&tone4, &none, 1.37, {3000, 1200}, -0.5f, 0, 17865684732692237906ull},
+        {&smooth, &outline, 2.3, {17, 4099}, 1.2f, 100, 6808501478052502665ull},
     };
     for (const Case& c : cases) {
         FormHatchingPara para;
