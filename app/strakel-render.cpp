@@ -23,13 +23,13 @@
 #include <QString>
 
 
-#include "controller/DocumentCore.h"
-#include "controller/DrawingSettingsFile.h"
-#include "controller/PaperSize.h"
-#include "controller/PhotoDrawing.h"
-#include "controller/PrintJob.h"
-#include "controller/RememberedSettings.h"
-#include "controller/RenderRules.h"
+#include "controller/document/DocumentCore.h"
+#include "controller/document/DrawingSettingsFile.h"
+#include "controller/print/PaperSize.h"
+#include "controller/batch/PhotoDrawing.h"
+#include "controller/print/PrintJob.h"
+#include "controller/document/RememberedSettings.h"
+#include "controller/batch/RenderRules.h"
 #include "platform/DrawingRanges.h"
 #include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"

@@ -23,12 +23,12 @@
 #include <QThreadPool>
 
 #include "Source/ResourceCache.h"
-#include "controller/Controller.h"
-#include "controller/ControllerWindow.h"
-#include "controller/DesktopCommands.h"
-#include "controller/DocumentCore.h"
-#include "controller/RememberedSettings.h"
-#include "controller/WorkRecovery.h"
+#include "controller/window/Controller.h"
+#include "controller/window/ControllerWindow.h"
+#include "controller/window/DesktopCommands.h"
+#include "controller/document/DocumentCore.h"
+#include "controller/document/RememberedSettings.h"
+#include "controller/session/WorkRecovery.h"
 #include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
 #include "platform/PixelMemory.h"

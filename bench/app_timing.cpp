@@ -28,10 +28,10 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "controller/BatchDialog.h"
-#include "controller/Controller.h"
-#include "controller/ControllerWindow.h"
-#include "controller/DesktopCommands.h"
+#include "controller/window/batch/BatchDialog.h"
+#include "controller/window/Controller.h"
+#include "controller/window/ControllerWindow.h"
+#include "controller/window/DesktopCommands.h"
 #include "mask/MaskedImageView.h"
 #include "platform/PixelMemory.h"
 #include "platform/ResourceLookup.h"

@@ -11,8 +11,8 @@
 #include <QCoreApplication>
 #include <QImageReader>
 
-#include "controller/DocumentCore.h"
-#include "controller/DrawingSettingsFile.h"
+#include "controller/document/DocumentCore.h"
+#include "controller/document/DrawingSettingsFile.h"
 #include "platform/ImageDecoder.h"
 #include "promotion/AdManager.h"
 

@@ -49,12 +49,12 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include "controller/AboutDialog.h"
-#include "controller/Controller.h"
-#include "controller/ControllerRules.h"
-#include "controller/ControllerWindow.h"
-#include "controller/DesktopCommands.h"
-#include "controller/DrawingSettingsFile.h"
+#include "controller/window/AboutDialog.h"
+#include "controller/window/Controller.h"
+#include "controller/window/ControllerRules.h"
+#include "controller/window/ControllerWindow.h"
+#include "controller/window/DesktopCommands.h"
+#include "controller/document/DrawingSettingsFile.h"
 #include "mask/MaskedImageView.h"
 #include "platform/FileAccess.h"
 #include "platform/PixelMemory.h"

@@ -17,13 +17,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "controller/BatchDialog.h"
-#include "controller/BatchRules.h"
-#include "controller/Controller.h"
-#include "controller/ControllerWindow.h"
-#include "controller/DesktopCommands.h"
-#include "controller/DocumentCore.h"
-#include "controller/PhotoBatch.h"
+#include "controller/window/batch/BatchDialog.h"
+#include "controller/batch/BatchRules.h"
+#include "controller/window/Controller.h"
+#include "controller/window/ControllerWindow.h"
+#include "controller/window/DesktopCommands.h"
+#include "controller/document/DocumentCore.h"
+#include "controller/batch/PhotoBatch.h"
 #include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
 #include "support/FixtureResources.h"

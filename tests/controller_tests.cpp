@@ -17,9 +17,9 @@
 #include <opencv2/imgproc.hpp>
 
 #include "Source/HatchingTone.h"
-#include "controller/DocumentCore.h"
-#include "controller/DrawingSettingsFile.h"
-#include "controller/RememberedSettings.h"
+#include "controller/document/DocumentCore.h"
+#include "controller/document/DrawingSettingsFile.h"
+#include "controller/document/RememberedSettings.h"
 #include "platform/ImageDecoder.h"
 #include "support/FixtureResources.h"
 #include "support/StepAssert.h"

@@ -5,7 +5,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "controller/DrawingEdits.h"
+#include "controller/document/DrawingEdits.h"
 #include "viewer/PlaneGeometry.h"
 
 using namespace strakel;

@@ -25,10 +25,10 @@
 
 #include <opencv2/core.hpp>
 
-#include "controller/Controller.h"
-#include "controller/ControllerWindow.h"
-#include "controller/DesktopCommands.h"
-#include "controller/WorkRecovery.h"
+#include "controller/window/Controller.h"
+#include "controller/window/ControllerWindow.h"
+#include "controller/window/DesktopCommands.h"
+#include "controller/session/WorkRecovery.h"
 #include "support/CraftedFiles.h"
 #include "support/FixtureResources.h"
 #include "support/LocalHttpServer.h"

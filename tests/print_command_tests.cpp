@@ -26,10 +26,10 @@
 
 #include <opencv2/imgproc.hpp>
 
-#include "controller/Controller.h"
-#include "controller/ControllerWindow.h"
-#include "controller/DrawingSettings.h"
-#include "controller/PrintCommands.h"
+#include "controller/window/Controller.h"
+#include "controller/window/ControllerWindow.h"
+#include "controller/document/DrawingSettings.h"
+#include "controller/window/print/PrintCommands.h"
 #include "platform/ImageDecoder.h"
 #include "support/TestApplication.h"
 

@@ -22,9 +22,9 @@
 
 #include <unistd.h>
 
-#include "controller/DrawingSettingsFile.h"
-#include "controller/RememberedSettings.h"
-#include "controller/RenderRules.h"
+#include "controller/document/DrawingSettingsFile.h"
+#include "controller/document/RememberedSettings.h"
+#include "controller/batch/RenderRules.h"
 #include "platform/DrawingRanges.h"
 #include "platform/ImageDecoder.h"
 #include "support/FixtureResources.h"

@@ -18,9 +18,9 @@
 
 #include <exiv2/exiv2.hpp>
 
-#include "controller/Controller.h"
-#include "controller/ControllerWindow.h"
-#include "controller/PhotoBatch.h"
+#include "controller/window/Controller.h"
+#include "controller/window/ControllerWindow.h"
+#include "controller/batch/PhotoBatch.h"
 #include "platform/ImageProperties.h"
 #include "support/FixtureResources.h"
 #include "support/TestApplication.h"

@@ -15,8 +15,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "controller/DrawingSession.h"
-#include "controller/DrawingSettingsFile.h"
+#include "controller/session/DrawingSession.h"
+#include "controller/document/DrawingSettingsFile.h"
 #include "support/FixtureResources.h"
 
 using namespace strakel;

@@ -29,7 +29,7 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "controller/DocumentCore.h"
+#include "controller/document/DocumentCore.h"
 #include "platform/ImageDecoder.h"
 #include "quality/ColourSeparation.h"
 #include "quality/QualityMetrics.h"

@@ -1,0 +1,88 @@
+#include "controller/batch/PhotoDrawing.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include "controller/document/DocumentCore.h"
+#include "controller/batch/RenderRules.h"
+#include "platform/FileAccess.h"
+#include "platform/ImageDecoder.h"
+
+namespace strakel {
+
+namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(PhotoDrawing)
+};
+
+} // namespace
+
+PhotoDrawingOutcome drawPhotoFile(const PhotoDrawingJob& job)
+{
+    PhotoDrawingOutcome outcome;
+    DocumentCore core;
+    core.setBrightness(job.settings.brightness);
+    core.setFrameType(job.settings.frameType);
+    core.setColor(job.settings.color);
+    core.setTransparent(job.settings.transparent);
+    core.setFollowForm(job.settings.followForm);
+    core.setOutline(job.settings.outline);
+    Status step = core.setSizeTenths(job.settings.sizeTenths);
+    if (step)
+        step = core.openImageURL(job.input);
+    outcome.openWarnings = core.openWarnings();
+    if (step)
+        step = core.createBuffersWithImage(core.photo(), core.sizeTenths());
+    if (step) {
+        // The variants from the seed, on a generator state of the drawing's
+        // own, and the random frame on from where they ended: no other
+        // drawing can take draws from this one's sequence, and each step
+        // holds the generator only for its own draws. Without a seed, a seed
+        // of its own: the process's stream would start alike in every run.
+        core.setVariantSeed(job.seed ? *job.seed : freshSeed());
+        if (job.randomFrame && job.settings.frameType == 2)
+            core.setFrameType(*job.randomFrame);
+        step = core.renderDrawings(core.sketchPara());
+        if (step)
+            step = core.updateResultImageFromLevel(0);
+    }
+    if (!step) {
+        outcome.status = step;
+        return outcome;
+    }
+
+    SaveOptions save;
+    save.format = job.format;
+    save.quality = job.quality;
+    save.photo = core.imageProperties().photoResolution();
+    const Status saved = saveImageToPath(core.resultImage(), job.output, save, core.imageProperties(), &outcome.fault);
+    // The writer's reason says what could not be done with the file.
+    outcome.status = saved ? saved : saved.withContext(Text::tr("The drawing was not saved to %1.").arg(job.output));
+    return outcome;
+}
+
+int64_t peakEstimateOfFile(const QString& photo, int sizeTenths)
+{
+    const QSize size = readImageHeader(photo).size;
+    if (!size.isValid())
+        return 0;
+    return render::peakEstimate(size, DocumentCore::rasterSize(DocumentCore::currentSketchSize(size, sizeTenths)));
+}
+
+namespace {
+
+QByteArray meminfoText()
+{
+    QFile meminfo(QStringLiteral("/proc/meminfo"));
+    // A proc file reports no size: read to the end, not by size.
+    return meminfo.open(QIODevice::ReadOnly) ? meminfo.readAll() : QByteArray();
+}
+
+} // namespace
+
+int64_t availableMemoryNow() { return render::availableMemory(meminfoText()); }
+
+int64_t physicalMemoryNow() { return render::physicalMemory(meminfoText()); }
+
+} // namespace strakel

@@ -1,0 +1,430 @@
+#include "controller/window/ControllerWindow.h"
+
+#include <cmath>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include "controller/window/AboutDialog.h"
+#include "controller/window/Controller.h"
+#include "controller/window/ControllerRules.h"
+#include "controller/window/DesktopCommands.h"
+#include "skin/JSTexturalView.h"
+#include "ui_MainWindow.h"
+
+namespace strakel {
+
+ControllerWindow::ControllerWindow(Controller* controller, QWidget* parent)
+    : JSTexturalWindow(parent)
+    , ui_(std::make_unique<Ui::MainWindow>())
+    , controller_(controller)
+{
+    ui_->setupUi(this);
+    buildFrameChoices();
+    buildOutlineChoices();
+    buildStrokeChoices();
+    buildToolRail();
+    // The band behind menu bar and toolbar. No main view: the central
+    // widget's layout already sizes it, full screen or not.
+    setTitleView(new ImageToolbarView);
+    JSTexturalWindow::awakeFromNib();
+
+    // The bar under the picture repeats the view commands at hand.
+    const std::pair<QToolButton*, QAction*> footButtons[] = {
+        {ui_->footZoomOut, ui_->toolZoomOut}, {ui_->footZoomIn, ui_->toolZoomIn},
+        {ui_->footFit, ui_->toolZoomToFit},   {ui_->footActualSize, ui_->actionActualSize},
+        {ui_->footRotate, ui_->toolRotate},
+    };
+    for (const auto& [button, action] : footButtons)
+        button->setDefaultAction(action);
+    // The well's dark skin shows around the viewer, not a frame of its own.
+    ui_->imageView->setFrameShape(QFrame::NoFrame);
+    ui_->imageView->setStyleSheet(QStringLiteral("background: transparent;"));
+
+    Controller::Outlets outlets;
+    outlets.window = this;
+    outlets.imageView = ui_->imageView;
+    outlets.resultArea = ui_->resultArea;
+    outlets.resultView = ui_->resultView;
+    outlets.progressBar = ui_->progressBar;
+    outlets.progressImageView = ui_->progressImageView;
+    outlets.guideView = ui_->guideView;
+    outlets.messageView = ui_->messageView;
+    outlets.shareMenu = ui_->shareMenu;
+    outlets.selectSeg = ui_->selectSeg;
+    controller_->setOutlets(outlets);
+    controller_->setUpViews();
+
+    // Before the first result there is nothing to show but the guide.
+    ui_->resultView->hide();
+
+    bindControls();
+    connectActions();
+    connect(controller_, &Controller::messageRaised, this, &ControllerWindow::showMessage);
+
+    zoomLabel_ = new QLabel(this);
+    zoomLabel_->setObjectName(QStringLiteral("zoomLabel"));
+    statusBar()->addPermanentWidget(zoomLabel_);
+    connect(ui_->imageView, &ImageViewer::zoomChanged, this, &ControllerWindow::showZoom);
+    connect(ui_->imageView, &ImageViewer::imageChanged, this, &ControllerWindow::showZoom);
+    connect(ui_->imageView, &ImageViewer::toolModeChanged, this, &ControllerWindow::showToolMode);
+    showZoom();
+    showToolMode();
+    desktopCommands_ = new DesktopCommands(this, controller_);
+}
+
+// The frame menu and the panel's list offer the same choices, from one table.
+void ControllerWindow::buildFrameChoices()
+{
+    Ui::MainWindow& ui = *ui_;
+    frameGroup_ = new QActionGroup(this);
+    frameGroup_->setExclusive(true);
+    for (QAction* fixed : {ui.actionFrameNone, ui.actionFrameFixed, ui.actionFrameRandom})
+        frameGroup_->addAction(fixed);
+    QAction* before = nullptr; // the item after "Random Frame"
+    const QList<QAction*> items = ui.menuImage->actions();
+    const qsizetype random = items.indexOf(ui.actionFrameRandom);
+    if (random >= 0 && random + 1 < items.size())
+        before = items[random + 1];
+    ui.frameCombo->clear();
+    for (const FrameChoice& choice : frameChoices()) {
+        ui.frameCombo->addItem(tr(choice.title));
+        if (choice.frameType <= 2)
+            continue; // in the layout already
+        auto* item = new QAction(tr(choice.title), this);
+        item->setObjectName(QStringLiteral("actionFrame%1").arg(choice.frameType));
+        item->setCheckable(true);
+        item->setProperty("action", QStringLiteral("didChangeFrame:"));
+        item->setProperty("tag", choice.frameType);
+        ui.menuImage->insertAction(before, item);
+        frameGroup_->addAction(item);
+    }
+}
+
+// Image ▸ Outlines offers a few strengths as radio items; the panel's
+// slider takes any percent, and between the items none is checked.
+void ControllerWindow::buildOutlineChoices()
+{
+    outlineGroup_ = new QActionGroup(this);
+    outlineGroup_->setExclusive(true);
+    for (const OutlineChoice& choice : outlineChoices()) {
+        auto* item = new QAction(tr(choice.title), this);
+        item->setObjectName(QStringLiteral("actionOutline%1").arg(choice.percent));
+        item->setCheckable(true);
+        item->setProperty("action", QStringLiteral("didChangeOutline:"));
+        item->setProperty("tag", choice.percent);
+        ui_->menuOutlines->addAction(item);
+        outlineGroup_->addAction(item);
+    }
+}
+
+// Image ▸ Strokes: straight hatching, or strokes that follow the form (tag 1).
+void ControllerWindow::buildStrokeChoices()
+{
+    strokeGroup_ = new QActionGroup(this);
+    strokeGroup_->setExclusive(true);
+    const std::pair<const char*, const char*> choices[] = {{"actionStrokesStraight", QT_TR_NOOP("Straight")},
+                                                           {"actionStrokesFollowForm", QT_TR_NOOP("Follow Form")}};
+    int tag = 0;
+    for (const auto& [name, title] : choices) {
+        auto* item = new QAction(tr(title), this);
+        item->setObjectName(QLatin1String(name));
+        item->setCheckable(true);
+        item->setProperty("action", QStringLiteral("didChangeStrokes:"));
+        item->setProperty("tag", tag++);
+        ui_->menuStrokes->addAction(item);
+        strokeGroup_->addAction(item);
+    }
+}
+
+// The rail under TOOLS holds every tool of the View menu; the menu items
+// are radio items, and both show the viewer's current tool.
+void ControllerWindow::buildToolRail()
+{
+    Ui::MainWindow& ui = *ui_;
+    toolGroup_ = new QActionGroup(this);
+    toolGroup_->setExclusive(true);
+    const std::pair<QToolButton*, QAction*> rail[] = {
+        {ui.railMove, ui.actionToolMove},         {ui.selectSeg, ui.actionToolSelect},
+        {ui.railCrop, ui.actionToolCrop},         {ui.railRotate, ui.actionToolRotate},
+        {ui.railAnnotate, ui.actionToolAnnotate}, {ui.railMaskBrush, ui.actionToolMaskBrush},
+    };
+    for (const auto& [button, action] : rail) {
+        toolGroup_->addAction(action);
+        action->setToolTip(withShortcut(action->toolTip(), action->shortcut()));
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    // A widget of the status bar rather than a message: hovering a menu
+    // clears messages, and the hint must stay while its tool is on.
+    toolHint_ = new QLabel;
+    toolHint_->setObjectName(QStringLiteral("toolHint"));
+    statusBar()->addWidget(toolHint_);
+    toolHint_->hide();
+    connect(ui.imageView, &ImageViewer::rotationDragged, this, [this](double degrees, bool finished) {
+        if (finished)
+            showToolMode();
+        else
+            toolHint_->setText(tr("Turning the drawing by %1°; release to keep it.").arg(degrees, 0, 'f', 1));
+    });
+}
+
+// What the tool in hand does, in the status bar, while it is in hand.
+QString ControllerWindow::toolHint(ImageViewer::ToolMode mode)
+{
+    switch (mode) {
+    case ImageViewer::ToolMode::Crop:
+        return tr("Crop: drag a rectangle over the drawing, then press Enter or double-click inside it.");
+    case ImageViewer::ToolMode::Rotate:
+        return tr("Rotate: drag around the centre to turn the drawing; Shift snaps to 15°.");
+    case ImageViewer::ToolMode::Annotate:
+        return tr("Pen: draw on the drawing. The lines stay through every redraw and are saved with it; "
+                  "colour and width are in View ▸ Pen.");
+    case ImageViewer::ToolMode::MaskBrush:
+        return tr("Mask brush: paint a green highlight to mark parts of the drawing while you look at it. "
+                  "It is shown here only: never saved, copied or shared.");
+    case ImageViewer::ToolMode::Move:
+    case ImageViewer::ToolMode::Select: break;
+    }
+    return {};
+}
+
+void ControllerWindow::showToolMode()
+{
+    const auto mode = ui_->imageView->currentToolMode();
+    for (QAction* action : toolGroup_->actions()) {
+        if (action->property("tag").toInt() == static_cast<int>(mode))
+            action->setChecked(true);
+    }
+    const QString hint = toolHint(mode);
+    toolHint_->setText(hint);
+    toolHint_->setVisible(!hint.isEmpty());
+}
+
+void ControllerWindow::showZoom()
+{
+    const ImageViewer* viewer = ui_->imageView;
+    if (viewer->sourceImage().isNull()) {
+        zoomLabel_->clear();
+        return;
+    }
+    zoomLabel_->setText(zoomLabelText(viewer->zoomFactor(), viewer->viewportModel().showsFitted()));
+}
+
+// At the first start the window fits the screen's available area, frame included.
+void ControllerWindow::fitIntoScreen()
+{
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shown)
+        return;
+    const QSize decoration = frameGeometry().size() - geometry().size();
+    const InitialWindowGeometry placed =
+        initialWindowGeometry(size(), minimumSize(), decoration, shown->availableGeometry());
+    setMinimumSize(placed.minimumSize);
+    resize(placed.geometry.size());
+    move(placed.geometry.topLeft());
+}
+
+void ControllerWindow::showEvent(QShowEvent* event)
+{
+    JSTexturalWindow::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    // Again once the window manager has added its frame.
+    QTimer::singleShot(0, this, [this] {
+        const QScreen* shown = screen();
+        if (shown && !shown->availableGeometry().contains(frameGeometry()))
+            fitIntoScreen();
+    });
+}
+
+ControllerWindow::~ControllerWindow() = default;
+
+// Controls set the settings, and the settings move the controls; a change
+// the controller refuses comes back and puts the control where it was.
+void ControllerWindow::bindControls()
+{
+    Ui::MainWindow& ui = *ui_;
+    Controller* c = controller_;
+
+    // The sliders' ranges are the settings' ranges (strakel-render's too).
+    ui.sizeSlider->setRange(DrawingSettings::kSizeRange.minimum, DrawingSettings::kSizeRange.maximum);
+    // The brightness slider steps evenly through what the drawing shows.
+    ui.brightnessSlider->setRange(-DrawingSettings::kBrightnessSliderReach, DrawingSettings::kBrightnessSliderReach);
+    ui.brightnessSlider->setPageStep(DrawingSettings::kBrightnessMenuStep);
+    ui.outlineSlider->setRange(DrawingSettings::kOutlineRange.minimum, DrawingSettings::kOutlineRange.maximum);
+    // Every control shows the settings value; one change of a control is one
+    // change of the settings.
+    auto show = [&ui](const DrawingSettings& settings) {
+        const QSignalBlocker blockBrightness(ui.brightnessSlider), blockOutline(ui.outlineSlider),
+            blockSize(ui.sizeSlider), blockFrame(ui.frameCombo), blockColour(ui.colorCheck),
+            blockStrokes(ui.followFormCheck), blockBackground(ui.transparentCheck);
+        ui.brightnessSlider->setValue(brightnessSliderPosition(settings.brightness));
+        ui.brightnessValue->setText(brightnessText(settings.brightness));
+        ui.outlineSlider->setValue(settings.outline);
+        ui.outlineValue->setText(percentText(settings.outline));
+        ui.sizeSlider->setValue(settings.sizeTenths);
+        // The combo's rows are the frame types 0 to 10.
+        const int frame = settings.frameType;
+        ui.frameCombo->setCurrentIndex(frame >= 0 && frame < ui.frameCombo->count() ? frame : 0);
+        ui.colorCheck->setChecked(settings.color);
+        ui.followFormCheck->setChecked(settings.followForm);
+        ui.transparentCheck->setChecked(settings.transparent);
+    };
+    show(c->settings());
+    connect(c, &Controller::settingsChanged, this, show);
+    connect(ui.brightnessSlider, &QSlider::valueChanged, c,
+            [c](int position) { c->setBrightness(brightnessAtSliderPosition(position)); });
+    connect(ui.outlineSlider, &QSlider::valueChanged, c, &Controller::setOutline);
+    connect(ui.sizeSlider, &QSlider::valueChanged, c, &Controller::setSizeTenths);
+    // A drag of a slider is one step of the history, however far it went.
+    for (QSlider* slider : {ui.brightnessSlider, ui.outlineSlider}) {
+        connect(slider, &QSlider::sliderPressed, c, [c] { c->session().history().beginGesture(); });
+        connect(slider, &QSlider::sliderReleased, c, [c] { c->session().history().endGesture(); });
+    }
+    connect(ui.frameCombo, &QComboBox::activated, c, [c](int index) {
+        // Random Frame chosen again draws a new one, as its menu item does.
+        if (index == c->frameType())
+            c->didChangeFrame(nullptr);
+        else
+            c->setFrameType(index);
+    });
+    connect(ui.colorCheck, &QAbstractButton::toggled, c, &Controller::setColor);
+    connect(ui.followFormCheck, &QAbstractButton::toggled, c, &Controller::setFollowForm);
+    connect(ui.transparentCheck, &QAbstractButton::toggled, c, &Controller::setTransparent);
+
+    // The factor beside "Size"; below the slider the drawing's pixels and
+    // the dpi and print size its file will state. While the slider is
+    // dragged (it draws on release), both already show the size the drawing
+    // will have.
+    auto showSize = [&ui, c](int sizeTenths) {
+        ui.sizeValue->setText(sizeFactorText(sizeTenths));
+        const DocumentCore& core = c->core();
+        if (core.photo().isNull()) {
+            ui.resolutionLabel->setText(c->sizeLabel());
+            return;
+        }
+        const bool inches = QLocale().measurementSystem() != QLocale::MetricSystem;
+        ui.resolutionLabel->setText(
+            drawingSizeText(DocumentCore::drawingPixels(core.photoPixels(), sizeTenths, c->session().edits()),
+                            core.savedDpi(sizeTenths), inches));
+    };
+    showSize(c->sizeTenths());
+    connect(c, &Controller::sizeLabelChanged, this, [c, showSize] { showSize(c->sizeTenths()); });
+    connect(ui.sizeSlider, &QSlider::sliderMoved, this, showSize);
+    connect(ui.sizeSlider, &QSlider::sliderReleased, this, [c, showSize] { showSize(c->sizeTenths()); });
+
+    // The select button (the selection tool's segment) shows the Select
+    // Tool command, like the other tools of the rail.
+}
+
+void ControllerWindow::connectActions()
+{
+    for (QAction* action : findChildren<QAction*>()) {
+        if (action->property("action").isValid())
+            controller_->connectCommand(action);
+    }
+    Ui::MainWindow& ui = *ui_;
+    connect(ui.actionQuit, &QAction::triggered, this, &QWidget::close);
+    connect(ui.actionPaste, &QAction::triggered, controller_, [this] { controller_->pasteImage(); });
+    connect(ui.actionMaskErase, &QAction::toggled, &controller_->tools(), &ViewerTools::setMaskErasing);
+    connect(ui.actionClearMask, &QAction::triggered, &controller_->edits(), &EditCommands::clearMask);
+    controller_->edits().addMenuItems(ui.menuEdit);
+    controller_->edits().addPenMenu(ui.menuView, ui.actionToolAnnotate);
+    connect(ui.actionZoomWindow, &QAction::triggered, this, &ControllerWindow::zoomWindow);
+    connect(ui.actionAbout, &QAction::triggered, this, [this] { showAboutDialog(this); });
+    connect(ui.actionShortcuts, &QAction::triggered, this, [this] { showShortcutsDialog(this); });
+    // Ctrl+= is Ctrl++ without Shift on most keyboards.
+    ui.actionZoomIn->setShortcuts({QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
+    for (QMenu* menu : findChildren<QMenu*>())
+        connect(menu, &QMenu::aboutToShow, controller_, &Controller::validateActions);
+}
+
+void ControllerWindow::addToolbarItem(QAction* action)
+{
+    action->setProperty("toolbarItem", true);
+    ui_->mainToolBar->addAction(action);
+    controller_->validateAction(action);
+}
+
+void ControllerWindow::showMessage(const QString& text)
+{
+    statusBar()->showMessage(text, 10000);
+    if (!messageBox_) {
+        messageBox_ =
+            new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
+        messageBox_->setAttribute(Qt::WA_DeleteOnClose);
+        messageBox_->setWindowModality(Qt::WindowModal);
+        // A message may name an address or a file to copy.
+        messageBox_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    messageBox_->setText(text);
+    messageBox_->open();
+}
+
+void ControllerWindow::zoomWindow()
+{
+    const QRectF proposed = screen() ? QRectF(screen()->availableGeometry()) : QRectF(frameGeometry());
+    const QRect frame = controller_->tools().zoomedWindowFrame(this, proposed).toRect();
+    // The rule speaks of the outer frame; the window is sized by its inside.
+    const QSize decoration = frameGeometry().size() - geometry().size();
+    setWindowState(Qt::WindowNoState);
+    resize(frame.size() - decoration);
+    move(frame.topLeft());
+}
+
+void ControllerWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (controller_->draggingEntered(event->mimeData())) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+}
+
+void ControllerWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void ControllerWindow::dropEvent(QDropEvent* event)
+{
+    event->setDropAction(Qt::CopyAction);
+    if (controller_->performDragOperation(event->mimeData()))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void ControllerWindow::closeEvent(QCloseEvent* event)
+{
+    if (!controller_->unsavedWork().mayDiscard()) {
+        event->ignore(); // the user chose to keep working, or the save did not happen
+        return;
+    }
+    if (desktopCommands_ && !desktopCommands_->mayCloseDuringBatch()) {
+        event->ignore(); // the batch keeps running, and the window with it
+        return;
+    }
+    event->accept();
+    if (Controller::applicationShouldTerminateAfterLastWindowClosed())
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit); // other panels may still be open
+}
+
+} // namespace strakel
