@@ -184,7 +184,7 @@ int main(int argc, char* argv[])
     if (recovered) {
         decoding = std::thread([&controller, &recovery, record = *recovered] {
             strakel::DecodedImage decoded = strakel::decodeImageFile(
-                record.photo, strakel::DocumentCore::workingPixels(record.settings.sizeTenths));
+                record.photo, strakel::workingPixels(record.settings.sizeTenths));
             QMetaObject::invokeMethod(
                 &controller,
                 [&controller, &recovery, record, decoded = std::move(decoded)]() mutable {
@@ -203,7 +203,7 @@ int main(int argc, char* argv[])
         // keeps its name's bytes.
         decoding = std::thread([&controller, path = strakel::exactPath(files.first()), sizeTenths] {
             strakel::DecodedImage decoded =
-                strakel::decodeImageFile(path, strakel::DocumentCore::workingPixels(sizeTenths));
+                strakel::decodeImageFile(path, strakel::workingPixels(sizeTenths));
             QMetaObject::invokeMethod(
                 &controller,
                 [&controller, path, decoded = std::move(decoded)]() mutable {

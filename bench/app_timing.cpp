@@ -360,7 +360,7 @@ SizeMemoryFigures measureSizeMemory()
                 small,
                 [&] {
                     for (int i = 0; i < 20; ++i) {
-                        const int width = DocumentCore::rasterSize(DocumentCore::currentSketchSize(
+                        const int width = rasterSize(sketchSize(
                                                                        {6028, 3391}, controller.sizeTenths() - 1))
                                               .width();
                         QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);

@@ -269,7 +269,7 @@ DecodeFigures measureDecode()
         cv::imwrite(file.string(), big, {cv::IMWRITE_JPEG_QUALITY, 92});
     }
     const QString path = QString::fromStdString(file.string());
-    const PixelsNeeded needed = DocumentCore::workingPixels(DocumentCore::kDefaultSizeTenths);
+    const PixelsNeeded needed = workingPixels(DocumentCore::kDefaultSizeTenths);
     DecodeFigures figures;
     figures.reduced = decodeImageFile(path, needed).image.size(); // loads the decoders once
     figures.whole = medianMs(5, [&] { decodeImageFile(path); });

@@ -92,7 +92,7 @@ bool renderImageBytes(const uint8_t* data, size_t size)
         return false;
     core.setColor(size % 2 == 1);
     core.setTransparent(size % 3 == 1);
-    std::lock_guard lock(DocumentCore::randomGeneratorMutex());
+    std::lock_guard lock(randomGeneratorMutex());
     srandom(static_cast<unsigned>(size)); // the same input draws the same way
     return core.renderDrawings(core.sketchPara()) && core.updateResultImageFromLevel(0) && !core.resultImage().isNull();
 }

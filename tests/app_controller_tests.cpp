@@ -49,6 +49,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "controller/document/RasterImage.h"
 #include "controller/window/AboutDialog.h"
 #include "controller/window/Controller.h"
 #include "controller/window/ControllerRules.h"
@@ -251,7 +252,7 @@ struct App {
         FAIL() << "the scheduler does not come to rest";
     }
     int jobs(Kind kind) const { return controller.session().scheduler().jobsStarted(kind); }
-    QSize rasterSize() const { return DocumentCore::rasterSize(controller.currentSketchSize()); }
+    QSize rasterSize() const { return strakel::rasterSize(controller.currentSketchSize()); }
     bool showsProgress() const { return ui.progressBar->isVisibleTo(ui.resultArea); }
 };
 
@@ -800,7 +801,7 @@ TEST(Settings, TheOutlineSliderAndMenuShareOneStrengthAndOnlyRender)
 
     // The same hatching for every render, and no frame: what differs is the strokes.
     c.session().setJobGate([](Kind) {
-        std::lock_guard lock(DocumentCore::randomGeneratorMutex());
+        std::lock_guard lock(randomGeneratorMutex());
         srandom(7);
     });
     c.didChangeFrame(app.ui.actionFrameNone);
@@ -808,7 +809,7 @@ TEST(Settings, TheOutlineSliderAndMenuShareOneStrengthAndOnlyRender)
     app.settle();
     const int caches = app.jobs(Kind::Cache);
     const int renders = app.jobs(Kind::Render);
-    const auto shown = [&] { return DocumentCore::createMatFromImage(app.viewer.image()); };
+    const auto shown = [&] { return matFromImage(app.viewer.image()); };
 
     items[0]->trigger(); // None
     app.settle();
@@ -833,7 +834,7 @@ TEST(Settings, TheOutlineSliderAndMenuShareOneStrengthAndOnlyRender)
 
     QTemporaryDir dir;
     ASSERT_TRUE(c.exports().saveDrawingAs(dir.filePath("strong.png"), ImageSaveOptions(ImageProperties(), "png")));
-    EXPECT_EQ(cv::norm(DocumentCore::createMatFromImage(QImage(dir.filePath("strong.png"))), strong, cv::NORM_INF), 0);
+    EXPECT_EQ(cv::norm(matFromImage(QImage(dir.filePath("strong.png"))), strong, cv::NORM_INF), 0);
 
     slider->setValue(55);
     EXPECT_EQ(app.ui.outlineValue->text(), "55 %");
@@ -1133,7 +1134,7 @@ TEST(Scheduler, DisplayChangesDuringAJobShowAtItsCompletion)
     cv::cvtColor(expected, expected, cv::COLOR_RGBA2mRGBA);
     const QImage shown = app.viewer.sourceImage();
     ASSERT_EQ(shown.size(), QSize(40, 30));
-    EXPECT_EQ(cv::norm(DocumentCore::createMatFromImage(shown), expected, cv::NORM_INF), 0);
+    EXPECT_EQ(cv::norm(matFromImage(shown), expected, cv::NORM_INF), 0);
 }
 
 TEST(Display, ColourRedrawsTheFrameAndTheBackgroundKeepsIt)

@@ -172,7 +172,7 @@ TEST(BatchRules, ABatchTakesAShareOfTheMemoryWhateverTheCores)
     // How many photos of a kind start at once on a 64-core machine of 64 GiB.
     auto atOnce = [&](QSize photo, int sizeTenths) {
         const int64_t estimate =
-            render::peakEstimate(photo, DocumentCore::rasterSize(DocumentCore::currentSketchSize(photo, sizeTenths)));
+            render::peakEstimate(photo, rasterSize(sketchSize(photo, sizeTenths)));
         const int64_t share = batchMemoryShare(64 * gib, 60 * gib);
         size_t running = 0;
         while (render::mayStart(estimate, int64_t(running) * estimate, running, share, PhotoBatch::batchJobs(64)))

@@ -6,7 +6,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "controller/document/DrawingEdits.h"
-#include "viewer/PlaneGeometry.h"
+#include "platform/PlaneGeometry.h"
 
 using namespace strakel;
 

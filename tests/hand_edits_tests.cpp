@@ -548,7 +548,7 @@ TEST(Recovery, TheWorkComesBackByteForByteAfterSigtermAndSigkill)
     const std::optional<RecoveryRecord> pending = recovery.pending();
     ASSERT_TRUE(pending);
     ASSERT_TRUE(again.controller.openRecoveredImage(
-        *pending, decodeImageFile(pending->photo, DocumentCore::workingPixels(pending->settings.sizeTenths))));
+        *pending, decodeImageFile(pending->photo, workingPixels(pending->settings.sizeTenths))));
     ASSERT_TRUE(again.settle());
     EXPECT_TRUE(sameBytes(again.session().drawing(), drawn)) << "the restored work draws otherwise";
     EXPECT_TRUE(again.history().hasUnsavedChanges()) << "restored work is unsaved work";

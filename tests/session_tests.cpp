@@ -215,7 +215,7 @@ TEST(DrawingSession, ALargerSizeDecodesAReducedPhotoAgain)
     for (const QString& path : {kept, gone}) {
         SCOPED_TRACE(path.toStdString());
         const int opened = s.drawings;
-        ASSERT_TRUE(s.session.openDecoded(path, decodeImageFile(path, DocumentCore::workingPixels(1))));
+        ASSERT_TRUE(s.session.openDecoded(path, decodeImageFile(path, workingPixels(1))));
         ASSERT_TRUE(s.drawn(opened));
         const DocumentCore& document = s.session.document();
         EXPECT_EQ(document.photo().size(), QSize(50, 38));
@@ -287,7 +287,7 @@ TEST(DrawingSession, ASeedAndASettingsFileDrawWhatStrakelRenderDraws)
     const ParsedSettings loaded = readDrawingSettingsFile(file);
     ASSERT_TRUE(loaded.status.ok());
     ASSERT_TRUE(s.session.apply(loaded.settings));
-    ASSERT_TRUE(s.session.openDecoded(photo, decodeImageFile(photo, DocumentCore::workingPixels(settings.sizeTenths))));
+    ASSERT_TRUE(s.session.openDecoded(photo, decodeImageFile(photo, workingPixels(settings.sizeTenths))));
     ASSERT_TRUE(s.drawn(0));
 
     QImage drawn[3];

@@ -67,7 +67,7 @@ int64_t peakEstimateOfFile(const QString& photo, int sizeTenths)
     const QSize size = readImageHeader(photo).size;
     if (!size.isValid())
         return 0;
-    return render::peakEstimate(size, DocumentCore::rasterSize(DocumentCore::currentSketchSize(size, sizeTenths)));
+    return render::peakEstimate(size, rasterSize(sketchSize(size, sizeTenths)));
 }
 
 namespace {

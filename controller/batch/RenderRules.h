@@ -18,7 +18,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/SaveShareRules.h"
+#include "platform/DrawingName.h"
 
 namespace strakel::render {
 

@@ -1,5 +1,8 @@
 #include "controller/document/DocumentCore.h"
 #include "controller/document/DocumentSteps.h"
+#include "controller/document/DrawingSize.h"
+#include "controller/document/RandomGenerator.h"
+#include "controller/document/RasterImage.h"
 
 #include <cstdio>
 #include <cstring>
@@ -21,20 +24,8 @@ namespace strakel {
 
 using namespace document_steps;
 
-namespace {
-
-constexpr double kMaxSide = 1024.0;
-
-} // namespace
-
 DocumentCore::DocumentCore() = default;
 DocumentCore::~DocumentCore() = default;
-
-std::recursive_mutex& DocumentCore::randomGeneratorMutex()
-{
-    static std::recursive_mutex mutex;
-    return mutex;
-}
 
 void DocumentCore::releaseWorkingSet() { adoptWorkingSet({}, false); }
 
@@ -65,7 +56,7 @@ void DocumentCore::adoptWorkingSet(WorkingSet set, bool rendered)
 
 Status DocumentCore::acceptSource(const QImage& image, const QSize& pixels, const QString& name)
 {
-    if (rasterSize(currentSketchSize(pixels, settings_.sizeTenths)).isEmpty())
+    if (rasterSize(sketchSize(pixels, settings_.sizeTenths)).isEmpty())
         return fail(tooSmallMessage(pixels, settings_.sizeTenths));
     photo_ = image;
     photoPixels_ = pixels;
@@ -121,69 +112,17 @@ Status DocumentCore::setSizeTenths(int sizeTenths)
 {
     if (sizeTenths <= 0)
         return fail(Text::tr("The size must be positive, not %1.").arg(sizeTenths));
-    if (!photo_.isNull() && rasterSize(currentSketchSize(photoPixels_, sizeTenths)).isEmpty())
+    if (!photo_.isNull() && rasterSize(sketchSize(photoPixels_, sizeTenths)).isEmpty())
         return fail(tooSmallMessage(photoPixels_, sizeTenths));
     settings_.sizeTenths = sizeTenths;
     return {};
 }
 
-QSizeF DocumentCore::currentSketchSize() const { return currentSketchSize(photoPixels_, settings_.sizeTenths); }
-
-int DocumentCore::decodeReduction(const QSize& photoPixels, int sizeTenths)
-{
-    return jpegReduction(photoPixels, rasterSize(currentSketchSize(photoPixels, sizeTenths)));
-}
-
-PixelsNeeded DocumentCore::workingPixels(int sizeTenths)
-{
-    return [sizeTenths](const QSize& upright) { return rasterSize(currentSketchSize(upright, sizeTenths)); };
-}
+QSizeF DocumentCore::currentSketchSize() const { return sketchSize(photoPixels_, settings_.sizeTenths); }
 
 DocumentCore::Photo DocumentCore::currentPhoto() const
 {
     return {photo_, photoPixels_, reducedFile_, reducedFileBytes_, reducedFileTime_, photoKey_};
-}
-
-QSizeF DocumentCore::currentSketchSize(const QSize& sourcePixels, int sizeTenths)
-{
-    if (sourcePixels.width() <= 0 || sourcePixels.height() <= 0)
-        return QSizeF(0, 0);
-    double w = sourcePixels.width();
-    double h = sourcePixels.height();
-    if (w > kMaxSide || h > kMaxSide) {
-        // The ratio is taken in single precision: that is what puts a
-        // 4000 x 3000 source's height just below 768.
-        const float r = static_cast<float>(w / h);
-        if (r < 1.0f) {
-            h = kMaxSide;
-            w = static_cast<double>(r) * kMaxSide;
-        } else {
-            w = kMaxSide;
-            h = kMaxSide / static_cast<double>(r);
-        }
-    }
-    const double width = w * (sizeTenths * 0.1);
-    const double height = (h * 0.1) * sizeTenths;
-    return QSizeF(width, height);
-}
-
-QSize DocumentCore::rasterSize(const QSizeF& workingSize)
-{
-    const double w = workingSize.width() > 0 ? workingSize.width() : 0.0;
-    const double h = workingSize.height() > 0 ? workingSize.height() : 0.0;
-    return QSize(static_cast<int>(w), static_cast<int>(h));
-}
-
-QString DocumentCore::sizeLabel(const QSizeF& workingSize)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.0fx%.0f", workingSize.width(), workingSize.height());
-    return QString::fromLatin1(text);
-}
-
-QString DocumentCore::sizeLabel(const QSizeF& workingSize, const DrawingEdits& edits)
-{
-    return edits.reshapes() ? sizeLabel(QSizeF(editedSize(edits, rasterSize(workingSize)))) : sizeLabel(workingSize);
 }
 
 std::optional<int> DocumentCore::shownRandomFrame() const
@@ -201,14 +140,9 @@ std::optional<int> DocumentCore::shownRandomFrame() const
     return kFirstPaperFrameType + static_cast<int>(random() % 8);
 }
 
-QSize DocumentCore::drawingPixels(QSize photoSize, int sizeTenths, const DrawingEdits& edits)
-{
-    return editedSize(edits, rasterSize(currentSketchSize(photoSize, sizeTenths)));
-}
-
 int DocumentCore::savedDpi(int sizeTenths) const
 {
-    return drawingDpi(imageProperties_.photoResolution(), rasterSize(currentSketchSize(photoPixels_, sizeTenths)));
+    return drawingDpi(imageProperties_.photoResolution(), rasterSize(sketchSize(photoPixels_, sizeTenths)));
 }
 
 QString DocumentCore::currentSizeLabel() const
@@ -325,26 +259,6 @@ Status DocumentCore::updateResultImageFromLevel(int level)
 }
 
 QImage DocumentCore::resultImage() const { return composed_ ? set_.outputs[set_.current] : QImage(); }
-
-cv::Mat DocumentCore::createMatFromImage(const QImage& image)
-{
-    const QImage pixels = inWorkingFormat(image);
-    if (pixels.isNull())
-        return {};
-    return viewOf(pixels).clone();
-}
-
-QImage DocumentCore::createImageFromMat(const cv::Mat& raster)
-{
-    if (raster.type() != CV_8UC4 || raster.empty())
-        return {};
-    QImage image(raster.cols, raster.rows, QImage::Format_RGBA8888_Premultiplied);
-    if (image.isNull())
-        return image;
-    for (int r = 0; r < raster.rows; ++r)
-        std::memcpy(image.scanLine(r), raster.ptr(r), static_cast<size_t>(raster.cols) * 4);
-    return image;
-}
 
 Status DocumentCore::setOutline(int percent)
 {

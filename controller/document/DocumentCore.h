@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <mutex>
 #include <optional>
 
 #include <QByteArray>
@@ -16,6 +15,7 @@
 #include "Source/Strakel.h"
 #include "controller/document/DrawingEdits.h"
 #include "controller/document/DrawingSettings.h"
+#include "controller/document/DrawingSize.h"
 #include "controller/document/WorkingSet.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ImageProperties.h"
@@ -31,8 +31,10 @@ namespace strakel {
 // touch it: they run buildWorkingSet and renderWorkingSet (WorkingSet.h) on a working set
 // of their own (a new one, or the document's handed over with
 // takeWorkingSet), and the owner adopts the result. Every step that draws
-// from the process-wide random generator holds randomGeneratorMutex(), so
-// that renders on several threads keep their draws apart.
+// from the process-wide random generator holds randomGeneratorMutex()
+// (RandomGenerator.h), so that renders on several threads keep their draws
+// apart. The size arithmetic is DrawingSize.h's, the image conversion
+// RasterImage.h's.
 //
 // Failures: operations that can fail return a Status, false with the
 // reason in sentences; nothing throws, and a failed step keeps what was there before
@@ -86,21 +88,7 @@ public:
 
     // The working size, (0, 0) without a source.
     QSizeF currentSketchSize() const;
-    static QSizeF currentSketchSize(const QSize& sourcePixels, int sizeTenths);
-    // By how much a JPEG of `photoPixels` may be reduced while it decodes
-    // (8, 4, 2 or 1 per side) and still have every pixel the working size at
-    // `sizeTenths` needs.
-    static int decodeReduction(const QSize& photoPixels, int sizeTenths);
-    // What a decode for a drawing at `sizeTenths` needs of a photo: its working raster size.
-    static PixelsNeeded workingPixels(int sizeTenths);
-    // Raster columns and rows for a working size (truncated), and the size label (rounded).
-    static QSize rasterSize(const QSizeF& workingSize);
-    static QString sizeLabel(const QSizeF& workingSize);
-    // The same once `edits` turned and cut the drawing: the size a saved file has.
-    static QString sizeLabel(const QSizeF& workingSize, const DrawingEdits& edits);
     QString currentSizeLabel() const;
-    // The pixels of a drawing of a photo of `photoSize` at `sizeTenths`, turned and cut by `edits`.
-    static QSize drawingPixels(QSize photoSize, int sizeTenths, const DrawingEdits& edits);
     // The dpi a saved drawing of this photo at `sizeTenths` states (drawingDpi
     // of the drawing as rendered: a turn or a cut keeps the scale).
     int savedDpi(int sizeTenths) const;
@@ -125,11 +113,6 @@ public:
     // composition writes into the other buffer), null before the first
     // composition.
     QImage resultImage() const;
-
-    // Full-size CV_8UC4 raster of an image (R, G, B, A, premultiplied, sRGB).
-    static cv::Mat createMatFromImage(const QImage& image);
-    // Image holding a copy of a CV_8UC4 raster; null for any other type.
-    static QImage createImageFromMat(const cv::Mat& raster);
 
     // Settings.
     const DrawingSettings& settings() const { return settings_; }
@@ -193,10 +176,6 @@ public:
     // Releases the six rasters and the engine together, as after a failed
     // job, so that neither a half-built set nor a stale one stays behind.
     void releaseWorkingSet();
-
-    // Held by every step that draws from random(); recursive, so a caller can
-    // hold it across a reseed and the steps that follow.
-    static std::recursive_mutex& randomGeneratorMutex();
 
 private:
     Status acceptSource(const QImage& image, const QSize& pixels, const QString& name);

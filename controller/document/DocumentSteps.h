@@ -1,7 +1,7 @@
 #pragma once
 
 // What the document's steps and its jobs share: their failure sentences
-// (translated in the document's context) and the raster views of images.
+// (translated in the document's context).
 // For controller/document/DocumentCore.cpp and controller/document/WorkingSet.cpp only.
 
 #include <QCoreApplication>
@@ -11,7 +11,8 @@
 
 #include <opencv2/core.hpp>
 
-#include "controller/document/DocumentCore.h"
+#include "controller/document/DrawingSize.h"
+#include "controller/document/RasterImage.h"
 #include "platform/ImageDecoder.h"
 #include "platform/Status.h"
 
@@ -28,7 +29,7 @@ inline QString libraryText(const cv::Exception& e) { return QString::fromStdStri
 
 inline QString tooSmallMessage(const QSize& source, int sizeTenths)
 {
-    const QSize cells = DocumentCore::rasterSize(DocumentCore::currentSketchSize(source, sizeTenths));
+    const QSize cells = rasterSize(sketchSize(source, sizeTenths));
     return Text::tr("A %1 x %2 image at size %3 gives a %4 x %5 drawing, which has no pixels.")
         .arg(source.width())
         .arg(source.height())
@@ -42,18 +43,6 @@ inline QString tooSmallMessage(const QSize& source, int sizeTenths)
 inline QString withSizes(const QString& sentence, const QSize& working, const QSize& source)
 {
     return sentence.arg(working.width()).arg(working.height()).arg(source.width()).arg(source.height());
-}
-
-// A view of the image's pixels without a copy; valid while `image` lives unchanged.
-inline cv::Mat viewOf(const QImage& image)
-{
-    return cv::Mat(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),
-                   static_cast<size_t>(image.bytesPerLine()));
-}
-
-inline QImage inWorkingFormat(const QImage& image)
-{
-    return image.format() == QImage::Format_RGBA8888_Premultiplied ? image : toWorkingFormat(image);
 }
 
 } // namespace strakel::document_steps

@@ -1,6 +1,6 @@
 #include "controller/document/DrawingEdits.h"
 
-#include "viewer/PlaneGeometry.h"
+#include "platform/PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,7 +12,8 @@
 #include "Source/HatchingTone.h"
 #include "Source/Outline.h"
 #include "Source/ResourceCache.h"
-#include "controller/document/DocumentCore.h"
+#include "controller/document/DrawingSize.h"
+#include "controller/document/RandomGenerator.h"
 #include "controller/document/DocumentSteps.h"
 #include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
@@ -25,18 +26,6 @@ using namespace document_steps;
 namespace {
 
 std::atomic<bool> leanAtEverySize{false};
-
-// How far along seed 1's stream seed 0 starts: well past the draws of a
-// drawing, so that its variants and frame owe nothing to seed 1's.
-constexpr int kSeedZeroOffset = 1000;
-
-void skipForSeedZero(unsigned seed)
-{
-    if (seed == 0) {
-        for (int i = 0; i < kSeedZeroOffset; ++i)
-            random();
-    }
-}
 
 } // namespace
 
@@ -58,7 +47,7 @@ Status buildWorkingSet(const WorkingPhoto& photo, int sizeTenths, WorkingSet& se
     auto cancelled = [cancel] { return cancel && cancel->load(std::memory_order_acquire); };
     if (photo.image.isNull())
         return fail(Text::tr("There is no source image."));
-    const QSize cells = DocumentCore::rasterSize(DocumentCore::currentSketchSize(photo.pixels, sizeTenths));
+    const QSize cells = rasterSize(sketchSize(photo.pixels, sizeTenths));
     if (cells.isEmpty())
         return fail(tooSmallMessage(photo.pixels, sizeTenths));
 
@@ -71,7 +60,7 @@ Status buildWorkingSet(const WorkingPhoto& photo, int sizeTenths, WorkingSet& se
         const QString name = displayName(photo.file);
         DecodedImage again;
         if (!photo.file.isEmpty() && fileStamp(photo.file) == FileStamp{photo.fileBytes, photo.fileTime})
-            again = decodeImageFile(photo.file, DocumentCore::workingPixels(sizeTenths));
+            again = decodeImageFile(photo.file, workingPixels(sizeTenths));
         if (again.ok() && again.fullSize == photo.pixels) {
             image = sharper = again.image;
         } else if (!photo.file.isEmpty()) {
@@ -83,13 +72,13 @@ Status buildWorkingSet(const WorkingPhoto& photo, int sizeTenths, WorkingSet& se
         }
         if (cancelled())
             return fail(Text::tr("The work was cancelled."));
-    } else if (const int reduction = DocumentCore::decodeReduction(photo.pixels, sizeTenths);
+    } else if (const int reduction = decodeReduction(photo.pixels, sizeTenths);
                !photo.file.isEmpty() && reduction > 1
                && image.width() > (photo.pixels.width() + reduction - 1) / reduction) {
         // Back from a size that needed the whole photo: the reduced decode
         // again, as the photo was opened, instead of keeping the whole one.
         if (fileStamp(photo.file) == FileStamp{photo.fileBytes, photo.fileTime}) {
-            const DecodedImage again = decodeImageFile(photo.file, DocumentCore::workingPixels(sizeTenths));
+            const DecodedImage again = decodeImageFile(photo.file, workingPixels(sizeTenths));
             if (again.ok() && again.fullSize == photo.pixels && again.image.width() >= cells.width()
                 && again.image.height() >= cells.height())
                 image = sharper = again.image;
@@ -195,7 +184,7 @@ Status createEngine(WorkingSet& set)
         // leaves the generator alone.
         set.engine.reset(set.leanEngine ? createLeanPencilEngine() : createPencilEngineKeepingSeed(set.source));
         if (set.engine && !set.leanEngine) {
-            std::lock_guard lock(DocumentCore::randomGeneratorMutex());
+            std::lock_guard lock(randomGeneratorMutex());
             srandom(static_cast<unsigned>(time(nullptr)));
         }
     } catch (const cv::Exception& e) {
@@ -206,34 +195,13 @@ Status createEngine(WorkingSet& set)
     return set.engine ? Status() : resourceFailure();
 }
 
-void seedRandom(unsigned seed)
-{
-    srandom(seed == 0 ? 1 : seed);
-    skipForSeedZero(seed);
-}
-
-unsigned freshSeed() { return std::random_device{}(); }
-
-OwnRandomState::OwnRandomState(RandomState& state, unsigned seed)
-    : previous_(initstate(seed == 0 ? 1 : seed, reinterpret_cast<char*>(state.data()), sizeof state))
-{
-    skipForSeedZero(seed);
-}
-
-OwnRandomState::OwnRandomState(RandomState& state)
-    : previous_(setstate(reinterpret_cast<char*>(state.data())))
-{
-}
-
-OwnRandomState::~OwnRandomState() { setstate(previous_); }
-
 Status renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline, StrokeStyle strokes)
 {
     if (set.empty())
         return fail(Text::tr("There is no working image to draw."));
     if (!set.engine)
         return fail(Text::tr("There is no sketch engine to draw with."));
-    std::lock_guard lock(DocumentCore::randomGeneratorMutex());
+    std::lock_guard lock(randomGeneratorMutex());
     set.afterVariants.reset();
     try {
         RandomState state{};

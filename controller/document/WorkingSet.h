@@ -13,39 +13,10 @@
 
 #include "Source/FormHatching.h"
 #include "Source/Strakel.h"
+#include "controller/document/RandomGenerator.h"
 #include "platform/Status.h"
 
 namespace strakel {
-
-// A state of the process-wide generator random() draws from (its 128-byte
-// kind, the one srandom() seeds).
-using RandomState = std::array<int32_t, 32>;
-
-// Seeds random() for a drawing: as srandom(seed), except that the C library
-// takes 0 for 1; seed 0 goes on from far along seed 1's stream instead, so
-// that every seed draws a stream of its own. Hold
-// DocumentCore::randomGeneratorMutex().
-void seedRandom(unsigned seed);
-// A seed for a drawing that was given none, from the system's entropy
-// (thread-safe): each such drawing draws its own variants and frame.
-unsigned freshSeed();
-
-// random() switched to a state of its own while this lives, then back:
-// what is drawn meanwhile leaves the shared stream where it was, and
-// `state` holds where those draws ended, so that later draws can go on
-// from there. Seeded, the draws are those seedRandom(seed) would give.
-// Hold DocumentCore::randomGeneratorMutex() throughout.
-class OwnRandomState {
-public:
-    OwnRandomState(RandomState& state, unsigned seed);
-    explicit OwnRandomState(RandomState& state);
-    ~OwnRandomState();
-    OwnRandomState(const OwnRandomState&) = delete;
-    OwnRandomState& operator=(const OwnRandomState&) = delete;
-
-private:
-    char* previous_;
-};
 
 // What a rebuild makes for one photo and size: the working rasters, the
 // outline layer, the hatching tone, the drawing buffers and the engine.

@@ -105,7 +105,7 @@ Status drawPrint(const PrintRequest& request, QImage& result, const std::atomic<
 
         PrintChoices choices;
         {
-            std::lock_guard lock(DocumentCore::randomGeneratorMutex());
+            std::lock_guard lock(randomGeneratorMutex());
             if (request.variantSeed)
                 seedRandom(*request.variantSeed);
             choices = choosePrintTextures(frameMaskOf(request));

@@ -322,7 +322,7 @@ void ControllerWindow::bindControls()
         }
         const bool inches = QLocale().measurementSystem() != QLocale::MetricSystem;
         ui.resolutionLabel->setText(
-            drawingSizeText(DocumentCore::drawingPixels(core.photoPixels(), sizeTenths, c->session().edits()),
+            drawingSizeText(drawingPixels(core.photoPixels(), sizeTenths, c->session().edits()),
                             core.savedDpi(sizeTenths), inches));
     };
     showSize(c->sizeTenths());

@@ -15,6 +15,7 @@
 #include "controller/window/Controller.h"
 #include "controller/window/ControllerWindow.h"
 #include "controller/document/DrawingSettingsFile.h"
+#include "controller/document/RasterImage.h"
 #include "mask/MaskedImageView.h"
 #include "platform/Log.h"
 #include "ui_MainWindow.h"
@@ -289,7 +290,7 @@ void DesktopCommands::refreshComparisonPhoto()
     const cv::Mat shaped = shapeDrawing(photo, shape);
     if (shaped.cols != drawing.width() || shaped.rows != drawing.height())
         return;
-    viewer->setComparisonImage(DocumentCore::createImageFromMat(shaped));
+    viewer->setComparisonImage(imageFromMat(shaped));
     comparedPhoto_ = core.rastersPhoto();
     comparedSize_ = QSize(photo.cols, photo.rows);
     comparedShape_ = shape;

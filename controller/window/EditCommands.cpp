@@ -4,7 +4,7 @@
 #include <QActionGroup>
 #include <QMenu>
 
-#include "viewer/PlaneGeometry.h"
+#include "platform/PlaneGeometry.h"
 
 namespace strakel {
 

@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "controller/window/PhotoFileFilter.h"
 #include "platform/FileAccess.h"
 #include "platform/PhotoPreview.h"
 
@@ -17,16 +18,6 @@ PhotoIntake::PhotoIntake(DrawingSession& session, AppSettings& settings, QObject
     , session_(session)
     , settings_(settings)
 {
-}
-
-QString photoFileFilter()
-{
-    static const QString extensions =
-        QStringLiteral("tiff/tif/TIFF/TIF/jpg/jpeg/JPG/JPEG/gif/GIF/png/PNG/webp/WEBP/bmp/BMP");
-    QStringList patterns;
-    for (const QString& extension : extensions.split(QLatin1Char('/')))
-        patterns << QStringLiteral("*.") + extension;
-    return PhotoIntake::tr("Images (%1)").arg(patterns.join(QLatin1Char(' ')));
 }
 
 void PhotoIntake::showOpenDialog(QWidget* parent)
@@ -54,7 +45,7 @@ bool PhotoIntake::openFile(const QString& given, Ask ask)
     // A dialog, a drop or the recent list may hand over a name decoded with
     // replacement characters: the photo keeps the name's own bytes.
     const QString path = exactPath(given);
-    return openDecoded(path, decodeImageFile(path, DocumentCore::workingPixels(session_.settings().sizeTenths)), ask);
+    return openDecoded(path, decodeImageFile(path, workingPixels(session_.settings().sizeTenths)), ask);
 }
 
 bool PhotoIntake::openDecoded(const QString& path, DecodedImage decoded)

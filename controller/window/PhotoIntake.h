@@ -16,9 +16,6 @@ class QWidget;
 
 namespace strakel {
 
-// The file dialogs' filter for the photos that open: "Images (*.tiff *.tif …)".
-QString photoFileFilter();
-
 // How photos come in: the Open dialog (in the folder photos were last opened
 // from), a file named or decoded elsewhere, image data, a drop and a paste.
 // Each goes to the session; a refusal comes out as message(), a photo taken

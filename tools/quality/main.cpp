@@ -30,6 +30,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "controller/document/DocumentCore.h"
+#include "controller/document/RasterImage.h"
 #include "platform/ImageDecoder.h"
 #include "quality/ColourSeparation.h"
 #include "quality/QualityMetrics.h"
@@ -198,7 +199,7 @@ int main(int argc, char** argv)
         if (step)
             step = core.createBuffersWithImage(core.photo(), core.sizeTenths());
         if (step) {
-            std::lock_guard lock(DocumentCore::randomGeneratorMutex());
+            std::lock_guard lock(randomGeneratorMutex());
             srandom(seed);
             step = core.renderDrawings(core.sketchPara());
             if (step)
@@ -209,7 +210,7 @@ int main(int argc, char** argv)
             continue;
         }
         const QImage whole = core.photo().size() == core.photoPixels() ? core.photo() : decodeImageFile(file).image;
-        const cv::Mat photo = bgrOf(DocumentCore::createMatFromImage(whole));
+        const cv::Mat photo = bgrOf(matFromImage(whole));
         const cv::Mat drawing = bgrOf(core.outputRaster());
         const Scores s = score(photo, drawing);
         std::printf("%-14s %4dx%-4d %5.0f | ", name.c_str(), drawing.cols, drawing.rows, s.black.photo);

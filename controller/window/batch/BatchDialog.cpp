@@ -20,7 +20,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "controller/window/PhotoIntake.h"
+#include "controller/window/PhotoFileFilter.h"
 #include "platform/FileAccess.h"
 #include "platform/ImageWriter.h"
 #include "platform/SavePanel.h"

@@ -7,7 +7,7 @@
 namespace strakel {
 
 // Small plane geometry shared by the viewer and the drawing's edits (header
-// only: the window-free layers use it without linking the viewer).
+// only, so the viewer needs no more of platform than Qt Gui).
 
 // Degrees in [0, 360); a multiple of 90 within rounding noise becomes exact,
 // so that repeated quarter turns never make a free angle.
