@@ -26,6 +26,7 @@
 #include "controller/window/Controller.h"
 #include "controller/window/ControllerWindow.h"
 #include "controller/window/DesktopCommands.h"
+#include "controller/window/SessionMemory.h"
 #include "controller/document/DocumentCore.h"
 #include "controller/document/RememberedSettings.h"
 #include "controller/session/WorkRecovery.h"

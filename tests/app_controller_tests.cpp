@@ -55,6 +55,7 @@
 #include "controller/window/ControllerRules.h"
 #include "controller/window/ControllerWindow.h"
 #include "controller/window/DesktopCommands.h"
+#include "controller/window/SessionMemory.h"
 #include "controller/document/DrawingSettingsFile.h"
 #include "mask/MaskedImageView.h"
 #include "platform/FileAccess.h"

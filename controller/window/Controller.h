@@ -241,7 +241,7 @@ private:
     EditCommands edits_{session_};
     UnsavedWork unsavedWork_{session_, exports_};
     PhotoIntake intake_{session_, appSettings_};
-    PrintCommands prints_{*this};
+    PrintCommands prints_{session_.document(), appSettings_, [this] { return drawingMatchesPhoto(); }};
     QString lastNotice_;
     // Gives the memory of a larger drawing back once a smaller one is shown
     // and the jobs' threads have ended (single shot, restarted by each drop).
@@ -250,5 +250,9 @@ private:
     bool drawingToShow_ = false;
     std::optional<timing::Clock::time_point> changeRequested_;
 };
+
+// Connects an action whose "action" property names a command to the
+// controller's slot for it (connectCommand of CommandTable.h).
+bool connectCommand(Controller& controller, QAction* action);
 
 } // namespace strakel

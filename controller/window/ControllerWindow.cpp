@@ -84,7 +84,7 @@ ControllerWindow::ControllerWindow(Controller* controller, QWidget* parent)
     connect(ui_->imageView, &ImageViewer::toolModeChanged, this, &ControllerWindow::showToolMode);
     showZoom();
     showToolMode();
-    desktopCommands_ = new DesktopCommands(this, controller_);
+    desktopCommands_ = new DesktopCommands(this, *ui_, controller_);
 }
 
 // The frame menu and the panel's list offer the same choices, from one table.

@@ -7,13 +7,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QToolBar>
 
 #include "platform/FileAccess.h"
 #include "controller/window/batch/BatchDialog.h"
 #include "controller/window/Controller.h"
-#include "controller/window/ControllerWindow.h"
 #include "controller/document/DrawingSettingsFile.h"
 #include "controller/document/RasterImage.h"
 #include "mask/MaskedImageView.h"
@@ -34,15 +34,13 @@ QAction* actionAfter(QMenu* menu, QAction* item)
 
 } // namespace
 
-DesktopCommands::DesktopCommands(ControllerWindow* window, Controller* controller)
+DesktopCommands::DesktopCommands(QMainWindow* window, Ui::MainWindow& ui, Controller* controller)
     : QObject(window)
     , settings_(controller->appSettings())
     , window_(window)
     , windowObject_(window)
     , controller_(controller)
 {
-    Ui::MainWindow& ui = window->ui();
-
     reset_ = new QAction(tr("&Reset Drawing Settings"), window);
     reset_->setObjectName(QStringLiteral("actionResetDrawingSettings"));
     ui.menuEdit->addSeparator();
@@ -374,55 +372,6 @@ bool DesktopCommands::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QObject::eventFilter(watched, event);
-}
-
-// ------------------------------------------------------------ memory
-
-SessionMemory::SessionMemory(ControllerWindow* window, Controller* controller)
-    : QObject(window)
-    , window_(window)
-    , windowObject_(window)
-    , controller_(controller)
-    , settings_(controller->appSettings())
-{
-    controller->applySettings(readDrawingSettings(settings_));
-    if (const QByteArray geometry = settings_.windowGeometry();
-        !geometry.isEmpty() && !window->restoreGeometry(geometry))
-        logLine("*** settings - the window's stored geometry is damaged; ignored");
-    if (const QByteArray state = settings_.windowState(); !state.isEmpty() && !window->restoreState(state))
-        logLine("*** settings - the window's stored toolbar state is damaged; ignored");
-
-    // A slider drag changes a setting many times: written once it rests.
-    pendingWrite_.setSingleShot(true);
-    pendingWrite_.setInterval(1000);
-    connect(&pendingWrite_, &QTimer::timeout, this, &SessionMemory::saveDrawingSettings);
-    connect(controller, &Controller::settingsChanged, this, [this] { pendingWrite_.start(); });
-    window->installEventFilter(this);
-}
-
-SessionMemory::~SessionMemory() = default;
-
-void SessionMemory::saveDrawingSettings()
-{
-    pendingWrite_.stop();
-    if (!controller_)
-        return;
-    writeDrawingSettings(settings_, controller_->core().settings());
-    settings_.sync();
-}
-
-void SessionMemory::save()
-{
-    if (window_)
-        settings_.setWindow(window_->saveGeometry(), window_->saveState());
-    saveDrawingSettings();
-}
-
-bool SessionMemory::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == windowObject_ && event->type() == QEvent::Close)
-        save();
     return QObject::eventFilter(watched, event);
 }
 

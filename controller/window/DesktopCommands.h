@@ -11,13 +11,17 @@
 #include "platform/AppSettings.h"
 
 class QAction;
+class QMainWindow;
 class QMenu;
+
+namespace Ui {
+class MainWindow;
+}
 
 namespace strakel {
 
 class BatchDialog;
 class Controller;
-class ControllerWindow;
 class MaskedImageView;
 
 // The window's commands beyond the layout, made in code in one place:
@@ -31,7 +35,7 @@ class MaskedImageView;
 class DesktopCommands : public QObject {
     Q_OBJECT
 public:
-    DesktopCommands(ControllerWindow* window, Controller* controller);
+    DesktopCommands(QMainWindow* window, Ui::MainWindow& ui, Controller* controller);
     ~DesktopCommands() override;
 
     QAction* resetAction() const { return reset_; }
@@ -70,10 +74,10 @@ private:
     void windowStateChanged();
 
     AppSettings& settings_; // the controller's, which outlives the window
-    QPointer<ControllerWindow> window_;
+    QPointer<QMainWindow> window_;
     // The window as a plain object, for the event filter: it also sees the
     // window's last events while ~QWidget runs, when the window no longer is
-    // a ControllerWindow and the guarded pointer must not be read as one.
+    // a main window and the guarded pointer must not be read as one.
     const QObject* windowObject_;
     QPointer<Controller> controller_;
     QPointer<MaskedImageView> viewer_;
@@ -92,34 +96,6 @@ private:
     QSize comparedSize_;
     DrawingEdits comparedShape_; // its turn and cut
     bool wasFullScreen_ = false;
-};
-
-// What the application remembers between runs: the drawing settings
-// (restored at once, after the defaults; written a moment after each change
-// and at close) and the window's geometry and toolbars (restored here,
-// before the window shows; written at close), in the controller's settings
-// store.
-class SessionMemory : public QObject {
-    Q_OBJECT
-public:
-    SessionMemory(ControllerWindow* window, Controller* controller);
-    ~SessionMemory() override;
-
-    // Writes the drawing settings and the window now.
-    void save();
-    AppSettings& settings() { return settings_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void saveDrawingSettings();
-
-    QPointer<ControllerWindow> window_;
-    const QObject* windowObject_; // for the event filter, as in DesktopCommands
-    QPointer<Controller> controller_;
-    AppSettings& settings_; // the controller's, which outlives the window
-    QTimer pendingWrite_;
 };
 
 } // namespace strakel

@@ -22,7 +22,8 @@
 #include <QSpinBox>
 #include <QToolBar>
 
-#include "controller/window/Controller.h"
+#include "platform/AppSettings.h"
+#include "platform/SaveShareRules.h"
 #include "controller/document/DocumentCore.h"
 #include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
@@ -266,8 +267,10 @@ private:
 
 } // namespace
 
-PrintCommands::PrintCommands(Controller& controller)
-    : controller_(controller)
+PrintCommands::PrintCommands(const DocumentCore& document, AppSettings& settings, std::function<bool()> drawingShown)
+    : document_(document)
+    , settings_(settings)
+    , drawingShown_(std::move(drawingShown))
 {
 }
 
@@ -275,27 +278,27 @@ PrintCommands::~PrintCommands() = default;
 
 void PrintCommands::exportForPrint(QWidget* window)
 {
-    const DocumentCore& document = controller_.core();
-    if (document.photo().isNull() || !controller_.drawingMatchesPhoto())
+    const DocumentCore& document = document_;
+    if (document.photo().isNull() || !drawingShown_())
         return;
     if (renderer_ && renderer_->running()) {
         emit message(tr("A print is being drawn; wait for it or cancel it first."));
         return;
     }
-    PrintSizeDialog sizes(window, editedSize(document.edits(), document.photoPixels()), controller_.appSettings());
+    PrintSizeDialog sizes(window, editedSize(document.edits(), document.photoPixels()), settings_);
     if (sizes.exec() != QDialog::Accepted)
         return;
     const PrintPlan plan = sizes.plan();
 
     savePanel_ =
-        std::make_unique<SavePanel>(window, controller_.appSettings(), document.representedFilename(),
+        std::make_unique<SavePanel>(window, settings_, document.representedFilename(),
                                     document.imageUTType(), document.imageProperties(), document.transparent());
     QPointer<QWidget> parent = window;
     savePanel_->beginSheetModal([this, plan, parent](int returnCode) {
         if (returnCode != 1 || !savePanel_)
             return;
         const QString path = savePanel_->selectedPath();
-        const DocumentCore& document = controller_.core();
+        const DocumentCore& document = document_;
         renderer_ = std::make_unique<PrintRenderer>(parent);
         renderer_->start(
             printRequestFor(document, plan.drawingPixels, plan.dpi), document.currentPhoto(),
@@ -316,7 +319,7 @@ void PrintCommands::exportForPrint(QWidget* window)
                     emit message(saved.withContext(tr("The print could not be saved as “%1”.").arg(name)).message());
                     return;
                 }
-                rememberSaveChoices(controller_.appSettings(), written, *options);
+                rememberSaveChoices(settings_, written, *options);
                 if (!saved.message().isEmpty())
                     emit message(saved.withContext(tr("The print was saved as “%1”.").arg(name)).message());
                 else
@@ -327,8 +330,8 @@ void PrintCommands::exportForPrint(QWidget* window)
 
 void PrintCommands::print(QWidget* window)
 {
-    const DocumentCore& document = controller_.core();
-    if (document.photo().isNull() || !controller_.drawingMatchesPhoto())
+    const DocumentCore& document = document_;
+    if (document.photo().isNull() || !drawingShown_())
         return;
     const QSize photo = editedSize(document.edits(), document.photoPixels());
     QPrinter printer(QPrinter::HighResolution);
@@ -369,7 +372,7 @@ void PrintCommands::print(QWidget* window)
         const PagePlacement placement =
             placeOnPage(photo, target->pageLayout().paintRectPixels(target->resolution()).size(), target->resolution(),
                         scalePercent);
-        const DocumentCore& now = controller_.core();
+        const DocumentCore& now = document_;
         const qint64 key = now.photoKey();
         if (lastPrint_.isNull() || lastPixels_ != placement.pixels || lastPhoto_ != key) {
             lastPrint_ = QImage();

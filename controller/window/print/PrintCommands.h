@@ -23,7 +23,7 @@ class QWidget;
 
 namespace strakel {
 
-class Controller;
+class AppSettings;
 class DocumentCore;
 class SavePanel;
 
@@ -90,7 +90,9 @@ private:
 class PrintCommands : public QObject {
     Q_OBJECT
 public:
-    explicit PrintCommands(Controller& controller);
+    // `drawingShown`: the viewer shows a drawing of the document's photo, so
+    // that a print never takes the last photo's.
+    PrintCommands(const DocumentCore& document, AppSettings& settings, std::function<bool()> drawingShown);
     ~PrintCommands() override;
 
     // Paper size, orientation and dpi, then the save dialog, then the file.
@@ -103,7 +105,9 @@ signals:
     void notice(const QString& text);
 
 private:
-    Controller& controller_;
+    const DocumentCore& document_;
+    AppSettings& settings_;
+    std::function<bool()> drawingShown_;
     std::unique_ptr<SavePanel> savePanel_;
     std::unique_ptr<PrintRenderer> renderer_;
     // The last print drawn for the printer, reused while the page stays the same.
