@@ -24,7 +24,8 @@
 
 #include "controller/document/DrawingSettingsFile.h"
 #include "controller/document/RememberedSettings.h"
-#include "controller/batch/RenderRules.h"
+#include "controller/batch/MemoryBudget.h"
+#include "controller/batch/OutputPlanning.h"
 #include "platform/DrawingRanges.h"
 #include "platform/ImageDecoder.h"
 #include "support/FixtureResources.h"

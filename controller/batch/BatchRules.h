@@ -13,7 +13,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "controller/batch/RenderRules.h"
+#include "controller/batch/MemoryBudget.h"
+#include "controller/batch/OutputPlanning.h"
 
 namespace strakel {
 

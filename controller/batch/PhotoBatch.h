@@ -8,7 +8,8 @@
 
 #include "controller/batch/BatchRules.h"
 #include "controller/document/DrawingSettings.h"
-#include "controller/batch/RenderRules.h"
+#include "controller/batch/MemoryBudget.h"
+#include "controller/batch/OutputPlanning.h"
 
 namespace strakel {
 

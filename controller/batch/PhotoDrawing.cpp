@@ -4,7 +4,8 @@
 #include <QFile>
 
 #include "controller/document/DocumentCore.h"
-#include "controller/batch/RenderRules.h"
+#include "controller/batch/MemoryBudget.h"
+#include "controller/batch/OutputPlanning.h"
 #include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
 

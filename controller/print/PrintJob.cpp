@@ -12,6 +12,7 @@
 #include "Source/Outline.h"
 #include "Source/PrintDrawing.h"
 #include "controller/document/DocumentCore.h"
+#include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
 #include "platform/PixelMemory.h"
 
@@ -163,6 +164,38 @@ Status drawPrint(const PrintRequest& request, QImage& result, const std::atomic<
                                    .arg(request.pixels.height()));
     }
     return {};
+}
+
+QImage photoForPrint(const WorkingPhoto& photo, QSize pixels, const DrawingEdits& edits)
+{
+    if (photo.image.size() == photo.pixels || photo.file.isEmpty())
+        return photo.image;
+    // What the whole photo needs for its kept part to have the print's pixels.
+    const QSize kept = editedSize(edits, photo.pixels);
+    const double scale = std::min(1.0, std::max(static_cast<double>(pixels.width()) / kept.width(),
+                                                static_cast<double>(pixels.height()) / kept.height()));
+    const QSize needed(static_cast<int>(std::ceil(photo.pixels.width() * scale)),
+                       static_cast<int>(std::ceil(photo.pixels.height() * scale)));
+    if (photo.image.width() >= needed.width() && photo.image.height() >= needed.height())
+        return photo.image;
+    if (fileStamp(photo.file) != FileStamp{photo.fileBytes, photo.fileTime})
+        return photo.image;
+    const DecodedImage again = decodeImageFile(photo.file, [needed](const QSize&) { return needed; });
+    return again.ok() && again.fullSize == photo.pixels ? again.image : photo.image;
+}
+
+PrintRequest printRequestFor(const DocumentCore& document, QSize pixels, int dpi)
+{
+    PrintRequest request;
+    request.photo = document.photo();
+    request.settings = document.settings();
+    request.edits = document.edits();
+    request.pixels = pixels;
+    request.dpi = dpi;
+    request.variantSeed = document.variantSeed();
+    if (const std::optional<int> frame = document.shownRandomFrame())
+        request.randomFrame = frame;
+    return request;
 }
 
 } // namespace strakel

@@ -9,9 +9,12 @@
 
 #include "controller/document/DrawingEdits.h"
 #include "controller/document/DrawingSettings.h"
+#include "controller/document/WorkingSet.h"
 #include "platform/Status.h"
 
 namespace strakel {
+
+class DocumentCore;
 
 // One drawing at paper size, as a function of its input alone (any thread):
 // the photo with the drawing's settings and the user's hand edits, drawn at
@@ -35,5 +38,15 @@ struct PrintRequest {
 // when set, stops at the next band with a failure saying it was cancelled.
 Status drawPrint(const PrintRequest& request, QImage& result, const std::atomic<bool>* cancel = nullptr,
                  const std::function<void(double)>& progress = {});
+
+// The photo a print of `pixels` is drawn from: the document's photo, or its
+// file decoded again when that photo was reduced below what the print of
+// the part `edits` keep needs and the file is unchanged since it was
+// opened. For any thread.
+QImage photoForPrint(const WorkingPhoto& photo, QSize pixels, const DrawingEdits& edits);
+
+// A print of the document now open: its photo as far as the print needs
+// it, its settings, hand edits, texture seed and shown random frame.
+PrintRequest printRequestFor(const DocumentCore& document, QSize pixels, int dpi);
 
 } // namespace strakel

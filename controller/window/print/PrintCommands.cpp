@@ -17,7 +17,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolBar>
@@ -31,30 +30,6 @@
 
 namespace strakel {
 
-PagePlacement placeOnPage(QSize drawing, QSizeF printable, int resolution, std::optional<int> scalePercent)
-{
-    PagePlacement placement;
-    if (drawing.isEmpty() || printable.isEmpty() || resolution <= 0)
-        return placement;
-    // As large as fits, keeping the drawing's aspect ratio, then scaled.
-    const double fit = std::min(printable.width() / drawing.width(), printable.height() / drawing.height());
-    const double scale = fit * std::clamp(scalePercent.value_or(100), 1, 100) / 100.0;
-    const QSizeF size(drawing.width() * scale, drawing.height() * scale);
-    placement.target =
-        QRectF(QPointF((printable.width() - size.width()) / 2, (printable.height() - size.height()) / 2), size);
-    placement.dpi = std::clamp(resolution, kMinPrintDpi, kMaxPrinterDpi);
-    // Fewer pixels when the printer's full resolution would pass the cap.
-    const double perDevicePixel = static_cast<double>(placement.dpi) / resolution;
-    const double area = size.width() * size.height() * perDevicePixel * perDevicePixel;
-    if (area > static_cast<double>(kMaxPrintPixels))
-        placement.dpi =
-            std::max(kMinPrintDpi, static_cast<int>(placement.dpi * std::sqrt(kMaxPrintPixels / area) + 1e-6));
-    const double k = static_cast<double>(placement.dpi) / resolution;
-    placement.pixels = QSize(std::max(1, static_cast<int>(std::lround(size.width() * k))),
-                             std::max(1, static_cast<int>(std::lround(size.height() * k))));
-    return placement;
-}
-
 Status paintOnPage(QPrinter& printer, const QImage& drawing, const PagePlacement& placement)
 {
     QPainter painter;
@@ -65,115 +40,6 @@ Status paintOnPage(QPrinter& printer, const QImage& drawing, const PagePlacement
     painter.drawImage(placement.target, drawing);
     painter.end();
     return {};
-}
-
-QImage photoForPrint(const WorkingPhoto& photo, QSize pixels, const DrawingEdits& edits)
-{
-    if (photo.image.size() == photo.pixels || photo.file.isEmpty())
-        return photo.image;
-    // What the whole photo needs for its kept part to have the print's pixels.
-    const QSize kept = editedSize(edits, photo.pixels);
-    const double scale = std::min(1.0, std::max(static_cast<double>(pixels.width()) / kept.width(),
-                                                static_cast<double>(pixels.height()) / kept.height()));
-    const QSize needed(static_cast<int>(std::ceil(photo.pixels.width() * scale)),
-                       static_cast<int>(std::ceil(photo.pixels.height() * scale)));
-    if (photo.image.width() >= needed.width() && photo.image.height() >= needed.height())
-        return photo.image;
-    if (fileStamp(photo.file) != FileStamp{photo.fileBytes, photo.fileTime})
-        return photo.image;
-    const DecodedImage again = decodeImageFile(photo.file, [needed](const QSize&) { return needed; });
-    return again.ok() && again.fullSize == photo.pixels ? again.image : photo.image;
-}
-
-PrintRequest printRequestFor(const DocumentCore& document, QSize pixels, int dpi)
-{
-    PrintRequest request;
-    request.photo = document.photo();
-    request.settings = document.settings();
-    request.edits = document.edits();
-    request.pixels = pixels;
-    request.dpi = dpi;
-    request.variantSeed = document.variantSeed();
-    if (const std::optional<int> frame = document.shownRandomFrame())
-        request.randomFrame = frame;
-    return request;
-}
-
-// ---------------------------------------------------------------- renderer
-
-PrintRenderer::PrintRenderer(QWidget* window)
-    : window_(window)
-{
-}
-
-PrintRenderer::~PrintRenderer()
-{
-    cancel_ = true;
-    if (worker_)
-        worker_->join();
-}
-
-void PrintRenderer::start(PrintRequest request, const WorkingPhoto& photo, const QString& title,
-                          std::function<void(Status, QImage)> done)
-{
-    if (worker_) {
-        done(Status::failure(PrintCommands::tr("A print is being drawn; wait for it or cancel it first.")), {});
-        return;
-    }
-    cancel_ = false;
-    done_ = std::move(done);
-    progress_ = new QProgressDialog(title, PrintCommands::tr("Cancel"), 0, 1000, window_);
-    progress_->setAttribute(Qt::WA_DeleteOnClose);
-    progress_->setMinimumDuration(0);
-    progress_->setValue(0);
-    connect(progress_, &QProgressDialog::canceled, this, &PrintRenderer::cancel);
-    worker_ = std::make_unique<std::thread>([this, request = std::move(request), photo]() mutable {
-        request.photo = photoForPrint(photo, request.pixels, request.edits);
-        QImage print;
-        Status status = drawPrint(request, print, &cancel_, [this](double share) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, share] {
-                    if (progress_)
-                        progress_->setValue(static_cast<int>(share * 1000));
-                },
-                Qt::QueuedConnection);
-        });
-        QMetaObject::invokeMethod(
-            this, [this, status, print] { finish(status, print); }, Qt::QueuedConnection);
-    });
-}
-
-Status PrintRenderer::run(PrintRequest request, const WorkingPhoto& photo, const QString& title, QImage& print)
-{
-    QEventLoop loop;
-    Status result;
-    start(std::move(request), photo, title, [&](Status status, QImage drawn) {
-        result = status;
-        print = drawn;
-        loop.quit();
-    });
-    if (progress_)
-        progress_->setWindowModality(Qt::ApplicationModal);
-    if (worker_)
-        loop.exec();
-    return result;
-}
-
-void PrintRenderer::cancel() { cancel_ = true; }
-
-void PrintRenderer::finish(Status status, QImage print)
-{
-    if (worker_) {
-        worker_->join();
-        worker_.reset();
-    }
-    if (progress_)
-        progress_->close();
-    auto done = std::move(done_);
-    done_ = nullptr;
-    if (done)
-        done(std::move(status), std::move(print));
 }
 
 // ---------------------------------------------------------------- commands
