@@ -94,7 +94,7 @@ bool renderImageBytes(const uint8_t* data, size_t size)
     core.setTransparent(size % 3 == 1);
     std::lock_guard lock(randomGeneratorMutex());
     srandom(static_cast<unsigned>(size)); // the same input draws the same way
-    return core.renderDrawings(core.sketchPara()) && core.updateResultImageFromLevel(0) && !core.resultImage().isNull();
+    return core.renderDrawings(core.sketchPara()) && core.updateResultImageFromLevel(kReframeLevel) && !core.resultImage().isNull();
 }
 
 bool readPromotionConfig(const uint8_t* data, size_t size)

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -171,6 +172,56 @@ TEST(DrawingSession, ARefusedChangeKeepsEverySetting)
     EXPECT_FALSE(s.session.apply(next));
     EXPECT_EQ(s.session.settings(), before) << "the size of a refused change stays out too";
     EXPECT_EQ(s.jobs(Kind::Cache), 1);
+}
+
+// A drawing that cannot be composed for a new setting says why, and the
+// drawing of the settings before goes with it; the next change tries again.
+TEST(DrawingSession, AFailedCompositionSaysWhyAndDropsTheDrawing)
+{
+    setLeanEngineAtEverySize(true); // a paper frame is read from its file when chosen
+    Session s;
+    DrawingSettings settings = s.session.settings();
+    settings.frameType = kNoFrame;
+    ASSERT_TRUE(s.session.apply(settings));
+    ASSERT_TRUE(s.session.openImageData(solid(40, 30)));
+    ASSERT_TRUE(s.drawn(0));
+    ASSERT_TRUE(std::filesystem::remove(s.resources.dir() / "frame 5.png"));
+
+    settings.frameType = kFirstPaperFrameType + 5;
+    EXPECT_TRUE(s.session.apply(settings)) << "the setting is taken; its drawing cannot be made";
+    EXPECT_TRUE(s.failure.contains("could not be shown")) << s.failure.toStdString();
+    EXPECT_TRUE(s.session.drawing().isNull());
+    EXPECT_FALSE(s.session.drawingMatchesPhoto());
+
+    const int drawings = s.drawings;
+    settings.frameType = kFixedFrame;
+    ASSERT_TRUE(s.session.apply(settings));
+    EXPECT_EQ(s.drawings, drawings + 1);
+    EXPECT_TRUE(s.session.drawingMatchesPhoto());
+    setLeanEngineAtEverySize(false);
+}
+
+// Work restored after a crash takes every setting it was saved with.
+TEST(DrawingSession, RestoredWorkTakesEveryDrawingSetting)
+{
+    Session s;
+    QTemporaryDir dir;
+    const QString photo = dir.filePath("photo.png");
+    ASSERT_TRUE(solid(40, 30).save(photo));
+    DrawingSettings saved;
+    saved.brightness = 0.147;
+    saved.sizeTenths = 5;
+    saved.outline = 40;
+    saved.frameType = kNoFrame;
+    saved.color = true;
+    saved.transparent = true;
+    saved.followForm = false;
+    ASSERT_NE(saved, DrawingSettings{});
+    ASSERT_TRUE(s.session.openRecovered(photo, decodeImageFile(photo, workingPixels(saved.sizeTenths)), saved, {}, 7, 0));
+    EXPECT_EQ(s.session.settings(), saved);
+    EXPECT_EQ(s.session.document().strokes(), StrokeStyle::Straight);
+    ASSERT_TRUE(s.drawn(0));
+    EXPECT_EQ(s.session.drawing().size(), QSize(20, 15));
 }
 
 TEST(DrawingSession, AFailedJobSaysWhyDropsTheDrawingAndTheNextChangeTriesAgain)

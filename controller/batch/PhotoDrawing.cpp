@@ -23,13 +23,7 @@ PhotoDrawingOutcome drawPhotoFile(const PhotoDrawingJob& job)
 {
     PhotoDrawingOutcome outcome;
     DocumentCore core;
-    core.setBrightness(job.settings.brightness);
-    core.setFrameType(job.settings.frameType);
-    core.setColor(job.settings.color);
-    core.setTransparent(job.settings.transparent);
-    core.setFollowForm(job.settings.followForm);
-    core.setOutline(job.settings.outline);
-    Status step = core.setSizeTenths(job.settings.sizeTenths);
+    Status step = core.setSettings(job.settings);
     if (step)
         step = core.openImageURL(job.input);
     outcome.openWarnings = core.openWarnings();
@@ -42,11 +36,11 @@ PhotoDrawingOutcome drawPhotoFile(const PhotoDrawingJob& job)
         // holds the generator only for its own draws. Without a seed, a seed
         // of its own: the process's stream would start alike in every run.
         core.setVariantSeed(job.seed ? *job.seed : freshSeed());
-        if (job.randomFrame && job.settings.frameType == 2)
+        if (job.randomFrame && job.settings.frameType == kRandomFrame)
             core.setFrameType(*job.randomFrame);
         step = core.renderDrawings(core.sketchPara());
         if (step)
-            step = core.updateResultImageFromLevel(0);
+            step = core.updateResultImageFromLevel(kReframeLevel);
     }
     if (!step) {
         outcome.status = step;

@@ -108,13 +108,31 @@ Status DocumentCore::openImageData(const QImage& image)
     return {};
 }
 
-Status DocumentCore::setSizeTenths(int sizeTenths)
+Status DocumentCore::sizeProblem(int sizeTenths) const
 {
     if (sizeTenths <= 0)
         return fail(Text::tr("The size must be positive, not %1.").arg(sizeTenths));
     if (!photo_.isNull() && rasterSize(sketchSize(photoPixels_, sizeTenths)).isEmpty())
         return fail(tooSmallMessage(photoPixels_, sizeTenths));
+    return {};
+}
+
+Status DocumentCore::setSizeTenths(int sizeTenths)
+{
+    if (Status problem = sizeProblem(sizeTenths); !problem)
+        return problem;
     settings_.sizeTenths = sizeTenths;
+    return {};
+}
+
+Status DocumentCore::setSettings(const DrawingSettings& next)
+{
+    if (Status problem = sizeProblem(next.sizeTenths); !problem)
+        return problem;
+    if (Status problem = outlineProblem(next.outline); !problem)
+        return problem;
+    settings_ = next;
+    setBrightness(next.brightness); // and the engine's parameter with it
     return {};
 }
 
@@ -127,7 +145,7 @@ DocumentCore::Photo DocumentCore::currentPhoto() const
 
 std::optional<int> DocumentCore::shownRandomFrame() const
 {
-    if (settings_.frameType != 2 || (frameSeed_ == 0 && !set_.afterVariants))
+    if (settings_.frameType != kRandomFrame || (frameSeed_ == 0 && !set_.afterVariants))
         return std::nullopt;
     // The frame step's own draw, made again from the state it started from.
     std::lock_guard lock(randomGeneratorMutex());
@@ -184,13 +202,13 @@ Status DocumentCore::updateResultImageFromLevel(int level)
 {
     if (set_.sketch.empty())
         return fail(Text::tr("There is no drawing yet."));
-    if (level != 0 && level != 1)
+    if (level != kReframeLevel && level != kRecomposeLevel)
         return {};
-    if (level == 0 && !set_.engine)
+    if (level == kReframeLevel && !set_.engine)
         return fail(Text::tr("There is no sketch engine to frame the drawing with."));
     std::lock_guard lock(randomGeneratorMutex());
     try {
-        if (level == 0) {
+        if (level == kReframeLevel) {
             // Cut before framing: the frame wraps what the user kept.
             const cv::Mat shaped = shapeDrawing(settings_.color ? set_.colour : set_.sketch, edits_);
             set_.framed.create(shaped.rows, shaped.cols, CV_8UC4);
@@ -198,9 +216,9 @@ Status DocumentCore::updateResultImageFromLevel(int level)
             // a seeded render's draws ended, else from the stream as it stands.
             RandomState onFromRender{};
             std::optional<OwnRandomState> continued;
-            if (frameSeed_ != 0 && settings_.frameType == 2)
+            if (frameSeed_ != 0 && settings_.frameType == kRandomFrame)
                 srandom(frameSeed_);
-            else if (set_.afterVariants && settings_.frameType == 2) {
+            else if (set_.afterVariants && settings_.frameType == kRandomFrame) {
                 onFromRender = *set_.afterVariants; // a copy: framing again draws the same frame
                 continued.emplace(onFromRender);
             }
@@ -260,7 +278,7 @@ Status DocumentCore::updateResultImageFromLevel(int level)
 
 QImage DocumentCore::resultImage() const { return composed_ ? set_.outputs[set_.current] : QImage(); }
 
-Status DocumentCore::setOutline(int percent)
+Status DocumentCore::outlineProblem(int percent)
 {
     constexpr auto range = DrawingSettings::kOutlineRange;
     if (!range.contains(percent))
@@ -268,6 +286,13 @@ Status DocumentCore::setOutline(int percent)
                         .arg(range.minimum)
                         .arg(range.maximum)
                         .arg(percent));
+    return {};
+}
+
+Status DocumentCore::setOutline(int percent)
+{
+    if (Status problem = outlineProblem(percent); !problem)
+        return problem;
     settings_.outline = percent;
     return {};
 }

@@ -23,6 +23,11 @@
 
 namespace strakel {
 
+// The composition levels, by the work they do (DrawingWork::Reframe and
+// DrawingWork::Recompose).
+inline constexpr int kReframeLevel = 0;
+inline constexpr int kRecomposeLevel = 1;
+
 // The document's working state without any window: the decoded source with
 // its metadata and type, the size factor, the working rasters and the sketch
 // engine, and the steps that rebuild, render and compose them.
@@ -85,6 +90,8 @@ public:
     // a working size without pixels; the factor then stays as it was.
     int sizeTenths() const { return settings_.sizeTenths; }
     Status setSizeTenths(int sizeTenths);
+    // Why a size factor cannot be used for the photo open; success when it can.
+    Status sizeProblem(int sizeTenths) const;
 
     // The working size, (0, 0) without a source.
     QSizeF currentSketchSize() const;
@@ -104,10 +111,11 @@ public:
     // the outline setting read when the step starts, then the coloured one,
     // with `para`.
     Status renderDrawings(const SketchPara& para);
-    // Display refresh composition: level 0 turns and cuts the drawing as the
-    // edits say, frames it and makes the output raster, level 1 only remakes
-    // the output raster (background, then the pen strokes), other levels
-    // leave it. False (nothing changes) before the first render.
+    // Display refresh composition: kReframeLevel turns and cuts the drawing
+    // as the edits say, frames it and makes the output raster,
+    // kRecomposeLevel only remakes the output raster (background, then the
+    // pen strokes), other levels leave it. False (nothing changes) before the
+    // first render.
     Status updateResultImageFromLevel(int level);
     // The output raster as an image (sharing its pixels: the next
     // composition writes into the other buffer), null before the first
@@ -147,6 +155,10 @@ public:
     // Outline strokes, 0..100 percent; refused (with the reason, kept) outside.
     int outline() const { return settings_.outline; }
     Status setOutline(int percent);
+    static Status outlineProblem(int percent);
+    // Every setting at once, refused as a whole (nothing changes) when the
+    // size or the outline strength cannot be used.
+    Status setSettings(const DrawingSettings& settings);
 
     // The jobs themselves are free functions of their input alone
     // (buildWorkingSet, renderWorkingSet in controller/document/WorkingSet.h).

@@ -104,7 +104,7 @@ QString frameName(int frameType)
         if (choice.frameType != frameType)
             continue;
         QString title = QString::fromLatin1(choice.title).toLower();
-        if (frameType == 0)
+        if (frameType == kNoFrame)
             return QStringLiteral("none");
         if (title.endsWith(QLatin1String(" frame")))
             title.chop(6);

@@ -27,6 +27,14 @@ namespace strakel {
 // engine first (size).
 enum class DrawingWork { None, Recompose, Reframe, Render, Rebuild };
 
+// The frame setting's kinds: none, the fixed frame, a new random one at every
+// change, then the paper frames by choice (kFirstPaperFrameType up to
+// DrawingSettings::kLastFrameType).
+inline constexpr int kNoFrame = 0;
+inline constexpr int kFixedFrame = 1;
+inline constexpr int kRandomFrame = 2;
+inline constexpr int kFirstPaperFrameType = 3;
+
 struct DrawingSettings {
     template <typename T>
     struct Range {
@@ -43,7 +51,7 @@ struct DrawingSettings {
     static constexpr int kBrightnessMenuStep = 2;     // slider positions a menu step moves
     static constexpr Range<int> kSizeRange{kMinSizeTenths, kMaxSizeTenths};
     static constexpr int kDefaultSizeTenths = 10;
-    static constexpr int kDefaultFrameType = 2;
+    static constexpr int kDefaultFrameType = kRandomFrame;
     static constexpr int kLastFrameType = 10;
     static constexpr Range<int> kOutlineRange{kMinOutline, kMaxOutline};
     static constexpr int kDefaultOutline = kDefaultOutlineAmount; // what the layer was tuned for
@@ -123,7 +131,6 @@ bool frameDrawingFitted(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& f
 // same mask and random() draws. `fit`: a lean engine, fitted first.
 bool frameDrawingOnSheet(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& framed, int frameType, cv::Size working,
                          const cv::Matx23d& unitToDrawing, bool fit);
-constexpr int kFirstPaperFrameType = 3;
 
 // The outline strengths the menu offers, weakest first; the slider sets
 // any percent between them.

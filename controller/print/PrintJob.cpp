@@ -12,6 +12,7 @@
 #include "Source/Outline.h"
 #include "Source/PrintDrawing.h"
 #include "controller/document/DocumentCore.h"
+#include "controller/document/RasterImage.h"
 #include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
 #include "platform/PixelMemory.h"
@@ -24,22 +25,14 @@ struct Text {
     Q_DECLARE_TR_FUNCTIONS(PrintJob)
 };
 
-// The pixels of an image without a copy (a shared image is not detached);
-// valid while `image` lives unchanged.
-cv::Mat viewOf(const QImage& image)
-{
-    return cv::Mat(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),
-                   static_cast<size_t>(image.bytesPerLine()));
-}
-
 int frameMaskOf(const PrintRequest& request)
 {
     int frameType = request.settings.frameType;
-    if (frameType == 2 && request.randomFrame)
+    if (frameType == kRandomFrame && request.randomFrame)
         frameType = *request.randomFrame;
     if (frameType >= kFirstPaperFrameType && frameType <= DrawingSettings::kLastFrameType)
         return frameType - kFirstPaperFrameType;
-    return frameType == 1 ? 8 : frameType == 2 ? kRandomPrintFrame : kNoPrintFrame;
+    return frameType == kFixedFrame ? 8 : frameType == kRandomFrame ? kRandomPrintFrame : kNoPrintFrame;
 }
 
 QSize toQSize(cv::Size size) { return {size.width, size.height}; }

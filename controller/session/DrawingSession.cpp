@@ -67,14 +67,8 @@ Status DrawingSession::openRecovered(const QString& path, DecodedImage decoded, 
     if (Status opened = document.openDecodedImage(path, std::move(decoded)); !opened)
         return opened;
     const DrawingState opened{document.settings(), {}, frameSeed};
-    if (Status set = document.setSizeTenths(settings.sizeTenths); !set)
+    if (Status set = document.setSettings(settings); !set)
         return set;
-    if (Status set = document.setOutline(settings.outline); !set)
-        return set;
-    document.setBrightness(settings.brightness);
-    document.setFrameType(settings.frameType);
-    document.setColor(settings.color);
-    document.setTransparent(settings.transparent);
     document.setEdits(edits);
     document.setVariantSeed(variantSeed);
     document.setFrameSeed(frameSeed);
@@ -112,20 +106,14 @@ Status DrawingSession::apply(const DrawingSettings& next, const QString& stepNam
         return refusal.withContext(context);
     };
     if (next.sizeTenths != before.sizeTenths) {
-        if (Status set = document.setSizeTenths(next.sizeTenths); !set)
-            return refuse(set, tr("That size cannot be used."));
+        if (Status problem = document.sizeProblem(next.sizeTenths); !problem)
+            return refuse(problem, tr("That size cannot be used."));
     }
     if (next.outline != before.outline) {
-        if (Status set = document.setOutline(next.outline); !set) {
-            document.setSizeTenths(before.sizeTenths);
-            return refuse(set, tr("That outline strength cannot be used."));
-        }
+        if (Status problem = DocumentCore::outlineProblem(next.outline); !problem)
+            return refuse(problem, tr("That outline strength cannot be used."));
     }
-    document.setBrightness(next.brightness);
-    document.setFrameType(next.frameType);
-    document.setColor(next.color);
-    document.setTransparent(next.transparent);
-    document.setFollowForm(next.followForm);
+    document.setSettings(next);
     // Every change that frames the drawing again picks a new random frame;
     // undo and redo bring back the frame of the drawing they return to.
     const DrawingWork work = workFor(before, document.settings());
@@ -139,11 +127,11 @@ Status DrawingSession::apply(const DrawingSettings& next, const QString& stepNam
     case DrawingWork::None: break;
     case DrawingWork::Recompose:
         retryAfterFailure();
-        recompose(1);
+        recompose(kRecomposeLevel);
         break;
     case DrawingWork::Reframe:
         retryAfterFailure();
-        recompose(0);
+        recompose(kReframeLevel);
         break;
     case DrawingWork::Render: requestRender(); break;
     case DrawingWork::Rebuild:
@@ -164,9 +152,9 @@ void DrawingSession::applyEdits(const DrawingEdits& next, const QString& stepNam
     history_.record(stepName, {settings(), before, seed}, {settings(), next, seed});
     emit editsChanged(next);
     if (next.rotation != before.rotation || next.crop != before.crop)
-        recompose(0);
+        recompose(kReframeLevel);
     else if (next.pen != before.pen)
-        recompose(1);
+        recompose(kRecomposeLevel);
 }
 
 void DrawingSession::restore(const DrawingState& state)
@@ -175,7 +163,7 @@ void DrawingSession::restore(const DrawingState& state)
     writableDocument().setFrameSeed(state.frameSeed);
     if (state.settings == settings() && state.edits == edits()) {
         if (otherFrame)
-            recompose(0);
+            recompose(kReframeLevel);
         return;
     }
     apply(state.settings, QString());
@@ -187,7 +175,7 @@ void DrawingSession::pickAnotherRandomFrame()
     const unsigned before = document().frameSeed();
     writableDocument().setFrameSeed(newSeed());
     history_.record(tr("Frame"), {settings(), edits(), before}, {settings(), edits(), document().frameSeed()});
-    recompose(0);
+    recompose(kReframeLevel);
 }
 
 void DrawingSession::drawWithSeed(unsigned seed)
@@ -230,7 +218,13 @@ void DrawingSession::recompose(int level)
     if (scheduler_.locked() || document.sketchRaster().empty() || !document.hasRendered())
         return;
     if (const Status composed = document.updateResultImageFromLevel(level); !composed) {
-        logLine(("*** updateResultImageFromLevel - " + composed.message()).toStdString());
+        // As after a failed job: the drawing shown no longer matches the
+        // settings, so it goes, and the user reads why.
+        drawing_ = QImage();
+        drawingPhoto_ = 0;
+        const QString text = composed.withContext(tr("The drawing could not be shown with these settings.")).message();
+        logLine(("*** " + text).toStdString());
+        emit failed(text);
         return;
     }
     drawing_ = document.resultImage();
@@ -270,7 +264,7 @@ bool DrawingSession::willStart(JobKind kind)
 void DrawingSession::didComplete(JobKind kind, const Status& outcome)
 {
     emit jobFinished(kind);
-    recompose(0);
+    recompose(kReframeLevel);
     if (!outcome) {
         // The drawing goes with the reason: nothing saves or shares a
         // drawing the failed job no longer matches.

@@ -81,7 +81,7 @@ public:
 
     // Work without a settings change: rebuild the working rasters for the
     // photo and size (and render), render, or compose the output again from
-    // the frame step (level 0) or only from the background (level 1).
+    // the frame step (kReframeLevel) or only from the background (kRecomposeLevel).
     void requestRebuild();
     void requestRender();
     void recompose(int level);

@@ -129,10 +129,10 @@ void Controller::didChangeFrame(QObject* sender)
 {
     if (isMenuItem(sender) && tagOf(sender) != frameType())
         setFrameType(tagOf(sender));
-    else if (frameType() == 2)
+    else if (frameType() == kRandomFrame)
         session_.pickAnotherRandomFrame();
     else
-        recompose(0);
+        recompose(kReframeLevel);
 }
 
 void Controller::enableColor(QObject* sender)
@@ -140,7 +140,7 @@ void Controller::enableColor(QObject* sender)
     if (isMenuItem(sender))
         setColor(!color());
     else
-        recompose(0);
+        recompose(kReframeLevel);
 }
 
 void Controller::didChangeBackground(QObject* sender)
@@ -148,7 +148,7 @@ void Controller::didChangeBackground(QObject* sender)
     if (isMenuItem(sender))
         setTransparent(!transparent());
     else
-        recompose(1);
+        recompose(kRecomposeLevel);
 }
 
 void Controller::enableSelectTool(QObject*)

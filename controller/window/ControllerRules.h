@@ -56,7 +56,7 @@ int tagOf(const QObject* sender);
 // What validation reads.
 struct CommandState {
     double brightness = 0.0;
-    int frameType = 2;
+    int frameType = kRandomFrame;
     int outline = DrawingSettings::kDefaultOutline;
     bool followForm = true;
     bool transparent = false;

@@ -31,7 +31,7 @@ void ControllerWindow::buildFrameChoices()
     ui.frameCombo->clear();
     for (const FrameChoice& choice : frameChoices()) {
         ui.frameCombo->addItem(tr(choice.title));
-        if (choice.frameType <= 2)
+        if (choice.frameType < kFirstPaperFrameType)
             continue; // in the layout already
         auto* item = new QAction(tr(choice.title), this);
         item->setObjectName(QStringLiteral("actionFrame%1").arg(choice.frameType));

@@ -81,7 +81,7 @@ DesktopCommands::DesktopCommands(QMainWindow* window, Ui::MainWindow& ui, Contro
         }
     });
     auto updateKeepFrame = [this] {
-        keepFrame_->setEnabled(controller_ && controller_->frameType() == 2 && controller_->drawingMatchesPhoto());
+        keepFrame_->setEnabled(controller_ && controller_->frameType() == kRandomFrame && controller_->drawingMatchesPhoto());
     };
     connect(controller, &Controller::settingsChanged, this, updateKeepFrame);
     connect(&controller->session(), &DrawingSession::drawingReady, this, updateKeepFrame);

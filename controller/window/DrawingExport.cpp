@@ -89,7 +89,7 @@ bool DrawingExport::saveAndWait()
 
 void DrawingExport::finishSaveDialog(int returnCode)
 {
-    if (returnCode != 1 || !savePanel_)
+    if (returnCode != SavePanel::kSaveChosen || !savePanel_)
         return;
     saveDrawingAs(savePanel_->selectedPath(), *savePanel_->saveOptions());
 }

@@ -203,7 +203,7 @@ int main(int argc, char** argv)
             srandom(seed);
             step = core.renderDrawings(core.sketchPara());
             if (step)
-                step = core.updateResultImageFromLevel(0);
+                step = core.updateResultImageFromLevel(kReframeLevel);
         }
         if (!step) {
             std::fprintf(stderr, "strakel-quality: %s: %s\n", path.c_str(), step.message().toLocal8Bit().constData());

@@ -161,7 +161,7 @@ void PrintCommands::exportForPrint(QWidget* window)
                                     document.imageUTType(), document.imageProperties(), document.transparent());
     QPointer<QWidget> parent = window;
     savePanel_->beginSheetModal([this, plan, parent](int returnCode) {
-        if (returnCode != 1 || !savePanel_)
+        if (returnCode != SavePanel::kSaveChosen || !savePanel_)
             return;
         const QString path = savePanel_->selectedPath();
         const DocumentCore& document = document_;
