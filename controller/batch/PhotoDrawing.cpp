@@ -27,8 +27,6 @@ PhotoDrawingOutcome drawPhotoFile(const PhotoDrawingJob& job)
     if (step)
         step = core.openImageURL(job.input);
     outcome.openWarnings = core.openWarnings();
-    if (step)
-        step = core.createBuffersWithImage(core.photo(), core.sizeTenths());
     if (step) {
         // The variants from the seed, on a generator state of the drawing's
         // own, and the random frame on from where they ended: no other
@@ -38,9 +36,7 @@ PhotoDrawingOutcome drawPhotoFile(const PhotoDrawingJob& job)
         core.setVariantSeed(job.seed ? *job.seed : freshSeed());
         if (job.randomFrame && job.settings.frameType == kRandomFrame)
             core.setFrameType(*job.randomFrame);
-        step = core.renderDrawings(core.sketchPara());
-        if (step)
-            step = core.updateResultImageFromLevel(kReframeLevel);
+        step = core.drawPhoto();
     }
     if (!step) {
         outcome.status = step;

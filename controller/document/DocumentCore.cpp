@@ -180,6 +180,16 @@ Status DocumentCore::createBuffersWithImage(const QImage& image, int sizeTenths)
     return built;
 }
 
+Status DocumentCore::drawPhoto()
+{
+    Status step = createBuffersWithImage(photo_, settings_.sizeTenths);
+    if (step)
+        step = renderDrawings(sketchPara_);
+    if (step)
+        step = updateResultImageFromLevel(kReframeLevel);
+    return step;
+}
+
 Status DocumentCore::didUpdateCache()
 {
     if (set_.empty())

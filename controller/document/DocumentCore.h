@@ -105,6 +105,9 @@ public:
     // document's own photo is built at its file's size (photoPixels()) and
     // decoded again when reduced too far for the size.
     Status createBuffersWithImage(const QImage& image, int sizeTenths);
+    // The whole chain for the photo open, on this thread: the cache step at
+    // the current size, the render step and the composition from the frame.
+    Status drawPhoto();
     // Replaces the engine by one made for the current rasters.
     Status didUpdateCache();
     // Render step: the grey drawing with the outline layer multiplied in at

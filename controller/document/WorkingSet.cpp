@@ -29,6 +29,11 @@ std::atomic<bool> leanAtEverySize{false};
 
 } // namespace
 
+bool WorkingPhoto::fileUnchanged() const
+{
+    return !file.isEmpty() && fileStamp(file) == FileStamp{fileBytes, fileTime};
+}
+
 bool usesLeanEngine(const QSize& working)
 {
     return leanAtEverySize.load(std::memory_order_relaxed)
@@ -59,7 +64,7 @@ Status buildWorkingSet(const WorkingPhoto& photo, int sizeTenths, WorkingSet& se
     if (image.width() < cells.width() || image.height() < cells.height()) {
         const QString name = displayName(photo.file);
         DecodedImage again;
-        if (!photo.file.isEmpty() && fileStamp(photo.file) == FileStamp{photo.fileBytes, photo.fileTime})
+        if (photo.fileUnchanged())
             again = decodeImageFile(photo.file, workingPixels(sizeTenths));
         if (again.ok() && again.fullSize == photo.pixels) {
             image = sharper = again.image;
@@ -77,7 +82,7 @@ Status buildWorkingSet(const WorkingPhoto& photo, int sizeTenths, WorkingSet& se
                && image.width() > (photo.pixels.width() + reduction - 1) / reduction) {
         // Back from a size that needed the whole photo: the reduced decode
         // again, as the photo was opened, instead of keeping the whole one.
-        if (fileStamp(photo.file) == FileStamp{photo.fileBytes, photo.fileTime}) {
+        if (photo.fileUnchanged()) {
             const DecodedImage again = decodeImageFile(photo.file, workingPixels(sizeTenths));
             if (again.ok() && again.fullSize == photo.pixels && again.image.width() >= cells.width()
                 && again.image.height() >= cells.height())

@@ -74,6 +74,9 @@ struct WorkingPhoto {
     qint64 fileBytes = 0; // the file's size and time when it was decoded:
     qint64 fileTime = 0;  // a file changed since is not decoded again
     qint64 key = 0;
+
+    // Whether `file` may be decoded again: named, and as it was when decoded.
+    bool fileUnchanged() const;
 };
 
 // Whether a working set of `working` pixels gets a lean engine. A full one

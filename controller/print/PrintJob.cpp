@@ -171,7 +171,7 @@ QImage photoForPrint(const WorkingPhoto& photo, QSize pixels, const DrawingEdits
                        static_cast<int>(std::ceil(photo.pixels.height() * scale)));
     if (photo.image.width() >= needed.width() && photo.image.height() >= needed.height())
         return photo.image;
-    if (fileStamp(photo.file) != FileStamp{photo.fileBytes, photo.fileTime})
+    if (!photo.fileUnchanged())
         return photo.image;
     const DecodedImage again = decodeImageFile(photo.file, [needed](const QSize&) { return needed; });
     return again.ok() && again.fullSize == photo.pixels ? again.image : photo.image;
