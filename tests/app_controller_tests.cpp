@@ -73,26 +73,16 @@ using Tool = ImageViewer::ToolMode;
 
 namespace {
 
-// One application for the whole run, with a home and configuration folder
-// of its own so that no test reads or writes the user's settings.
-QTemporaryDir& home()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
 // A settings file of a test's own, for tests that remember or read what
 // was remembered: one test's saves never reach the next.
 struct OwnSettings {
     QTemporaryDir dir;
     OwnSettings() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path()); }
-    ~OwnSettings() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home().path() + "/config"); }
+    ~OwnSettings() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, strakel::test::ownHome().path() + "/config"); }
 };
 
 [[maybe_unused]] const bool qtReady = [] {
-    qputenv("HOME", home().path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home().path() + "/config").toLocal8Bit());
-    strakel::test::makeTestApplication("app_controller_tests").release();
+    strakel::test::makeTestApplicationWithOwnHome("app_controller_tests").release();
     return true;
 }();
 
@@ -1809,7 +1799,7 @@ TEST(Sharing, PicturesCopyGoesToTheUsersFolder)
 {
     App app;
     Controller& c = app.controller;
-    const QString folder = home().filePath("Pictures");
+    const QString folder = strakel::test::ownHome().filePath("Pictures");
     ASSERT_TRUE(QDir().mkpath(folder));
     QTemporaryDir photos;
     const QString photo = photos.filePath("harbour.jpg");

@@ -37,18 +37,8 @@ using Choice = BatchDialog::ExistingChoice;
 
 namespace {
 
-// A home and configuration folder of the tests' own: nothing reads or
-// writes the user's settings.
-QTemporaryDir& home()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
 [[maybe_unused]] const bool qtReady = [] {
-    qputenv("HOME", home().path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home().path() + "/config").toLocal8Bit());
-    strakel::test::makeTestApplication("batch_tests").release();
+    strakel::test::makeTestApplicationWithOwnHome("batch_tests").release();
     return true;
 }();
 

@@ -42,7 +42,7 @@ using Tool = ImageViewer::ToolMode;
 namespace {
 
 [[maybe_unused]] const bool qtReady = [] {
-    strakel::test::makeTestApplication("hand_edits_tests").release();
+    strakel::test::makeTestApplicationWithOwnHome("hand_edits_tests").release();
     return true;
 }();
 

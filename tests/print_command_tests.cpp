@@ -38,19 +38,9 @@ using strakel::test::processUntil;
 
 namespace {
 
-// A home and configuration folder of the run's own: the save dialog
-// remembers its folder and format in the settings.
-QTemporaryDir& home()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
 [[maybe_unused]] const bool qtReady = [] {
-    qputenv("HOME", home().path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home().path() + "/config").toLocal8Bit());
     qputenv("STRAKEL_RESOURCES", QByteArray(STRAKEL_SOURCE_DIR) + "/resources");
-    strakel::test::makeTestApplication("print_command_tests").release();
+    strakel::test::makeTestApplicationWithOwnHome("print_command_tests").release();
     return true;
 }();
 
@@ -236,7 +226,7 @@ TEST(ExportForPrint, AsksThePaperThenTheFileAndWritesThePrintAtItsDpi)
 
     auto* files = window.findChild<QFileDialog*>();
     ASSERT_NE(files, nullptr);
-    const QString path = home().filePath(QStringLiteral("print.png"));
+    const QString path = strakel::test::ownHome().filePath(QStringLiteral("print.png"));
     files->selectFile(path);
     static_cast<QDialog*>(files)->accept(); // the file dialog checks the name first
     ASSERT_TRUE(processUntil([&] { return controller.lastNotice().contains(QLatin1String("print.png")); }))
