@@ -67,7 +67,7 @@
 
 using namespace strakel;
 using strakel::test::FixtureResources;
-using strakel::test::processUntil;
+using strakel::test::waitUntil;
 using Kind = Controller::JobKind;
 using Tool = ImageViewer::ToolMode;
 
@@ -86,13 +86,11 @@ struct OwnSettings {
     return true;
 }();
 
-// Waits for something a job does; the limit only keeps a broken build from hanging.
+// Waits for something a job's thread does; the tests run the passes themselves.
 template <typename Predicate>
-bool waitUntil(Predicate done)
+bool waitForJob(Predicate done)
 {
-    for (int i = 0; i < 600000 && !done(); ++i)
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    return done();
+    return strakel::test::waitUntil(done, 120000, strakel::test::Events::Left);
 }
 
 // Holds jobs of a kind at their start until released, or makes them throw.
@@ -209,7 +207,7 @@ struct App {
     // moment before, and a pass in between would find nothing to show.
     bool jobEnded()
     {
-        return waitUntil([&] {
+        return waitForJob([&] {
             return !controller.session().scheduler().locked()
                    && (allShown() || controller.session().scheduler().cacheSignal()
                        || controller.session().scheduler().renderSignal());
@@ -668,7 +666,7 @@ TEST(Settings, ASmallerDrawingGivesTheLargerOnesMemoryBack)
     app.settle();
     ASSERT_EQ(app.viewer.sourceImage().width(), 900);
     ASSERT_GT(recycledBufferBytes(), 0u) << "the size-10 engine's block is kept at first";
-    EXPECT_TRUE(processUntil([] { return recycledBufferBytes() == 0; }, 5000));
+    EXPECT_TRUE(waitUntil([] { return recycledBufferBytes() == 0; }, 5000));
 }
 
 // A misspelt action in the window layout would leave its item dead.
@@ -852,7 +850,7 @@ TEST(Scheduler, AnOpenRunsTheCacheJobAtOnceThenOneRender)
     const QWidget* dropZone = app.window.findChild<QWidget*>("guideView");
     ASSERT_NE(dropZone, nullptr);
     EXPECT_FALSE(dropZone->isVisibleTo(app.ui.resultArea)) << "the guide goes as soon as a photo comes";
-    EXPECT_TRUE(processUntil([&] { return app.showsProgress(); })) << "but for one that takes a while";
+    EXPECT_TRUE(waitUntil([&] { return app.showsProgress(); })) << "but for one that takes a while";
     ASSERT_TRUE(app.progressImage);
     ASSERT_NE(app.ui.progressImageView->movie(), nullptr);
     EXPECT_EQ(app.ui.progressImageView->movie()->state(), QMovie::Running);
@@ -894,7 +892,7 @@ TEST(Scheduler, BrightnessChangesDuringARenderGiveExactlyOneMoreRender)
     ASSERT_TRUE(c.openImageData(solid(64, 48)));
     app.gate->hold(Kind::Render, true);
     app.tick(); // cache shown, render launched and held
-    ASSERT_TRUE(waitUntil([&] { return app.gate->waitingAt(Kind::Render); }));
+    ASSERT_TRUE(waitForJob([&] { return app.gate->waitingAt(Kind::Render); }));
     for (int i = 0; i < 3; ++i)
         c.didChangeBrightness(app.ui.actionLighter);
     EXPECT_EQ(app.jobs(Kind::Render), 1);
@@ -920,7 +918,7 @@ TEST(Saving, TheLastPhotosDrawingIsNeverSavedUnderTheNewOne)
 
     app.gate->hold(Kind::Cache, true);
     ASSERT_TRUE(c.openImageURL(photoB));
-    ASSERT_TRUE(waitUntil([&] { return app.gate->waitingAt(Kind::Cache); }));
+    ASSERT_TRUE(waitForJob([&] { return app.gate->waitingAt(Kind::Cache); }));
     EXPECT_EQ(app.viewer.sourceImage().size(), QSize(100, 80)) << "A's drawing stays on screen meanwhile";
     EXPECT_FALSE(c.drawingMatchesPhoto());
     for (QAction* item : {app.ui.actionSave, app.ui.actionCopy})
@@ -964,7 +962,7 @@ TEST(Scheduler, ASecondOpenDuringARenderRebuildsForTheNewPhoto)
     EXPECT_EQ(app.window.windowFilePath(), file);
     app.gate->hold(Kind::Render, true);
     app.tick();
-    ASSERT_TRUE(waitUntil([&] { return app.gate->waitingAt(Kind::Render); }));
+    ASSERT_TRUE(waitForJob([&] { return app.gate->waitingAt(Kind::Render); }));
 
     ASSERT_TRUE(c.openImageData(solid(60, 40)));
     EXPECT_EQ(app.window.windowFilePath(), "Untitled"); // at once
@@ -977,7 +975,7 @@ TEST(Scheduler, ASecondOpenDuringARenderRebuildsForTheNewPhoto)
     EXPECT_EQ(app.jobs(Kind::Cache), 2);
     EXPECT_TRUE(c.session().scheduler().locked());
     EXPECT_EQ(app.viewer.sourceImage().size(), QSize(100, 80)) << "the last drawing stays until the new one";
-    EXPECT_TRUE(processUntil([&] { return app.showsProgress(); }));
+    EXPECT_TRUE(waitUntil([&] { return app.showsProgress(); }));
 
     app.gate->hold(Kind::Cache, false);
     app.settle();
@@ -1012,12 +1010,12 @@ TEST(Scheduler, AFinishedJobIsShownWithoutWaitingForTheTimer)
     Controller& c = app.controller;
     ASSERT_EQ(c.session().fallbackTimer(), nullptr);
     ASSERT_TRUE(c.openImageData(solid(64, 48)));
-    EXPECT_TRUE(processUntil([&] { return !app.viewer.sourceImage().isNull(); }));
+    EXPECT_TRUE(waitUntil([&] { return !app.viewer.sourceImage().isNull(); }));
     EXPECT_EQ(app.jobs(Kind::Cache), 1);
     EXPECT_EQ(app.jobs(Kind::Render), 1);
 
     c.didChangeBrightness(app.ui.actionLighter);
-    EXPECT_TRUE(processUntil([&] {
+    EXPECT_TRUE(waitUntil([&] {
         return app.jobs(Kind::Render) == 2 && !c.session().scheduler().locked()
                && !c.session().scheduler().renderSignal();
     }));
@@ -1038,17 +1036,17 @@ TEST(Display, ABrightnessChangeKeepsTheLastDrawingUntilTheNewOne)
 
     app.gate->hold(Kind::Render, true);
     c.didChangeBrightness(app.ui.actionLighter);
-    ASSERT_TRUE(waitUntil([&] { return app.gate->waitingAt(Kind::Render); }));
+    ASSERT_TRUE(waitForJob([&] { return app.gate->waitingAt(Kind::Render); }));
     EXPECT_EQ(app.viewer.sourceImage().cacheKey(), first);
     EXPECT_TRUE(app.ui.resultView->isVisibleTo(app.ui.resultArea));
     EXPECT_FALSE(app.showsProgress());
     bool emptied = false;
-    EXPECT_TRUE(processUntil([&] {
+    EXPECT_TRUE(waitUntil([&] {
         emptied = emptied || app.viewer.sourceImage().isNull();
         return app.showsProgress();
     }));
     app.gate->hold(Kind::Render, false);
-    EXPECT_TRUE(processUntil([&] {
+    EXPECT_TRUE(waitUntil([&] {
         emptied = emptied || app.viewer.sourceImage().isNull();
         return app.viewer.sourceImage().cacheKey() != first;
     }));
@@ -1082,12 +1080,12 @@ TEST(Scheduler, ASliderDragRedrawsAsItGoesAndOnlyTheLatestValueWaits)
         slider->setSliderDown(true);
         slider->setSliderPosition(2);
         EXPECT_NEAR(s.setting(c), 2, 1e-5) << "the drag itself changes the setting";
-        ASSERT_TRUE(waitUntil([&] { return app.gate->waitingAt(Kind::Render); }));
+        ASSERT_TRUE(waitForJob([&] { return app.gate->waitingAt(Kind::Render); }));
         for (int position = 3; position <= 8; ++position)
             slider->setSliderPosition(position);
         EXPECT_EQ(app.jobs(Kind::Render), 2) << "one render runs; the others wait as one request";
         app.gate->hold(Kind::Render, false);
-        EXPECT_TRUE(processUntil([&] {
+        EXPECT_TRUE(waitUntil([&] {
             return app.jobs(Kind::Render) == 3 && !c.session().scheduler().locked()
                    && !c.session().scheduler().renderSignal();
         }));
@@ -1108,7 +1106,7 @@ TEST(Scheduler, DisplayChangesDuringAJobShowAtItsCompletion)
     app.settle();
     app.gate->hold(Kind::Render, true);
     c.didChangeBrightness(app.ui.actionLighter);
-    ASSERT_TRUE(waitUntil([&] { return app.gate->waitingAt(Kind::Render); }));
+    ASSERT_TRUE(waitForJob([&] { return app.gate->waitingAt(Kind::Render); }));
     const qint64 before = app.viewer.sourceImage().cacheKey();
     c.didChangeFrame(app.ui.actionFrameNone);
     c.didChangeBackground(app.ui.actionTransparent);
@@ -1909,10 +1907,10 @@ TEST(Website, WithNoBrowserTheWindowNamesTheAddress)
         Controller& c = app.controller;
         c.exports().setWebsite(QUrl("https://strakel.example/guide"));
         app.ui.actionWebsite->trigger();
-        ASSERT_TRUE(strakel::test::processUntil([&] { return !c.lastMessage().isEmpty(); }, 10000));
+        ASSERT_TRUE(strakel::test::waitUntil([&] { return !c.lastMessage().isEmpty(); }, 10000));
         EXPECT_TRUE(c.lastMessage().contains("https://strakel.example/guide")) << c.lastMessage().toStdString();
         QMessageBox* box = nullptr;
-        ASSERT_TRUE(strakel::test::processUntil([&] {
+        ASSERT_TRUE(strakel::test::waitUntil([&] {
             for (QMessageBox* shown : app.window.findChildren<QMessageBox*>())
                 if (shown->isVisible() && shown->text().contains("https://strakel.example/guide"))
                     box = shown;
@@ -2229,8 +2227,8 @@ TEST(FullScreen, FitsAFittedDrawingKeepsTheUsersZoomAndEscAlwaysLeaves)
 
     // A drawing shown whole (as a new photo's is) fills the screen.
     full->trigger();
-    ASSERT_TRUE(processUntil([&] { return app.window.isFullScreen(); }));
-    ASSERT_TRUE(processUntil([&] { return app.viewer.zoomFactor() > 1.5; }));
+    ASSERT_TRUE(waitUntil([&] { return app.window.isFullScreen(); }));
+    ASSERT_TRUE(waitUntil([&] { return app.viewer.zoomFactor() > 1.5; }));
     EXPECT_NEAR(app.viewer.zoomFactor(), app.viewer.viewportModel().fitZoom(), 1e-9);
     EXPECT_TRUE(app.ui.mainToolBar->isVisible());
     EXPECT_TRUE(full->text().contains("Leave"));
@@ -2241,26 +2239,26 @@ TEST(FullScreen, FitsAFittedDrawingKeepsTheUsersZoomAndEscAlwaysLeaves)
     EXPECT_TRUE(app.viewer.selection().isEmpty());
     EXPECT_TRUE(app.window.isFullScreen());
     sendKey(&app.viewer, QEvent::KeyPress, Qt::Key_Escape);
-    EXPECT_TRUE(processUntil([&] { return !app.window.isFullScreen(); }));
+    EXPECT_TRUE(waitUntil([&] { return !app.window.isFullScreen(); }));
     EXPECT_TRUE(full->text().contains("Enter"));
-    EXPECT_TRUE(processUntil([&] { return app.viewer.zoomFactor() == 1.0; }))
+    EXPECT_TRUE(waitUntil([&] { return app.viewer.zoomFactor() == 1.0; }))
         << "back in the window the small drawing is at 100 %, not enlarged: " << app.viewer.zoomFactor();
 
     // A zoom the user chose stays through full screen and back.
     app.viewer.setZoomFactor(2.0);
     full->trigger();
-    ASSERT_TRUE(processUntil([&] { return app.window.isFullScreen(); }));
+    ASSERT_TRUE(waitUntil([&] { return app.window.isFullScreen(); }));
     EXPECT_DOUBLE_EQ(app.viewer.zoomFactor(), 2.0);
     sendKey(&app.viewer, QEvent::KeyPress, Qt::Key_Escape);
-    ASSERT_TRUE(processUntil([&] { return !app.window.isFullScreen(); }));
+    ASSERT_TRUE(waitUntil([&] { return !app.window.isFullScreen(); }));
     EXPECT_DOUBLE_EQ(app.viewer.zoomFactor(), 2.0);
 
     // Esc leaves wherever the keyboard is, every time.
     QWidget* focused[] = {&app.viewer, app.ui.brightnessSlider, app.ui.frameCombo, app.ui.colorCheck, &app.window};
     for (int round = 0; round < 20; ++round) {
         full->trigger();
-        ASSERT_TRUE(processUntil([&] { return app.window.isFullScreen(); })) << round;
+        ASSERT_TRUE(waitUntil([&] { return app.window.isFullScreen(); })) << round;
         sendKey(focused[round % 5], QEvent::KeyPress, Qt::Key_Escape);
-        ASSERT_TRUE(processUntil([&] { return !app.window.isFullScreen(); })) << round;
+        ASSERT_TRUE(waitUntil([&] { return !app.window.isFullScreen(); })) << round;
     }
 }

@@ -42,7 +42,7 @@ namespace {
     return true;
 }();
 
-using strakel::test::processUntil;
+using strakel::test::waitUntil;
 
 // Batches take longer under the sanitizers; the limit only keeps a broken build from hanging.
 constexpr int kBatchLimitMs = 120000;
@@ -109,7 +109,7 @@ struct Dialog {
         dialog.setChoices(choices);
         if (!dialog.startBatch())
             return false;
-        EXPECT_TRUE(processUntil([&] { return !dialog.isRunning(); }, kBatchLimitMs));
+        EXPECT_TRUE(waitUntil([&] { return !dialog.isRunning(); }, kBatchLimitMs));
         return true;
     }
 };
@@ -372,10 +372,10 @@ TEST(BatchDialogRun, CancelLeavesOnlyWholeDrawings)
     d.dialog.setChoices({{photos}, false, dir.filePath("out"), "png"});
     ASSERT_TRUE(d.dialog.startBatch());
     EXPECT_EQ(d.dialog.progressText(), "Photo 1 of 24");
-    ASSERT_TRUE(processUntil([&] { return d.dialog.progressText() != "Photo 1 of 24" || !d.dialog.isRunning(); },
+    ASSERT_TRUE(waitUntil([&] { return d.dialog.progressText() != "Photo 1 of 24" || !d.dialog.isRunning(); },
                              kBatchLimitMs));
     d.dialog.cancelBatch();
-    ASSERT_TRUE(processUntil([&] { return !d.dialog.isRunning(); }, kBatchLimitMs));
+    ASSERT_TRUE(waitUntil([&] { return !d.dialog.isRunning(); }, kBatchLimitMs));
 
     const BatchReport& report = *d.dialog.lastReport();
     EXPECT_TRUE(report.cancelled);

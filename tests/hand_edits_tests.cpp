@@ -505,7 +505,7 @@ TEST(Recovery, TheWorkComesBackByteForByteAfterSigtermAndSigkill)
         w.session().applyEdits(turned, QStringLiteral("Rotate"));
         ASSERT_TRUE(w.settle());
         drawn = w.session().drawing().copy();
-        ASSERT_TRUE(strakel::test::processUntil([&] { return QFile::exists(recovery.recordPath()); }));
+        ASSERT_TRUE(strakel::test::waitUntil([&] { return QFile::exists(recovery.recordPath()); }));
         QFile file(recovery.recordPath());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const std::optional<RecoveryRecord> written = parseRecoveryRecord(file.readAll());
@@ -557,7 +557,7 @@ TEST(Recovery, TheWorkComesBackByteForByteAfterSigtermAndSigkill)
     // Saved, there is nothing left to recover; a damaged record is let go.
     recovery.start();
     again.history().markSaved();
-    EXPECT_TRUE(strakel::test::processUntil([&] { return !QFile::exists(recordPath); }));
+    EXPECT_TRUE(strakel::test::waitUntil([&] { return !QFile::exists(recordPath); }));
     ASSERT_TRUE(strakel::test::writeFile(recordPath.toStdString(), formatRecoveryRecord(record).left(40)));
     EXPECT_FALSE(recovery.pending());
     EXPECT_FALSE(QFile::exists(recordPath));

@@ -34,7 +34,7 @@
 #include "support/TestApplication.h"
 
 using namespace strakel;
-using strakel::test::processUntil;
+using strakel::test::waitUntil;
 
 namespace {
 
@@ -210,7 +210,7 @@ TEST(ExportForPrint, AsksThePaperThenTheFileAndWritesThePrintAtItsDpi)
     DrawingEdits turned;
     turned.rotation = 90;
     controller.session().applyEdits(turned, QStringLiteral("Turn"));
-    ASSERT_TRUE(processUntil([&] { return controller.drawingMatchesPhoto(); }));
+    ASSERT_TRUE(waitUntil([&] { return controller.drawingMatchesPhoto(); }));
 
     QString shown;
     QTimer::singleShot(0, [&] {
@@ -229,7 +229,7 @@ TEST(ExportForPrint, AsksThePaperThenTheFileAndWritesThePrintAtItsDpi)
     const QString path = strakel::test::ownHome().filePath(QStringLiteral("print.png"));
     files->selectFile(path);
     static_cast<QDialog*>(files)->accept(); // the file dialog checks the name first
-    ASSERT_TRUE(processUntil([&] { return controller.lastNotice().contains(QLatin1String("print.png")); }))
+    ASSERT_TRUE(waitUntil([&] { return controller.lastNotice().contains(QLatin1String("print.png")); }))
         << controller.lastMessage().toStdString();
     const QImage print(path);
     // The turned photo is portrait, as the sheet the size gives: 10 x 15 cm at 100 dpi.
@@ -362,7 +362,7 @@ TEST(PrintCommand, PreviewThenPrintAtThePrintersResolution)
 {
     OpenWindow open;
     Controller& controller = open.controller;
-    ASSERT_TRUE(open.opened && processUntil([&] { return controller.drawingMatchesPhoto(); }));
+    ASSERT_TRUE(open.opened && waitUntil([&] { return controller.drawingMatchesPhoto(); }));
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("printed.pdf"));
@@ -378,7 +378,7 @@ TEST(PrintCommand, TheSizeBoxShowsAndOnlyTheNumberTypedIsDrawn)
 {
     OpenWindow open;
     Controller& controller = open.controller;
-    ASSERT_TRUE(open.opened && processUntil([&] { return controller.drawingMatchesPhoto(); }));
+    ASSERT_TRUE(open.opened && waitUntil([&] { return controller.drawingMatchesPhoto(); }));
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("printed.pdf"));
@@ -451,7 +451,7 @@ TEST(FreeTurn, TheFrameTurnsWithTheDrawingOnScreenAndInPrint)
     Controller& controller = open.controller;
     ASSERT_TRUE(open.opened);
     controller.setFrameType(kFirstPaperFrameType + 1);
-    ASSERT_TRUE(processUntil([&] { return controller.drawingMatchesPhoto(); }));
+    ASSERT_TRUE(waitUntil([&] { return controller.drawingMatchesPhoto(); }));
     const QImage upright = controller.core().resultImage().copy();
     QImage uprightPrint;
     ASSERT_TRUE(drawPrint(printRequestFor(controller.core(), upright.size(), 100), uprightPrint));
@@ -459,7 +459,7 @@ TEST(FreeTurn, TheFrameTurnsWithTheDrawingOnScreenAndInPrint)
     DrawingEdits turned;
     turned.rotation = 20;
     controller.session().applyEdits(turned, QStringLiteral("Turn"));
-    ASSERT_TRUE(processUntil([&] { return controller.drawingMatchesPhoto(); }));
+    ASSERT_TRUE(waitUntil([&] { return controller.drawingMatchesPhoto(); }));
     const QImage shown = controller.core().resultImage();
     QImage print;
     ASSERT_TRUE(drawPrint(printRequestFor(controller.core(), shown.size(), 100), print));

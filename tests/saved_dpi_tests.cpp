@@ -141,7 +141,7 @@ struct Window {
     DrawingSession& session() { return controller.session(); }
     bool settle()
     {
-        return strakel::test::processUntil(
+        return strakel::test::waitUntil(
             [&] {
                 session().runSchedulerPass();
                 const JobScheduler& s = session().scheduler();

@@ -19,9 +19,11 @@
 #include "controller/session/DrawingSession.h"
 #include "controller/document/DrawingSettingsFile.h"
 #include "support/FixtureResources.h"
+#include "support/Wait.h"
 
 using namespace strakel;
 using strakel::test::FixtureResources;
+using strakel::test::waitUntil;
 using Kind = DrawingSession::JobKind;
 
 namespace {
@@ -40,20 +42,6 @@ QImage solid(int width, int height, QColor colour = QColor(120, 80, 40))
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(colour);
     return image;
-}
-
-// Runs the event loop (where finished jobs report) until `done`; the limit
-// only keeps a broken build from hanging.
-template <typename Predicate>
-bool processUntil(Predicate done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 20000) {
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
 }
 
 // A session over fixture resources that counts what it says.
@@ -81,7 +69,7 @@ struct Session {
     // Waits for the drawing after `before` drawings, and for rest.
     bool drawn(int before)
     {
-        return processUntil([&] { return drawings > before && idle(); });
+        return waitUntil([&] { return drawings > before && idle(); });
     }
 };
 
@@ -233,7 +221,7 @@ TEST(DrawingSession, AFailedJobSaysWhyDropsTheDrawingAndTheNextChangeTriesAgain)
             throw std::runtime_error("no paper left");
     });
     ASSERT_TRUE(s.session.openImageData(solid(40, 30)));
-    ASSERT_TRUE(processUntil([&] { return !s.failure.isEmpty() && s.idle(); }));
+    ASSERT_TRUE(waitUntil([&] { return !s.failure.isEmpty() && s.idle(); }));
     EXPECT_TRUE(s.failure.startsWith("The drawing could not be made")) << s.failure.toStdString();
     EXPECT_TRUE(s.failure.contains("no paper left"));
     EXPECT_TRUE(s.session.drawing().isNull());
@@ -308,7 +296,7 @@ TEST(DrawingSession, FinishingJobsStopsARebuildAndWaitsForItsThread)
     hold = false;
     EXPECT_TRUE(s.session.finishJobs(std::chrono::seconds(10)));
     EXPECT_FALSE(s.session.scheduler().locked());
-    ASSERT_TRUE(processUntil([&] { return !s.failure.isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !s.failure.isEmpty(); }));
     EXPECT_TRUE(s.failure.contains("cancelled")) << s.failure.toStdString();
     EXPECT_TRUE(s.session.drawing().isNull());
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
+
+#include "support/Wait.h"
 
 namespace strakel::test {
 
@@ -19,18 +18,5 @@ std::unique_ptr<QApplication> makeTestApplication(const char* name);
 // reads or writes the user's settings, data or caches.
 std::unique_ptr<QApplication> makeTestApplicationWithOwnHome(const char* name);
 QTemporaryDir& ownHome();
-
-// Runs the event loop until something shows; the limit only keeps a broken build from hanging.
-template <typename Predicate>
-bool processUntil(Predicate done, int limitMs = 20000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < limitMs) {
-        QApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-}
 
 } // namespace strakel::test
