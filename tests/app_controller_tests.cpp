@@ -62,6 +62,7 @@
 #include "platform/PixelMemory.h"
 #include "support/FileSizeLimit.h"
 #include "support/FixtureResources.h"
+#include "support/RealWindow.h"
 #include "support/TestApplication.h"
 #include "ui_MainWindow.h"
 
@@ -174,25 +175,13 @@ QAction* menuItem(const char* action, int tag, QObject* parent)
 
 // The real window and controller over fixture resources; the tests drive
 // the timer's passes themselves.
-struct App {
-    FixtureResources resources{cv::Size(8, 8)};
-    // The progress animation comes from the real resources.
-    const bool progressImage = QFile::copy(STRAKEL_SOURCE_DIR "/resources/loadinghm.gif",
-                                           QString::fromStdString((resources.dir() / "loadinghm.gif").string()));
+struct App : strakel::test::RealWindow {
     std::shared_ptr<Gate> gate = std::make_shared<Gate>();
-    Controller controller;
-    ControllerWindow window{&controller};
-    Ui::MainWindow& ui = window.ui();
-    MaskedImageView& viewer = *window.ui().imageView;
 
     App()
+        : RealWindow({QSize(1000, 760)})
     {
         controller.session().setJobGate([gate = gate](Kind kind) { gate->pass(kind); });
-        // These tests change settings and open photo after photo: the
-        // question about unsaved work is answered, not shown.
-        controller.unsavedWork().setPrompt([](QWidget*, const QString&) { return UnsavedWork::Choice::Discard; });
-        window.resize(1000, 760);
-        window.show();
     }
     ~App()
     {
@@ -1197,7 +1186,7 @@ TEST(Failures, AFailedJobClearsTheLockShowsWhyAndLeavesNothingHalfBuilt)
         // Once the cause is gone, the next change draws the photo.
         app.gate->failWith(k.kind, {});
         if (k.missingResources)
-            setenv("STRAKEL_RESOURCES", app.resources.dir().c_str(), 1);
+            setenv("STRAKEL_RESOURCES", app.resources->dir().c_str(), 1);
         c.didChangeBrightness(app.ui.actionLighter);
         app.settle();
         EXPECT_EQ(app.viewer.sourceImage().size(), QSize(30, 20));

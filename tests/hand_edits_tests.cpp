@@ -31,6 +31,7 @@
 #include "controller/session/WorkRecovery.h"
 #include "support/CraftedFiles.h"
 #include "support/FixtureResources.h"
+#include "support/RealWindow.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestApplication.h"
 #include "ui_MainWindow.h"
@@ -58,41 +59,8 @@ QImage rampPhoto(int width, int height)
     return photo;
 }
 
-struct Window {
-    FixtureResources resources{cv::Size(8, 8)};
-    Controller controller;
-    ControllerWindow window{&controller};
-    Ui::MainWindow& ui = window.ui();
-    MaskedImageView& viewer = *ui.imageView;
-
-    // The question about unsaved work: what was asked, and the answer.
-    QStringList asked;
-    UnsavedWork::Choice answer = UnsavedWork::Choice::Discard;
-
-    Window()
-    {
-        window.resize(900, 700);
-        window.show();
-        controller.setFrameType(0);
-        controller.unsavedWork().setPrompt([this](QWidget*, const QString& photo) {
-            asked << photo;
-            return answer;
-        });
-    }
-    DrawingSession& session() { return controller.session(); }
-    EditHistory& history() { return session().history(); }
-    // Every job done and its drawing on screen.
-    bool settle()
-    {
-        return strakel::test::waitUntil(
-            [&] {
-                session().runSchedulerPass();
-                const JobScheduler& s = session().scheduler();
-                return !s.locked() && !s.cacheRequest() && !s.renderRequest() && !s.cacheSignal() && !s.renderSignal()
-                       && session().drawingMatchesPhoto();
-            },
-            10000);
-    }
+struct Window : strakel::test::RealWindow {
+    Window() { controller.setFrameType(0); }
     bool open(const QImage& photo) { return controller.openImageData(photo) && settle(); }
     QImage shown() const { return viewer.sourceImage(); }
     QPoint onScreen(QPointF imagePoint) const { return viewer.viewportModel().imageToView().map(imagePoint).toPoint(); }

@@ -31,6 +31,7 @@
 #include "controller/document/DrawingSettings.h"
 #include "controller/window/print/PrintCommands.h"
 #include "platform/ImageDecoder.h"
+#include "support/RealWindow.h"
 #include "support/TestApplication.h"
 
 using namespace strakel;
@@ -183,13 +184,11 @@ TEST(PrintToPdf, PageSizeMarginsAndPlacement)
 namespace {
 
 // The window with a 300 x 200 photo open, drawn without a frame.
-struct OpenWindow {
-    Controller controller;
-    ControllerWindow window{&controller};
+struct OpenWindow : strakel::test::RealWindow {
     bool opened = false;
     OpenWindow()
+        : RealWindow({QSize(), false}) // the real textures
     {
-        window.show();
         controller.setFrameType(0);
         QImage photo(300, 200, QImage::Format_RGB32);
         photo.fill(QColor(120, 140, 90));

@@ -23,6 +23,7 @@
 #include "controller/batch/PhotoBatch.h"
 #include "platform/ImageProperties.h"
 #include "support/FixtureResources.h"
+#include "support/RealWindow.h"
 #include "support/TestApplication.h"
 #include "ui_MainWindow.h"
 
@@ -128,28 +129,7 @@ int labelDpi(const QString& label)
     return said.captured(1).toInt();
 }
 
-struct Window {
-    FixtureResources resources{cv::Size(8, 8)};
-    Controller controller;
-    ControllerWindow window{&controller};
-    Window()
-    {
-        window.resize(900, 700);
-        window.show();
-        controller.unsavedWork().setPrompt([](QWidget*, const QString&) { return UnsavedWork::Choice::Discard; });
-    }
-    DrawingSession& session() { return controller.session(); }
-    bool settle()
-    {
-        return strakel::test::waitUntil(
-            [&] {
-                session().runSchedulerPass();
-                const JobScheduler& s = session().scheduler();
-                return !s.locked() && !s.cacheRequest() && !s.renderRequest() && !s.cacheSignal() && !s.renderSignal()
-                       && session().drawingMatchesPhoto();
-            },
-            20000);
-    }
+struct Window : strakel::test::RealWindow {
     QString label() { return window.ui().resolutionLabel->text(); }
 };
 
