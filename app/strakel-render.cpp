@@ -646,25 +646,15 @@ int main(int argc, char** argv)
                                   maxJobs);
 
     std::atomic<size_t> failedDrawing{0};
-    auto work = [&] {
-        while (const std::optional<size_t> next = gate.next()) {
+    strakel::render::drawGated(
+        gate, workers,
+        [&](size_t next) {
             strakel::WriteFault fault = strakel::WriteFault::None;
-            if (!render(options, jobs[drawable[*next]], reporter, fault))
+            if (!render(options, jobs[drawable[next]], reporter, fault))
                 ++failedDrawing;
-            if (fault == strakel::WriteFault::NoSpace) {
-                // Every further drawing would be made in full only to fail the same way.
-                gate.stop();
-            }
-            gate.finished(*next);
-            reporter.finished();
-        }
-    };
-    std::vector<std::thread> threads;
-    for (size_t t = 1; t < workers; ++t)
-        threads.emplace_back(work);
-    work();
-    for (auto& thread : threads)
-        thread.join();
+            return fault;
+        },
+        [&](size_t) { reporter.finished(); });
     failed += failedDrawing;
 
     const std::vector<size_t> notStarted = gate.notStarted();

@@ -1,6 +1,7 @@
 #include "controller/batch/MemoryBudget.h"
 
 #include <algorithm>
+#include <thread>
 
 #include <QList>
 
@@ -118,6 +119,25 @@ int64_t JobGate::peakCommitted() const
 {
     std::lock_guard lock(mutex_);
     return peak_;
+}
+
+void drawGated(JobGate& gate, size_t workers, const std::function<WriteFault(size_t job)>& draw,
+               const std::function<void(size_t job)>& after)
+{
+    auto work = [&] {
+        while (const std::optional<size_t> next = gate.next()) {
+            if (draw(*next) == WriteFault::NoSpace)
+                gate.stop();
+            gate.finished(*next);
+            after(*next);
+        }
+    };
+    std::vector<std::thread> threads;
+    for (size_t t = 1; t < workers; ++t)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
 }
 
 } // namespace strakel::render

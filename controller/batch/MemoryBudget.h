@@ -6,12 +6,15 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <vector>
 
 #include <QByteArray>
 #include <QSize>
+
+#include "platform/ImageWriter.h"
 
 namespace strakel::render {
 
@@ -86,5 +89,13 @@ private:
     int64_t peak_ = 0;
     bool stopped_ = false;
 };
+
+// The one worker loop of a batch: `workers` threads (the calling one among
+// them) take photos from `gate` until it hands out no more; each is drawn
+// by `draw`, which says how its file's writing went, and `after` runs once
+// the gate has it back. A drawing that found no space left stops the gate:
+// every further one would be made in full only to fail the same way.
+void drawGated(JobGate& gate, size_t workers, const std::function<WriteFault(size_t job)>& draw,
+               const std::function<void(size_t job)>& after);
 
 } // namespace strakel::render

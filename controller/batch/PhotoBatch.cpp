@@ -93,10 +93,12 @@ bool PhotoBatch::start(Request request)
         const size_t total = request.plan.size();
         state->done = total - state->drawable.size(); // the refused ones
 
-        auto work = [this, state, &gate, total] {
-            const Request& request = state->request;
-            while (const std::optional<size_t> next = gate.next()) {
-                const size_t at = state->drawable[*next];
+        const size_t workers = std::min(state->drawable.size(), request.maxJobs);
+        render::drawGated(
+            gate, workers,
+            [state](size_t next) {
+                const Request& request = state->request;
+                const size_t at = state->drawable[next];
                 PhotoDrawingJob job;
                 job.input = request.plan[at].input;
                 job.output = request.plan[at].output;
@@ -104,32 +106,21 @@ bool PhotoBatch::start(Request request)
                 job.format = request.format;
                 job.quality = request.quality;
                 const PhotoDrawingOutcome outcome = drawPhotoFile(job);
-                if (outcome.fault == WriteFault::NoSpace) {
-                    // Every further drawing would be made in full only to fail the same way.
+                if (outcome.fault == WriteFault::NoSpace)
                     state->noSpace = true;
-                    gate.stop();
-                }
-                gate.finished(*next);
-                {
-                    std::lock_guard lock(state->mutex);
-                    BatchItem& item = state->items[at];
-                    item.result = outcome.status ? BatchItem::Result::Drawn : BatchItem::Result::Failed;
-                    item.reason = outcome.status.message();
-                }
+                std::lock_guard lock(state->mutex);
+                BatchItem& item = state->items[at];
+                item.result = outcome.status ? BatchItem::Result::Drawn : BatchItem::Result::Failed;
+                item.reason = outcome.status.message();
+                return outcome.fault;
+            },
+            [this, state, total](size_t) {
                 const size_t done = ++state->done;
                 const double elapsed = state->elapsed();
                 QMetaObject::invokeMethod(
                     this, [this, done, total, elapsed] { emit progressed(done, total, elapsed); },
                     Qt::QueuedConnection);
-            }
-        };
-        const size_t workers = std::min(state->drawable.size(), request.maxJobs);
-        std::vector<std::thread> threads;
-        for (size_t t = 1; t < workers; ++t)
-            threads.emplace_back(work);
-        work();
-        for (std::thread& thread : threads)
-            thread.join();
+            });
         // The drawings' memory stays with the process otherwise: the
         // allocator keeps what each thread freed for its reuse.
         returnFreedMemory();
