@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <QAction>
+#include <QMenu>
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +42,13 @@ Command commandNamed(const QString& name)
         if (name == QLatin1String(text))
             return command;
     return Command::Other;
+}
+
+QAction* actionAfter(QMenu* menu, QAction* item)
+{
+    const QList<QAction*> items = menu->actions();
+    const qsizetype at = items.indexOf(item);
+    return at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr;
 }
 
 int tagOf(const QObject* sender)

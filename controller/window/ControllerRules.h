@@ -18,6 +18,9 @@
 
 #include "controller/document/DrawingSettings.h" // the brightness steps
 
+class QAction;
+class QMenu;
+
 namespace strakel {
 
 // The commands menus, toolbar items and controls send to the controller,
@@ -52,6 +55,8 @@ Command commandNamed(const QString& name);
 // The tag of a menu item or control: its "tag" property, else a QAction's
 // data, else 0.
 int tagOf(const QObject* sender);
+// The action after `item` in `menu`, null when it is the last.
+QAction* actionAfter(QMenu* menu, QAction* item);
 
 // What validation reads.
 struct CommandState {

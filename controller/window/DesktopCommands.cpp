@@ -14,25 +14,15 @@
 #include "platform/FileAccess.h"
 #include "controller/window/batch/BatchDialog.h"
 #include "controller/window/Controller.h"
-#include "controller/document/DrawingSettingsFile.h"
+#include "controller/window/ControllerRules.h"
+#include "controller/window/RecentPhotos.h"
+#include "controller/window/SettingsCommands.h"
 #include "controller/document/RasterImage.h"
 #include "mask/MaskedImageView.h"
 #include "platform/Log.h"
 #include "ui_MainWindow.h"
 
 namespace strakel {
-
-namespace {
-
-// The action after `item` in `menu`, null when it is the last.
-QAction* actionAfter(QMenu* menu, QAction* item)
-{
-    const QList<QAction*> items = menu->actions();
-    const qsizetype at = items.indexOf(item);
-    return at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr;
-}
-
-} // namespace
 
 DesktopCommands::DesktopCommands(QMainWindow* window, Ui::MainWindow& ui, Controller* controller)
     : QObject(window)
@@ -41,73 +31,14 @@ DesktopCommands::DesktopCommands(QMainWindow* window, Ui::MainWindow& ui, Contro
     , windowObject_(window)
     , controller_(controller)
 {
-    reset_ = new QAction(tr("&Reset Drawing Settings"), window);
-    reset_->setObjectName(QStringLiteral("actionResetDrawingSettings"));
-    ui.menuEdit->addSeparator();
-    ui.menuEdit->addAction(reset_);
-    connect(reset_, &QAction::triggered, this, [this] {
-        if (controller_)
-            controller_->applySettings(DrawingSettings{}, tr("Reset Drawing Settings"));
-    });
+    settingsCommands_ = new SettingsCommands(window, ui, controller);
 
-    // Settings files: after Save, before Share.
-    saveSettings_ = new QAction(tr("Save Drawing Se&ttings…"), window);
-    saveSettings_->setObjectName(QStringLiteral("actionSaveDrawingSettings"));
-    saveSettings_->setStatusTip(tr("Save the drawing settings to a file, for later or for strakel-render --settings"));
-    loadSettings_ = new QAction(tr("&Load Drawing Settings…"), window);
-    loadSettings_->setObjectName(QStringLiteral("actionLoadDrawingSettings"));
-    loadSettings_->setStatusTip(tr("Take the drawing settings from a file saved before"));
-    QAction* afterSave = actionAfter(ui.menuFile, ui.actionSave);
-    ui.menuFile->insertSeparator(afterSave);
-    ui.menuFile->insertAction(afterSave, saveSettings_);
-    ui.menuFile->insertAction(afterSave, loadSettings_);
-    ui.menuFile->insertSeparator(afterSave);
-    connect(saveSettings_, &QAction::triggered, this, [this] { showSettingsDialog(true); });
-    connect(loadSettings_, &QAction::triggered, this, [this] { showSettingsDialog(false); });
-
-    // The random frame changes at every change of the drawing; this keeps
-    // the one shown by choosing it by name (the drawing stays as it is).
-    keepFrame_ = new QAction(tr("&Keep This Frame"), window);
-    keepFrame_->setObjectName(QStringLiteral("actionKeepFrame"));
-    keepFrame_->setStatusTip(tr("Random Frame draws a new frame at every change; this keeps the one shown"));
-    ui.menuImage->insertAction(actionAfter(ui.menuImage, ui.actionFrameRandom), keepFrame_);
-    connect(keepFrame_, &QAction::triggered, this, [this] {
-        if (!controller_)
-            return;
-        if (const std::optional<int> shown = controller_->core().shownRandomFrame()) {
-            DrawingSettings kept = controller_->settings();
-            kept.frameType = *shown;
-            controller_->applySettings(kept, tr("Keep This Frame"));
-        }
-    });
-    auto updateKeepFrame = [this] {
-        keepFrame_->setEnabled(controller_ && controller_->frameType() == kRandomFrame && controller_->drawingMatchesPhoto());
-    };
-    connect(controller, &Controller::settingsChanged, this, updateKeepFrame);
-    connect(&controller->session(), &DrawingSession::drawingReady, this, updateKeepFrame);
-    updateKeepFrame();
-    ui.frameCombo->setItemData(2, tr("A new frame at every change; Image ▸ Keep This Frame keeps the one shown"),
-                               Qt::ToolTipRole);
-    ui.actionFrameRandom->setStatusTip(ui.frameCombo->itemData(2, Qt::ToolTipRole).toString());
-
-    recentMenu_ = new QMenu(tr("Open &Recent"), window);
-    recentMenu_->setObjectName(QStringLiteral("recentMenu"));
-    ui.menuFile->insertMenu(actionAfter(ui.menuFile, ui.actionOpen), recentMenu_);
-    clearRecent_ = new QAction(tr("Clear Menu"), this); // not the menu's: clear() deletes those
-    clearRecent_->setObjectName(QStringLiteral("actionClearRecent"));
-    connect(clearRecent_, &QAction::triggered, this, [this] {
-        settings_.setRecentFiles({});
-        rebuildRecentMenu();
-    });
-    // Files come and go while the program runs: looked at each time.
-    connect(recentMenu_, &QMenu::aboutToShow, this, &DesktopCommands::rebuildRecentMenu);
-    connect(controller, &Controller::didOpenFile, this, &DesktopCommands::noteOpenedFile);
-    rebuildRecentMenu();
+    recentPhotos_ = new RecentPhotos(window, ui, controller);
 
     drawMany_ = new QAction(tr("Draw &Many Photos…"), window);
     drawMany_->setObjectName(QStringLiteral("actionDrawManyPhotos"));
     drawMany_->setStatusTip(tr("Draw a folder or a choice of photos into drawing files, in the background"));
-    ui.menuFile->insertAction(actionAfter(ui.menuFile, recentMenu_->menuAction()), drawMany_);
+    ui.menuFile->insertAction(actionAfter(ui.menuFile, recentPhotos_->menu()->menuAction()), drawMany_);
     connect(drawMany_, &QAction::triggered, this, [this] {
         BatchDialog* dialog = batchDialog();
         dialog->show();
@@ -144,100 +75,6 @@ DesktopCommands::DesktopCommands(QMainWindow* window, Ui::MainWindow& ui, Contro
 }
 
 DesktopCommands::~DesktopCommands() { qApp->removeEventFilter(this); }
-
-// ------------------------------------------------------------ settings files
-
-void DesktopCommands::showSettingsDialog(bool saving)
-{
-    auto* dialog = new QFileDialog(window_, saving ? tr("Save Drawing Settings") : tr("Load Drawing Settings"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const QString extension = QLatin1String(kSettingsFileExtension);
-    dialog->setNameFilters({tr("Drawing settings (*.%1)").arg(extension), tr("All files (*)")});
-    dialog->setDefaultSuffix(extension);
-    dialog->setWindowModality(Qt::WindowModal);
-    if (const QString folder = settings_.lastSettingsFolder(); !folder.isEmpty() && QFileInfo(folder).isDir())
-        dialog->setDirectory(folder);
-    if (saving)
-        dialog->selectFile(tr("drawing") + QLatin1Char('.') + extension);
-    connect(dialog, &QFileDialog::fileSelected, this, [this, saving](const QString& path) {
-        if (saving)
-            saveSettingsTo(path);
-        else
-            loadSettingsFrom(path);
-    });
-    dialog->open();
-}
-
-void DesktopCommands::saveSettingsTo(const QString& path)
-{
-    if (!controller_)
-        return;
-    // With what made the drawing shown, so that strakel-render --settings
-    // draws it again byte for byte.
-    const DrawingChoices choices{controller_->core().variantSeed(), controller_->core().shownRandomFrame()};
-    if (const Status written = writeDrawingSettingsFile(path, controller_->settings(), choices); !written) {
-        controller_->raiseMessage(written.message());
-        return;
-    }
-    settings_.setLastSettingsFolder(QFileInfo(path).absolutePath());
-    controller_->showNotice(tr("The drawing settings were saved to “%1”.").arg(QFileInfo(path).fileName()));
-}
-
-// All or nothing, as one step of the history.
-void DesktopCommands::loadSettingsFrom(const QString& path)
-{
-    if (!controller_)
-        return;
-    const ParsedSettings parsed = readDrawingSettingsFile(path);
-    if (!parsed.status) {
-        controller_->raiseMessage(parsed.status.message());
-        return;
-    }
-    settings_.setLastSettingsFolder(QFileInfo(path).absolutePath());
-    if (!controller_->applySettings(parsed.settings, tr("Load Drawing Settings")))
-        return;
-    controller_->showNotice(Status::joinSentences(
-        tr("The drawing settings of “%1” were loaded.").arg(QFileInfo(path).fileName()), parsed.status.message()));
-}
-
-// ------------------------------------------------------------ open recent
-
-void DesktopCommands::noteOpenedFile(const QString& path)
-{
-    RecentFiles recent(settings_.recentFiles());
-    recent.add(QFileInfo(path).absoluteFilePath());
-    settings_.setRecentFiles(recent.paths());
-    settings_.setLastOpenFolder(QFileInfo(path).absolutePath());
-    rebuildRecentMenu();
-}
-
-void DesktopCommands::rebuildRecentMenu()
-{
-    recentMenu_->clear();
-    const RecentFiles recent(settings_.recentFiles());
-    int number = 0;
-    for (const QString& path : recent.paths()) {
-        const QFileInfo file(path);
-        ++number;
-        const QString title = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(displayName(file.filePath())) : displayName(file.filePath());
-        QAction* item = recentMenu_->addAction(title);
-        item->setToolTip(QDir::toNativeSeparators(path));
-        item->setStatusTip(QDir::toNativeSeparators(path));
-        item->setEnabled(file.isFile()); // gone (or on a drive not there now): shown, not offered
-        connect(item, &QAction::triggered, this, [this, path] { openRecent(path); });
-    }
-    recentMenu_->addSeparator();
-    recentMenu_->addAction(clearRecent_);
-    clearRecent_->setEnabled(!recent.paths().isEmpty());
-}
-
-void DesktopCommands::openRecent(const QString& path)
-{
-    if (controller_)
-        controller_->openImageURL(path); // success moves it to the top; a failure says why
-}
 
 // ------------------------------------------------------- draw many photos
 

@@ -7,7 +7,8 @@
 
 #include "controller/document/DrawingEdits.h"
 #include "controller/document/DrawingSettings.h"
-#include "controller/document/RememberedSettings.h"
+#include "controller/window/RecentPhotos.h"
+#include "controller/window/SettingsCommands.h"
 #include "platform/AppSettings.h"
 
 class QAction;
@@ -24,26 +25,26 @@ class BatchDialog;
 class Controller;
 class MaskedImageView;
 
-// The window's commands beyond the layout, made in code in one place:
-// Edit ▸ Reset Drawing Settings, File ▸ Save and Load Drawing Settings (a
-// settings file strakel-render --settings reads too), Image ▸ Keep This
-// Frame, File ▸ Open Recent, File ▸ Draw Many Photos… (its dialog made when
-// first chosen), View ▸ Compare with
-// Photo (also a toolbar toggle, and held with the backslash key) and
-// View ▸ Enter Full Screen (F11 and the desktop's full-screen key; F11 or
-// Esc leave it). The recent photos live in the controller's settings store.
+// The window's commands beyond the layout, made in code: the settings
+// commands (SettingsCommands), File ▸ Open Recent (RecentPhotos), and here
+// File ▸ Draw Many Photos… (its dialog made when first chosen), View ▸
+// Compare with Photo (also a toolbar toggle, and held with the backslash
+// key) and View ▸ Enter Full Screen (F11 and the desktop's full-screen key;
+// F11 or Esc leave it).
 class DesktopCommands : public QObject {
     Q_OBJECT
 public:
     DesktopCommands(QMainWindow* window, Ui::MainWindow& ui, Controller* controller);
     ~DesktopCommands() override;
 
-    QAction* resetAction() const { return reset_; }
-    QAction* saveSettingsAction() const { return saveSettings_; }
-    QAction* loadSettingsAction() const { return loadSettings_; }
-    QAction* keepFrameAction() const { return keepFrame_; }
-    QMenu* recentMenu() const { return recentMenu_; }
-    QAction* clearRecentAction() const { return clearRecent_; }
+    SettingsCommands& settingsCommands() const { return *settingsCommands_; }
+    QAction* resetAction() const { return settingsCommands_->resetAction(); }
+    QAction* saveSettingsAction() const { return settingsCommands_->saveSettingsAction(); }
+    QAction* loadSettingsAction() const { return settingsCommands_->loadSettingsAction(); }
+    QAction* keepFrameAction() const { return settingsCommands_->keepFrameAction(); }
+    RecentPhotos& recentPhotos() const { return *recentPhotos_; }
+    QMenu* recentMenu() const { return recentPhotos_->menu(); }
+    QAction* clearRecentAction() const { return recentPhotos_->clearAction(); }
     QAction* drawManyAction() const { return drawMany_; }
     // The Draw Many Photos dialog, made on first use.
     BatchDialog* batchDialog();
@@ -57,18 +58,12 @@ public:
     void setCompareKeyHeld(bool held);
     void setFullScreen(bool on);
 
-    // Fills the Open Recent menu from the store (missing files disabled).
-    void rebuildRecentMenu();
+    void rebuildRecentMenu() { recentPhotos_->rebuildMenu(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void noteOpenedFile(const QString& path);
-    void showSettingsDialog(bool saving);
-    void saveSettingsTo(const QString& path);
-    void loadSettingsFrom(const QString& path);
-    void openRecent(const QString& path);
     void updateComparison();
     void refreshComparisonPhoto();
     void windowStateChanged();
@@ -81,12 +76,8 @@ private:
     const QObject* windowObject_;
     QPointer<Controller> controller_;
     QPointer<MaskedImageView> viewer_;
-    QAction* reset_ = nullptr;
-    QAction* saveSettings_ = nullptr;
-    QAction* loadSettings_ = nullptr;
-    QAction* keepFrame_ = nullptr;
-    QMenu* recentMenu_ = nullptr;
-    QAction* clearRecent_ = nullptr;
+    SettingsCommands* settingsCommands_ = nullptr;
+    RecentPhotos* recentPhotos_ = nullptr;
     QAction* drawMany_ = nullptr;
     QPointer<BatchDialog> batchDialog_;
     QAction* compare_ = nullptr;
