@@ -144,7 +144,7 @@ int main(int argc, char* argv[])
     // desktop's own style would draw its colours over the panels.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     strakel::applySkinLook(app);
-    QGuiApplication::setDesktopFileName(QStringLiteral("app.strakel.Strakel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.strakel.strakel"));
     QGuiApplication::setQuitOnLastWindowClosed(strakel::Controller::applicationShouldTerminateAfterLastWindowClosed());
     const auto icon = strakel::pathForResource("strakel", "svg");
     if (!icon.empty())

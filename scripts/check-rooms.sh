@@ -25,12 +25,14 @@ rooms=(
     "controller/print:controller/print controller/document Source platform"
     "controller/batch:controller/batch controller/document Source platform"
     "controller/window:controller/window controller/session controller/print controller/batch controller/document Source platform viewer mask skin promotion"
+    "layers:layers controller/document Source platform"
+    "gimp:gimp layers controller/document Source platform"
 )
 # The folders no widget header may reach (nor, in the engine, any Qt header).
-windowless=(Source controller/document controller/session controller/print controller/batch)
+windowless=(Source controller/document controller/session controller/print controller/batch layers gimp)
 
 # The project's own folders, to tell them from system headers.
-layers=(Source platform viewer skin mask promotion controller app)
+layers=(Source platform viewer skin mask promotion controller layers gimp app)
 
 qt_headers() {
     local dir

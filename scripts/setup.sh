@@ -19,8 +19,11 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins qt6-svg-dev qt6-webengine-dev
     libexiv2-dev libpugixml-dev libjpeg-dev libtiff-dev zlib1g-dev
     libgtest-dev libgmock-dev
+    libzip-dev
+    libgimp2.0-dev gimp
     clang libclang-rt-14-dev
     xdg-utils desktop-file-utils appstream
+    qt6-wayland weston
     adwaita-icon-theme
     dpkg-dev file help2man lintian
 )

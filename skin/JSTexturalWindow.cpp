@@ -1,7 +1,12 @@
 #include "skin/JSTexturalWindow.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QResizeEvent>
+#include <QToolBar>
+#include <QWindow>
 
 namespace strakel {
 
@@ -24,6 +29,10 @@ JSTexturalWindow::~JSTexturalWindow()
 {
     if (watchedContent_)
         watchedContent_->removeEventFilter(this);
+    for (const QPointer<QWidget>& w : stripWidgets_) {
+        if (w)
+            w->removeEventFilter(this);
+    }
 }
 
 void JSTexturalWindow::awakeFromNib()
@@ -36,6 +45,21 @@ void JSTexturalWindow::awakeFromNib()
             watchedContent_->removeEventFilter(this);
         content->installEventFilter(this);
         watchedContent_ = content;
+    }
+    // The strip lies behind the menu bar and toolbars, which take its clicks
+    // wherever they are: their empty parts move the window too.
+    QList<QWidget*> strip{titleView_.data()};
+    if (auto* bar = qobject_cast<QMenuBar*>(menuWidget()))
+        strip << bar;
+    for (QToolBar* toolBar : findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (toolBarArea(toolBar) == Qt::TopToolBarArea)
+            strip << toolBar;
+    }
+    for (QWidget* w : strip) {
+        if (w && !stripWidgets_.contains(w)) {
+            w->installEventFilter(this);
+            stripWidgets_ << w;
+        }
     }
     recalculateTitleRect();
 }
@@ -121,7 +145,57 @@ bool JSTexturalWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == watchedContent_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
         recalculateTitleRect();
+    if (auto* w = qobject_cast<QWidget*>(watched); w && stripWidgets_.contains(w) && titleStripMouse(w, event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool JSTexturalWindow::isEmptyTitleStripPart(QWidget* watched, QPoint pos) const
+{
+    if (watched == titleView_)
+        return true;
+    if (auto* bar = qobject_cast<QMenuBar*>(watched))
+        return !bar->actionAt(pos);
+    return !watched->childAt(pos); // a toolbar: its buttons are child widgets
+}
+
+bool JSTexturalWindow::titleStripMouse(QWidget* watched, QEvent* event)
+{
+    TitleStripEvent kind;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: kind = TitleStripEvent::Press; break;
+    case QEvent::MouseMove: kind = TitleStripEvent::Move; break;
+    case QEvent::MouseButtonRelease: kind = TitleStripEvent::Release; break;
+    case QEvent::MouseButtonDblClick: kind = TitleStripEvent::DoubleClick; break;
+    default: return false;
+    }
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (isFullScreen() || (kind != TitleStripEvent::Move && mouse->button() != Qt::LeftButton))
+        return false;
+    const QPoint pos = mouse->position().toPoint();
+    const QPoint inWindow = watched->mapTo(this, pos);
+    switch (titleStripAction(kind, isEmptyTitleStripPart(watched, pos), moveArmed_,
+                             (inWindow - movePress_).manhattanLength(), QApplication::startDragDistance())) {
+    case TitleStripAction::None: return false;
+    case TitleStripAction::Arm:
+        moveArmed_ = true;
+        movePress_ = inWindow;
+        return false; // the bar still sees the press (a menu closes)
+    case TitleStripAction::Disarm: moveArmed_ = false; return false;
+    case TitleStripAction::StartMove:
+        moveArmed_ = false;
+        // The compositor or window manager moves the window (on Wayland the
+        // only way); without one the press simply stays a click.
+        return windowHandle() && windowHandle()->startSystemMove();
+    case TitleStripAction::ToggleMaximised:
+        moveArmed_ = false;
+        if (isMaximized())
+            showNormal();
+        else
+            showMaximized();
+        return true;
+    }
+    return false;
 }
 
 void JSTexturalWindow::resizeEvent(QResizeEvent* event)

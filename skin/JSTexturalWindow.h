@@ -57,6 +57,9 @@ protected:
 
 private:
     double accessoryHeight() const;
+    // Moves and maximises the window from the empty parts of the title strip.
+    bool titleStripMouse(QWidget* watched, QEvent* event);
+    bool isEmptyTitleStripPart(QWidget* watched, QPoint pos) const;
 
     QPointer<QWidget> titleView_;
     QPointer<QWidget> accessoryView_;
@@ -64,6 +67,9 @@ private:
     QPointer<QWidget> mainView_;
     QPointer<QWidget> defaultTitleBar_;
     QPointer<QWidget> watchedContent_;
+    QList<QPointer<QWidget>> stripWidgets_; // the strip and the bars over it
+    bool moveArmed_ = false;
+    QPoint movePress_;
     bool fullScreen_ = false;
 };
 

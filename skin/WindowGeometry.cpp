@@ -42,4 +42,18 @@ UnitRect flipRect(const UnitRect& rect, double containerHeight)
     return {rect.x, containerHeight - rect.y - rect.height, rect.width, rect.height};
 }
 
+TitleStripAction titleStripAction(TitleStripEvent event, bool onEmptyPart, bool armed, double travelled,
+                                  double dragDistance)
+{
+    switch (event) {
+    case TitleStripEvent::Press: return onEmptyPart ? TitleStripAction::Arm : TitleStripAction::None;
+    case TitleStripEvent::DoubleClick: return onEmptyPart ? TitleStripAction::ToggleMaximised : TitleStripAction::None;
+    case TitleStripEvent::Move:
+        // The window system takes the pointer from here on: arm once only.
+        return armed && travelled >= dragDistance ? TitleStripAction::StartMove : TitleStripAction::None;
+    case TitleStripEvent::Release: return armed ? TitleStripAction::Disarm : TitleStripAction::None;
+    }
+    return TitleStripAction::None;
+}
+
 } // namespace strakel

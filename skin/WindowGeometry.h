@@ -19,6 +19,16 @@ UnitRect frameRectForContentRect(const UnitRect& content, double chromeHeight, d
 // its standard content rectangle to its top.
 UnitRect titleStripRect(const UnitRect& frame, const UnitRect& standardContent);
 
+// What a left-button event on an empty part of the title strip (the strip
+// itself, or the menu bar and toolbars over it where no item is) does to the
+// window. A press arms a move, which starts through the window system once
+// the pointer has travelled the drag distance, so a double click still reaches
+// the window and maximises or restores it; presses on items do nothing here.
+enum class TitleStripEvent { Press, Move, Release, DoubleClick };
+enum class TitleStripAction { None, Arm, Disarm, StartMove, ToggleMaximised };
+TitleStripAction titleStripAction(TitleStripEvent event, bool onEmptyPart, bool armed, double travelled,
+                                  double dragDistance);
+
 // A y-up rectangle inside a container `containerHeight` high, as a y-down one
 // (and back: the conversion is its own inverse).
 UnitRect flipRect(const UnitRect& rect, double containerHeight);

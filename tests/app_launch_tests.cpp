@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <map>
@@ -106,7 +107,8 @@ protected:
         }
     }
 
-    // Only what a desktop session would give the program, plus `extra`.
+    // Only what a desktop session would give the program, plus `extra` (a
+    // null value takes the variable away).
     QProcessEnvironment cleanEnvironment(const std::map<QString, QString>& extra = {})
     {
         QDir(home.path()).mkpath(QStringLiteral("runtime"));
@@ -122,8 +124,12 @@ protected:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("STRAKEL_TIMING"), QStringLiteral("1"));
         passSanitizerSettings(env);
-        for (const auto& [name, value] : extra)
-            env.insert(name, value);
+        for (const auto& [name, value] : extra) {
+            if (value.isNull())
+                env.remove(name);
+            else
+                env.insert(name, value);
+        }
         return env;
     }
 
@@ -231,6 +237,52 @@ TEST_F(Launch, WithoutThePanelsLibraryTheProgramRunsAndSaysSoOnce)
     EXPECT_TRUE(keepsRunningUntil(clock.elapsed() + 1000)) << report();
     EXPECT_EQ(log.count("*** Promotion panel:"), 1) << report();
     EXPECT_EQ(webEngineProcessesBelow(app.processId()), 0);
+}
+
+TEST_F(Launch, RunsNativelyUnderAWaylandCompositor)
+{
+    // As in a Wayland session: no X display, no platform chosen, only the
+    // compositor's socket named. Qt then picks its Wayland plugin, and
+    // without one the program would abort instead of drawing.
+    const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
+    if (weston.isEmpty())
+        GTEST_SKIP() << "weston is not installed (apt-get install weston): the Wayland run is not checked";
+    ASSERT_TRUE(home.isValid());
+    const QProcessEnvironment session = cleanEnvironment();
+    QProcess compositor;
+    compositor.setProcessEnvironment(session);
+    compositor.setProcessChannelMode(QProcess::MergedChannels);
+    compositor.start(weston,
+                     {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=wayland-strakel"),
+                      QStringLiteral("--idle-time=0"), QStringLiteral("--width=1280"), QStringLiteral("--height=800")});
+    ASSERT_TRUE(compositor.waitForStarted(10000));
+    const QString socket = home.filePath(QStringLiteral("runtime/wayland-strakel"));
+    const bool listening =
+        waitUntil([&] { return QFileInfo::exists(socket) || compositor.state() == QProcess::NotRunning; }, 20000);
+    ASSERT_TRUE(listening && QFileInfo::exists(socket)) << compositor.readAll().toStdString();
+
+    // Under LeakSanitizer the Wayland client's and Mesa's own allocations,
+    // held to the end, are told apart from ours by whole stacks (lsan.supp).
+    start({{QStringLiteral("QT_QPA_PLATFORM"), QString()},
+           {QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-strakel")},
+           {QStringLiteral("LSAN_OPTIONS"),
+            qEnvironmentVariable("LSAN_OPTIONS") + QStringLiteral(" fast_unwind_on_malloc=0")}});
+    ASSERT_TRUE(waitForDrawing()) << report();
+    const QStringList libraries = loadedLibraries(app.processId());
+    EXPECT_FALSE(libraries.filter(QStringLiteral("libqwayland")).isEmpty()) << libraries.join(' ').toStdString();
+    EXPECT_TRUE(libraries.filter(QStringLiteral("libqxcb")).isEmpty());
+    EXPECT_TRUE(libraries.filter(QStringLiteral("libqoffscreen")).isEmpty());
+    EXPECT_TRUE(keepsRunningUntil(clock.elapsed() + 1000)) << report();
+    EXPECT_FALSE(log.contains("Could not load the Qt platform plugin")) << report();
+
+    // A logout's SIGTERM still ends it cleanly.
+    app.terminate();
+    ASSERT_TRUE(app.waitForFinished(20000));
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << report();
+    EXPECT_EQ(app.exitCode(), 0) << report();
+    compositor.terminate();
+    if (!compositor.waitForFinished(10000))
+        compositor.kill();
 }
 
 } // namespace

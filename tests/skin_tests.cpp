@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -553,6 +554,72 @@ TEST(WindowGeometry, TitleStripCoversTheChrome)
     const UnitRect frame{0, 0, 800, 600};
     EXPECT_EQ(titleStripRect(frame, UnitRect{0, 0, 800, 578}), (UnitRect{0, 578, 800, 22}));
     EXPECT_EQ(flipRect(UnitRect{0, 578, 800, 22}, 600), (UnitRect{0, 0, 800, 22}));
+}
+
+TEST(WindowGeometry, TitleStripClicksMoveOnlyFromEmptyPartsAndAfterTheDragDistance)
+{
+    using E = TitleStripEvent;
+    using A = TitleStripAction;
+    const struct {
+        E event;
+        bool empty, armed;
+        double travelled;
+        A expected;
+    } cases[] = {
+        {E::Press, true, false, 0, A::Arm},
+        {E::Press, false, false, 0, A::None},
+        {E::Move, true, true, 3, A::None},
+        {E::Move, true, true, 10, A::StartMove},
+        {E::Move, false, true, 10, A::StartMove}, // the pointer may leave the empty part while dragging
+        {E::Move, true, false, 50, A::None},      // no press on the strip: a hover or a drag from a button
+        {E::Release, true, true, 0, A::Disarm},
+        {E::Release, true, false, 0, A::None},
+        {E::DoubleClick, true, false, 0, A::ToggleMaximised},
+        {E::DoubleClick, false, true, 0, A::None},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(titleStripAction(c.event, c.empty, c.armed, c.travelled, 10), c.expected)
+            << int(c.event) << " empty " << c.empty << " armed " << c.armed << " travelled " << c.travelled;
+}
+
+TEST(JSTexturalWindowTest, DoubleClickOnAnEmptyPartOfTheBarsMaximisesAndRestores)
+{
+    JSTexturalWindow window;
+    window.menuBar()->addMenu(QStringLiteral("File"));
+    QToolBar* tools = window.addToolBar(QStringLiteral("Tools"));
+    tools->setMovable(false);
+    int clicked = 0;
+    QObject::connect(tools->addAction(QStringLiteral("Open")), &QAction::triggered, [&] { ++clicked; });
+    window.setCentralWidget(new QWidget);
+    window.awakeFromNib();
+    window.resize(640, 480);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const QPoint emptyMenuBar(window.menuBar()->width() - 10, window.menuBar()->height() / 2);
+    const QPoint emptyToolBar(tools->width() - 10, tools->height() / 2);
+    ASSERT_FALSE(window.menuBar()->actionAt(emptyMenuBar));
+    ASSERT_FALSE(tools->childAt(emptyToolBar));
+    QTest::mouseDClick(window.menuBar(), Qt::LeftButton, {}, emptyMenuBar);
+    EXPECT_TRUE(window.isMaximized());
+    QTest::mouseDClick(tools, Qt::LeftButton, {}, emptyToolBar);
+    EXPECT_FALSE(window.isMaximized());
+    QTest::mouseDClick(window.titleView(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(window.isMaximized()) << "the strip itself, where no bar covers it";
+    window.showNormal();
+
+    // On an item the click is the item's, twice over.
+    QWidget* button = tools->widgetForAction(tools->actions().constFirst());
+    QTest::mouseDClick(button, Qt::LeftButton, {}, button->rect().center());
+    EXPECT_FALSE(window.isMaximized());
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    EXPECT_EQ(clicked, 1);
+    // A drag from an empty part asks the window system to move the window;
+    // the offscreen platform has none, so the drag stays a plain drag.
+    QTest::mousePress(tools, Qt::LeftButton, {}, emptyToolBar);
+    QTest::mouseMove(tools, emptyToolBar - QPoint(40, 0));
+    QTest::mouseRelease(tools, Qt::LeftButton, {}, emptyToolBar - QPoint(40, 0));
+    EXPECT_FALSE(window.isMaximized());
 }
 
 TEST(JSTexturalWindowTest, DefaultTitleBarShowsAndFollowsTheTitle)

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 
@@ -432,6 +433,87 @@ TEST(ViewportModel, DragAnglesSnapsAndPixelRects)
     EXPECT_TRUE(ViewportModel::pixelRect({4, 4}, {4, 9}, {100, 100}).isEmpty());
 }
 
+// On a scaled screen the zoom counts device pixels: actual size is one image
+// pixel per device pixel, so the drawing covers fewer view (logical) pixels.
+TEST(ViewportModel, ZoomCountsDevicePixelsOnAScaledScreen)
+{
+    const struct {
+        double ratio, zoom;
+        QSizeF canvas;
+        double fit;
+    } cases[] = {
+        {1.0, 1.0, {400, 200}, 0.5},
+        {1.5, 1.0, {400 / 1.5, 200 / 1.5}, 0.75},
+        {2.0, 1.0, {200, 100}, 1.0},
+        {2.0, 2.0, {400, 200}, 1.0},
+    };
+    for (const auto& c : cases) {
+        ViewportModel m = model({400, 200}, {200, 200});
+        ASSERT_EQ(m.setDevicePixelRatio(c.ratio), c.ratio != 1.0);
+        m.setZoom(c.zoom);
+        SCOPED_TRACE(c.ratio);
+        EXPECT_DOUBLE_EQ(m.zoom(), c.zoom);
+        EXPECT_DOUBLE_EQ(m.scale(), c.zoom / c.ratio);
+        EXPECT_NEAR(m.canvasSize().width(), c.canvas.width(), 1e-9);
+        EXPECT_NEAR(m.canvasSize().height(), c.canvas.height(), 1e-9);
+        EXPECT_DOUBLE_EQ(m.fitZoom(), c.fit);
+        // View points and output points still map through the logical scale.
+        expectNear(m.outputToView().map(QPointF(40, 20)) - m.outputToView().map(QPointF(0, 0)),
+                   QPointF(40, 20) * m.scale(), 1e-9, "scaled mapping");
+    }
+}
+
+TEST(ViewportModel, ANewScreenScalingKeepsTheZoomTheCentreAndTheFit)
+{
+    ViewportModel m = model({1000, 1000}, {200, 200}, 2.0);
+    m.setScroll({300, 500});
+    const QPointF centre = m.viewToOutput({100, 100});
+    EXPECT_TRUE(m.setDevicePixelRatio(2.0));
+    EXPECT_DOUBLE_EQ(m.zoom(), 2.0);
+    expectNear(m.viewToOutput({100, 100}), centre, 1e-9, "centre");
+    for (double bad : {0.0, -1.0, kNaN, kInf})
+        EXPECT_FALSE(m.setDevicePixelRatio(bad)) << bad;
+    EXPECT_EQ(m.devicePixelRatio(), 2.0);
+
+    m.setFitMode(true);
+    EXPECT_DOUBLE_EQ(m.zoom(), 0.4);
+    m.setDevicePixelRatio(1.5);
+    EXPECT_DOUBLE_EQ(m.zoom(), 0.3) << "a fitted output stays fitted";
+}
+
+TEST(ViewportModel, WholeDeviceZoomsAndDeviceAlignedTransforms)
+{
+    const struct {
+        double zoom;
+        bool whole;
+    } zooms[] = {{1.0, true},       {2.0, true},  {1.414214 * 1.414214, true},
+                 {4.0000001, true}, {1.5, false}, {0.5, false},
+                 {0.9999, false},   {kNaN, false}};
+    for (const auto& z : zooms)
+        EXPECT_EQ(ViewportModel::isWholeDeviceZoom(z.zoom), z.whole) << z.zoom;
+
+    // Scale exactly deviceScale / ratio, origin on the device grid, turns kept.
+    const struct {
+        QTransform t;
+        double ratio, deviceScale;
+        QTransform expected;
+    } cases[] = {
+        {QTransform(0.5000004, 0, 0, 0.5000004, 10.3, 7.8), 2.0, 1.0, QTransform(0.5, 0, 0, 0.5, 10.5, 8.0)},
+        {QTransform(1, 0, 0, 1, 10.3, 7.8), 1.5, 1.5, QTransform(1, 0, 0, 1, 15 / 1.5, 12 / 1.5)},
+        {QTransform(0, 0.66, -0.66, 0, 100.1, 0.2), 1.5, 1.0, QTransform(0, 1 / 1.5, -1 / 1.5, 0, 150 / 1.5, 0)},
+        {QTransform(-2, 0, 0, -2, 3.24, 3.26), 1.0, 2.0, QTransform(-2, 0, 0, -2, 3, 3)},
+    };
+    for (const auto& c : cases) {
+        const QTransform got = ViewportModel::deviceAligned(c.t, c.ratio, c.deviceScale);
+        for (const QPointF p : {QPointF(0, 0), QPointF(7, 3)})
+            expectNear(got.map(p), c.expected.map(p), 1e-9, "aligned");
+    }
+    // Not a quarter turn, or no ratio: left as it is.
+    const QTransform turned = QTransform().rotate(30).scale(2, 2);
+    EXPECT_EQ(ViewportModel::deviceAligned(turned, 2.0, 1.0), turned);
+    EXPECT_EQ(ViewportModel::deviceAligned(QTransform::fromScale(2, 2), 0.0, 1.0), QTransform::fromScale(2, 2));
+}
+
 // ---- the widget -----------------------------------------------------------
 
 TEST(ImageViewer, SetImageShowsItAndNullEmpties)
@@ -589,7 +671,10 @@ TEST(ImageViewer, OverlayRedrawRequestsReachTheScreen)
 
 // One-pixel stripes show every pixel's edge: exact at actual size, blended
 // (smoothed, not blocky and not aliased) at other zooms.
-TEST(ImageViewer, SharpAtActualSizeSmoothAtOtherZooms)
+// Checked in device pixels, so it holds on a scaled screen too (the test runs
+// again with QT_SCALE_FACTOR 1.5 and 2): whole-device-pixel zooms and fit are
+// sampled without smoothing, other zooms are smoothed.
+TEST(DevicePixels, SharpAtWholeDeviceZoomsSmoothAtOthers)
 {
     QImage checker(64, 64, QImage::Format_RGB32);
     for (int y = 0; y < 64; ++y)
@@ -597,9 +682,12 @@ TEST(ImageViewer, SharpAtActualSizeSmoothAtOtherZooms)
             checker.setPixel(x, y, (x + y) % 2 ? 0xffffffff : 0xff000000);
     auto v = shownViewer({200, 200});
     v->setImage(checker);
+    const double dpr = v->viewport()->devicePixelRatioF();
+    ASSERT_EQ(v->viewportModel().devicePixelRatio(), dpr);
+    // The drawing's part of a frame, in device pixels.
     auto shownPart = [&](int side) {
-        const QPoint at = v->viewportModel().outputToView().map(QPointF(0, 0)).toPoint();
-        return rendered(*v).copy(QRect(at, QSize(side, side)));
+        const QPointF at = v->viewportModel().outputToView().map(QPointF(0, 0)) * dpr;
+        return rendered(*v).copy(QRect(QPoint(int(std::lround(at.x())), int(std::lround(at.y()))), QSize(side, side)));
     };
     auto blended = [](const QImage& img) {
         int mid = 0;
@@ -610,15 +698,46 @@ TEST(ImageViewer, SharpAtActualSizeSmoothAtOtherZooms)
     };
 
     v->zoomImageToActualSize();
-    EXPECT_TRUE(samePixels(shownPart(64), checker));
+    EXPECT_TRUE(samePixels(shownPart(64), checker)) << "one drawing pixel per device pixel at " << dpr;
 
-    v->setZoomFactor(2.0);
-    EXPECT_GT(blended(shownPart(128)), 1000);
+    // Two zoom steps in: 2 × 2 device pixels a pixel, however the steps rounded.
+    v->zoomIn();
+    v->zoomIn();
+    EXPECT_TRUE(samePixels(shownPart(128), checker.scaled(128, 128))) << dpr;
+
+    v->setZoomFactor(1.5);
+    EXPECT_GT(blended(shownPart(96)), 1000);
 
     // Shrunk to a quarter the stripes average to grey instead of aliasing.
     v->setZoomFactor(0.25);
-    const QPointF mid = v->viewportModel().outputToView().map(QPointF(32, 32));
+    const QPointF mid = v->viewportModel().outputToView().map(QPointF(32, 32)) * dpr;
     EXPECT_LE(channelDistance(rendered(*v).pixelColor(mid.toPoint()), QColor(128, 128, 128)), 12);
+}
+
+TEST(DevicePixels, AFittedDrawingIsItsAveragedCopyPixelForPixel)
+{
+    QImage noise(500, 300, QImage::Format_RGB32);
+    std::uint32_t state = 12345;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            noise.setPixel(x, y, 0xff000000u | (state >> 8));
+        }
+    auto v = shownViewer({200, 200});
+    v->setImage(noise);
+    v->zoomImageToFit();
+    const double dpr = v->viewport()->devicePixelRatioF();
+    const double zoom = v->zoomFactor();
+    ASSERT_LT(zoom, 1.0);
+    EXPECT_NEAR(zoom, v->viewport()->width() * dpr / 500.0, 1e-9) << "fit counts device pixels";
+
+    const QImage expected = noise.scaled(int(std::lround(500 * zoom)), int(std::lround(300 * zoom)),
+                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QPointF at = v->viewportModel().outputToView().map(QPointF(0, 0)) * dpr;
+    // The last row and column may be cut by the drawing's exact edge.
+    const QRect inner(QPoint(0, 0), expected.size() - QSize(1, 1));
+    const QImage shown = rendered(*v).copy(inner.translated(int(std::lround(at.x())), int(std::lround(at.y()))));
+    EXPECT_TRUE(samePixels(shown, expected.copy(inner).convertToFormat(QImage::Format_RGB32))) << dpr;
 }
 
 TEST(ImageViewer, PinchOfTheFixedViewMultipliesTheZoom)

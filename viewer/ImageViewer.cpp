@@ -64,6 +64,7 @@ ImageViewer::ImageViewer(QWidget* parent)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
     model_.setViewSize(viewport()->size());
+    followDevicePixelRatio();
     updateCursor();
 }
 
@@ -144,8 +145,11 @@ void ImageViewer::setZoomFactor(double zoom)
         modelChanged();
 }
 
+bool ImageViewer::followDevicePixelRatio() { return model_.setDevicePixelRatio(viewport()->devicePixelRatioF()); }
+
 void ImageViewer::zoomImageToFit()
 {
+    followDevicePixelRatio();
     // Fit to the area without scroll bars: a fitted image needs none.
     // Fit stays on (through resizes, rotations and new images) until the user zooms.
     model_.setViewSize(maximumViewportSize());
@@ -155,6 +159,7 @@ void ImageViewer::zoomImageToFit()
 
 void ImageViewer::shrinkImageToFit()
 {
+    followDevicePixelRatio();
     model_.setViewSize(maximumViewportSize());
     model_.setShrinkToFit();
     modelChanged();
@@ -270,6 +275,13 @@ void ImageViewer::magnifyWithEvent(QNativeGestureEvent* event)
     event->accept();
 }
 
+bool ImageViewer::event(QEvent* event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal && followDevicePixelRatio())
+        modelChanged();
+    return QAbstractScrollArea::event(event);
+}
+
 bool ImageViewer::viewportEvent(QEvent* event)
 {
     if (event->type() == QEvent::NativeGesture) {
@@ -284,6 +296,12 @@ bool ImageViewer::viewportEvent(QEvent* event)
 
 void ImageViewer::paintEvent(QPaintEvent* event)
 {
+    if (followDevicePixelRatio()) {
+        // Moved to a screen with another scaling: settle the scroll bars and
+        // the zoom figure after this frame, which already uses the new ratio.
+        QMetaObject::invokeMethod(
+            this, [this] { modelChanged(); }, Qt::QueuedConnection);
+    }
     QPainter p(viewport());
     p.fillRect(event->rect(), kBackground);
     if (image_.isNull())
@@ -308,24 +326,21 @@ void ImageViewer::paintEvent(QPaintEvent* event)
 
 void ImageViewer::drawImageLayer(QPainter& p, const QImage& image)
 {
-    const double deviceScale = model_.zoom() * viewport()->devicePixelRatioF();
-    QTransform t = model_.imageToView();
+    // The zoom is in device pixels, so it is also the scale on the screen.
+    const double deviceScale = model_.zoom();
+    const double dpr = model_.devicePixelRatio();
+    const QTransform t = model_.imageToView();
 
-    const bool actualSize = model_.zoom() == 1.0 || deviceScale == 1.0;
-    if (actualSize && model_.isQuarterTurn() && std::abs(deviceScale - std::round(deviceScale)) < 1e-9) {
-        // At actual size every image pixel covers whole device pixels (one, or
-        // a square on a high-density screen): sample without smoothing and
-        // start on a device pixel, so the drawing stays crisp.
-        const double dpr = viewport()->devicePixelRatioF();
-        t.setMatrix(t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), std::round(t.dx() * dpr) / dpr,
-                    std::round(t.dy() * dpr) / dpr, t.m33());
+    if (model_.isQuarterTurn() && ViewportModel::isWholeDeviceZoom(deviceScale)) {
+        // Every image pixel covers a square of whole device pixels: sample
+        // without smoothing, starting on a device pixel, so the strokes stay
+        // crisp at any screen scaling.
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        p.setTransform(t);
+        p.setTransform(ViewportModel::deviceAligned(t, dpr, std::round(deviceScale)));
         p.drawImage(QPointF(0, 0), image);
         return;
     }
 
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     if (deviceScale < 1.0) {
         // Bilinear sampling skips pixels when shrinking; draw from an
         // area-averaged copy made at (about) the device scale instead.
@@ -338,12 +353,22 @@ void ImageViewer::drawImageLayer(QPainter& p, const QImage& image)
         }
         if (reduced_.isNull())
             return;
-        p.setTransform(
+        const QTransform reducedToView =
             QTransform::fromScale(double(image.width()) / reduced_.width(), double(image.height()) / reduced_.height())
-            * t);
+            * t;
+        if (model_.isQuarterTurn()) {
+            // The copy is already at the device scale: one of its pixels on one
+            // device pixel keeps a fitted drawing as sharp as the copy.
+            p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            p.setTransform(ViewportModel::deviceAligned(reducedToView, dpr, 1.0));
+        } else {
+            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            p.setTransform(reducedToView);
+        }
         p.drawImage(QPointF(0, 0), reduced_);
         return;
     }
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     p.setTransform(t);
     p.drawImage(QPointF(0, 0), image);
 }
@@ -371,6 +396,7 @@ void ImageViewer::drawMarks(QPainter& p, const QPainterPath& content)
 
 void ImageViewer::resizeEvent(QResizeEvent*)
 {
+    followDevicePixelRatio();
     model_.setViewSize(viewport()->size());
     modelChanged();
 }
@@ -412,7 +438,7 @@ void ImageViewer::mousePressEvent(QMouseEvent* event)
     case ToolMode::Annotate:
         if (!isPaintable(image_.format()))
             image_ = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        penWidth_ = annotationWidth_ > 0.0 ? annotationWidth_ : kPenWidthOnScreen / model_.zoom();
+        penWidth_ = annotationWidth_ > 0.0 ? annotationWidth_ : kPenWidthOnScreen / model_.scale();
         stroke_ = QPolygonF{model_.viewToImage(pos)};
         annotateTo(pos);
         break;
@@ -621,7 +647,7 @@ void ImageViewer::annotateTo(QPointF viewPoint)
         p.drawLine(from, to);
     }
     reduced_ = QImage();
-    const double reach = penWidth_ * model_.zoom();
+    const double reach = penWidth_ * model_.scale();
     viewport()->update(
         QRectF(lastView_, viewPoint).normalized().adjusted(-reach, -reach, reach, reach).toAlignedRect());
 }

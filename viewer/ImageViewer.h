@@ -48,6 +48,7 @@ public:
     // Whether the comparison image is what the viewer paints now.
     bool showsComparison() const;
 
+    // Device pixels per pixel of image(): 1.0 is one pixel on one pixel of the screen.
     double zoomFactor() const { return model_.zoom(); }
     void setZoomFactor(double zoom);
     void zoomImageToFit();
@@ -130,6 +131,7 @@ protected:
     // The pinch handler; subclasses may replace it.
     virtual void magnifyWithEvent(QNativeGestureEvent* event);
 
+    bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -143,6 +145,8 @@ protected:
 
 private:
     void modelChanged(bool zoomMayHaveChanged = true);
+    // Takes the viewport's device pixel ratio into the model; whether it changed.
+    bool followDevicePixelRatio();
     void syncScrollBars();
     void updateCursor();
     void clearMarks();

@@ -55,6 +55,25 @@ QRect ViewportModel::pixelRect(QPointF a, QPointF b, QSize bounds)
     return QRect(left, top, right - left, bottom - top).intersected(QRect(QPoint(), bounds));
 }
 
+bool ViewportModel::isWholeDeviceZoom(double zoom)
+{
+    const double whole = std::round(zoom);
+    return whole >= 1.0 && std::abs(zoom - whole) <= 1e-5 * whole;
+}
+
+QTransform ViewportModel::deviceAligned(const QTransform& t, double devicePixelRatio, double deviceScale)
+{
+    const bool straight = t.m12() == 0.0 && t.m21() == 0.0 && t.m11() != 0.0 && t.m22() != 0.0;
+    const bool turned = t.m11() == 0.0 && t.m22() == 0.0 && t.m12() != 0.0 && t.m21() != 0.0;
+    if (!(devicePixelRatio > 0.0) || !(deviceScale > 0.0) || !t.isAffine() || (!straight && !turned))
+        return t;
+    const double s = deviceScale / devicePixelRatio;
+    const auto sign = [](double v) { return v > 0.0 ? 1.0 : v < 0.0 ? -1.0 : 0.0; };
+    return QTransform(sign(t.m11()) * s, sign(t.m12()) * s, sign(t.m21()) * s, sign(t.m22()) * s,
+                      std::round(t.dx() * devicePixelRatio) / devicePixelRatio,
+                      std::round(t.dy() * devicePixelRatio) / devicePixelRatio);
+}
+
 void ViewportModel::setImageSize(QSize size)
 {
     if (!size.isValid())
@@ -71,6 +90,18 @@ void ViewportModel::setViewSize(QSizeF size)
     viewSize_ = QSizeF(std::max(0.0, size.width()), std::max(0.0, size.height()));
     clampScroll();
     refit();
+}
+
+bool ViewportModel::setDevicePixelRatio(double ratio)
+{
+    if (!(ratio > 0.0) || !std::isfinite(ratio) || ratio == devicePixelRatio_)
+        return false;
+    const QPointF centre(viewSize_.width() / 2.0, viewSize_.height() / 2.0);
+    const QPointF outputPoint = viewToOutput(centre);
+    devicePixelRatio_ = ratio;
+    placeOutputPoint(outputPoint, centre);
+    refit();
+    return true;
 }
 
 bool ViewportModel::setZoom(double zoom)
@@ -97,7 +128,7 @@ double ViewportModel::fitZoom() const
     const QSize out = outputSize();
     if (out.isEmpty() || viewSize_.isEmpty())
         return zoom_;
-    return clampZoom(std::min(viewSize_.width() / out.width(), viewSize_.height() / out.height()));
+    return clampZoom(std::min(viewSize_.width() / out.width(), viewSize_.height() / out.height()) * devicePixelRatio_);
 }
 
 void ViewportModel::setFitMode(bool on)
@@ -185,7 +216,7 @@ QSize ViewportModel::outputSize() const
     return QSize(wholePixels(box.width()), wholePixels(box.height()));
 }
 
-QSizeF ViewportModel::canvasSize() const { return QSizeF(outputSize()) * zoom_; }
+QSizeF ViewportModel::canvasSize() const { return QSizeF(outputSize()) * scale(); }
 
 QPointF ViewportModel::maxScroll() const
 {
@@ -211,7 +242,7 @@ QTransform ViewportModel::imageToOutput() const
 QTransform ViewportModel::outputToView() const
 {
     const QPointF shift = canvasOffset() - scroll_;
-    return QTransform::fromScale(zoom_, zoom_) * QTransform::fromTranslate(shift.x(), shift.y());
+    return QTransform::fromScale(scale(), scale()) * QTransform::fromTranslate(shift.x(), shift.y());
 }
 
 QTransform ViewportModel::overlayToView() const
@@ -253,7 +284,7 @@ void ViewportModel::clampScroll()
 
 void ViewportModel::placeOutputPoint(QPointF outputPoint, QPointF viewPoint)
 {
-    scroll_ = outputPoint * zoom_ + canvasOffset() - viewPoint;
+    scroll_ = outputPoint * scale() + canvasOffset() - viewPoint;
     clampScroll();
 }
 

@@ -18,11 +18,13 @@ namespace strakel {
 //             the space of the viewer's image(), selection and crop rectangles;
 //   view    - logical pixels of the viewport, y down;
 //   overlay - image pixels with the origin at the bottom-left, y up.
-// Zoom is output pixels per logical view pixel: 1.0 is actual size.
+// Zoom is device pixels per output pixel: 1.0 (actual size) shows one output
+// pixel on one pixel of the screen, also when the screen is scaled (a device
+// pixel ratio of 1.5 or 2). scale() is the same in logical view pixels.
 class ViewportModel {
 public:
     static constexpr double kMinZoom = 0.00001;
-    static constexpr double kMaxZoom = 256.0;
+    static constexpr double kMaxZoom = 32.0;
 
     // z × (1 + m), floored at kMinZoom; a result that is not a number is floored too.
     static double pinchZoom(double zoom, double magnification);
@@ -35,6 +37,15 @@ public:
     static double dragAngle(QPointF centre, QPointF from, QPointF to);
     // The whole pixels covered by the rectangle spanned by a and b, clipped to `bounds`.
     static QRect pixelRect(QPointF a, QPointF b, QSize bounds);
+    // Whether a zoom puts every output pixel on a square of whole device
+    // pixels (1, 2, 3 ...), allowing for the drift of multiplied zoom steps.
+    static bool isWholeDeviceZoom(double zoom);
+    // `t` (a quarter turn, scaled, then moved) with its scale set to exactly
+    // `deviceScale` device pixels and its origin moved to the nearest device
+    // pixel, so that nearest-neighbour sampling maps pixels to whole device
+    // pixels. `t` is returned unchanged when it is not a quarter turn or the
+    // ratio is not positive.
+    static QTransform deviceAligned(const QTransform& t, double devicePixelRatio, double deviceScale);
 
     // A new image size; a different size drops the crop. Rotation and zoom stay.
     void setImageSize(QSize size);
@@ -44,7 +55,15 @@ public:
     void setViewSize(QSizeF size);
     QSizeF viewSize() const { return viewSize_; }
 
+    // Device pixels per logical view pixel (the screen's scaling). The zoom
+    // stays; the output point under the view centre stays in place. A value
+    // that is not a positive number is ignored. Returns whether it changed.
+    bool setDevicePixelRatio(double ratio);
+    double devicePixelRatio() const { return devicePixelRatio_; }
+
     double zoom() const { return zoom_; }
+    // Logical view pixels per output pixel: zoom / device pixel ratio.
+    double scale() const { return zoom_ / devicePixelRatio_; }
     // Zooms keeping the output point under the view centre in place.
     // A value that is not a number is ignored; others are clamped. Returns
     // whether the zoom changed.
@@ -96,7 +115,7 @@ public:
 
     // Size in whole pixels of what the user sees.
     QSize outputSize() const;
-    // Output size times zoom: the scrollable extent.
+    // Output size times scale: the scrollable extent, in view pixels.
     QSizeF canvasSize() const;
 
     QPointF scroll() const { return scroll_; }
@@ -123,6 +142,7 @@ private:
     QSize imageSize_;
     QSizeF viewSize_;
     double zoom_ = 1.0;
+    double devicePixelRatio_ = 1.0;
     double rotation_ = 0.0;
     QPolygonF crop_; // image coordinates; empty = not cropped
     QPointF scroll_;

@@ -168,6 +168,7 @@ public:
     // The document's working set handed to a job and taken back from one
     // (`rendered`: it holds a drawing); the one before is released.
     WorkingSet takeWorkingSet();
+    const WorkingSet& workingSet() const { return set_; }
     void adoptWorkingSet(WorkingSet set, bool rendered);
 
     // Working state, read by the owner while no step runs.

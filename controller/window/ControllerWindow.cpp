@@ -78,6 +78,7 @@ ControllerWindow::ControllerWindow(Controller* controller, QWidget* parent)
 
     zoomLabel_ = new QLabel(this);
     zoomLabel_->setObjectName(QStringLiteral("zoomLabel"));
+    zoomLabel_->setToolTip(tr("Zoom in screen pixels: at 100 % one pixel of the drawing is one pixel of the screen"));
     statusBar()->addPermanentWidget(zoomLabel_);
     connect(ui_->imageView, &ImageViewer::zoomChanged, this, &ControllerWindow::showZoom);
     connect(ui_->imageView, &ImageViewer::imageChanged, this, &ControllerWindow::showZoom);

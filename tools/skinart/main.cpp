@@ -7,25 +7,17 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
 
 #include <cstdio>
+
+#include "svgrender/SvgRender.h"
 
 namespace {
 
 bool render(const QString& svgPath, const QString& pngPath, int scale)
 {
-    QSvgRenderer svg(svgPath);
-    if (!svg.isValid())
-        return false;
-    QImage image(svg.defaultSize() * scale, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    svg.render(&painter);
-    painter.end();
-    return image.save(pngPath, "PNG", 0);
+    const QImage image = strakel::renderSvg(svgPath, [scale](QSize natural) { return natural * scale; });
+    return !image.isNull() && image.save(pngPath, "PNG", 0);
 }
 
 } // namespace
