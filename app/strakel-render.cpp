@@ -23,13 +23,14 @@
 #include <QString>
 
 
-#include "controller/DocumentCore.h"
-#include "controller/DrawingSettingsFile.h"
-#include "controller/PaperSize.h"
-#include "controller/PhotoDrawing.h"
-#include "controller/PrintJob.h"
-#include "controller/RememberedSettings.h"
-#include "controller/RenderRules.h"
+#include "controller/document/DocumentCore.h"
+#include "controller/document/DrawingSettingsFile.h"
+#include "controller/print/PaperSize.h"
+#include "controller/batch/PhotoDrawing.h"
+#include "controller/print/PrintJob.h"
+#include "controller/document/RememberedSettings.h"
+#include "controller/batch/MemoryBudget.h"
+#include "controller/batch/OutputPlanning.h"
 #include "platform/DrawingRanges.h"
 #include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
@@ -645,25 +646,15 @@ int main(int argc, char** argv)
                                   maxJobs);
 
     std::atomic<size_t> failedDrawing{0};
-    auto work = [&] {
-        while (const std::optional<size_t> next = gate.next()) {
+    strakel::render::drawGated(
+        gate, workers,
+        [&](size_t next) {
             strakel::WriteFault fault = strakel::WriteFault::None;
-            if (!render(options, jobs[drawable[*next]], reporter, fault))
+            if (!render(options, jobs[drawable[next]], reporter, fault))
                 ++failedDrawing;
-            if (fault == strakel::WriteFault::NoSpace) {
-                // Every further drawing would be made in full only to fail the same way.
-                gate.stop();
-            }
-            gate.finished(*next);
-            reporter.finished();
-        }
-    };
-    std::vector<std::thread> threads;
-    for (size_t t = 1; t < workers; ++t)
-        threads.emplace_back(work);
-    work();
-    for (auto& thread : threads)
-        thread.join();
+            return fault;
+        },
+        [&](size_t) { reporter.finished(); });
     failed += failedDrawing;
 
     const std::vector<size_t> notStarted = gate.notStarted();

@@ -23,12 +23,13 @@
 #include <QThreadPool>
 
 #include "Source/ResourceCache.h"
-#include "controller/Controller.h"
-#include "controller/ControllerWindow.h"
-#include "controller/DesktopCommands.h"
-#include "controller/DocumentCore.h"
-#include "controller/RememberedSettings.h"
-#include "controller/WorkRecovery.h"
+#include "controller/window/Controller.h"
+#include "controller/window/ControllerWindow.h"
+#include "controller/window/DesktopCommands.h"
+#include "controller/window/SessionMemory.h"
+#include "controller/document/DocumentCore.h"
+#include "controller/document/RememberedSettings.h"
+#include "controller/session/WorkRecovery.h"
 #include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
 #include "platform/PixelMemory.h"
@@ -184,7 +185,7 @@ int main(int argc, char* argv[])
     if (recovered) {
         decoding = std::thread([&controller, &recovery, record = *recovered] {
             strakel::DecodedImage decoded = strakel::decodeImageFile(
-                record.photo, strakel::DocumentCore::workingPixels(record.settings.sizeTenths));
+                record.photo, strakel::workingPixels(record.settings.sizeTenths));
             QMetaObject::invokeMethod(
                 &controller,
                 [&controller, &recovery, record, decoded = std::move(decoded)]() mutable {
@@ -203,7 +204,7 @@ int main(int argc, char* argv[])
         // keeps its name's bytes.
         decoding = std::thread([&controller, path = strakel::exactPath(files.first()), sizeTenths] {
             strakel::DecodedImage decoded =
-                strakel::decodeImageFile(path, strakel::DocumentCore::workingPixels(sizeTenths));
+                strakel::decodeImageFile(path, strakel::workingPixels(sizeTenths));
             QMetaObject::invokeMethod(
                 &controller,
                 [&controller, path, decoded = std::move(decoded)]() mutable {

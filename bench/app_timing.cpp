@@ -28,10 +28,10 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "controller/BatchDialog.h"
-#include "controller/Controller.h"
-#include "controller/ControllerWindow.h"
-#include "controller/DesktopCommands.h"
+#include "controller/window/batch/BatchDialog.h"
+#include "controller/window/Controller.h"
+#include "controller/window/ControllerWindow.h"
+#include "controller/window/DesktopCommands.h"
 #include "mask/MaskedImageView.h"
 #include "platform/PixelMemory.h"
 #include "platform/ResourceLookup.h"
@@ -360,7 +360,7 @@ SizeMemoryFigures measureSizeMemory()
                 small,
                 [&] {
                     for (int i = 0; i < 20; ++i) {
-                        const int width = DocumentCore::rasterSize(DocumentCore::currentSketchSize(
+                        const int width = rasterSize(sketchSize(
                                                                        {6028, 3391}, controller.sizeTenths() - 1))
                                               .width();
                         QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);

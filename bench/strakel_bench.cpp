@@ -47,12 +47,13 @@
 #include "Source/ResourceCache.h"
 #include "Source/Strakel.h"
 #include "app_timing.h"
-#include "controller/BatchRules.h"
-#include "controller/DocumentCore.h"
-#include "controller/PaperSize.h"
-#include "controller/PhotoDrawing.h"
-#include "controller/PrintJob.h"
-#include "controller/RenderRules.h"
+#include "controller/batch/BatchRules.h"
+#include "controller/document/DocumentCore.h"
+#include "controller/print/PaperSize.h"
+#include "controller/batch/PhotoDrawing.h"
+#include "controller/print/PrintJob.h"
+#include "controller/batch/MemoryBudget.h"
+#include "controller/batch/OutputPlanning.h"
 #include "platform/ImageDecoder.h"
 #include "platform/PixelMemory.h"
 #include "platform/ResourceLookup.h"
@@ -269,7 +270,7 @@ DecodeFigures measureDecode()
         cv::imwrite(file.string(), big, {cv::IMWRITE_JPEG_QUALITY, 92});
     }
     const QString path = QString::fromStdString(file.string());
-    const PixelsNeeded needed = DocumentCore::workingPixels(DocumentCore::kDefaultSizeTenths);
+    const PixelsNeeded needed = workingPixels(DocumentCore::kDefaultSizeTenths);
     DecodeFigures figures;
     figures.reduced = decodeImageFile(path, needed).image.size(); // loads the decoders once
     figures.whole = medianMs(5, [&] { decodeImageFile(path); });

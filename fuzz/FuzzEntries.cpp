@@ -11,8 +11,8 @@
 #include <QCoreApplication>
 #include <QImageReader>
 
-#include "controller/DocumentCore.h"
-#include "controller/DrawingSettingsFile.h"
+#include "controller/document/DocumentCore.h"
+#include "controller/document/DrawingSettingsFile.h"
 #include "platform/ImageDecoder.h"
 #include "promotion/AdManager.h"
 
@@ -92,9 +92,9 @@ bool renderImageBytes(const uint8_t* data, size_t size)
         return false;
     core.setColor(size % 2 == 1);
     core.setTransparent(size % 3 == 1);
-    std::lock_guard lock(DocumentCore::randomGeneratorMutex());
+    std::lock_guard lock(randomGeneratorMutex());
     srandom(static_cast<unsigned>(size)); // the same input draws the same way
-    return core.renderDrawings(core.sketchPara()) && core.updateResultImageFromLevel(0) && !core.resultImage().isNull();
+    return core.renderDrawings(core.sketchPara()) && core.updateResultImageFromLevel(kReframeLevel) && !core.resultImage().isNull();
 }
 
 bool readPromotionConfig(const uint8_t* data, size_t size)

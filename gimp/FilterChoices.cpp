@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "controller/DrawingSettingsFile.h"
+#include "controller/document/DrawingSettingsFile.h"
 
 namespace strakel {
 

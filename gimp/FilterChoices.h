@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "controller/DrawingSettings.h"
+#include "controller/document/DrawingSettings.h"
 #include "layers/ImageDrawing.h"
 #include "platform/Status.h"
 

@@ -20,8 +20,8 @@
 #include <QImage>
 
 #include "Source/ResourceCache.h"
-#include "controller/DocumentCore.h"
-#include "controller/DrawingSettingsFile.h"
+#include "controller/document/DocumentCore.h"
+#include "controller/document/DrawingSettingsFile.h"
 #include "gimp/FilterChoices.h"
 #include "layers/ImageDrawing.h"
 #include "layers/LayeredDrawing.h"

@@ -1,6 +1,6 @@
 #include "layers/ImageDrawing.h"
 
-#include "controller/DocumentCore.h"
+#include "controller/document/DocumentCore.h"
 
 namespace strakel {
 

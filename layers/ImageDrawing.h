@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "controller/DrawingSettings.h"
+#include "controller/document/DrawingSettings.h"
 #include "platform/Status.h"
 
 namespace strakel {

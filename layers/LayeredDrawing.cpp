@@ -9,9 +9,9 @@
 #include "Source/DrawingLayers.h"
 #include "Source/FormHatching.h"
 #include "Source/Outline.h"
-#include "controller/DocumentCore.h"
-#include "controller/DrawingEdits.h"
-#include "controller/DrawingSettings.h"
+#include "controller/document/DocumentCore.h"
+#include "controller/document/DrawingEdits.h"
+#include "controller/document/DrawingSettings.h"
 
 namespace strakel {
 

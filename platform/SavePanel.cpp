@@ -323,7 +323,7 @@ void SavePanel::beginSheetModal(std::function<void(int returnCode)> completion)
             if (result == QDialog::Accepted)
                 options_->setImageUTType(saveTargetFor(dialogPath(), options_->imageUTType()).format);
             if (completion)
-                completion(result == QDialog::Accepted ? 1 : 0);
+                completion(result == QDialog::Accepted ? kSaveChosen : kSaveCancelled);
         },
         Qt::SingleShotConnection);
     dialog_->open();

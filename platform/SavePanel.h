@@ -101,7 +101,9 @@ public:
     ImageSaveOptions* saveOptions() const { return options_; }
 
     // Shows the dialog window-modal; `completion` runs on the main thread
-    // with 1 when the user chose Save and 0 otherwise.
+    // with kSaveChosen when the user chose Save and kSaveCancelled otherwise.
+    static constexpr int kSaveCancelled = 0;
+    static constexpr int kSaveChosen = 1;
     void beginSheetModal(std::function<void(int returnCode)> completion);
     // The chosen destination as it will be written (`saveTargetFor`): the
     // chooser holds its format once the dialog is accepted. Empty before the

@@ -14,10 +14,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace strakel {
+#include "platform/DrawingName.h"
 
-// What the name of a photo's drawing adds to the photo's name.
-inline constexpr const char* kDrawingNameSuffix = "-drawing";
+namespace strakel {
 
 // What the save dialog offers first. The name is never the photo's own, so
 // that Enter and a hasty "replace" cannot put the drawing over the photo.

@@ -9,7 +9,8 @@ jobs=${STRAKEL_TSAN_JOBS:-$(nproc)}
 
 cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRAKEL_SANITIZE=thread \
     -DSTRAKEL_BUILD_BENCH=OFF
-cmake --build "$build_dir" -j "$jobs" --target controller_tests session_tests app_controller_tests
+cmake --build "$build_dir" -j "$jobs" --target controller_tests session_tests \
+    app_controller_tests window_settings_tests window_session_tests window_export_tests
 
 export QT_QPA_PLATFORM=offscreen
 # Races reported in Qt's or the system's own libraries are not ours to fix;
@@ -27,6 +28,8 @@ cd "$build_dir/tests"
 # sanitizer cannot start threads after such a start, so the tests after it
 # would die.
 opener=Website.WithNoBrowserTheWindowNamesTheAddress
-"$build_dir/bin/app_controller_tests" \
-    --gtest_filter=-Remembered.StrakelRenderDrawsTheWindowsDrawingFromItsSettingsFile:$opener
-"$build_dir/bin/app_controller_tests" --gtest_filter=$opener
+"$build_dir/bin/app_controller_tests"
+"$build_dir/bin/window_session_tests"
+"$build_dir/bin/window_settings_tests" --gtest_filter=-Remembered.StrakelRenderDrawsTheWindowsDrawingFromItsSettingsFile
+"$build_dir/bin/window_export_tests" --gtest_filter=-$opener
+"$build_dir/bin/window_export_tests" --gtest_filter=$opener

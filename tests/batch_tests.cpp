@@ -17,13 +17,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "controller/BatchDialog.h"
-#include "controller/BatchRules.h"
-#include "controller/Controller.h"
-#include "controller/ControllerWindow.h"
-#include "controller/DesktopCommands.h"
-#include "controller/DocumentCore.h"
-#include "controller/PhotoBatch.h"
+#include "controller/window/batch/BatchDialog.h"
+#include "controller/batch/BatchRules.h"
+#include "controller/window/Controller.h"
+#include "controller/window/ControllerWindow.h"
+#include "controller/window/DesktopCommands.h"
+#include "controller/document/DocumentCore.h"
+#include "controller/batch/PhotoBatch.h"
 #include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
 #include "support/FixtureResources.h"
@@ -37,22 +37,12 @@ using Choice = BatchDialog::ExistingChoice;
 
 namespace {
 
-// A home and configuration folder of the tests' own: nothing reads or
-// writes the user's settings.
-QTemporaryDir& home()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
 [[maybe_unused]] const bool qtReady = [] {
-    qputenv("HOME", home().path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home().path() + "/config").toLocal8Bit());
-    strakel::test::makeTestApplication("batch_tests").release();
+    strakel::test::makeTestApplicationWithOwnHome("batch_tests").release();
     return true;
 }();
 
-using strakel::test::processUntil;
+using strakel::test::waitUntil;
 
 // Batches take longer under the sanitizers; the limit only keeps a broken build from hanging.
 constexpr int kBatchLimitMs = 120000;
@@ -119,7 +109,7 @@ struct Dialog {
         dialog.setChoices(choices);
         if (!dialog.startBatch())
             return false;
-        EXPECT_TRUE(processUntil([&] { return !dialog.isRunning(); }, kBatchLimitMs));
+        EXPECT_TRUE(waitUntil([&] { return !dialog.isRunning(); }, kBatchLimitMs));
         return true;
     }
 };
@@ -172,7 +162,7 @@ TEST(BatchRules, ABatchTakesAShareOfTheMemoryWhateverTheCores)
     // How many photos of a kind start at once on a 64-core machine of 64 GiB.
     auto atOnce = [&](QSize photo, int sizeTenths) {
         const int64_t estimate =
-            render::peakEstimate(photo, DocumentCore::rasterSize(DocumentCore::currentSketchSize(photo, sizeTenths)));
+            render::peakEstimate(photo, rasterSize(sketchSize(photo, sizeTenths)));
         const int64_t share = batchMemoryShare(64 * gib, 60 * gib);
         size_t running = 0;
         while (render::mayStart(estimate, int64_t(running) * estimate, running, share, PhotoBatch::batchJobs(64)))
@@ -382,10 +372,10 @@ TEST(BatchDialogRun, CancelLeavesOnlyWholeDrawings)
     d.dialog.setChoices({{photos}, false, dir.filePath("out"), "png"});
     ASSERT_TRUE(d.dialog.startBatch());
     EXPECT_EQ(d.dialog.progressText(), "Photo 1 of 24");
-    ASSERT_TRUE(processUntil([&] { return d.dialog.progressText() != "Photo 1 of 24" || !d.dialog.isRunning(); },
+    ASSERT_TRUE(waitUntil([&] { return d.dialog.progressText() != "Photo 1 of 24" || !d.dialog.isRunning(); },
                              kBatchLimitMs));
     d.dialog.cancelBatch();
-    ASSERT_TRUE(processUntil([&] { return !d.dialog.isRunning(); }, kBatchLimitMs));
+    ASSERT_TRUE(waitUntil([&] { return !d.dialog.isRunning(); }, kBatchLimitMs));
 
     const BatchReport& report = *d.dialog.lastReport();
     EXPECT_TRUE(report.cancelled);

@@ -6,8 +6,8 @@
 #include <QAction>
 #include <QApplication>
 
-#include "controller/CommandTable.h"
-#include "controller/Controller.h"
+#include "controller/window/CommandTable.h"
+#include "controller/window/Controller.h"
 #include "support/FixtureResources.h"
 #include "support/TestApplication.h"
 

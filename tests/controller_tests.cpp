@@ -17,9 +17,10 @@
 #include <opencv2/imgproc.hpp>
 
 #include "Source/HatchingTone.h"
-#include "controller/DocumentCore.h"
-#include "controller/DrawingSettingsFile.h"
-#include "controller/RememberedSettings.h"
+#include "controller/document/DocumentCore.h"
+#include "controller/document/RasterImage.h"
+#include "controller/document/DrawingSettingsFile.h"
+#include "controller/document/RememberedSettings.h"
 #include "platform/ImageDecoder.h"
 #include "support/FixtureResources.h"
 #include "support/StepAssert.h"
@@ -77,9 +78,9 @@ TEST(WorkingSize, FollowsTheCapTheFactorAndSinglePrecision)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << " at " << c.sizeTenths);
-        const QSizeF size = DocumentCore::currentSketchSize(QSize(c.width, c.height), c.sizeTenths);
-        EXPECT_EQ(DocumentCore::rasterSize(size), QSize(c.cols, c.rows));
-        EXPECT_EQ(DocumentCore::sizeLabel(size).toStdString(), c.label);
+        const QSizeF size = sketchSize(QSize(c.width, c.height), c.sizeTenths);
+        EXPECT_EQ(rasterSize(size), QSize(c.cols, c.rows));
+        EXPECT_EQ(sizeLabel(size).toStdString(), c.label);
     }
 }
 
@@ -92,8 +93,8 @@ TEST(WorkingRasters, AreBuiltAtTheWorkingSizeWithTheLabelOfTheSource)
         EXPECT_EQ(core.currentSizeLabel(), "Resolution");
         ASSERT_TRUE(core.openImageData(solid(source.width(), source.height())));
         ASSERT_TRUE(succeeded(core.createBuffersWithImage(core.photo(), core.sizeTenths())));
-        const QSize cells = DocumentCore::rasterSize(core.currentSketchSize());
-        EXPECT_EQ(core.currentSizeLabel(), DocumentCore::sizeLabel(core.currentSketchSize()));
+        const QSize cells = rasterSize(core.currentSketchSize());
+        EXPECT_EQ(core.currentSizeLabel(), sizeLabel(core.currentSketchSize()));
         const std::pair<const cv::Mat*, int> rasters[] = {
             {&core.sourceRaster(), CV_8UC4},      {&core.sourceRaster24(), CV_8UC3}, {&core.sketchRaster(), CV_8UC4},
             {&core.colorSketchRaster(), CV_8UC4}, {&core.framedRaster(), CV_8UC4},   {&core.outputRaster(), CV_8UC4}};
@@ -133,8 +134,8 @@ TEST(WorkingRasters, HoldPremultipliedRgbaAndRgb)
     EXPECT_EQ(rgb.at<cv::Vec3b>(0, 2), cv::Vec3b(0, 0, 0));
 
     // Round trip through the platform image.
-    EXPECT_TRUE(sameBytes(DocumentCore::createMatFromImage(DocumentCore::createImageFromMat(rgba)), rgba));
-    EXPECT_TRUE(DocumentCore::createImageFromMat(rgb).isNull());
+    EXPECT_TRUE(sameBytes(matFromImage(imageFromMat(rgba)), rgba));
+    EXPECT_TRUE(imageFromMat(rgb).isNull());
 }
 
 TEST(WorkingRasters, ShrinkTheWholeSourceBilinearly)
@@ -148,7 +149,7 @@ TEST(WorkingRasters, ShrinkTheWholeSourceBilinearly)
     ASSERT_TRUE(core.openImageData(image));
     ASSERT_TRUE(core.createBuffersWithImage(core.photo(), 10));
     cv::Mat expected;
-    cv::resize(DocumentCore::createMatFromImage(image), expected, cv::Size(1024, 512), 0, 0, cv::INTER_LINEAR);
+    cv::resize(matFromImage(image), expected, cv::Size(1024, 512), 0, 0, cv::INTER_LINEAR);
     EXPECT_TRUE(sameBytes(core.sourceRaster(), expected));
 }
 
@@ -238,7 +239,7 @@ TEST(ReducedDecode, TheReductionIsTheLargestThatKeepsTheWorkingSize)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << " at " << c.sizeTenths);
-        EXPECT_EQ(DocumentCore::decodeReduction(QSize(c.width, c.height), c.sizeTenths), c.reduction);
+        EXPECT_EQ(decodeReduction(QSize(c.width, c.height), c.sizeTenths), c.reduction);
     }
 }
 
@@ -416,7 +417,7 @@ TEST(Composition, TheSameSeedGivesTheSameDrawing)
 {
     RenderedDocument doc(solid(32, 32, QColor(130, 130, 130)));
     auto draw = [&](unsigned seed) {
-        std::lock_guard lock(DocumentCore::randomGeneratorMutex());
+        std::lock_guard lock(randomGeneratorMutex());
         srandom(seed);
         EXPECT_TRUE(doc.core.renderDrawings(doc.core.sketchPara()));
         EXPECT_TRUE(doc.core.updateResultImageFromLevel(0));
@@ -462,7 +463,7 @@ TEST(Composition, ALeanEngineComposesTheBytesOfAFullOne)
             core.setColor(c.colour);
             core.setTransparent(c.transparent);
             core.setBrightness(c.brightness);
-            std::lock_guard lock(DocumentCore::randomGeneratorMutex());
+            std::lock_guard lock(randomGeneratorMutex());
             srandom(77);
             EXPECT_TRUE(succeeded(core.renderDrawings(core.sketchPara())));
             EXPECT_TRUE(succeeded(core.updateResultImageFromLevel(0)));
@@ -601,14 +602,14 @@ TEST(Settings, OutlineZeroDrawsTheEngineBytesAndOtherAmountsOnlyDarkenEdges)
 
     auto draw = [&](int outline) {
         EXPECT_TRUE(doc.core.setOutline(outline));
-        std::lock_guard lock(DocumentCore::randomGeneratorMutex());
+        std::lock_guard lock(randomGeneratorMutex());
         srandom(7);
         EXPECT_TRUE(doc.core.renderDrawings(doc.core.sketchPara()));
         return std::pair(doc.core.sketchRaster().clone(), doc.core.colorSketchRaster().clone());
     };
     cv::Mat engineOnly(doc.core.sourceRaster().size(), CV_8UC4), colourOnly(engineOnly.size(), CV_8UC4);
     {
-        std::lock_guard lock(DocumentCore::randomGeneratorMutex());
+        std::lock_guard lock(randomGeneratorMutex());
         srandom(7);
         int variant[8];
         drawTextureVariants(variant);

@@ -5,8 +5,8 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "controller/DrawingEdits.h"
-#include "viewer/PlaneGeometry.h"
+#include "controller/document/DrawingEdits.h"
+#include "platform/PlaneGeometry.h"
 
 using namespace strakel;
 

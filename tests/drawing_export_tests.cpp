@@ -11,7 +11,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "controller/DrawingExport.h"
+#include "controller/window/DrawingExport.h"
 #include "support/TestApplication.h"
 
 using namespace strakel;

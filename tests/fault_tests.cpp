@@ -17,7 +17,7 @@
 
 #include <opencv2/core/mat.hpp>
 
-#include "controller/DocumentCore.h"
+#include "controller/document/DocumentCore.h"
 #include "platform/ImageWriter.h"
 #include "platform/PixelMemory.h"
 #include "support/FileSizeLimit.h"

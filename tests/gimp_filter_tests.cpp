@@ -12,7 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "controller/DrawingSettingsFile.h"
+#include "controller/document/DrawingSettingsFile.h"
 
 namespace {
 

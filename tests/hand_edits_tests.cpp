@@ -25,12 +25,13 @@
 
 #include <opencv2/core.hpp>
 
-#include "controller/Controller.h"
-#include "controller/ControllerWindow.h"
-#include "controller/DesktopCommands.h"
-#include "controller/WorkRecovery.h"
+#include "controller/window/Controller.h"
+#include "controller/window/ControllerWindow.h"
+#include "controller/window/DesktopCommands.h"
+#include "controller/session/WorkRecovery.h"
 #include "support/CraftedFiles.h"
 #include "support/FixtureResources.h"
+#include "support/RealWindow.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestApplication.h"
 #include "ui_MainWindow.h"
@@ -42,7 +43,7 @@ using Tool = ImageViewer::ToolMode;
 namespace {
 
 [[maybe_unused]] const bool qtReady = [] {
-    strakel::test::makeTestApplication("hand_edits_tests").release();
+    strakel::test::makeTestApplicationWithOwnHome("hand_edits_tests").release();
     return true;
 }();
 
@@ -58,41 +59,8 @@ QImage rampPhoto(int width, int height)
     return photo;
 }
 
-struct Window {
-    FixtureResources resources{cv::Size(8, 8)};
-    Controller controller;
-    ControllerWindow window{&controller};
-    Ui::MainWindow& ui = window.ui();
-    MaskedImageView& viewer = *ui.imageView;
-
-    // The question about unsaved work: what was asked, and the answer.
-    QStringList asked;
-    UnsavedWork::Choice answer = UnsavedWork::Choice::Discard;
-
-    Window()
-    {
-        window.resize(900, 700);
-        window.show();
-        controller.setFrameType(0);
-        controller.unsavedWork().setPrompt([this](QWidget*, const QString& photo) {
-            asked << photo;
-            return answer;
-        });
-    }
-    DrawingSession& session() { return controller.session(); }
-    EditHistory& history() { return session().history(); }
-    // Every job done and its drawing on screen.
-    bool settle()
-    {
-        return strakel::test::waitUntil(
-            [&] {
-                session().runSchedulerPass();
-                const JobScheduler& s = session().scheduler();
-                return !s.locked() && !s.cacheRequest() && !s.renderRequest() && !s.cacheSignal() && !s.renderSignal()
-                       && session().drawingMatchesPhoto();
-            },
-            10000);
-    }
+struct Window : strakel::test::RealWindow {
+    Window() { controller.setFrameType(0); }
     bool open(const QImage& photo) { return controller.openImageData(photo) && settle(); }
     QImage shown() const { return viewer.sourceImage(); }
     QPoint onScreen(QPointF imagePoint) const { return viewer.viewportModel().imageToView().map(imagePoint).toPoint(); }
@@ -505,7 +473,7 @@ TEST(Recovery, TheWorkComesBackByteForByteAfterSigtermAndSigkill)
         w.session().applyEdits(turned, QStringLiteral("Rotate"));
         ASSERT_TRUE(w.settle());
         drawn = w.session().drawing().copy();
-        ASSERT_TRUE(strakel::test::processUntil([&] { return QFile::exists(recovery.recordPath()); }));
+        ASSERT_TRUE(strakel::test::waitUntil([&] { return QFile::exists(recovery.recordPath()); }));
         QFile file(recovery.recordPath());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const std::optional<RecoveryRecord> written = parseRecoveryRecord(file.readAll());
@@ -548,7 +516,7 @@ TEST(Recovery, TheWorkComesBackByteForByteAfterSigtermAndSigkill)
     const std::optional<RecoveryRecord> pending = recovery.pending();
     ASSERT_TRUE(pending);
     ASSERT_TRUE(again.controller.openRecoveredImage(
-        *pending, decodeImageFile(pending->photo, DocumentCore::workingPixels(pending->settings.sizeTenths))));
+        *pending, decodeImageFile(pending->photo, workingPixels(pending->settings.sizeTenths))));
     ASSERT_TRUE(again.settle());
     EXPECT_TRUE(sameBytes(again.session().drawing(), drawn)) << "the restored work draws otherwise";
     EXPECT_TRUE(again.history().hasUnsavedChanges()) << "restored work is unsaved work";
@@ -557,7 +525,7 @@ TEST(Recovery, TheWorkComesBackByteForByteAfterSigtermAndSigkill)
     // Saved, there is nothing left to recover; a damaged record is let go.
     recovery.start();
     again.history().markSaved();
-    EXPECT_TRUE(strakel::test::processUntil([&] { return !QFile::exists(recordPath); }));
+    EXPECT_TRUE(strakel::test::waitUntil([&] { return !QFile::exists(recordPath); }));
     ASSERT_TRUE(strakel::test::writeFile(recordPath.toStdString(), formatRecoveryRecord(record).left(40)));
     EXPECT_FALSE(recovery.pending());
     EXPECT_FALSE(QFile::exists(recordPath));

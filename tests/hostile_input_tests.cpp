@@ -26,8 +26,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "controller/DocumentCore.h"
-#include "controller/DrawingSettingsFile.h"
+#include "controller/document/DocumentCore.h"
+#include "controller/document/DrawingSettingsFile.h"
 #include "platform/ImageDecoder.h"
 #include "support/CraftedFiles.h"
 #include "support/FixtureResources.h"

@@ -21,8 +21,8 @@
 #include <zip.h>
 
 #include "Source/DrawingLayers.h"
-#include "controller/DocumentCore.h"
-#include "controller/DrawingSettingsFile.h"
+#include "controller/document/DocumentCore.h"
+#include "controller/document/DrawingSettingsFile.h"
 #include "gimp/FilterChoices.h"
 #include "layers/LayeredDrawing.h"
 #include "platform/ImageWriter.h"

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QUrl>
 
-#include "controller/PhotoIntake.h"
+#include "controller/window/PhotoIntake.h"
 #include "platform/PhotoPreview.h"
 #include "support/FixtureResources.h"
 #include "support/TestApplication.h"

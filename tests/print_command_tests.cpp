@@ -26,31 +26,22 @@
 
 #include <opencv2/imgproc.hpp>
 
-#include "controller/Controller.h"
-#include "controller/ControllerWindow.h"
-#include "controller/DrawingSettings.h"
-#include "controller/PrintCommands.h"
+#include "controller/window/Controller.h"
+#include "controller/window/ControllerWindow.h"
+#include "controller/document/DrawingSettings.h"
+#include "controller/window/print/PrintCommands.h"
 #include "platform/ImageDecoder.h"
+#include "support/RealWindow.h"
 #include "support/TestApplication.h"
 
 using namespace strakel;
-using strakel::test::processUntil;
+using strakel::test::waitUntil;
 
 namespace {
 
-// A home and configuration folder of the run's own: the save dialog
-// remembers its folder and format in the settings.
-QTemporaryDir& home()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
 [[maybe_unused]] const bool qtReady = [] {
-    qputenv("HOME", home().path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home().path() + "/config").toLocal8Bit());
     qputenv("STRAKEL_RESOURCES", QByteArray(STRAKEL_SOURCE_DIR) + "/resources");
-    strakel::test::makeTestApplication("print_command_tests").release();
+    strakel::test::makeTestApplicationWithOwnHome("print_command_tests").release();
     return true;
 }();
 
@@ -193,13 +184,11 @@ TEST(PrintToPdf, PageSizeMarginsAndPlacement)
 namespace {
 
 // The window with a 300 x 200 photo open, drawn without a frame.
-struct OpenWindow {
-    Controller controller;
-    ControllerWindow window{&controller};
+struct OpenWindow : strakel::test::RealWindow {
     bool opened = false;
     OpenWindow()
+        : RealWindow({QSize(), false}) // the real textures
     {
-        window.show();
         controller.setFrameType(0);
         QImage photo(300, 200, QImage::Format_RGB32);
         photo.fill(QColor(120, 140, 90));
@@ -220,7 +209,7 @@ TEST(ExportForPrint, AsksThePaperThenTheFileAndWritesThePrintAtItsDpi)
     DrawingEdits turned;
     turned.rotation = 90;
     controller.session().applyEdits(turned, QStringLiteral("Turn"));
-    ASSERT_TRUE(processUntil([&] { return controller.drawingMatchesPhoto(); }));
+    ASSERT_TRUE(waitUntil([&] { return controller.drawingMatchesPhoto(); }));
 
     QString shown;
     QTimer::singleShot(0, [&] {
@@ -236,10 +225,10 @@ TEST(ExportForPrint, AsksThePaperThenTheFileAndWritesThePrintAtItsDpi)
 
     auto* files = window.findChild<QFileDialog*>();
     ASSERT_NE(files, nullptr);
-    const QString path = home().filePath(QStringLiteral("print.png"));
+    const QString path = strakel::test::ownHome().filePath(QStringLiteral("print.png"));
     files->selectFile(path);
     static_cast<QDialog*>(files)->accept(); // the file dialog checks the name first
-    ASSERT_TRUE(processUntil([&] { return controller.lastNotice().contains(QLatin1String("print.png")); }))
+    ASSERT_TRUE(waitUntil([&] { return controller.lastNotice().contains(QLatin1String("print.png")); }))
         << controller.lastMessage().toStdString();
     const QImage print(path);
     // The turned photo is portrait, as the sheet the size gives: 10 x 15 cm at 100 dpi.
@@ -372,7 +361,7 @@ TEST(PrintCommand, PreviewThenPrintAtThePrintersResolution)
 {
     OpenWindow open;
     Controller& controller = open.controller;
-    ASSERT_TRUE(open.opened && processUntil([&] { return controller.drawingMatchesPhoto(); }));
+    ASSERT_TRUE(open.opened && waitUntil([&] { return controller.drawingMatchesPhoto(); }));
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("printed.pdf"));
@@ -388,7 +377,7 @@ TEST(PrintCommand, TheSizeBoxShowsAndOnlyTheNumberTypedIsDrawn)
 {
     OpenWindow open;
     Controller& controller = open.controller;
-    ASSERT_TRUE(open.opened && processUntil([&] { return controller.drawingMatchesPhoto(); }));
+    ASSERT_TRUE(open.opened && waitUntil([&] { return controller.drawingMatchesPhoto(); }));
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("printed.pdf"));
@@ -461,7 +450,7 @@ TEST(FreeTurn, TheFrameTurnsWithTheDrawingOnScreenAndInPrint)
     Controller& controller = open.controller;
     ASSERT_TRUE(open.opened);
     controller.setFrameType(kFirstPaperFrameType + 1);
-    ASSERT_TRUE(processUntil([&] { return controller.drawingMatchesPhoto(); }));
+    ASSERT_TRUE(waitUntil([&] { return controller.drawingMatchesPhoto(); }));
     const QImage upright = controller.core().resultImage().copy();
     QImage uprightPrint;
     ASSERT_TRUE(drawPrint(printRequestFor(controller.core(), upright.size(), 100), uprightPrint));
@@ -469,7 +458,7 @@ TEST(FreeTurn, TheFrameTurnsWithTheDrawingOnScreenAndInPrint)
     DrawingEdits turned;
     turned.rotation = 20;
     controller.session().applyEdits(turned, QStringLiteral("Turn"));
-    ASSERT_TRUE(processUntil([&] { return controller.drawingMatchesPhoto(); }));
+    ASSERT_TRUE(waitUntil([&] { return controller.drawingMatchesPhoto(); }));
     const QImage shown = controller.core().resultImage();
     QImage print;
     ASSERT_TRUE(drawPrint(printRequestFor(controller.core(), shown.size(), 100), print));

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "controller/PaperSize.h"
-#include "controller/PrintJob.h"
+#include "controller/print/PaperSize.h"
+#include "controller/print/PrintJob.h"
 #include "platform/PixelMemory.h"
 
 using namespace strakel;

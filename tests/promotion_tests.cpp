@@ -52,26 +52,18 @@ class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        home_ = std::make_unique<QTemporaryDir>();
-        const QByteArray home = home_->path().toUtf8();
-        qputenv("HOME", home);
-        qputenv("XDG_CONFIG_HOME", home + "/config");
-        qputenv("XDG_DATA_HOME", home + "/data");
-        qputenv("XDG_CACHE_HOME", home + "/cache");
         qunsetenv(PromoSettings::kServerEnv);
         if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        app_ = strakel::test::makeTestApplication("promotion_tests");
+        app_ = strakel::test::makeTestApplicationWithOwnHome("promotion_tests");
     }
     void TearDown() override
     {
         strakel::promotion::releasePromotion();
         app_.reset();
-        home_.reset();
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> home_;
     std::unique_ptr<QApplication> app_;
 };
 [[maybe_unused]] const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);

@@ -22,9 +22,10 @@
 
 #include <unistd.h>
 
-#include "controller/DrawingSettingsFile.h"
-#include "controller/RememberedSettings.h"
-#include "controller/RenderRules.h"
+#include "controller/document/DrawingSettingsFile.h"
+#include "controller/document/RememberedSettings.h"
+#include "controller/batch/MemoryBudget.h"
+#include "controller/batch/OutputPlanning.h"
 #include "platform/DrawingRanges.h"
 #include "platform/ImageDecoder.h"
 #include "support/FixtureResources.h"
@@ -631,7 +632,7 @@ TEST_F(RenderCommand, AFullDiskStartsNoFurtherPhotoAndNamesThoseNotDrawn)
 // ------------------------------------------------------------------ rules
 
 // A file's name and its content agree: --format and the -o name never contradict each other.
-TEST(RenderRules, OutputFormatAgreesWithTheOutputName)
+TEST(OutputPlanning, OutputFormatAgreesWithTheOutputName)
 {
     struct Case {
         const char* requested;
@@ -663,7 +664,7 @@ TEST(RenderRules, OutputFormatAgreesWithTheOutputName)
     }
 }
 
-TEST(RenderRules, AFolderStandsForItsImageFilesInNameOrder)
+TEST(OutputPlanning, AFolderStandsForItsImageFilesInNameOrder)
 {
     QTemporaryDir tmp;
     const QDir root(tmp.path());
@@ -696,7 +697,7 @@ TEST(RenderRules, AFolderStandsForItsImageFilesInNameOrder)
 }
 
 // Drawings whose names clash get numbered names; none replaces a photo or another drawing.
-TEST(RenderRules, ClashingDrawingNamesGetNumbersAndPhotosAreNeverReplaced)
+TEST(OutputPlanning, ClashingDrawingNamesGetNumbersAndPhotosAreNeverReplaced)
 {
     struct Case {
         QStringList photos;
@@ -754,7 +755,7 @@ TEST(RenderRules, ClashingDrawingNamesGetNumbersAndPhotosAreNeverReplaced)
 }
 
 // The options for naming and splitting the work, checked before any photo is read.
-TEST(RenderRules, NamePatternsShardsAndMisspeltOptions)
+TEST(OutputPlanning, NamePatternsShardsAndMisspeltOptions)
 {
     struct PatternCase {
         const char* pattern;
@@ -810,7 +811,7 @@ TEST(RenderRules, NamePatternsShardsAndMisspeltOptions)
 
 // How many photos are drawn at once: never more than --jobs, and never more
 // than the memory takes by their estimates, except one photo alone.
-TEST(RenderRules, APhotoStartsOnlyWhenItsEstimateFitsBesideTheRunningOnes)
+TEST(MemoryBudget, APhotoStartsOnlyWhenItsEstimateFitsBesideTheRunningOnes)
 {
     struct Case {
         int64_t estimate, committed;
@@ -893,7 +894,7 @@ GateRun runGate(render::JobGate& gate, const std::vector<int64_t>& estimates, in
 
 } // namespace
 
-TEST(RenderRules, TheGateKeepsTheEstimatesInProgressUnderTheBudget)
+TEST(MemoryBudget, TheGateKeepsTheEstimatesInProgressUnderTheBudget)
 {
     const std::vector<int64_t> estimates = {40, 40, 40, 150, 20, 20, 20, 20, 60, 10, 10, 10};
     const int64_t budget = 100;
@@ -912,7 +913,7 @@ TEST(RenderRules, TheGateKeepsTheEstimatesInProgressUnderTheBudget)
 }
 
 // After a full disk the photos in progress end and no other starts.
-TEST(RenderRules, AStoppedGateStartsNothingMoreAndNamesWhatWasLeft)
+TEST(MemoryBudget, AStoppedGateStartsNothingMoreAndNamesWhatWasLeft)
 {
     const std::vector<int64_t> estimates(40, 1);
     for (size_t threads : {size_t(1), size_t(3)}) {

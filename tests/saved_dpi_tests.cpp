@@ -18,11 +18,12 @@
 
 #include <exiv2/exiv2.hpp>
 
-#include "controller/Controller.h"
-#include "controller/ControllerWindow.h"
-#include "controller/PhotoBatch.h"
+#include "controller/window/Controller.h"
+#include "controller/window/ControllerWindow.h"
+#include "controller/batch/PhotoBatch.h"
 #include "platform/ImageProperties.h"
 #include "support/FixtureResources.h"
+#include "support/RealWindow.h"
 #include "support/TestApplication.h"
 #include "ui_MainWindow.h"
 
@@ -128,28 +129,7 @@ int labelDpi(const QString& label)
     return said.captured(1).toInt();
 }
 
-struct Window {
-    FixtureResources resources{cv::Size(8, 8)};
-    Controller controller;
-    ControllerWindow window{&controller};
-    Window()
-    {
-        window.resize(900, 700);
-        window.show();
-        controller.unsavedWork().setPrompt([](QWidget*, const QString&) { return UnsavedWork::Choice::Discard; });
-    }
-    DrawingSession& session() { return controller.session(); }
-    bool settle()
-    {
-        return strakel::test::processUntil(
-            [&] {
-                session().runSchedulerPass();
-                const JobScheduler& s = session().scheduler();
-                return !s.locked() && !s.cacheRequest() && !s.renderRequest() && !s.cacheSignal() && !s.renderSignal()
-                       && session().drawingMatchesPhoto();
-            },
-            20000);
-    }
+struct Window : strakel::test::RealWindow {
     QString label() { return window.ui().resolutionLabel->text(); }
 };
 

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -15,12 +16,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "controller/DrawingSession.h"
-#include "controller/DrawingSettingsFile.h"
+#include "controller/session/DrawingSession.h"
+#include "controller/document/DrawingSettingsFile.h"
 #include "support/FixtureResources.h"
+#include "support/Wait.h"
 
 using namespace strakel;
 using strakel::test::FixtureResources;
+using strakel::test::waitUntil;
 using Kind = DrawingSession::JobKind;
 
 namespace {
@@ -39,20 +42,6 @@ QImage solid(int width, int height, QColor colour = QColor(120, 80, 40))
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(colour);
     return image;
-}
-
-// Runs the event loop (where finished jobs report) until `done`; the limit
-// only keeps a broken build from hanging.
-template <typename Predicate>
-bool processUntil(Predicate done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 20000) {
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
 }
 
 // A session over fixture resources that counts what it says.
@@ -80,7 +69,7 @@ struct Session {
     // Waits for the drawing after `before` drawings, and for rest.
     bool drawn(int before)
     {
-        return processUntil([&] { return drawings > before && idle(); });
+        return waitUntil([&] { return drawings > before && idle(); });
     }
 };
 
@@ -173,6 +162,56 @@ TEST(DrawingSession, ARefusedChangeKeepsEverySetting)
     EXPECT_EQ(s.jobs(Kind::Cache), 1);
 }
 
+// A drawing that cannot be composed for a new setting says why, and the
+// drawing of the settings before goes with it; the next change tries again.
+TEST(DrawingSession, AFailedCompositionSaysWhyAndDropsTheDrawing)
+{
+    setLeanEngineAtEverySize(true); // a paper frame is read from its file when chosen
+    Session s;
+    DrawingSettings settings = s.session.settings();
+    settings.frameType = kNoFrame;
+    ASSERT_TRUE(s.session.apply(settings));
+    ASSERT_TRUE(s.session.openImageData(solid(40, 30)));
+    ASSERT_TRUE(s.drawn(0));
+    ASSERT_TRUE(std::filesystem::remove(s.resources.dir() / "frame 5.png"));
+
+    settings.frameType = kFirstPaperFrameType + 5;
+    EXPECT_TRUE(s.session.apply(settings)) << "the setting is taken; its drawing cannot be made";
+    EXPECT_TRUE(s.failure.contains("could not be shown")) << s.failure.toStdString();
+    EXPECT_TRUE(s.session.drawing().isNull());
+    EXPECT_FALSE(s.session.drawingMatchesPhoto());
+
+    const int drawings = s.drawings;
+    settings.frameType = kFixedFrame;
+    ASSERT_TRUE(s.session.apply(settings));
+    EXPECT_EQ(s.drawings, drawings + 1);
+    EXPECT_TRUE(s.session.drawingMatchesPhoto());
+    setLeanEngineAtEverySize(false);
+}
+
+// Work restored after a crash takes every setting it was saved with.
+TEST(DrawingSession, RestoredWorkTakesEveryDrawingSetting)
+{
+    Session s;
+    QTemporaryDir dir;
+    const QString photo = dir.filePath("photo.png");
+    ASSERT_TRUE(solid(40, 30).save(photo));
+    DrawingSettings saved;
+    saved.brightness = 0.147;
+    saved.sizeTenths = 5;
+    saved.outline = 40;
+    saved.frameType = kNoFrame;
+    saved.color = true;
+    saved.transparent = true;
+    saved.followForm = false;
+    ASSERT_NE(saved, DrawingSettings{});
+    ASSERT_TRUE(s.session.openRecovered(photo, decodeImageFile(photo, workingPixels(saved.sizeTenths)), saved, {}, 7, 0));
+    EXPECT_EQ(s.session.settings(), saved);
+    EXPECT_EQ(s.session.document().strokes(), StrokeStyle::Straight);
+    ASSERT_TRUE(s.drawn(0));
+    EXPECT_EQ(s.session.drawing().size(), QSize(20, 15));
+}
+
 TEST(DrawingSession, AFailedJobSaysWhyDropsTheDrawingAndTheNextChangeTriesAgain)
 {
     Session s;
@@ -182,7 +221,7 @@ TEST(DrawingSession, AFailedJobSaysWhyDropsTheDrawingAndTheNextChangeTriesAgain)
             throw std::runtime_error("no paper left");
     });
     ASSERT_TRUE(s.session.openImageData(solid(40, 30)));
-    ASSERT_TRUE(processUntil([&] { return !s.failure.isEmpty() && s.idle(); }));
+    ASSERT_TRUE(waitUntil([&] { return !s.failure.isEmpty() && s.idle(); }));
     EXPECT_TRUE(s.failure.startsWith("The drawing could not be made")) << s.failure.toStdString();
     EXPECT_TRUE(s.failure.contains("no paper left"));
     EXPECT_TRUE(s.session.drawing().isNull());
@@ -215,7 +254,7 @@ TEST(DrawingSession, ALargerSizeDecodesAReducedPhotoAgain)
     for (const QString& path : {kept, gone}) {
         SCOPED_TRACE(path.toStdString());
         const int opened = s.drawings;
-        ASSERT_TRUE(s.session.openDecoded(path, decodeImageFile(path, DocumentCore::workingPixels(1))));
+        ASSERT_TRUE(s.session.openDecoded(path, decodeImageFile(path, workingPixels(1))));
         ASSERT_TRUE(s.drawn(opened));
         const DocumentCore& document = s.session.document();
         EXPECT_EQ(document.photo().size(), QSize(50, 38));
@@ -257,7 +296,7 @@ TEST(DrawingSession, FinishingJobsStopsARebuildAndWaitsForItsThread)
     hold = false;
     EXPECT_TRUE(s.session.finishJobs(std::chrono::seconds(10)));
     EXPECT_FALSE(s.session.scheduler().locked());
-    ASSERT_TRUE(processUntil([&] { return !s.failure.isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !s.failure.isEmpty(); }));
     EXPECT_TRUE(s.failure.contains("cancelled")) << s.failure.toStdString();
     EXPECT_TRUE(s.session.drawing().isNull());
 }
@@ -287,7 +326,7 @@ TEST(DrawingSession, ASeedAndASettingsFileDrawWhatStrakelRenderDraws)
     const ParsedSettings loaded = readDrawingSettingsFile(file);
     ASSERT_TRUE(loaded.status.ok());
     ASSERT_TRUE(s.session.apply(loaded.settings));
-    ASSERT_TRUE(s.session.openDecoded(photo, decodeImageFile(photo, DocumentCore::workingPixels(settings.sizeTenths))));
+    ASSERT_TRUE(s.session.openDecoded(photo, decodeImageFile(photo, workingPixels(settings.sizeTenths))));
     ASSERT_TRUE(s.drawn(0));
 
     QImage drawn[3];

@@ -14,8 +14,8 @@
 #include <QTextDocumentFragment>
 #include <QToolBar>
 
-#include "controller/Controller.h"
-#include "controller/ControllerWindow.h"
+#include "controller/window/Controller.h"
+#include "controller/window/ControllerWindow.h"
 #include "support/FixtureResources.h"
 #include "support/TestApplication.h"
 #include "ui_MainWindow.h"

@@ -7,7 +7,7 @@
 #include <QMainWindow>
 #include <QToolButton>
 
-#include "controller/ViewerTools.h"
+#include "controller/window/ViewerTools.h"
 #include "support/TestApplication.h"
 
 using namespace strakel;

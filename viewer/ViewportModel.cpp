@@ -1,6 +1,6 @@
 #include "viewer/ViewportModel.h"
 
-#include "viewer/PlaneGeometry.h"
+#include "platform/PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "support/Wait.h"
+
 #include <map>
 #include <memory>
 
@@ -17,26 +19,6 @@ namespace strakel::test {
 // A self-signed certificate for 127.0.0.1, valid 2000-2100, for the TLS
 // server; a test that uses it trusts it as its own authority.
 extern const char kTlsCertificate[];
-
-// Runs the event loop until `done` holds or `timeoutMs` passes. Unlike
-// QTest::qWaitFor it never sleeps between rounds: the web engine relays its
-// work through this thread, and a 10 ms nap per round makes a page load last
-// seconds.
-template <typename Predicate>
-bool waitUntil(Predicate done, int timeoutMs)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    poll.start(5);
-    if (!done())
-        loop.exec();
-    return done();
-}
 
 // Runs the event loop for `ms` milliseconds.
 void spin(int ms);

@@ -24,8 +24,11 @@ QTemporaryDir& ownHome()
 
 std::unique_ptr<QApplication> makeTestApplicationWithOwnHome(const char* name)
 {
-    qputenv("HOME", ownHome().path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (ownHome().path() + "/config").toLocal8Bit());
+    const QByteArray home = ownHome().path().toLocal8Bit();
+    qputenv("HOME", home);
+    qputenv("XDG_CONFIG_HOME", home + "/config");
+    qputenv("XDG_DATA_HOME", home + "/data");
+    qputenv("XDG_CACHE_HOME", home + "/cache");
     return makeTestApplication(name);
 }
 

@@ -29,7 +29,8 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "controller/DocumentCore.h"
+#include "controller/document/DocumentCore.h"
+#include "controller/document/RasterImage.h"
 #include "platform/ImageDecoder.h"
 #include "quality/ColourSeparation.h"
 #include "quality/QualityMetrics.h"
@@ -198,18 +199,18 @@ int main(int argc, char** argv)
         if (step)
             step = core.createBuffersWithImage(core.photo(), core.sizeTenths());
         if (step) {
-            std::lock_guard lock(DocumentCore::randomGeneratorMutex());
+            std::lock_guard lock(randomGeneratorMutex());
             srandom(seed);
             step = core.renderDrawings(core.sketchPara());
             if (step)
-                step = core.updateResultImageFromLevel(0);
+                step = core.updateResultImageFromLevel(kReframeLevel);
         }
         if (!step) {
             std::fprintf(stderr, "strakel-quality: %s: %s\n", path.c_str(), step.message().toLocal8Bit().constData());
             continue;
         }
         const QImage whole = core.photo().size() == core.photoPixels() ? core.photo() : decodeImageFile(file).image;
-        const cv::Mat photo = bgrOf(DocumentCore::createMatFromImage(whole));
+        const cv::Mat photo = bgrOf(matFromImage(whole));
         const cv::Mat drawing = bgrOf(core.outputRaster());
         const Scores s = score(photo, drawing);
         std::printf("%-14s %4dx%-4d %5.0f | ", name.c_str(), drawing.cols, drawing.rows, s.black.photo);

@@ -1,0 +1,79 @@
+#include "controller/batch/PhotoDrawing.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include "controller/document/DocumentCore.h"
+#include "controller/batch/MemoryBudget.h"
+#include "controller/batch/OutputPlanning.h"
+#include "platform/FileAccess.h"
+#include "platform/ImageDecoder.h"
+
+namespace strakel {
+
+namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(PhotoDrawing)
+};
+
+} // namespace
+
+PhotoDrawingOutcome drawPhotoFile(const PhotoDrawingJob& job)
+{
+    PhotoDrawingOutcome outcome;
+    DocumentCore core;
+    Status step = core.setSettings(job.settings);
+    if (step)
+        step = core.openImageURL(job.input);
+    outcome.openWarnings = core.openWarnings();
+    if (step) {
+        // The variants from the seed, on a generator state of the drawing's
+        // own, and the random frame on from where they ended: no other
+        // drawing can take draws from this one's sequence, and each step
+        // holds the generator only for its own draws. Without a seed, a seed
+        // of its own: the process's stream would start alike in every run.
+        core.setVariantSeed(job.seed ? *job.seed : freshSeed());
+        if (job.randomFrame && job.settings.frameType == kRandomFrame)
+            core.setFrameType(*job.randomFrame);
+        step = core.drawPhoto();
+    }
+    if (!step) {
+        outcome.status = step;
+        return outcome;
+    }
+
+    SaveOptions save;
+    save.format = job.format;
+    save.quality = job.quality;
+    save.photo = core.imageProperties().photoResolution();
+    const Status saved = saveImageToPath(core.resultImage(), job.output, save, core.imageProperties(), &outcome.fault);
+    // The writer's reason says what could not be done with the file.
+    outcome.status = saved ? saved : saved.withContext(Text::tr("The drawing was not saved to %1.").arg(job.output));
+    return outcome;
+}
+
+int64_t peakEstimateOfFile(const QString& photo, int sizeTenths)
+{
+    const QSize size = readImageHeader(photo).size;
+    if (!size.isValid())
+        return 0;
+    return render::peakEstimate(size, rasterSize(sketchSize(size, sizeTenths)));
+}
+
+namespace {
+
+QByteArray meminfoText()
+{
+    QFile meminfo(QStringLiteral("/proc/meminfo"));
+    // A proc file reports no size: read to the end, not by size.
+    return meminfo.open(QIODevice::ReadOnly) ? meminfo.readAll() : QByteArray();
+}
+
+} // namespace
+
+int64_t availableMemoryNow() { return render::availableMemory(meminfoText()); }
+
+int64_t physicalMemoryNow() { return render::physicalMemory(meminfoText()); }
+
+} // namespace strakel

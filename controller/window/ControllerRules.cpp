@@ -1,0 +1,185 @@
+#include "controller/window/ControllerRules.h"
+
+#include <QCoreApplication>
+
+#include <QAction>
+#include <QMenu>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/SaveShareRules.h"
+
+namespace strakel {
+
+Command commandNamed(const QString& name)
+{
+    static const std::pair<const char*, Command> names[] = {
+        {"openImage:", Command::OpenImage},
+        {"saveImage:", Command::SaveImage},
+        {"exportForPrint:", Command::ExportForPrint},
+        {"printDrawing:", Command::PrintDrawing},
+        {"copy:", Command::Copy},
+        {"popupShareMenu:", Command::PopupShareMenu},
+        {"doShare:", Command::DoShare},
+        {"didChangeSize:", Command::DidChangeSize},
+        {"didChangeParameter:", Command::DidChangeParameter},
+        {"didChangeBrightness:", Command::DidChangeBrightness},
+        {"didChangeOutline:", Command::DidChangeOutline},
+        {"didChangeStrokes:", Command::DidChangeStrokes},
+        {"didChangeFrame:", Command::DidChangeFrame},
+        {"enableColor:", Command::EnableColor},
+        {"didChangeBackground:", Command::DidChangeBackground},
+        {"enableSelectTool:", Command::EnableSelectTool},
+        {"switchToolMode:", Command::SwitchToolMode},
+        {"doZoom:", Command::DoZoom},
+        {"doRotate:", Command::DoRotate},
+        {"openWebsite:", Command::OpenWebsite},
+        {"openPromoPanel:", Command::OpenPromoPanel},
+    };
+    for (const auto& [text, command] : names)
+        if (name == QLatin1String(text))
+            return command;
+    return Command::Other;
+}
+
+QAction* actionAfter(QMenu* menu, QAction* item)
+{
+    const QList<QAction*> items = menu->actions();
+    const qsizetype at = items.indexOf(item);
+    return at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr;
+}
+
+int tagOf(const QObject* sender)
+{
+    if (!sender)
+        return 0;
+    const QVariant tag = sender->property("tag");
+    if (tag.isValid())
+        return tag.toInt();
+    if (const auto* action = qobject_cast<const QAction*>(sender))
+        return action->data().toInt();
+    return 0;
+}
+
+MenuItemState validateMenuItem(Command command, int tag, const CommandState& state)
+{
+    switch (command) {
+    case Command::DoShare: return {shareItemEnabled(tag, state.drawingMatchesPhoto, state.shareServiceAvailable), {}};
+    case Command::DidChangeBrightness: return {brightnessStepEnabled(state.brightness, tag), {}};
+    case Command::DidChangeFrame: return {true, tag == state.frameType};
+    case Command::DidChangeOutline: return {true, tag == state.outline}; // between the menu's strengths none is checked
+    case Command::DidChangeStrokes: return {true, (tag != 0) == state.followForm};
+    case Command::DidChangeBackground: return {true, state.transparent};
+    case Command::EnableSelectTool: return {true, state.enableSelect};
+    case Command::EnableColor: return {true, state.color};
+    case Command::SaveImage:
+    case Command::ExportForPrint:
+    case Command::PrintDrawing:
+    case Command::Copy: return {state.drawingMatchesPhoto, {}};
+    case Command::DoZoom:
+    case Command::DoRotate: return {state.viewerHasImage, {}};
+    default: return {true, {}};
+    }
+}
+
+ToolbarItemState validateToolbarItem(Command command, const CommandState& state)
+{
+    switch (command) {
+    case Command::EnableSelectTool:
+        return {state.viewerHasImage,
+                state.enableSelect ? QStringLiteral("flat_select_on") : QStringLiteral("flat_select")};
+    case Command::OpenImage:
+    case Command::OpenPromoPanel: return {true, {}};
+    case Command::SaveImage:
+    case Command::PopupShareMenu:
+    case Command::DoShare: return {state.drawingMatchesPhoto, {}};
+    default: return {state.viewerHasImage, {}};
+    }
+}
+
+ZoomStep zoomStepForIndex(int index)
+{
+    switch (index) {
+    case 0: return ZoomStep::Out;
+    case 1: return ZoomStep::In;
+    case 2: return ZoomStep::ActualSize;
+    case 3: return ZoomStep::Fit;
+    default: return ZoomStep::None;
+    }
+}
+
+QRectF zoomedWindowFrame(const WindowZoomInput& input, const QRectF& proposed)
+{
+    if (!input.isMainWindow)
+        return proposed;
+    const int dw = static_cast<int>(input.viewerFrame.width() - input.scrollFrame.width());
+    const int dh = static_cast<int>(input.viewerFrame.height() - input.scrollFrame.height());
+    const int w = static_cast<int>(dw + input.windowFrame.width());
+    const int h = static_cast<int>(dh + input.windowFrame.height());
+    const int width = std::min(input.maximumSize.width(), std::max(w, input.minimumSize.width()));
+    const int height = std::min(input.maximumSize.height(), std::max(h, input.minimumSize.height()));
+    return QRectF(input.windowFrame.topLeft(), QSizeF(width, height));
+}
+
+InitialWindowGeometry initialWindowGeometry(QSize designed, QSize minimum, QSize decoration, const QRect& available)
+{
+    const QSize room(std::max(1, available.width() - std::max(0, decoration.width())),
+                     std::max(1, available.height() - std::max(0, decoration.height())));
+    InitialWindowGeometry placed;
+    placed.minimumSize = minimum.boundedTo(room).expandedTo(QSize(0, 0));
+    const QSize size = designed.boundedTo(room).expandedTo(placed.minimumSize);
+    const QSize outer = size + decoration.expandedTo(QSize(0, 0));
+    const QPoint corner(available.left() + std::max(0, (available.width() - outer.width()) / 2),
+                        available.top() + std::max(0, (available.height() - outer.height()) / 2));
+    placed.geometry = QRect(corner, size);
+    return placed;
+}
+
+QString brightnessText(double brightness)
+{
+    // Hundredths: the slider's steps near 0 are that fine.
+    const double shown = std::round(brightness * 100.0) / 100.0;
+    if (shown == 0.0)
+        return QStringLiteral("0.00");
+    return (shown > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + QString::number(std::abs(shown), 'f', 2);
+}
+
+QString percentText(int percent) { return QStringLiteral("%1 %").arg(percent); }
+
+QString sizeFactorText(int sizeTenths) { return QStringLiteral("%1×").arg(sizeTenths / 10.0, 0, 'f', 1); }
+
+QString printSizeText(QSize pixels, int dpi, bool inches)
+{
+    const double perUnit = inches ? dpi : dpi / 2.54;
+    return QCoreApplication::translate("DrawingSize", "%1 × %2 %3 at %4 dpi")
+        .arg(pixels.width() / perUnit, 0, 'f', 1)
+        .arg(pixels.height() / perUnit, 0, 'f', 1)
+        .arg(inches ? QStringLiteral("in") : QStringLiteral("cm"))
+        .arg(dpi);
+}
+
+QString drawingSizeText(QSize pixels, int dpi, bool inches)
+{
+    // The file prints at the photo's size; a chosen paper size is another drawing.
+    return QCoreApplication::translate("DrawingSize", "%1 × %2 px\n%3\nPaper sizes: File ▸ Export for Print")
+        .arg(pixels.width())
+        .arg(pixels.height())
+        .arg(printSizeText(pixels, dpi, inches));
+}
+
+QString zoomLabelText(double zoom, bool fitted)
+{
+    const QString percent = percentText(static_cast<int>(std::lround(zoom * 100.0)));
+    return fitted ? percent + QStringLiteral(" \u00b7 fit") : percent;
+}
+
+QString withShortcut(const QString& tip, const QKeySequence& shortcut)
+{
+    if (shortcut.isEmpty())
+        return tip;
+    return QStringLiteral("%1 (%2)").arg(tip, shortcut.toString(QKeySequence::NativeText));
+}
+
+} // namespace strakel

@@ -1,0 +1,302 @@
+#include "controller/window/ControllerWindow.h"
+
+#include <cmath>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include "controller/window/AboutDialog.h"
+#include "controller/window/Controller.h"
+#include "controller/window/ControllerRules.h"
+#include "controller/window/DesktopCommands.h"
+#include "skin/JSTexturalView.h"
+#include "ui_MainWindow.h"
+
+namespace strakel {
+
+ControllerWindow::ControllerWindow(Controller* controller, QWidget* parent)
+    : JSTexturalWindow(parent)
+    , ui_(std::make_unique<Ui::MainWindow>())
+    , controller_(controller)
+{
+    ui_->setupUi(this);
+    buildFrameChoices();
+    buildOutlineChoices();
+    buildStrokeChoices();
+    buildToolRail();
+    // The band behind menu bar and toolbar. No main view: the central
+    // widget's layout already sizes it, full screen or not.
+    setTitleView(new ImageToolbarView);
+    JSTexturalWindow::awakeFromNib();
+
+    // The bar under the picture repeats the view commands at hand.
+    const std::pair<QToolButton*, QAction*> footButtons[] = {
+        {ui_->footZoomOut, ui_->toolZoomOut}, {ui_->footZoomIn, ui_->toolZoomIn},
+        {ui_->footFit, ui_->toolZoomToFit},   {ui_->footActualSize, ui_->actionActualSize},
+        {ui_->footRotate, ui_->toolRotate},
+    };
+    for (const auto& [button, action] : footButtons)
+        button->setDefaultAction(action);
+    // The well's dark skin shows around the viewer, not a frame of its own.
+    ui_->imageView->setFrameShape(QFrame::NoFrame);
+    ui_->imageView->setStyleSheet(QStringLiteral("background: transparent;"));
+
+    Controller::Outlets outlets;
+    outlets.window = this;
+    outlets.imageView = ui_->imageView;
+    outlets.resultArea = ui_->resultArea;
+    outlets.resultView = ui_->resultView;
+    outlets.progressBar = ui_->progressBar;
+    outlets.progressImageView = ui_->progressImageView;
+    outlets.guideView = ui_->guideView;
+    outlets.messageView = ui_->messageView;
+    outlets.shareMenu = ui_->shareMenu;
+    outlets.selectSeg = ui_->selectSeg;
+    controller_->setOutlets(outlets);
+    controller_->setUpViews();
+
+    // Before the first result there is nothing to show but the guide.
+    ui_->resultView->hide();
+
+    bindControls();
+    connectActions();
+    connect(controller_, &Controller::messageRaised, this, &ControllerWindow::showMessage);
+
+    zoomLabel_ = new QLabel(this);
+    zoomLabel_->setObjectName(QStringLiteral("zoomLabel"));
+    zoomLabel_->setToolTip(tr("Zoom in screen pixels: at 100 % one pixel of the drawing is one pixel of the screen"));
+    statusBar()->addPermanentWidget(zoomLabel_);
+    connect(ui_->imageView, &ImageViewer::zoomChanged, this, &ControllerWindow::showZoom);
+    connect(ui_->imageView, &ImageViewer::imageChanged, this, &ControllerWindow::showZoom);
+    connect(ui_->imageView, &ImageViewer::toolModeChanged, this, &ControllerWindow::showToolMode);
+    showZoom();
+    showToolMode();
+    desktopCommands_ = new DesktopCommands(this, *ui_, controller_);
+}
+
+void ControllerWindow::showZoom()
+{
+    const ImageViewer* viewer = ui_->imageView;
+    if (viewer->sourceImage().isNull()) {
+        zoomLabel_->clear();
+        return;
+    }
+    zoomLabel_->setText(zoomLabelText(viewer->zoomFactor(), viewer->viewportModel().showsFitted()));
+}
+
+// At the first start the window fits the screen's available area, frame included.
+void ControllerWindow::fitIntoScreen()
+{
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shown)
+        return;
+    const QSize decoration = frameGeometry().size() - geometry().size();
+    const InitialWindowGeometry placed =
+        initialWindowGeometry(size(), minimumSize(), decoration, shown->availableGeometry());
+    setMinimumSize(placed.minimumSize);
+    resize(placed.geometry.size());
+    move(placed.geometry.topLeft());
+}
+
+void ControllerWindow::showEvent(QShowEvent* event)
+{
+    JSTexturalWindow::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    // Again once the window manager has added its frame.
+    QTimer::singleShot(0, this, [this] {
+        const QScreen* shown = screen();
+        if (shown && !shown->availableGeometry().contains(frameGeometry()))
+            fitIntoScreen();
+    });
+}
+
+ControllerWindow::~ControllerWindow() = default;
+
+// Controls set the settings, and the settings move the controls; a change
+// the controller refuses comes back and puts the control where it was.
+void ControllerWindow::bindControls()
+{
+    Ui::MainWindow& ui = *ui_;
+    Controller* c = controller_;
+
+    // The sliders' ranges are the settings' ranges (strakel-render's too).
+    ui.sizeSlider->setRange(DrawingSettings::kSizeRange.minimum, DrawingSettings::kSizeRange.maximum);
+    // The brightness slider steps evenly through what the drawing shows.
+    ui.brightnessSlider->setRange(-DrawingSettings::kBrightnessSliderReach, DrawingSettings::kBrightnessSliderReach);
+    ui.brightnessSlider->setPageStep(DrawingSettings::kBrightnessMenuStep);
+    ui.outlineSlider->setRange(DrawingSettings::kOutlineRange.minimum, DrawingSettings::kOutlineRange.maximum);
+    // Every control shows the settings value; one change of a control is one
+    // change of the settings.
+    auto show = [&ui](const DrawingSettings& settings) {
+        const QSignalBlocker blockBrightness(ui.brightnessSlider), blockOutline(ui.outlineSlider),
+            blockSize(ui.sizeSlider), blockFrame(ui.frameCombo), blockColour(ui.colorCheck),
+            blockStrokes(ui.followFormCheck), blockBackground(ui.transparentCheck);
+        ui.brightnessSlider->setValue(brightnessSliderPosition(settings.brightness));
+        ui.brightnessValue->setText(brightnessText(settings.brightness));
+        ui.outlineSlider->setValue(settings.outline);
+        ui.outlineValue->setText(percentText(settings.outline));
+        ui.sizeSlider->setValue(settings.sizeTenths);
+        // The combo's rows are the frame types 0 to 10.
+        const int frame = settings.frameType;
+        ui.frameCombo->setCurrentIndex(frame >= 0 && frame < ui.frameCombo->count() ? frame : 0);
+        ui.colorCheck->setChecked(settings.color);
+        ui.followFormCheck->setChecked(settings.followForm);
+        ui.transparentCheck->setChecked(settings.transparent);
+    };
+    show(c->settings());
+    connect(c, &Controller::settingsChanged, this, show);
+    connect(ui.brightnessSlider, &QSlider::valueChanged, c,
+            [c](int position) { c->setBrightness(brightnessAtSliderPosition(position)); });
+    connect(ui.outlineSlider, &QSlider::valueChanged, c, &Controller::setOutline);
+    connect(ui.sizeSlider, &QSlider::valueChanged, c, &Controller::setSizeTenths);
+    // A drag of a slider is one step of the history, however far it went.
+    for (QSlider* slider : {ui.brightnessSlider, ui.outlineSlider}) {
+        connect(slider, &QSlider::sliderPressed, c, [c] { c->session().history().beginGesture(); });
+        connect(slider, &QSlider::sliderReleased, c, [c] { c->session().history().endGesture(); });
+    }
+    connect(ui.frameCombo, &QComboBox::activated, c, [c](int index) {
+        // Random Frame chosen again draws a new one, as its menu item does.
+        if (index == c->frameType())
+            c->didChangeFrame(nullptr);
+        else
+            c->setFrameType(index);
+    });
+    connect(ui.colorCheck, &QAbstractButton::toggled, c, &Controller::setColor);
+    connect(ui.followFormCheck, &QAbstractButton::toggled, c, &Controller::setFollowForm);
+    connect(ui.transparentCheck, &QAbstractButton::toggled, c, &Controller::setTransparent);
+
+    // The factor beside "Size"; below the slider the drawing's pixels and
+    // the dpi and print size its file will state. While the slider is
+    // dragged (it draws on release), both already show the size the drawing
+    // will have.
+    auto showSize = [&ui, c](int sizeTenths) {
+        ui.sizeValue->setText(sizeFactorText(sizeTenths));
+        const DocumentCore& core = c->core();
+        if (core.photo().isNull()) {
+            ui.resolutionLabel->setText(c->sizeLabel());
+            return;
+        }
+        const bool inches = QLocale().measurementSystem() != QLocale::MetricSystem;
+        ui.resolutionLabel->setText(
+            drawingSizeText(drawingPixels(core.photoPixels(), sizeTenths, c->session().edits()),
+                            core.savedDpi(sizeTenths), inches));
+    };
+    showSize(c->sizeTenths());
+    connect(c, &Controller::sizeLabelChanged, this, [c, showSize] { showSize(c->sizeTenths()); });
+    connect(ui.sizeSlider, &QSlider::sliderMoved, this, showSize);
+    connect(ui.sizeSlider, &QSlider::sliderReleased, this, [c, showSize] { showSize(c->sizeTenths()); });
+
+    // The select button (the selection tool's segment) shows the Select
+    // Tool command, like the other tools of the rail.
+}
+
+void ControllerWindow::connectActions()
+{
+    for (QAction* action : findChildren<QAction*>()) {
+        if (action->property("action").isValid())
+            controller_->connectCommand(action);
+    }
+    Ui::MainWindow& ui = *ui_;
+    connect(ui.actionQuit, &QAction::triggered, this, &QWidget::close);
+    connect(ui.actionPaste, &QAction::triggered, controller_, [this] { controller_->pasteImage(); });
+    connect(ui.actionMaskErase, &QAction::toggled, &controller_->tools(), &ViewerTools::setMaskErasing);
+    connect(ui.actionClearMask, &QAction::triggered, &controller_->edits(), &EditCommands::clearMask);
+    controller_->edits().addMenuItems(ui.menuEdit);
+    controller_->edits().addPenMenu(ui.menuView, ui.actionToolAnnotate);
+    connect(ui.actionZoomWindow, &QAction::triggered, this, &ControllerWindow::zoomWindow);
+    connect(ui.actionAbout, &QAction::triggered, this, [this] { showAboutDialog(this); });
+    connect(ui.actionShortcuts, &QAction::triggered, this, [this] { showShortcutsDialog(this); });
+    // Ctrl+= is Ctrl++ without Shift on most keyboards.
+    ui.actionZoomIn->setShortcuts({QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
+    for (QMenu* menu : findChildren<QMenu*>())
+        connect(menu, &QMenu::aboutToShow, controller_, &Controller::validateActions);
+}
+
+void ControllerWindow::addToolbarItem(QAction* action)
+{
+    action->setProperty("toolbarItem", true);
+    ui_->mainToolBar->addAction(action);
+    controller_->validateAction(action);
+}
+
+void ControllerWindow::showMessage(const QString& text)
+{
+    statusBar()->showMessage(text, 10000);
+    if (!messageBox_) {
+        messageBox_ =
+            new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
+        messageBox_->setAttribute(Qt::WA_DeleteOnClose);
+        messageBox_->setWindowModality(Qt::WindowModal);
+        // A message may name an address or a file to copy.
+        messageBox_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    messageBox_->setText(text);
+    messageBox_->open();
+}
+
+void ControllerWindow::zoomWindow()
+{
+    const QRectF proposed = screen() ? QRectF(screen()->availableGeometry()) : QRectF(frameGeometry());
+    const QRect frame = controller_->tools().zoomedWindowFrame(this, proposed).toRect();
+    // The rule speaks of the outer frame; the window is sized by its inside.
+    const QSize decoration = frameGeometry().size() - geometry().size();
+    setWindowState(Qt::WindowNoState);
+    resize(frame.size() - decoration);
+    move(frame.topLeft());
+}
+
+void ControllerWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (controller_->draggingEntered(event->mimeData())) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+}
+
+void ControllerWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void ControllerWindow::dropEvent(QDropEvent* event)
+{
+    event->setDropAction(Qt::CopyAction);
+    if (controller_->performDragOperation(event->mimeData()))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void ControllerWindow::closeEvent(QCloseEvent* event)
+{
+    if (!controller_->unsavedWork().mayDiscard()) {
+        event->ignore(); // the user chose to keep working, or the save did not happen
+        return;
+    }
+    if (desktopCommands_ && !desktopCommands_->mayCloseDuringBatch()) {
+        event->ignore(); // the batch keeps running, and the window with it
+        return;
+    }
+    event->accept();
+    if (Controller::applicationShouldTerminateAfterLastWindowClosed())
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit); // other panels may still be open
+}
+
+} // namespace strakel

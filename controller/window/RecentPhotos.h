@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "platform/AppSettings.h"
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+namespace Ui {
+class MainWindow;
+}
+
+namespace strakel {
+
+class Controller;
+
+// File ▸ Open Recent: the photos opened from files, newest first, kept in
+// the controller's settings store; a file gone since is shown, not offered.
+class RecentPhotos : public QObject {
+    Q_OBJECT
+public:
+    RecentPhotos(QMainWindow* window, Ui::MainWindow& ui, Controller* controller);
+
+    QMenu* menu() const { return menu_; }
+    QAction* clearAction() const { return clear_; }
+    // Fills the menu from the store (missing files disabled).
+    void rebuildMenu();
+
+private:
+    void noteOpenedFile(const QString& path);
+    void openRecent(const QString& path);
+
+    AppSettings& settings_; // the controller's, which outlives the window
+    QPointer<Controller> controller_;
+    QMenu* menu_ = nullptr;
+    QAction* clear_ = nullptr;
+};
+
+} // namespace strakel

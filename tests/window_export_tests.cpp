@@ -1,0 +1,337 @@
+// The drawing leaving the window: saving, sharing, copying and the web page.
+
+#include "support/DrivenWindow.h"
+
+// ------------------------------------------------------------ save and share
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A share provider that records what it was handed and answers as told.
+class RecordingService : public SharingService {
+public:
+    explicit RecordingService(ShareResult answer)
+        : answer_(std::move(answer))
+    {
+    }
+    QString title() const override { return "Recording"; }
+    bool canPerformWithItems(const QList<QImage>&) const override { return true; }
+    ShareResult performWithItems(const QList<QImage>& items) override
+    {
+        received.append(items);
+        return answer_;
+    }
+    QList<QImage> received;
+
+private:
+    ShareResult answer_;
+};
+
+} // namespace
+
+TEST(Saving, ThePanelProposesTheSourceAndWritesTheViewersImage)
+{
+    OwnSettings own;
+    App app;
+    Controller& c = app.controller;
+    c.saveImage();
+    EXPECT_EQ(c.exports().savePanel(), nullptr) << "nothing to save before a result";
+
+    QTemporaryDir dir;
+    const QString photo = dir.filePath("photo.jpg");
+    ASSERT_TRUE(QImageWriter(photo, "jpeg").write(solid(64, 40)));
+    ASSERT_TRUE(c.openImageURL(photo));
+    app.settle();
+    c.saveImage();
+    ASSERT_NE(c.exports().savePanel(), nullptr);
+    QFileDialog* dialog = c.exports().savePanel()->dialog();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(dialog->parentWidget(), &app.window);
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "photo-drawing.jpg");
+    EXPECT_EQ(c.exports().savePanel()->saveOptions()->imageUTType(), "jpeg");
+
+    // Through the dialog: Save writes the viewer's image, named for the format.
+    dialog->selectFile(dir.filePath("through-dialog"));
+    static_cast<QDialog*>(dialog)->accept();
+    const QString written = dir.filePath("through-dialog.jpg");
+    EXPECT_EQ(QImageReader(written).format(), "jpeg");
+    EXPECT_EQ(QImageReader(written).size(), QSize(64, 40));
+    EXPECT_TRUE(c.lastMessage().isEmpty()) << c.lastMessage().toStdString();
+    EXPECT_TRUE(c.lastNotice().contains("through-dialog.jpg")) << c.lastNotice().toStdString();
+
+    // The dialog cancelled (any code but 1) writes nothing.
+    const int writtenBefore = static_cast<int>(QDir(dir.path()).entryList(QDir::Files).size());
+    c.exports().finishSaveDialog(0);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), writtenBefore);
+    // Another format chosen in the options.
+    ImageSaveOptions options(c.core().imageProperties(), c.core().imageUTType());
+    options.setImageUTType("png");
+    ASSERT_TRUE(c.exports().saveDrawingAs(dir.filePath("drawing.png"), options));
+    EXPECT_EQ(QImageReader(dir.filePath("drawing.png")).format(), "png");
+    EXPECT_EQ(QImage(dir.filePath("drawing.png")).size(), app.viewer.image().size());
+
+    // A pasted image has no name; the last save's format is on offer, in
+    // the folder of the last save. A transparent background would be lost
+    // in JPEG, and the dialog says so.
+    QApplication::clipboard()->setImage(solid(21, 12));
+    c.pasteImage();
+    app.settle();
+    c.setTransparent(true);
+    c.saveImage();
+    ASSERT_NE(c.exports().savePanel(), nullptr);
+    EXPECT_NE(c.exports().savePanel()->dialog(), dialog) << "every Save gets a fresh panel";
+    name = c.exports().savePanel()->dialog()->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "drawing.png");
+    EXPECT_EQ(c.exports().savePanel()->saveOptions()->imageUTType(), "png");
+    EXPECT_EQ(QDir(c.exports().savePanel()->dialog()->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+    auto* note = c.exports().savePanel()->dialog()->findChild<QLabel*>("transparencyNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isHidden()) << "PNG keeps the transparency";
+    c.exports().savePanel()->saveOptions()->setImageUTType("jpeg");
+    EXPECT_FALSE(note->isHidden());
+    c.exports().savePanel()->dialog()->reject();
+}
+
+// A destination that takes no more bytes, as a full disk (file modes would
+// not stop root): the file that was there stays as it was and the user is
+// told why. Stored without compression, the drawing is more than the file
+// layer buffers, so the refusal comes at the first write.
+TEST(Saving, AFailedSaveKeepsTheExistingFileAndSaysWhy)
+{
+    App app;
+    Controller& c = app.controller;
+    ASSERT_TRUE(c.openImageData(solid(600, 400)));
+    app.settle();
+    QTemporaryDir dir;
+    const QString target = dir.filePath("drawing.png");
+    ASSERT_TRUE(QImageWriter(target, "png").write(solid(5, 5, Qt::red)));
+    const QByteArray before = fileBytes(target);
+    QStringList raised;
+    QObject listener;
+    QObject::connect(&c, &Controller::messageRaised, &listener, [&](const QString& text) { raised << text; });
+
+    ImageSaveOptions options(ImageProperties(), "png");
+    options.setPngCompressionLevel(0);
+    Status result;
+    {
+        const strakel::test::FileSizeLimit full(4096);
+        result = c.exports().saveDrawingAs(target, options);
+    }
+    EXPECT_FALSE(result);
+    EXPECT_EQ(fileBytes(target), before);
+    ASSERT_EQ(raised.size(), 1);
+    EXPECT_TRUE(raised.front().contains("drawing.png") && raised.front().contains(result.message()))
+        << raised.front().toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"drawing.png"}) << "no partial file is left";
+
+    // A job that emptied the viewer while the dialog was open: reported too.
+    app.viewer.setImage(QImage());
+    EXPECT_FALSE(c.exports().saveDrawingAs(target, options));
+    EXPECT_EQ(raised.size(), 2);
+    EXPECT_EQ(fileBytes(target), before);
+}
+
+TEST(Sharing, ItemsFollowTheImageAndTheProviders)
+{
+    App app;
+    Controller& c = app.controller;
+    SharingServiceRegistry& registry = c.exports().sharingServiceRegistry();
+    for (int position = 0; position < kSharePositionCount; ++position)
+        registry.setLookup(static_cast<ShareServiceName>(position), {});
+    const ShareResult saved{Status::noted("A copy was saved as /pictures/Drawing.png."), "/pictures/Drawing.png"};
+    auto pictures = std::make_shared<RecordingService>(saved);
+    registry.setLookup(ShareServiceName::AddToPictures, [pictures] { return pictures; });
+    QAction* beyond = menuItem("doShare:", 7, app.ui.shareMenu);
+    app.ui.shareMenu->addAction(beyond);
+
+    // Six items, in their positions, with the providers' labels.
+    QList<QAction*> items;
+    for (QAction* action : app.ui.shareMenu->actions()) {
+        if (action != beyond)
+            items << action;
+    }
+    ASSERT_EQ(items.size(), kSharePositionCount);
+    for (int position = 0; position < kSharePositionCount; ++position) {
+        EXPECT_EQ(items[position]->property("tag").toInt(), position);
+        EXPECT_EQ(items[position]->text(), SharingServiceRegistry::label(static_cast<ShareServiceName>(position)));
+    }
+
+    c.validateActions();
+    EXPECT_FALSE(app.ui.actionShare4->isEnabled()) << "no image yet";
+    EXPECT_TRUE(beyond->isEnabled());
+    EXPECT_FALSE(app.ui.toolShare->isEnabled());
+
+    ASSERT_TRUE(c.openImageData(solid(70, 50)));
+    app.settle();
+    EXPECT_TRUE(app.ui.actionShare4->isEnabled());
+    EXPECT_FALSE(app.ui.actionShare1->isEnabled()) << "an empty position";
+    EXPECT_TRUE(app.ui.toolShare->isEnabled());
+
+    app.ui.actionShare4->trigger();
+    ASSERT_EQ(pictures->received.size(), 1);
+    EXPECT_EQ(pictures->received.front().size(), QSize(70, 50));
+    EXPECT_EQ(c.lastNotice(), saved.status.message());
+    EXPECT_TRUE(c.lastMessage().isEmpty());
+
+    beyond->trigger();
+    app.ui.actionShare1->trigger();
+    EXPECT_EQ(pictures->received.size(), 1) << "tag 7 and an empty position do nothing";
+    EXPECT_TRUE(c.lastMessage().isEmpty());
+
+    // A provider that fails says why; one that disappears disables its item.
+    const ShareResult refused{Status::failure("The composer did not start."), {}};
+    auto mail = std::make_shared<RecordingService>(refused);
+    registry.setLookup(ShareServiceName::ComposeEmail, [mail] { return mail; });
+    c.validateActions();
+    ASSERT_TRUE(app.ui.actionShare2->isEnabled());
+    app.ui.actionShare2->trigger();
+    EXPECT_TRUE(c.lastMessage().contains(refused.status.message())) << c.lastMessage().toStdString();
+    registry.setLookup(ShareServiceName::AddToPictures, {});
+    c.validateActions();
+    EXPECT_FALSE(app.ui.actionShare4->isEnabled());
+}
+
+// The machine's own Pictures provider: the copy lands in the user's Pictures
+// folder and the user is told where.
+TEST(Sharing, PicturesCopyGoesToTheUsersFolder)
+{
+    App app;
+    Controller& c = app.controller;
+    const QString folder = strakel::test::ownHome().filePath("Pictures");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QTemporaryDir photos;
+    const QString photo = photos.filePath("harbour.jpg");
+    ASSERT_TRUE(QImageWriter(photo, "jpeg").write(solid(40, 30)));
+    ASSERT_TRUE(c.openImageURL(photo));
+    app.settle();
+    EXPECT_TRUE(app.ui.actionShare4->isEnabled());
+    app.ui.actionShare4->trigger();
+    app.ui.actionShare4->trigger();
+    // Named after the photo, as a saved drawing is; a second copy is numbered.
+    const QStringList copies = QDir(folder).entryList({"*.png"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(copies, (QStringList{"harbour-drawing-2.png", "harbour-drawing.png"}));
+    EXPECT_EQ(QImage(folder + "/" + copies.back()).size(), QSize(40, 30));
+    EXPECT_TRUE(c.lastNotice().contains(copies.front())) << c.lastNotice().toStdString();
+    QDir(folder).removeRecursively();
+
+    // A position nothing serves on this desktop is greyed out and says why.
+    app.ui.shareMenu->popup(QPoint(0, 0));
+    int greyed = 0;
+    for (QAction* item : app.ui.shareMenu->actions()) {
+        if (item->isEnabled())
+            continue;
+        ++greyed;
+        EXPECT_TRUE(item->toolTip().endsWith('.'))
+            << item->text().toStdString() << ": " << item->toolTip().toStdString();
+    }
+    EXPECT_GE(greyed, 1) << "the social and nearby positions have nobody here";
+    app.ui.shareMenu->hide();
+}
+
+TEST(Sharing, TheMenuOpensUnderTheSendersRightPart)
+{
+    App app;
+    QMenu& menu = *app.ui.shareMenu;
+    auto* button = new QToolButton(app.ui.resultArea);
+    button->setGeometry(0, 0, 80, 30);
+    button->show();
+    EXPECT_EQ(app.controller.popupShareMenu(button), button->mapToGlobal(QPoint(30, 30)));
+    EXPECT_TRUE(menu.isVisible());
+    menu.hide();
+
+    // The toolbar's Share item anchors at its button; a menu item, at the window's content.
+    QWidget* toolButton = app.ui.mainToolBar->widgetForAction(app.ui.toolShare);
+    ASSERT_NE(toolButton, nullptr);
+    EXPECT_EQ(app.controller.popupShareMenu(app.ui.toolShare),
+              toolButton->mapToGlobal(QPoint(toolButton->width() - 50, toolButton->height())));
+    menu.hide();
+    QWidget* content = app.window.centralWidget();
+    EXPECT_EQ(app.controller.popupShareMenu(nullptr),
+              content->mapToGlobal(QPoint(content->width() - 50, content->height())));
+    menu.hide();
+}
+
+TEST(Website, OpensTheProductPageOrSaysWhyNot)
+{
+    App app;
+    Controller& c = app.controller;
+    QList<QUrl> opened;
+    bool opens = true;
+    c.exports().setUrlOpener([&](const QUrl& url) {
+        opened << url;
+        return opens;
+    });
+    c.exports().setWebsite(QUrl("https://strakel.example/"));
+    app.ui.actionWebsite->trigger();
+    EXPECT_EQ(opened, QList<QUrl>{QUrl("https://strakel.example/")});
+    EXPECT_TRUE(c.lastMessage().isEmpty());
+    EXPECT_TRUE(c.lastNotice().contains("https://strakel.example/")) << "the status bar says where it went";
+
+    opens = false;
+    c.openWebsite();
+    EXPECT_FALSE(c.lastMessage().isEmpty()) << "a browser that fails is reported";
+    c.exports().setWebsite(QUrl());
+    c.openWebsite();
+    EXPECT_EQ(opened.size(), 2) << "no address, nothing opened";
+    EXPECT_FALSE(c.lastMessage().isEmpty());
+}
+
+// No browser on the machine: the desktop's opener starts and then fails, or
+// there is no opener at all. The window says so and names the address.
+TEST(Website, WithNoBrowserTheWindowNamesTheAddress)
+{
+    struct Variable {
+        const char* name;
+        bool set;
+        QByteArray value;
+    };
+    std::vector<Variable> saved;
+    for (const char* name : {"PATH", "BROWSER", "DEFAULT_BROWSER"})
+        saved.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+    QTemporaryDir bin;
+    qputenv("PATH", bin.path().toLocal8Bit());
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+
+    QFile opener(bin.filePath("xdg-open"));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\nexit 3\n"); // what it does when it finds no browser
+    opener.close();
+    ASSERT_TRUE(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    for (const bool helper : {true, false}) {
+        SCOPED_TRACE(helper ? "the opener fails after it started" : "no opener");
+        if (!helper) {
+            ASSERT_TRUE(opener.remove());
+        }
+        App app;
+        Controller& c = app.controller;
+        c.exports().setWebsite(QUrl("https://strakel.example/guide"));
+        app.ui.actionWebsite->trigger();
+        ASSERT_TRUE(strakel::test::waitUntil([&] { return !c.lastMessage().isEmpty(); }, 10000));
+        EXPECT_TRUE(c.lastMessage().contains("https://strakel.example/guide")) << c.lastMessage().toStdString();
+        QMessageBox* box = nullptr;
+        ASSERT_TRUE(strakel::test::waitUntil([&] {
+            for (QMessageBox* shown : app.window.findChildren<QMessageBox*>())
+                if (shown->isVisible() && shown->text().contains("https://strakel.example/guide"))
+                    box = shown;
+            return box != nullptr;
+        }));
+        EXPECT_TRUE(box->textInteractionFlags() & Qt::TextSelectableByMouse) << "the address can be copied";
+        box->close();
+    }
+    for (const Variable& variable : saved) {
+        if (variable.set)
+            qputenv(variable.name, variable.value);
+        else
+            qunsetenv(variable.name);
+    }
+}

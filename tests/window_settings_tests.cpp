@@ -1,0 +1,738 @@
+// The drawing settings through the window: the controls, the menus and
+// their checks, what is remembered between runs, settings files and the
+// desktop commands.
+
+#include "support/DrivenWindow.h"
+
+// --------------------------------------------------------- settings and menus
+
+TEST(Settings, TheFrameMenuNamesEveryPaperFrameAndTheChoiceIsWhatIsSaved)
+{
+    App app;
+    Controller& c = app.controller;
+    QList<QAction*> frames;
+    for (QAction* action : app.ui.menuImage->actions()) {
+        if (action->property("action").toString() == "didChangeFrame:")
+            frames << action;
+    }
+    ASSERT_EQ(frames.size(), 11);
+    EXPECT_EQ(app.ui.frameCombo->count(), 11);
+    EXPECT_EQ(frames[3]->text(), "Ragged Brush");
+    EXPECT_EQ(frames[10]->text(), "Eraser Smudges");
+    ASSERT_NE(frames[0]->actionGroup(), nullptr);
+    EXPECT_TRUE(frames[0]->actionGroup()->isExclusive()) << "radio items";
+
+    ASSERT_TRUE(c.openImageData(solid(64, 48)));
+    app.settle();
+    frames[5]->trigger();
+    EXPECT_EQ(c.frameType(), 5);
+    EXPECT_EQ(app.ui.frameCombo->currentIndex(), 5);
+    for (int i = 0; i < frames.size(); ++i)
+        EXPECT_EQ(frames[i]->isChecked(), i == 5) << i;
+    const QImage chosen = app.viewer.image().convertToFormat(QImage::Format_ARGB32);
+    c.enableColor(app.ui.actionColor);
+    c.enableColor(app.ui.actionColor); // two refreshes: a chosen frame, unlike a random one, stays
+    EXPECT_EQ(app.viewer.image().convertToFormat(QImage::Format_ARGB32), chosen);
+    app.ui.frameCombo->setCurrentIndex(6);
+    emit app.ui.frameCombo->activated(6);
+    EXPECT_EQ(c.frameType(), 6);
+    EXPECT_NE(app.viewer.image().convertToFormat(QImage::Format_ARGB32), chosen) << "another frame, other pixels";
+
+    frames[5]->trigger();
+    QTemporaryDir dir;
+    ImageSaveOptions png(ImageProperties(), "png");
+    ASSERT_TRUE(c.exports().saveDrawingAs(dir.filePath("framed.png"), png));
+    EXPECT_EQ(QImage(dir.filePath("framed.png")).convertToFormat(QImage::Format_ARGB32), chosen);
+}
+
+TEST(Window, ToolsShortcutsAndHelp)
+{
+    App app;
+    // Every tool of the View menu is on the rail, with its key in the tooltip.
+    const QList<QAction*> tools = {app.ui.actionToolMove,   app.ui.actionToolSelect,   app.ui.actionToolCrop,
+                                   app.ui.actionToolRotate, app.ui.actionToolAnnotate, app.ui.actionToolMaskBrush};
+    QSet<QString> keys;
+    for (QAction* tool : tools) {
+        SCOPED_TRACE(tool->text().toStdString());
+        ASSERT_EQ(tool->shortcut().count(), 1);
+        keys.insert(tool->shortcut().toString());
+        EXPECT_TRUE(tool->toolTip().endsWith("(" + tool->shortcut().toString() + ")")) << tool->toolTip().toStdString();
+        bool onRail = false;
+        for (auto* button : app.ui.toolRail->findChildren<QToolButton*>())
+            onRail = onRail || button->defaultAction() == tool;
+        EXPECT_TRUE(onRail);
+        EXPECT_TRUE(tool->isCheckable());
+    }
+    EXPECT_EQ(keys.size(), tools.size()) << "one key each";
+    int selectItems = 0;
+    for (QAction* item : app.ui.menuView->actions())
+        selectItems += item->text().contains("Select", Qt::CaseInsensitive);
+    EXPECT_EQ(selectItems, 1) << "one Select command";
+
+    // The tools say what they do (the crop how to finish it, the mask that
+    // it never leaves the window), and only while they are in hand.
+    ASSERT_TRUE(app.controller.openImageData(solid(64, 48)));
+    app.settle();
+    auto* hint = app.window.statusBar()->findChild<QLabel*>("toolHint");
+    ASSERT_NE(hint, nullptr);
+    const std::pair<QAction*, const char*> hints[] = {{app.ui.actionToolCrop, "double-click"},
+                                                      {app.ui.actionToolMaskBrush, "never saved"},
+                                                      {app.ui.actionToolAnnotate, "saved with it"},
+                                                      {app.ui.actionToolRotate, "Shift"}};
+    for (const auto& [tool, words] : hints) {
+        tool->trigger();
+        EXPECT_TRUE(tool->isChecked());
+        EXPECT_FALSE(hint->isHidden()) << words;
+        EXPECT_TRUE(hint->text().contains(words)) << hint->text().toStdString();
+    }
+    app.ui.actionToolMove->trigger();
+    EXPECT_TRUE(hint->isHidden());
+
+    // The zoom in the status bar, Ctrl+= as Ctrl++.
+    auto* zoom = app.window.statusBar()->findChild<QLabel*>("zoomLabel");
+    ASSERT_NE(zoom, nullptr);
+    app.ui.actionActualSize->trigger();
+    EXPECT_EQ(zoom->text(), "100 %");
+    EXPECT_TRUE(app.ui.actionZoomIn->shortcuts().contains(QKeySequence("Ctrl+=")));
+
+    // The shortcut list is made from the menus.
+    const QList<ShortcutRow> rows = shortcutRows(app.window.menuBar());
+    auto row = [&](const QString& command) {
+        for (const ShortcutRow& r : rows)
+            if (r.command == command)
+                return r.shortcut;
+        return QString();
+    };
+    EXPECT_EQ(row(QString::fromUtf8("View \u25b8 Crop Tool")), "C");
+    EXPECT_TRUE(row(QString::fromUtf8("View \u25b8 Zoom In")).contains("Ctrl+=")) << row("View").toStdString();
+    EXPECT_EQ(row(QString::fromUtf8("File \u25b8 Save…")), "Ctrl+S");
+    app.ui.actionShortcuts->trigger();
+    auto* table = app.window.findChild<QTableWidget*>("shortcutsTable");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), rows.size());
+
+    app.ui.actionAbout->trigger();
+    auto* about = app.window.findChild<QLabel*>("aboutText");
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->text().contains(QCoreApplication::applicationVersion()));
+    EXPECT_TRUE(about->text().contains(QString::fromUtf8("Copyright \u00a9 2026 The Strakel developers")));
+    EXPECT_EQ(sampleCredits("# Samples\n\n- a.png - by A, CC0.\n- b.png - public domain.\nText.\n"),
+              QStringList({"a.png - by A, CC0.", "b.png - public domain."}));
+}
+
+TEST(Settings, BrightnessStepsGoEvenlyThroughWhatTheDrawingShowsAndDisableAtTheEnds)
+{
+    App app;
+    QAction* lighter = app.ui.actionLighter;
+    QAction* darker = app.ui.actionDarker;
+    const double up[] = {0.147, 0.273, 0.38, 0.471, 0.549, 0.615};
+    for (double expected : up) {
+        ASSERT_TRUE(lighter->isEnabled()) << "before " << expected;
+        app.controller.didChangeBrightness(lighter);
+        EXPECT_EQ(app.controller.brightness(), expected);
+        EXPECT_EQ(app.controller.core().sketchPara().adj_brightness, static_cast<float>(expected));
+    }
+    EXPECT_FALSE(lighter->isEnabled());
+
+    app.controller.setBrightness(0.0);
+    app.controller.validateActions();
+    for (double expected : {-0.142, -0.263, -0.368, -0.457, -0.534, -0.6}) {
+        app.controller.didChangeBrightness(darker);
+        EXPECT_EQ(app.controller.brightness(), expected);
+    }
+    EXPECT_FALSE(darker->isEnabled());
+    EXPECT_TRUE(lighter->isEnabled());
+    // Before any photo the render waits.
+    EXPECT_TRUE(app.controller.session().scheduler().renderRequest());
+    EXPECT_EQ(app.jobs(Kind::Render), 0);
+    EXPECT_EQ(app.ui.brightnessSlider->value(), app.ui.brightnessSlider->minimum())
+        << "the slider shows the menu's end";
+}
+
+// The slider and the menu steps share one range: from any slider position
+// the steps stop at the slider's ends, before a photo as after.
+TEST(Settings, TheSliderAndTheMenuStepsShareOneBrightnessRange)
+{
+    App app;
+    QSlider* slider = app.ui.brightnessSlider;
+    const double top = brightnessAtSliderPosition(slider->maximum());
+    const double bottom = brightnessAtSliderPosition(slider->minimum());
+    for (int start = slider->minimum(); start <= slider->maximum(); ++start) {
+        SCOPED_TRACE(start);
+        slider->setValue(start);
+        for (int i = 0; i < 20; ++i)
+            app.ui.actionLighter->trigger(); // as Ctrl+L does; a disabled item does nothing
+        EXPECT_EQ(app.controller.brightness(), top) << "the steps reach the slider's end";
+        slider->setValue(start);
+        for (int i = 0; i < 20; ++i)
+            app.ui.actionDarker->trigger();
+        EXPECT_EQ(app.controller.brightness(), bottom);
+    }
+}
+
+TEST(Settings, ControlsAndPropertiesMoveEachOther)
+{
+    App app;
+    Controller& c = app.controller;
+    // Defaults and the window's first state.
+    EXPECT_EQ(c.frameType(), 2);
+    EXPECT_EQ(c.sizeTenths(), 10);
+    EXPECT_EQ(c.sizeLabel(), "Resolution");
+    EXPECT_FALSE(c.transparent() || c.color() || c.tools().enableSelect());
+    EXPECT_EQ(app.ui.frameCombo->currentIndex(), 2);
+    EXPECT_EQ(app.ui.sizeSlider->value(), 10);
+    EXPECT_EQ(app.ui.resolutionLabel->text(), "Resolution");
+
+    // Property to control.
+    c.setFrameType(1);
+    c.setColor(true);
+    c.setTransparent(true);
+    c.setSizeTenths(7);
+    c.setBrightness(0.4);
+    c.setFollowForm(false);
+    EXPECT_FALSE(app.ui.followFormCheck->isChecked());
+    EXPECT_EQ(app.ui.frameCombo->currentIndex(), 1);
+    EXPECT_TRUE(app.ui.colorCheck->isChecked());
+    EXPECT_TRUE(app.ui.transparentCheck->isChecked());
+    EXPECT_EQ(app.ui.sizeSlider->value(), 7);
+    EXPECT_EQ(app.ui.brightnessSlider->value(), 6) << "a gain of 1.67, nearest 1.60";
+
+    // Control to property.
+    app.ui.colorCheck->setChecked(false);
+    app.ui.transparentCheck->setChecked(false);
+    app.ui.sizeSlider->setValue(12);
+    app.ui.brightnessSlider->setValue(-3);
+    app.ui.followFormCheck->setChecked(true);
+    EXPECT_TRUE(c.followForm());
+    EXPECT_FALSE(c.color());
+    EXPECT_FALSE(c.transparent());
+    EXPECT_EQ(c.sizeTenths(), 12);
+    EXPECT_DOUBLE_EQ(c.brightness(), -0.205);
+
+    // A size without a source does nothing else; a size without pixels is refused.
+    EXPECT_FALSE(c.session().scheduler().cacheRequest());
+    ASSERT_TRUE(c.openImageData(solid(8, 8)));
+    app.settle();
+    c.setSizeTenths(1);
+    EXPECT_EQ(c.sizeTenths(), 12);
+    EXPECT_EQ(app.ui.sizeSlider->value(), 12);
+    EXPECT_TRUE(c.lastMessage().contains("no pixels")) << c.lastMessage().toStdString();
+}
+
+// A size stepped down by one tenth makes a drawing only a little smaller,
+// yet the steps add up: each gives back what the larger drawing needed
+// (here the larger engine's block, kept for reuse), once it is shown.
+TEST(Settings, ASmallerDrawingGivesTheLargerOnesMemoryBack)
+{
+    OwnSettings own;
+    App app;
+    Controller& c = app.controller;
+    c.setSizeTenths(10);
+    ASSERT_TRUE(c.openImageData(solid(1000, 700)));
+    app.settle();
+    c.setSizeTenths(9);
+    app.settle();
+    ASSERT_EQ(app.viewer.sourceImage().width(), 900);
+    ASSERT_GT(recycledBufferBytes(), 0u) << "the size-10 engine's block is kept at first";
+    EXPECT_TRUE(waitUntil([] { return recycledBufferBytes() == 0; }, 5000));
+}
+
+// A misspelt action in the window layout would leave its item dead.
+TEST(Window, EveryActionOfTheLayoutNamesACommand)
+{
+    App app;
+    int named = 0;
+    for (QAction* action : app.window.findChildren<QAction*>()) {
+        const QVariant name = action->property("action");
+        if (!name.isValid())
+            continue;
+        ++named;
+        EXPECT_NE(commandNamed(name.toString()), Command::Other) << action->objectName().toStdString();
+    }
+    EXPECT_GT(named, 0);
+    // A name without a slot is refused when connected, not ignored when chosen.
+    QAction misspelt;
+    misspelt.setProperty("action", QStringLiteral("didChangeBrightnes:"));
+    EXPECT_FALSE(app.controller.connectCommand(&misspelt));
+}
+
+// One move of a control is one change of the settings, which does its work
+// at once: one signal out, one job.
+TEST(Settings, OneControlChangeIsOneSettingsChangeAndOneJob)
+{
+    App app;
+    Controller& c = app.controller;
+    ASSERT_TRUE(c.openImageData(solid(9, 9))); // at size 1 it would have no pixels
+    app.settle();
+    int changes = 0;
+    DrawingSettings seen;
+    QObject::connect(&c, &Controller::settingsChanged, &c, [&](const DrawingSettings& s) { ++changes, seen = s; });
+    const int renders = app.jobs(Kind::Render), rebuilds = app.jobs(Kind::Cache);
+
+    app.ui.brightnessSlider->setValue(3);
+    EXPECT_EQ(changes, 1);
+    EXPECT_DOUBLE_EQ(seen.brightness, 0.212);
+    app.settle();
+    EXPECT_EQ(app.jobs(Kind::Render), renders + 1);
+    EXPECT_EQ(app.jobs(Kind::Cache), rebuilds) << "brightness needs no rebuild";
+
+    // A whole value at once (as Reset does): one signal, the most work any part needs.
+    DrawingSettings next = c.settings();
+    next.sizeTenths = 8;
+    next.brightness = 0;
+    next.color = true;
+    EXPECT_TRUE(c.applySettings(next));
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(seen, next);
+    app.settle();
+    EXPECT_EQ(app.jobs(Kind::Cache), rebuilds + 1);
+    EXPECT_EQ(app.jobs(Kind::Render), renders + 2);
+
+    // Refused whole: the size has no pixels, so the brightness stays too.
+    DrawingSettings bad = c.settings();
+    bad.sizeTenths = 1;
+    bad.brightness = 1.0;
+    EXPECT_FALSE(c.applySettings(bad));
+    EXPECT_EQ(c.settings(), next);
+    EXPECT_EQ(changes, 3) << "the controls are put back";
+    EXPECT_EQ(app.ui.sizeSlider->value(), 8);
+}
+
+TEST(Settings, MenuChecksFollowTheSettings)
+{
+    App app;
+    app.controller.validateActions();
+    EXPECT_TRUE(app.ui.actionFrameRandom->isChecked());
+    EXPECT_FALSE(app.ui.actionFrameFixed->isChecked());
+    EXPECT_FALSE(app.ui.actionFrameNone->isChecked());
+    app.controller.didChangeFrame(app.ui.actionFrameNone);
+    EXPECT_EQ(app.controller.frameType(), 0);
+    EXPECT_TRUE(app.ui.actionFrameNone->isChecked());
+    EXPECT_FALSE(app.ui.actionFrameRandom->isChecked());
+    app.controller.enableColor(app.ui.actionColor);
+    app.controller.didChangeBackground(app.ui.actionTransparent);
+    EXPECT_TRUE(app.controller.color() && app.controller.transparent());
+    EXPECT_TRUE(app.ui.actionColor->isChecked() && app.ui.actionTransparent->isChecked());
+
+    // Before the first result: image commands off, Open and the promotion item on.
+    QAction* promo = menuItem("openPromoPanel:", 0, &app.window);
+    app.window.addToolbarItem(promo);
+    for (QAction* off :
+         {app.ui.actionSave, app.ui.actionZoomIn, app.ui.actionRotate, app.ui.toolSelect, app.ui.toolSave})
+        EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+    EXPECT_TRUE(app.ui.actionOpen->isEnabled());
+    EXPECT_TRUE(app.ui.toolOpen->isEnabled());
+    EXPECT_TRUE(promo->isEnabled());
+    EXPECT_FALSE(app.ui.actionShare2->isEnabled()) << "no sharing service is offered";
+}
+
+// The panel's slider and Image ▸ Outlines set one strength and show it both
+// ways; a change only renders (the layer comes with the cache job), and the
+// strokes reach the drawing shown and saved.
+TEST(Settings, TheOutlineSliderAndMenuShareOneStrengthAndOnlyRender)
+{
+    App app;
+    Controller& c = app.controller;
+    QSlider* slider = app.ui.outlineSlider;
+    QList<QAction*> items;
+    for (QAction* action : app.ui.menuOutlines->actions()) {
+        if (action->property("action").toString() == "didChangeOutline:")
+            items << action;
+    }
+    ASSERT_EQ(items.size(), 4);
+    ASSERT_NE(items[0]->actionGroup(), nullptr);
+    EXPECT_TRUE(items[0]->actionGroup()->isExclusive()) << "radio items";
+    const auto checked = [&] {
+        QList<int> tags;
+        for (QAction* item : items) {
+            if (item->isChecked())
+                tags << item->property("tag").toInt();
+        }
+        return tags;
+    };
+    c.validateActions();
+    EXPECT_EQ(c.outline(), DocumentCore::kDefaultOutline);
+    EXPECT_EQ(slider->value(), DocumentCore::kDefaultOutline);
+    EXPECT_EQ(app.ui.outlineValue->text(), "80 %");
+    EXPECT_EQ(checked(), QList<int>{DocumentCore::kDefaultOutline});
+
+    // The same hatching for every render, and no frame: what differs is the strokes.
+    c.session().setJobGate([](Kind) {
+        std::lock_guard lock(randomGeneratorMutex());
+        srandom(7);
+    });
+    c.didChangeFrame(app.ui.actionFrameNone);
+    ASSERT_TRUE(c.openImageData(edged(64, 48)));
+    app.settle();
+    const int caches = app.jobs(Kind::Cache);
+    const int renders = app.jobs(Kind::Render);
+    const auto shown = [&] { return matFromImage(app.viewer.image()); };
+
+    items[0]->trigger(); // None
+    app.settle();
+    EXPECT_EQ(c.outline(), 0);
+    EXPECT_EQ(slider->value(), 0);
+    EXPECT_EQ(app.ui.outlineValue->text(), "0 %");
+    EXPECT_EQ(checked(), QList<int>{0});
+    const cv::Mat none = shown();
+
+    slider->setValue(100);
+    app.settle();
+    EXPECT_EQ(c.outline(), 100);
+    EXPECT_EQ(app.ui.outlineValue->text(), "100 %");
+    EXPECT_EQ(checked(), QList<int>{100});
+    const cv::Mat strong = shown();
+    ASSERT_EQ(strong.size(), none.size());
+    EXPECT_GT(cv::norm(strong, none, cv::NORM_INF), 0) << "the strokes reach the drawing";
+    const cv::Mat darker = strong <= none;
+    EXPECT_EQ(cv::countNonZero(darker.reshape(1)), static_cast<int>(strong.total() * 4)) << "they only darken";
+    EXPECT_EQ(app.jobs(Kind::Render), renders + 2);
+    EXPECT_EQ(app.jobs(Kind::Cache), caches) << "the layer is not made again";
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(c.exports().saveDrawingAs(dir.filePath("strong.png"), ImageSaveOptions(ImageProperties(), "png")));
+    EXPECT_EQ(cv::norm(matFromImage(QImage(dir.filePath("strong.png"))), strong, cv::NORM_INF), 0);
+
+    slider->setValue(55);
+    EXPECT_EQ(app.ui.outlineValue->text(), "55 %");
+    EXPECT_TRUE(checked().isEmpty()) << "between the menu's strengths";
+    items[2]->trigger(); // Medium
+    EXPECT_EQ(slider->value(), DocumentCore::kDefaultOutline);
+    EXPECT_EQ(checked(), QList<int>{DocumentCore::kDefaultOutline});
+}
+
+// ------------------------------------------------ remembered and desktop commands
+
+namespace {
+
+// A settings store of the test's own, away from the other tests'.
+void sendKey(QWidget* to, QEvent::Type type, int key)
+{
+    QKeyEvent event(type, key, Qt::NoModifier);
+    QApplication::sendEvent(to, &event);
+}
+
+} // namespace
+
+TEST(Remembered, SettingsComeBackAfterTheDefaultsAndResetPutsThemBack)
+{
+    OwnSettings own;
+    {
+        AppSettings stored;
+        stored.store().setValue("Drawing/brightness", "0.4");
+        stored.store().setValue("Drawing/size", "huge"); // damaged: its default
+        stored.store().setValue("Drawing/frame", "1");
+        stored.store().setValue("Drawing/transparent", "1");
+        stored.store().setValue("Drawing/outline", "40");
+    }
+    App app;
+    Controller& c = app.controller;
+    SessionMemory memory(&app.window, &c);
+    EXPECT_DOUBLE_EQ(c.brightness(), 0.4);
+    EXPECT_FLOAT_EQ(c.core().sketchPara().adj_brightness, 0.4f);
+    EXPECT_EQ(c.sizeTenths(), DrawingSettings::kDefaultSizeTenths);
+    EXPECT_EQ(c.frameType(), 1);
+    EXPECT_TRUE(c.transparent());
+    EXPECT_EQ(app.ui.brightnessSlider->value(), 6) << "the controls show them";
+    EXPECT_TRUE(app.ui.transparentCheck->isChecked());
+    EXPECT_EQ(c.outline(), 40);
+    EXPECT_EQ(app.ui.outlineSlider->value(), 40);
+
+    app.ui.colorCheck->click();
+    memory.save();
+    EXPECT_EQ(AppSettings().store().value("Drawing/color").toDouble(), 1.0);
+
+    // Reset with a photo: one rebuild for the size, the display for the rest.
+    QTemporaryDir dir;
+    const QString photo = dir.filePath("photo.png");
+    ASSERT_TRUE(QImageWriter(photo).write(solid(64, 40)));
+    c.setSizeTenths(5);
+    ASSERT_TRUE(c.openImageURL(photo));
+    app.settle();
+    const int caches = app.jobs(Kind::Cache);
+    app.window.desktopCommands()->resetAction()->trigger();
+    app.settle();
+    const DrawingSettings defaults;
+    EXPECT_EQ(c.brightness(), defaults.brightness);
+    EXPECT_EQ(c.sizeTenths(), defaults.sizeTenths);
+    EXPECT_EQ(c.frameType(), defaults.frameType);
+    EXPECT_EQ(c.color(), defaults.color);
+    EXPECT_EQ(c.transparent(), defaults.transparent);
+    EXPECT_EQ(c.outline(), defaults.outline);
+    EXPECT_EQ(app.ui.outlineSlider->value(), defaults.outline);
+    EXPECT_EQ(app.jobs(Kind::Cache), caches + 1);
+    EXPECT_EQ(app.viewer.sourceImage().size(), app.rasterSize());
+
+    // The window's place comes back too, and the last outline strength.
+    app.window.resize(900, 700);
+    app.ui.outlineSlider->setValue(30);
+    app.settle();
+    memory.save();
+    App next;
+    SessionMemory again(&next.window, &next.controller);
+    EXPECT_EQ(next.window.size(), QSize(900, 700));
+    EXPECT_EQ(next.controller.sizeTenths(), defaults.sizeTenths);
+    EXPECT_EQ(next.controller.outline(), 30);
+    EXPECT_EQ(next.ui.outlineSlider->value(), 30);
+}
+
+namespace {
+
+// Triggers `action` and chooses `path` in the file dialog it opens.
+void chooseInDialog(App& app, QAction* action, const QString& path)
+{
+    action->trigger();
+    QFileDialog* dialog = nullptr;
+    for (QFileDialog* d : app.window.findChildren<QFileDialog*>())
+        dialog = d->isVisible() ? d : dialog;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    emit dialog->fileSelected(path);
+    dialog->reject();
+}
+
+} // namespace
+
+// The drawing the window saves is the one strakel-render draws from the
+// settings file the window saved with it, byte for byte: the photo's
+// hatching variants and the random frame shown go into the file. A ramp
+// through every tone level shows each level's variant.
+TEST(Remembered, StrakelRenderDrawsTheWindowsDrawingFromItsSettingsFile)
+{
+    OwnSettings own;
+    App app;
+    Controller& c = app.controller;
+    QTemporaryDir dir;
+    QImage ramp(256, 40, QImage::Format_RGB32);
+    for (int y = 0; y < ramp.height(); ++y)
+        for (int x = 0; x < ramp.width(); ++x)
+            ramp.setPixel(x, y, qRgb(x, (x + 3 * y) % 256, 255 - x));
+    const QString photo = dir.filePath("ramp.png");
+    ASSERT_TRUE(QImageWriter(photo).write(ramp));
+    ASSERT_TRUE(c.openImageURL(photo));
+    app.settle();
+
+    auto menuSteps = [](int up, int down) {
+        double brightness = 0;
+        for (int i = 0; i < up; ++i)
+            brightness = steppedBrightness(brightness, 0);
+        for (int i = 0; i < down; ++i)
+            brightness = steppedBrightness(brightness, 1);
+        return brightness;
+    };
+    struct Case {
+        int frameType;
+        double brightness;
+        bool color;
+        const char* line; // in the settings file
+    } cases[] = {
+        {1, 0, false, "frame = fixed\n"},
+        {2, menuSteps(3, 0), true, "brightness = 0.38\n"},
+        {2, 0.2 + 0.2 + 0.2 - 0.2 - 0.2 - 0.2, false, "brightness = 0\n"}, // 5.551115123125783e-17 in the window
+        {7, menuSteps(0, 2), false, "frame = corner fades\n"},
+    };
+    int n = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.line);
+        DrawingSettings settings = c.settings();
+        settings.frameType = k.frameType;
+        settings.brightness = k.brightness;
+        settings.color = k.color;
+        ASSERT_TRUE(c.applySettings(settings));
+        app.settle();
+        const QString file = dir.filePath(QStringLiteral("look%1.strakel-settings").arg(n));
+        const QString saved = dir.filePath(QStringLiteral("window%1.png").arg(n));
+        const QString drawn = dir.filePath(QStringLiteral("cli%1.png").arg(n++));
+        chooseInDialog(app, app.window.desktopCommands()->saveSettingsAction(), file);
+        ASSERT_TRUE(c.exports().saveDrawingAs(saved, ImageSaveOptions(ImageProperties(), "png")));
+
+        QFile text(file);
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+        const QByteArray lines = text.readAll();
+        EXPECT_TRUE(lines.contains(k.line)) << lines.toStdString();
+        EXPECT_TRUE(lines.contains("\nseed = ")) << lines.toStdString();
+        EXPECT_EQ(lines.contains("\nrandom frame = "), k.frameType == 2) << lines.toStdString();
+
+        QProcess cli;
+        cli.start(STRAKEL_RENDER, {"--settings", file, "-o", drawn, photo});
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+        const QImage window = QImage(saved).convertToFormat(QImage::Format_RGBA8888);
+        ASSERT_FALSE(window.isNull());
+        EXPECT_EQ(QImage(drawn).convertToFormat(QImage::Format_RGBA8888), window);
+    }
+}
+
+// File ▸ Save and Load Drawing Settings: the file holds the settings, loading
+// is one step of the history, and a file that cannot be used changes nothing.
+TEST(Remembered, DrawingSettingsFilesAreSavedAndLoadedAsOneStep)
+{
+    OwnSettings own;
+    App app;
+    Controller& c = app.controller;
+    QTemporaryDir dir;
+    auto chooseFile = [&](QAction* action, const QString& path) { chooseInDialog(app, action, path); };
+    DrawingSettings tuned;
+    tuned.outline = 40;
+    tuned.frameType = 5;
+    tuned.color = true;
+    ASSERT_TRUE(c.applySettings(tuned));
+    const QString file = dir.filePath("mine.strakel-settings");
+    chooseFile(app.window.desktopCommands()->saveSettingsAction(), file);
+    EXPECT_EQ(readDrawingSettingsFile(file).settings, tuned);
+    EXPECT_TRUE(c.lastNotice().contains("“mine.strakel-settings”")) << c.lastNotice().toStdString();
+    EXPECT_EQ(c.appSettings().lastSettingsFolder(), dir.path());
+
+    ASSERT_TRUE(c.applySettings(DrawingSettings{}));
+    QAction* load = app.window.desktopCommands()->loadSettingsAction();
+    chooseFile(load, file);
+    EXPECT_EQ(c.settings(), tuned);
+    EXPECT_EQ(app.ui.outlineSlider->value(), 40) << "the controls show them";
+    EXPECT_EQ(c.edits().undoAction()->text().remove('&'), "Undo Load Drawing Settings");
+    c.edits().undoAction()->trigger();
+    EXPECT_EQ(c.settings(), DrawingSettings{});
+
+    auto write = [&](const char* name, const QByteArray& text) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        return f.fileName();
+    };
+    chooseFile(load, write("bad.strakel-settings", "format = 1.0\noutline = 20\nsize = 99\n"));
+    EXPECT_EQ(c.settings(), DrawingSettings{}) << "nothing of a damaged file is applied";
+    EXPECT_TRUE(c.lastMessage().contains("“size” must be a whole number from 1 to 30"))
+        << c.lastMessage().toStdString();
+    chooseFile(load, write("later.strakel-settings", "format = 1.3\noutline = 20\nsparkle = 1\n"));
+    EXPECT_EQ(c.settings().outline, 20);
+    EXPECT_TRUE(c.lastNotice().contains("ignored: sparkle")) << c.lastNotice().toStdString();
+}
+
+TEST(Remembered, OpenRecentListsPhotosOpenedFromFiles)
+{
+    OwnSettings own;
+    App app;
+    DesktopCommands& desk = *app.window.desktopCommands();
+    QTemporaryDir dir;
+    const QString first = dir.filePath("first.png"), second = dir.filePath("second.png");
+    ASSERT_TRUE(QImageWriter(first).write(solid(30, 20)));
+    ASSERT_TRUE(QImageWriter(second).write(solid(30, 20)));
+    ASSERT_TRUE(app.controller.openImageURL(first));
+    ASSERT_TRUE(app.controller.openImageURL(second));
+    ASSERT_TRUE(app.controller.openImageData(solid(10, 10))); // image data: not a recent file
+    app.settle();
+    EXPECT_EQ(AppSettings().lastOpenFolder(), QFileInfo(first).absolutePath());
+
+    auto titles = [&] {
+        desk.rebuildRecentMenu();
+        QStringList seen;
+        for (QAction* item : desk.recentMenu()->actions())
+            seen << (item->isSeparator() ? QStringLiteral("-") : item->text() + (item->isEnabled() ? "" : " (off)"));
+        return seen;
+    };
+    EXPECT_EQ(titles(), (QStringList{"&1 second.png", "&2 first.png", "-", "Clear Menu"}));
+    QFile::remove(second);
+    EXPECT_EQ(titles(), (QStringList{"&1 second.png (off)", "&2 first.png", "-", "Clear Menu"}));
+
+    desk.recentMenu()->actions()[1]->trigger(); // first.png again
+    app.settle();
+    EXPECT_EQ(app.controller.core().representedFilename(), first);
+    EXPECT_EQ(titles().first(), "&1 first.png");
+
+    desk.clearRecentAction()->trigger();
+    EXPECT_EQ(titles(), (QStringList{"-", "Clear Menu (off)"}));
+}
+
+TEST(Compare, ShowsThePhotoInTheDrawingsPlaceWithoutAJob)
+{
+    App app;
+    DesktopCommands& desk = *app.window.desktopCommands();
+    QAction* toggle = desk.compareAction();
+    EXPECT_FALSE(toggle->isEnabled()) << "nothing to compare before a drawing";
+    EXPECT_TRUE(app.ui.mainToolBar->actions().contains(toggle));
+
+    const QColor red(220, 20, 20);
+    ASSERT_TRUE(app.controller.openImageData(solid(120, 80, red)));
+    app.settle();
+    ASSERT_TRUE(toggle->isEnabled());
+    app.viewer.setZoomFactor(3.0);
+    app.viewer.rotateImageRight();
+    app.viewer.viewportModel(); // settle geometry
+    const double zoom = app.viewer.zoomFactor();
+    const double rotation = app.viewer.rotationAngle();
+    const QPointF scroll = app.viewer.viewportModel().scroll();
+    const int caches = app.jobs(Kind::Cache), renders = app.jobs(Kind::Render);
+    auto centre = [&] {
+        const QImage shot = app.viewer.viewport()->grab().toImage();
+        return shot.pixelColor(shot.width() / 2, shot.height() / 2);
+    };
+    const QColor drawing = centre();
+    const auto far = [&](QColor a) { return std::abs(a.red() - red.red()) + std::abs(a.green() - red.green()) > 30; };
+    ASSERT_TRUE(far(drawing)) << "the drawing must not look like the photo here: " << drawing.name().toStdString();
+
+    toggle->trigger();
+    EXPECT_TRUE(app.viewer.showsComparison());
+    QColor shown = centre();
+    EXPECT_NEAR(shown.red(), red.red(), 3);
+    EXPECT_NEAR(shown.green(), red.green(), 3);
+    EXPECT_EQ(app.viewer.zoomFactor(), zoom);
+    EXPECT_EQ(app.viewer.rotationAngle(), rotation);
+    EXPECT_EQ(app.viewer.viewportModel().scroll(), scroll);
+    EXPECT_EQ(app.viewer.image().size(), QSize(80, 120)) << "saving still takes the drawing";
+    toggle->trigger();
+    EXPECT_EQ(centre(), drawing);
+
+    // Held with the backslash, wherever the focus is in the window.
+    sendKey(app.ui.brightnessSlider, QEvent::KeyPress, Qt::Key_Backslash);
+    EXPECT_TRUE(app.viewer.showsComparison());
+    sendKey(app.ui.brightnessSlider, QEvent::KeyRelease, Qt::Key_Backslash);
+    EXPECT_FALSE(app.viewer.showsComparison());
+    app.settle();
+    EXPECT_EQ(app.jobs(Kind::Cache), caches);
+    EXPECT_EQ(app.jobs(Kind::Render), renders);
+}
+
+TEST(FullScreen, FitsAFittedDrawingKeepsTheUsersZoomAndEscAlwaysLeaves)
+{
+    App app;
+    QAction* full = app.window.desktopCommands()->fullScreenAction();
+    EXPECT_TRUE(full->shortcuts().contains(QKeySequence(Qt::Key_F11)));
+    ASSERT_TRUE(app.controller.openImageData(solid(60, 40)));
+    app.settle();
+
+    // A drawing shown whole (as a new photo's is) fills the screen.
+    full->trigger();
+    ASSERT_TRUE(waitUntil([&] { return app.window.isFullScreen(); }));
+    ASSERT_TRUE(waitUntil([&] { return app.viewer.zoomFactor() > 1.5; }));
+    EXPECT_NEAR(app.viewer.zoomFactor(), app.viewer.viewportModel().fitZoom(), 1e-9);
+    EXPECT_TRUE(app.ui.mainToolBar->isVisible());
+    EXPECT_TRUE(full->text().contains("Leave"));
+
+    // Esc at the viewer: a selection is cancelled first, then full screen is left.
+    app.viewer.setSelection(QRect(2, 2, 10, 10));
+    sendKey(&app.viewer, QEvent::KeyPress, Qt::Key_Escape);
+    EXPECT_TRUE(app.viewer.selection().isEmpty());
+    EXPECT_TRUE(app.window.isFullScreen());
+    sendKey(&app.viewer, QEvent::KeyPress, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !app.window.isFullScreen(); }));
+    EXPECT_TRUE(full->text().contains("Enter"));
+    EXPECT_TRUE(waitUntil([&] { return app.viewer.zoomFactor() == 1.0; }))
+        << "back in the window the small drawing is at 100 %, not enlarged: " << app.viewer.zoomFactor();
+
+    // A zoom the user chose stays through full screen and back.
+    app.viewer.setZoomFactor(2.0);
+    full->trigger();
+    ASSERT_TRUE(waitUntil([&] { return app.window.isFullScreen(); }));
+    EXPECT_DOUBLE_EQ(app.viewer.zoomFactor(), 2.0);
+    sendKey(&app.viewer, QEvent::KeyPress, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !app.window.isFullScreen(); }));
+    EXPECT_DOUBLE_EQ(app.viewer.zoomFactor(), 2.0);
+
+    // Esc leaves wherever the keyboard is, every time.
+    QWidget* focused[] = {&app.viewer, app.ui.brightnessSlider, app.ui.frameCombo, app.ui.colorCheck, &app.window};
+    for (int round = 0; round < 20; ++round) {
+        full->trigger();
+        ASSERT_TRUE(waitUntil([&] { return app.window.isFullScreen(); })) << round;
+        sendKey(focused[round % 5], QEvent::KeyPress, Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return !app.window.isFullScreen(); })) << round;
+    }
+}
