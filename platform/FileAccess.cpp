@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 namespace strakel {
@@ -104,8 +105,8 @@ QString notAFile(const QString& name, mode_t mode)
 QString byteSize(qint64 bytes)
 {
     if (bytes >= (qint64(1) << 30))
-        return Text::tr("%1 GB").arg(QString::number(double(bytes) / double(qint64(1) << 30), 'f', 1));
-    return Text::tr("%1 MB").arg(QString::number(double(bytes) / double(1 << 20), 'f', 1));
+        return Text::tr("%1 GB").arg(QLocale().toString(double(bytes) / double(qint64(1) << 30), 'f', 1));
+    return Text::tr("%1 MB").arg(QLocale().toString(double(bytes) / double(1 << 20), 'f', 1));
 }
 
 bool writeAll(int fd, const QByteArray& bytes, int& error)

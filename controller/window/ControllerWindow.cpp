@@ -192,7 +192,7 @@ void ControllerWindow::bindControls()
             ui.resolutionLabel->setText(c->sizeLabel());
             return;
         }
-        const bool inches = QLocale().measurementSystem() != QLocale::MetricSystem;
+        const bool inches = measuresInInches();
         ui.resolutionLabel->setText(
             drawingSizeText(drawingPixels(core.photoPixels(), sizeTenths, c->session().edits()),
                             core.savedDpi(sizeTenths), inches));

@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <QToolBar>
 
+#include "controller/window/ControllerRules.h"
 #include "platform/AppSettings.h"
 #include "platform/SaveShareRules.h"
 #include "controller/document/DocumentCore.h"
@@ -107,11 +108,7 @@ private:
                 orientation_->currentIndex() == 1 ? PaperOrientation::Portrait : PaperOrientation::Landscape;
         if (status)
             status = planPrint(paper, photo_, dpi_->value(), plan_);
-        result_->setText(status ? PrintCommands::tr("The drawing will be %1 x %2 pixels, %3 x %4 cm.")
-                                      .arg(plan_.drawingPixels.width())
-                                      .arg(plan_.drawingPixels.height())
-                                      .arg(plan_.drawingPixels.width() * 2.54 / plan_.dpi, 0, 'f', 1)
-                                      .arg(plan_.drawingPixels.height() * 2.54 / plan_.dpi, 0, 'f', 1)
+        result_->setText(status ? plannedPrintText(plan_.drawingPixels, plan_.dpi, measuresInInches())
                                 : status.message());
         buttons_->button(QDialogButtonBox::Ok)->setEnabled(status.ok());
         // A sentence of more lines than the one before makes room for itself.
