@@ -142,7 +142,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // Before anything with a text is made: every window and dialog asks the
     // translators as it is built.
-    strakel::installTranslations(app);
+    const strakel::UiTranslation translation;
     strakel::quietDecoderMessages(); // the window says why a photo is refused
     // Fusion follows the palette and style sheet the skin sets; the
     // desktop's own style would draw its colours over the panels.

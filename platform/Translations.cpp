@@ -27,28 +27,36 @@ QString chooseLanguage(const QStringList& uiLanguages, const QStringList& availa
     return {};
 }
 
-QString installTranslations(QCoreApplication& app, const QLocale& locale)
+UiTranslation::UiTranslation(const QLocale& locale)
 {
     const QString language = chooseLanguage(locale.uiLanguages(), translatedLanguages());
     if (language.isEmpty())
-        return {};
-    const QString ours = QString::fromStdString(translationDirectory().string());
-    auto own = new QTranslator(&app);
-    if (!own->load(QStringLiteral("strakel_") + language, ours)) {
-        logLine(("strakel: no translation strakel_" + language + ".qm in " + ours + "; the window stays English")
+        return;
+    const QString folder = QString::fromStdString(translationDirectory().string());
+    auto ours = std::make_unique<QTranslator>();
+    if (!ours->load(QStringLiteral("strakel_") + language, folder)) {
+        logLine(("strakel: no translation strakel_" + language + ".qm in " + folder + "; the window stays English")
                     .toStdString());
-        delete own;
-        return {};
+        return;
     }
-    QCoreApplication::installTranslator(own);
+    QCoreApplication::installTranslator(ours.get());
+    ours_ = std::move(ours);
+    language_ = language;
     // Qt's dialogs (file chooser, print setup, the standard buttons); without
     // qt6-translations-l10n they stay English, which is no fault of ours.
-    auto qt = new QTranslator(&app);
-    if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-    else
-        delete qt;
-    return language;
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt.get());
+        qt_ = std::move(qt);
+    }
+}
+
+UiTranslation::~UiTranslation()
+{
+    if (qt_)
+        QCoreApplication::removeTranslator(qt_.get());
+    if (ours_)
+        QCoreApplication::removeTranslator(ours_.get());
 }
 
 std::filesystem::path localizedResourcePath(const std::string& name, const std::string& type,

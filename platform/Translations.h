@@ -1,13 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 
-class QCoreApplication;
+class QTranslator;
 
 namespace strakel {
 
@@ -19,10 +20,24 @@ QStringList translatedLanguages();
 // also when English comes before any language we have.
 QString chooseLanguage(const QStringList& uiLanguages, const QStringList& available);
 
-// Our texts and Qt's own (its dialogs and buttons) in the language `locale`'s
-// user reads, when we have it; the translators belong to `app`. Returns the
-// language chosen, empty for English.
-QString installTranslations(QCoreApplication& app, const QLocale& locale = QLocale::system());
+// Our texts and Qt's own (its dialogs and buttons) in the language
+// `locale`'s user reads, when we have it, for as long as it lives. Made
+// before the windows: they take their texts as they are built.
+class UiTranslation {
+public:
+    explicit UiTranslation(const QLocale& locale = QLocale::system());
+    ~UiTranslation();
+    UiTranslation(const UiTranslation&) = delete;
+    UiTranslation& operator=(const UiTranslation&) = delete;
+
+    // The language spoken ("de"), empty for English.
+    const QString& language() const { return language_; }
+
+private:
+    QString language_;
+    std::unique_ptr<QTranslator> ours_;
+    std::unique_ptr<QTranslator> qt_;
+};
 
 // Resource `name`.`type` in the language of `locale` ("help/index.de.html")
 // when the resources have it, else the English one; empty when neither exists.

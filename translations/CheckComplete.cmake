@@ -8,7 +8,7 @@ foreach(ts ${TS_FILES})
     get_filename_component(name ${ts} NAME)
     set(copy ${WORK_DIR}/${name})
     file(COPY_FILE ${ts} ${copy})
-    execute_process(COMMAND ${LUPDATE} -silent -no-obsolete -recursive ${SOURCES} -ts ${copy}
+    execute_process(COMMAND ${LUPDATE} -silent -no-obsolete -I ${SOURCE_DIR} -recursive ${SOURCES} -ts ${copy}
                     RESULT_VARIABLE status ERROR_VARIABLE errors)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "lupdate failed on ${name}: ${errors}")
