@@ -48,6 +48,19 @@ TEST(Translations, TheFirstOfTheUsersLanguagesWeSpeakIsChosen)
         EXPECT_EQ(chooseLanguage(c.uiLanguages, ours), QString::fromLatin1(c.chosen)) << c.uiLanguages.join(',').toStdString();
 }
 
+// The bundled guide in the reader's language, else in English.
+TEST(Translations, TheGuideIsTakenInTheUsersLanguage)
+{
+    const struct {
+        const char* locale;
+        const char* file;
+    } cases[] = {{"de_AT", "index.de.html"}, {"nl_BE", "index.nl.html"}, {"pt_BR", "index.html"}, {"en_US", "index.html"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(localizedResourcePath("help/index", "html", QLocale(QString::fromLatin1(c.locale))).filename().string(),
+                  c.file)
+            << c.locale;
+}
+
 TEST(Translations, AGermanDesktopGetsAGermanWindowDialogAndRefusal)
 {
     ASSERT_EQ(QLocale::system().language(), QLocale::German) << "the test runs under LANG=de_DE.UTF-8";
