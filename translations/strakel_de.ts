@@ -407,7 +407,8 @@
 Paper sizes: File ▸ Export for Print</source>
         <translation>%1 × %2 px
 %3
-Papierformate: Datei ▸ Für Druck exportieren</translation>
+Papierformate:
+Datei ▸ Für Druck exportieren</translation>
     </message>
 </context>
 <context>
@@ -759,6 +760,8 @@ Papierformate: Datei ▸ Für Druck exportieren</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../controller/document/DocumentCore.cpp" line="-127"/>
+        <location filename="../controller/window/Controller.cpp" line="+82"/>
         <source>Resolution</source>
         <translation>Auflösung</translation>
     </message>

@@ -407,7 +407,8 @@
 Paper sizes: File ▸ Export for Print</source>
         <translation>%1 × %2 px
 %3
-Tamaños de papel: Archivo ▸ Exportar para imprimir</translation>
+Tamaños de papel:
+Archivo ▸ Exportar para imprimir</translation>
     </message>
 </context>
 <context>
@@ -759,6 +760,8 @@ Tamaños de papel: Archivo ▸ Exportar para imprimir</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../controller/document/DocumentCore.cpp" line="-127"/>
+        <location filename="../controller/window/Controller.cpp" line="+82"/>
         <source>Resolution</source>
         <translation>Resolución</translation>
     </message>

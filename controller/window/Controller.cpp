@@ -1,6 +1,7 @@
 #include "controller/window/Controller.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
@@ -78,7 +79,7 @@ void Controller::setOutlets(const Outlets& outlets)
 void Controller::setUpViews()
 {
     applySettings(DrawingSettings{});
-    setSizeLabel(QStringLiteral("Resolution"));
+    setSizeLabel(QCoreApplication::translate("MainWindow", "Resolution"));
     tools_.setEnableSelect(false);
 
     if (MaskedImageView* viewer = outlets_.imageView) {
