@@ -164,7 +164,9 @@ void Controller::showNewPhoto()
     if (outlets_.window) {
         // The title Qt makes of the path would show its bytes raw.
         outlets_.window->setWindowFilePath(core().representedFilename());
-        outlets_.window->setWindowTitle(displayName(core().representedFilename()));
+        // An image without a file is named "Untitled" inside; its title speaks the user's language.
+        const QString name = core().representedFilename();
+        outlets_.window->setWindowTitle(name == QLatin1String("Untitled") ? tr("Untitled") : displayName(name));
     }
     // A photo of the same pixel size may state another dpi: the window
     // shows the size again either way.
