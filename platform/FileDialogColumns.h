@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 class QFileDialog;
+class QWidget;
 
 namespace strakel {
 
@@ -9,5 +13,10 @@ namespace strakel {
 // columns to what they show each time a folder is read: Qt's fixed widths
 // cut long names and dates short.
 void fitColumnsToContents(QFileDialog* dialog);
+
+// QFileDialog::getOpenFileNames and getExistingDirectory with the columns
+// fitted: the files chosen (none when cancelled), the folder (empty then).
+QStringList chooseFiles(QWidget* parent, const QString& title, const QString& folder, const QString& filter);
+QString chooseFolder(QWidget* parent, const QString& title, const QString& folder);
 
 } // namespace strakel
