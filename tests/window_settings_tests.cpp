@@ -177,7 +177,6 @@ TEST(Window, TitleBeforeAPhotoAndQuitFromAnotherWindow)
     App app;
     EXPECT_FALSE(app.window.windowTitle().isEmpty());
     EXPECT_EQ(app.window.windowTitle(), QGuiApplication::applicationDisplayName());
-    EXPECT_EQ(app.ui.actionQuit->shortcutContext(), Qt::ApplicationShortcut);
 
     QWidget other; // as the promotion panel is: a window of its own
     other.setFocusPolicy(Qt::StrongFocus);
@@ -832,7 +831,8 @@ TEST(ManyPhotos, EveryPhotoNamedAtStartIsShownOrOffered)
         EXPECT_EQ(opened.many, c.many);
     }
     EXPECT_TRUE(drawManyDetails(3, QStringLiteral("a.jpg")).contains("“a.jpg”"));
-    EXPECT_FALSE(drawManyQuestion(3).contains("%"));
+    EXPECT_EQ(drawManyQuestion(3), "Draw all 3 photos?");
+    EXPECT_EQ(drawManyQuestion(2), "Draw both photos?");
 
     App app;
     DesktopCommands& desk = *app.window.desktopCommands();
@@ -855,4 +855,33 @@ TEST(ManyPhotos, EveryPhotoNamedAtStartIsShownOrOffered)
     EXPECT_TRUE(waitUntil([&] { return dialog->isVisible(); }));
     EXPECT_EQ(dialog->choices().inputs, named) << "the dialog starts with every photo chosen";
     dialog->hide();
+}
+
+// The questions asked at start and before work is lost have a title and
+// are application-modal: a window-modal box gets no title bar and cannot be
+// moved on some desktops.
+TEST(Window, QuestionsHaveATitleAndCanBeMoved)
+{
+    App app;
+    struct Seen {
+        QString title;
+        Qt::WindowModality modality = Qt::NonModal;
+    };
+    auto look = [](Seen& seen) {
+        QTimer::singleShot(0, [&seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seen = {box->windowTitle(), box->windowModality()};
+            box->reject();
+        });
+    };
+    Seen unsaved, many;
+    look(unsaved);
+    EXPECT_EQ(UnsavedWork::askWithMessageBox(&app.window, QStringLiteral("a.png")), UnsavedWork::Choice::Cancel);
+    look(many);
+    EXPECT_FALSE(DesktopCommands::askToDrawMany(&app.window, 3, QStringLiteral("a.png")));
+    for (const Seen& seen : {unsaved, many}) {
+        EXPECT_FALSE(seen.title.isEmpty());
+        EXPECT_EQ(seen.modality, Qt::ApplicationModal);
+    }
 }

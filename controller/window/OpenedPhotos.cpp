@@ -32,6 +32,8 @@ OpenedPhotos sortOpenedPhotos(const QStringList& arguments, const QString& curre
 
 QString drawManyQuestion(int count)
 {
+    if (count == 2)
+        return QCoreApplication::translate("OpenedPhotos", "Draw both photos?");
     return QCoreApplication::translate("OpenedPhotos", "Draw all %n photos?", nullptr, count);
 }
 
