@@ -259,6 +259,7 @@ int main(int argc, char* argv[])
     if (!opened.many.isEmpty()) {
         // Once the window is up: the question belongs to it.
         QTimer::singleShot(0, &window, [&window, &opened] {
+            strakel::timing::mark("several photos offered");
             window.desktopCommands()->offerToDrawMany(
                 opened.many, opened.window.isEmpty() ? QString() : strakel::displayName(opened.window));
         });
