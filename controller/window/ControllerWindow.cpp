@@ -64,6 +64,9 @@ ControllerWindow::ControllerWindow(Controller* controller, QWidget* parent)
         applyToolbarIcon(action, style());
         button->setDefaultAction(action);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        // The themes' zoom pictures leave wide margins: at the small size
+        // of a plain button they shrink to specks.
+        button->setIconSize(QSize(20, 20));
         button->setVisible(
             footShowsItem(action->objectName(), toolbarItems, button->property("repeatsToolbar").toBool()));
     }
