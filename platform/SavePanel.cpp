@@ -17,6 +17,7 @@
 #include <QSlider>
 #include <QStandardPaths>
 
+#include "platform/FileDialogColumns.h"
 #include "platform/SaveShareRules.h"
 
 namespace strakel {
@@ -280,6 +281,7 @@ SavePanel::SavePanel(QWidget* window, const AppSettings& settings, const QString
         proposeSave(representedFilename, remembered.isEmpty() ? sourceType : remembered, lastSaveFolder(settings));
     dialog_ = new QFileDialog(window, tr("Save Drawing"));
     dialog_->setOption(QFileDialog::DontUseNativeDialog, true);
+    fitColumnsToContents(dialog_);
     dialog_->setAcceptMode(QFileDialog::AcceptSave);
     dialog_->setFileMode(QFileDialog::AnyFile);
     dialog_->setNameFilters({tr("Images (*.png *.jpg *.jpeg *.tif *.tiff *.webp)"), tr("All files (*)")});

@@ -221,7 +221,7 @@ TEST(ExportForPrint, AsksThePaperThenTheFileAndWritesThePrintAtItsDpi)
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
     controller.exportForPrint();
-    EXPECT_TRUE(shown.contains(QLatin1String("394 x 591 pixels"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("394 × 591 pixels"))) << shown.toStdString();
 
     auto* files = window.findChild<QFileDialog*>();
     ASSERT_NE(files, nullptr);

@@ -19,20 +19,24 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include "platform/AppSettings.h"
 #include "platform/DesktopActions.h"
+#include "platform/FileDialogColumns.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ResourceLookup.h"
 #include "platform/SavePanel.h"
 #include "platform/SaveShareRules.h"
 #include "platform/SharingServices.h"
 #include "support/TestApplication.h"
+#include "support/Wait.h"
 
 // Readable failures: text instead of the bytes of Qt's string classes.
 QT_BEGIN_NAMESPACE
@@ -804,4 +808,37 @@ TEST(DesktopHelpers, AFailureAfterTheStartIsReportedInPlainWords)
     QTest::qWait(300);
     EXPECT_EQ(failures.size(), 1) << "success says nothing";
     EXPECT_FALSE(launch("/no/such/helper", {})) << "a helper that cannot start answers false at once";
+}
+
+// A name longer than Qt's fixed first width, and the other columns, are read
+// whole in the detail view, in a folder opened later as in the first.
+TEST(FileDialogs, ColumnsAreAsWideAsWhatTheyShow)
+{
+    QTemporaryDir first, second;
+    const QString longName = QStringLiteral("harbour at dawn from the lighthouse steps on the north pier, second try with the longer lens (edited for the album).png");
+    for (const QTemporaryDir* dir : {&first, &second}) {
+        QFile file(dir->filePath(longName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QFileDialog dialog(nullptr, QStringLiteral("Open"), first.path());
+    dialog.setViewMode(QFileDialog::Detail);
+    fitColumnsToContents(&dialog);
+    dialog.show();
+    auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(tree, nullptr);
+    const int nameWidth = tree->fontMetrics().horizontalAdvance(longName);
+    for (const QTemporaryDir* dir : {&first, &second}) {
+        SCOPED_TRACE(dir->path().toStdString());
+        dialog.setDirectory(dir->path());
+        ASSERT_TRUE(test::waitUntil([&] { return tree->model()->rowCount(tree->rootIndex()) == 1; }, 5000));
+        EXPECT_TRUE(test::waitUntil([&] { return tree->columnWidth(0) > nameWidth; }, 5000))
+            << tree->columnWidth(0) << " for a name of " << nameWidth;
+        for (int column = 1; column < tree->header()->count(); ++column) {
+            if (tree->isColumnHidden(column))
+                continue;
+            const QModelIndex cell = tree->model()->index(0, column, tree->rootIndex());
+            const QString text = cell.data().toString();
+            EXPECT_GE(tree->columnWidth(column), tree->fontMetrics().horizontalAdvance(text)) << text.toStdString();
+        }
+    }
 }

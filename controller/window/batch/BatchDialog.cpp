@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -22,6 +21,7 @@
 
 #include "controller/window/PhotoFileFilter.h"
 #include "platform/FileAccess.h"
+#include "platform/FileDialogColumns.h"
 #include "platform/ImageWriter.h"
 #include "platform/SavePanel.h"
 
@@ -213,7 +213,7 @@ void BatchDialog::setChoices(const BatchChoices& c)
 void BatchDialog::addPhotos()
 {
     const QStringList files =
-        QFileDialog::getOpenFileNames(this, tr("Choose Photos"), settings_.lastBatchPhotoFolder(), photoFileFilter());
+        chooseFiles(this, tr("Choose Photos"), settings_.lastBatchPhotoFolder(), photoFileFilter());
     BatchChoices c = choices();
     c.inputs << files;
     setChoices(c);
@@ -222,7 +222,7 @@ void BatchDialog::addPhotos()
 void BatchDialog::addFolder()
 {
     const QString folder =
-        QFileDialog::getExistingDirectory(this, tr("Choose a Folder of Photos"), settings_.lastBatchPhotoFolder());
+        chooseFolder(this, tr("Choose a Folder of Photos"), settings_.lastBatchPhotoFolder());
     if (folder.isEmpty())
         return;
     BatchChoices c = choices();
@@ -233,7 +233,7 @@ void BatchDialog::addFolder()
 void BatchDialog::chooseOutputFolder()
 {
     const QString start = outDir_->text().isEmpty() ? settings_.lastBatchOutputFolder() : outDir_->text();
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Choose the Folder for the Drawings"), start);
+    const QString folder = chooseFolder(this, tr("Choose the Folder for the Drawings"), start);
     if (!folder.isEmpty())
         outDir_->setText(folder);
 }

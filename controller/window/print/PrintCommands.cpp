@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -61,7 +62,7 @@ public:
         paper_->setEditable(true);
         paper_->addItems(namedPaperSizes());
         const QString lastPaper = settings.printPaper();
-        paper_->setCurrentText(lastPaper.isEmpty() ? QStringLiteral("A4") : lastPaper);
+        paper_->setCurrentText(lastPaper.isEmpty() ? defaultPaperName(QLocale()) : lastPaper);
         paper_->setToolTip(PrintCommands::tr("A named size, or width x height with a unit: 20x30cm, 8x10in."));
         orientation_ = new QComboBox(this);
         orientation_->setObjectName(QStringLiteral("orientation"));
@@ -107,12 +108,7 @@ private:
                 orientation_->currentIndex() == 1 ? PaperOrientation::Portrait : PaperOrientation::Landscape;
         if (status)
             status = planPrint(paper, photo_, dpi_->value(), plan_);
-        result_->setText(status ? PrintCommands::tr("The drawing will be %1 x %2 pixels, %3 x %4 cm.")
-                                      .arg(plan_.drawingPixels.width())
-                                      .arg(plan_.drawingPixels.height())
-                                      .arg(plan_.drawingPixels.width() * 2.54 / plan_.dpi, 0, 'f', 1)
-                                      .arg(plan_.drawingPixels.height() * 2.54 / plan_.dpi, 0, 'f', 1)
-                                : status.message());
+        result_->setText(status ? printPlanText(plan_, QLocale()) : status.message());
         buttons_->button(QDialogButtonBox::Ok)->setEnabled(status.ok());
         // A sentence of more lines than the one before makes room for itself.
         if (layout() && result_->width() > 0 && result_->heightForWidth(result_->width()) > result_->height()) {
