@@ -27,17 +27,8 @@ PhotoDrawingOutcome drawPhotoFile(const PhotoDrawingJob& job)
     if (step)
         step = core.openImageURL(job.input);
     outcome.openWarnings = core.openWarnings();
-    if (step) {
-        // The variants from the seed, on a generator state of the drawing's
-        // own, and the random frame on from where they ended: no other
-        // drawing can take draws from this one's sequence, and each step
-        // holds the generator only for its own draws. Without a seed, a seed
-        // of its own: the process's stream would start alike in every run.
-        core.setVariantSeed(job.seed ? *job.seed : freshSeed());
-        if (job.randomFrame && job.settings.frameType == kRandomFrame)
-            core.setFrameType(*job.randomFrame);
-        step = core.drawPhoto();
-    }
+    if (step)
+        step = core.drawPhotoOnce(job.seed, job.randomFrame);
     if (!step) {
         outcome.status = step;
         return outcome;
