@@ -124,7 +124,7 @@ TEST(BatchRules, ChoicesThatCannotStartSayWhy)
     } cases[] = {
         {{{}, false, "/tmp/out", "png"}, "Choose the photos"},
         {{{"/p"}, false, "  ", "png"}, "Choose the folder the drawings go to"},
-        {{{"/p"}, false, "/tmp/out", "gif"}, "PNG, JPEG, TIFF or WebP"},
+        {{{"/p"}, false, "/tmp/out", "gif"}, "PNG, JPEG, TIFF, WebP or OpenRaster layers"},
         {{{"/p"}, true, "/tmp/out", "jpg"}, ""},
         {{{"/p", "/q.jpg"}, false, "out", "webp"}, ""},
     };
@@ -137,6 +137,7 @@ TEST(BatchRules, ChoicesThatCannotStartSayWhy)
     }
     EXPECT_EQ(batchExtension("jpeg"), "jpg");
     EXPECT_EQ(batchExtension("TIF"), "tiff");
+    EXPECT_EQ(batchExtension("ora"), "ora");
 }
 
 // The window's batch takes a share of the machine whatever its cores: a

@@ -6,6 +6,7 @@
 #include "controller/document/DocumentCore.h"
 #include "controller/batch/MemoryBudget.h"
 #include "controller/batch/OutputPlanning.h"
+#include "layers/LayeredDrawing.h"
 #include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
 
@@ -34,11 +35,16 @@ PhotoDrawingOutcome drawPhotoFile(const PhotoDrawingJob& job)
         return outcome;
     }
 
-    SaveOptions save;
-    save.format = job.format;
-    save.quality = job.quality;
-    save.photo = core.imageProperties().photoResolution();
-    const Status saved = saveImageToPath(core.resultImage(), job.output, save, core.imageProperties(), &outcome.fault);
+    Status saved;
+    if (job.format == "ora") {
+        saved = saveLayeredDrawing(core, job.output, &outcome.fault);
+    } else {
+        SaveOptions save;
+        save.format = job.format;
+        save.quality = job.quality;
+        save.photo = core.imageProperties().photoResolution();
+        saved = saveImageToPath(core.resultImage(), job.output, save, core.imageProperties(), &outcome.fault);
+    }
     // The writer's reason says what could not be done with the file.
     outcome.status = saved ? saved : saved.withContext(Text::tr("The drawing was not saved to %1.").arg(job.output));
     return outcome;

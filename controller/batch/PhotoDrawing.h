@@ -29,7 +29,7 @@ struct PhotoDrawingJob {
     // With the random frame: the paper frame (3..10) to show instead of one
     // drawn, as the window's drawing showed it.
     std::optional<int> randomFrame;
-    QByteArray format = "png"; // canonical: png, jpeg, tiff or webp
+    QByteArray format = "png"; // canonical: png, jpeg, tiff, webp, or ora (the drawing's layers)
     int quality = -1;          // 0..100 for jpeg and webp; -1 the writer's default
 };
 
