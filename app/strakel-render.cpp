@@ -571,7 +571,7 @@ bool render(const Options& options, const strakel::render::Planned& job, Reporte
 int64_t peakEstimateOf(const QString& photo, const Options& options)
 {
     if (!options.print)
-        return strakel::peakEstimateOfFile(photo, options.drawing.sizeTenths);
+        return strakel::peakEstimateOfFile(photo, options.drawing.sizeTenths, options.format);
     const strakel::ImageHeader header = strakel::readImageHeader(photo);
     const QSize size = header.size;
     if (!size.isValid())

@@ -24,6 +24,7 @@
 #include "controller/window/DesktopCommands.h"
 #include "controller/document/DocumentCore.h"
 #include "controller/batch/PhotoBatch.h"
+#include "controller/batch/PhotoDrawing.h"
 #include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
 #include "support/FixtureResources.h"
@@ -173,6 +174,13 @@ TEST(BatchRules, ABatchTakesAShareOfTheMemoryWhateverTheCores)
     EXPECT_EQ(atOnce({4000, 3000}, 30), 4u) << "12 MP at size 30";
     EXPECT_EQ(atOnce({4000, 3000}, 10), 30u) << "12 MP at the default size";
     EXPECT_EQ(atOnce({12000, 9000}, 30), 3u) << "108 MP at size 30";
+
+    // Layers take about twice the flat drawing's peak: a file's estimate follows its format.
+    QTemporaryDir dir;
+    const QString photo = dir.filePath("photo.png");
+    ASSERT_TRUE(QImageWriter(photo).write(QImage(400, 300, QImage::Format_RGB32)));
+    const int64_t flat = peakEstimateOfFile(photo, 30, "png");
+    EXPECT_GT(peakEstimateOfFile(photo, 30, "ora"), flat * 3 / 2);
 }
 
 TEST(BatchRules, ProgressAndTimeLeftReadAsSentences)

@@ -50,12 +50,12 @@ PhotoDrawingOutcome drawPhotoFile(const PhotoDrawingJob& job)
     return outcome;
 }
 
-int64_t peakEstimateOfFile(const QString& photo, int sizeTenths)
+int64_t peakEstimateOfFile(const QString& photo, int sizeTenths, const QByteArray& format)
 {
     const QSize size = readImageHeader(photo).size;
     if (!size.isValid())
         return 0;
-    return render::peakEstimate(size, rasterSize(sketchSize(size, sizeTenths)));
+    return render::peakEstimate(size, rasterSize(sketchSize(size, sizeTenths)), format == "ora");
 }
 
 namespace {

@@ -46,9 +46,10 @@ struct PhotoDrawingOutcome {
 // Thread-safe: each call has a document of its own.
 PhotoDrawingOutcome drawPhotoFile(const PhotoDrawingJob& job);
 
-// The estimated peak memory of drawing `photo` at `sizeTenths`, from its
-// header alone (0 when the header cannot be read: the decode will refuse it).
-int64_t peakEstimateOfFile(const QString& photo, int sizeTenths);
+// The estimated peak memory of drawing `photo` at `sizeTenths` into a file
+// of `format`, from its header alone (0 when the header cannot be read: the
+// decode will refuse it).
+int64_t peakEstimateOfFile(const QString& photo, int sizeTenths, const QByteArray& format = "png");
 // MemAvailable of this machine now, in bytes; 0 when unknown.
 int64_t availableMemoryNow();
 // The machine's physical memory (MemTotal), in bytes; 0 when unknown.
