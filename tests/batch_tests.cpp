@@ -290,6 +290,12 @@ TEST(BatchDialogRun, DrawsAFolderAndReportsTheFailure)
     EXPECT_EQ(d.dialog.problemLines().last(), "“" + album.dir.filePath("empty")
                                                   + "”: The folder holds no photos (Include Subfolders also takes "
                                                     "those of its subfolders).");
+
+    // As layers: the format choice holds them, and each photo gets its file.
+    ASSERT_TRUE(d.run({{album.photos}, false, album.dir.filePath("layered"), "ora"}));
+    EXPECT_EQ(QDir(album.dir.filePath("layered")).entryList(QDir::Files),
+              QStringList({"a-drawing.ora", "b-drawing.ora"}));
+    EXPECT_EQ(d.settings.batchFormat(), "ora");
 }
 
 // Names need not be UTF-8 (old disks and cameras have such): a folder of
