@@ -202,6 +202,7 @@ Status createEngine(WorkingSet& set)
 
 void drawSetHatching(const WorkingSet& set, float adjBrightness, int outline, StrokeStyle strokes, cv::Mat& out)
 {
+    CV_Assert(set.tables && !set.tone.empty());
     const cv::Mat* tex[8];
     for (int level = 0; level < 8; ++level)
         tex[level] = &set.textures[level][set.tableVariants[level]];

@@ -110,7 +110,8 @@ Status renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline,
                         StrokeStyle strokes = StrokeStyle::FollowForm);
 // The strokes of a rendered set as its render draws them: the variants its
 // tables were made for, the field of `strokes`, `outline` percent of the
-// outline layer (0: none), into `out` (CV_8UC4 of the tone's size).
+// outline layer (0: none), into `out` (CV_8UC4 of the tone's size). Throws
+// cv::Exception on a set that was never rendered.
 void drawSetHatching(const WorkingSet& set, float adjBrightness, int outline, StrokeStyle strokes, cv::Mat& out);
 // The sketch engine for a working set's source (replacing the one it has),
 // lean or full as usesLeanEngine says; a failure names the first resource
