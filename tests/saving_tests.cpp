@@ -205,7 +205,7 @@ TEST(SaveRules, TransparencyNoteForFormatsWithoutAlpha)
         bool noted;
     } cases[] = {
         {"jpeg", true, true}, {"jpg", true, true},   {"jpeg", false, false},
-        {"png", true, false}, {"tiff", true, false}, {"webp", true, false},
+        {"png", true, false}, {"tiff", true, false}, {"webp", true, false}, {"ora", true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format.toStdString());
@@ -228,6 +228,7 @@ TEST(SaveRules, FileNameTakesTheFormatsExtension)
         {"scan.tif", "webp", "scan.webp"},    {"archive.2024.png", "tiff", "archive.2024.tif"},
         {"Untitled", "png", "Untitled"}, // the default suffix completes it
         {"my.photo", "png", "my.photo.png"},  {"", "png", ""},
+        {"photo.jpg", "ora", "photo.ora"},    {"layers.ORA", "png", "layers.png"}, // layers are a format too
     };
     for (const auto& c : cases)
         EXPECT_EQ(fileNameForFormat(c.name, c.format), c.expected) << c.name.toStdString() << " as " << c.format.data();
@@ -249,6 +250,8 @@ TEST(SaveRules, TheFileNameAndTheFormatWrittenAlwaysAgree)
         {"/d/my.photo", "png", "/d/my.photo.png", "png"},
         {"/d.x/drawn", "tiff", "/d.x/drawn", "tiff"}, // no extension, no claim; a dot in the folder is no extension
         {"/d/.png", "jpeg", "/d/.png", "jpeg"},       // a hidden file named "png": no extension either
+        {"/d/drawn.ora", "png", "/d/drawn.ora", "ora"},  // the layers format, typed
+        {"/d/drawn", "ora", "/d/drawn", "ora"},
     };
     for (const auto& c : cases) {
         const SaveTarget target = saveTargetFor(c.path, c.chosen);

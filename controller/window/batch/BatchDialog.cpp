@@ -33,7 +33,11 @@ struct FormatEntry {
     const char* format;
     const char* title;
 };
-constexpr FormatEntry kFormats[] = {{"png", "PNG"}, {"jpeg", "JPEG"}, {"tiff", "TIFF"}, {"webp", "WebP"}};
+constexpr FormatEntry kFormats[] = {{"png", "PNG"},
+                                    {"jpeg", "JPEG"},
+                                    {"tiff", "TIFF"},
+                                    {"webp", "WebP"},
+                                    {"ora", QT_TRANSLATE_NOOP("BatchDialog", "OpenRaster layers")}};
 
 } // namespace
 
@@ -113,7 +117,7 @@ void BatchDialog::buildChoicesPage()
     format_ = new QComboBox;
     format_->setObjectName(QStringLiteral("batchFormat"));
     for (const FormatEntry& entry : kFormats)
-        format_->addItem(QString::fromLatin1(entry.title), QByteArray(entry.format));
+        format_->addItem(tr(entry.title), QByteArray(entry.format));
     form->addRow(tr("Format:"), format_);
 
     auto* note = new QLabel(tr("Each photo is drawn with the window's settings: size, brightness, outlines, frame, "
