@@ -282,10 +282,18 @@ TEST(FilterChoices, TheWindowsRangesAndASettingsFileInTheirPlace)
 // of the composed layers is the flat drawing within the layers' rounding.
 TEST(OpenRasterFile, KritaComposesItToTheFlatDrawing)
 {
-#if !defined(STRAKEL_KRITA) || !defined(STRAKEL_XVFB_RUN)
-    GTEST_SKIP() << "Krita or xvfb-run is not installed";
+#if !defined(STRAKEL_KRITA) || !defined(STRAKEL_XVFB)
+    GTEST_SKIP() << "Krita or Xvfb is not installed";
 #else
     qputenv("STRAKEL_RESOURCES", STRAKEL_SOURCE_DIR "/resources");
+    // A screen of its own whose number the server picks and tells: choosing
+    // a free number beforehand races with any other server starting.
+    QProcess xvfb;
+    xvfb.start(QStringLiteral(STRAKEL_XVFB), {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
+    QByteArray display;
+    while (!display.endsWith('\n') && xvfb.waitForReadyRead(30000))
+        display += xvfb.readAllStandardOutput();
+    ASSERT_FALSE(display.trimmed().isEmpty()) << xvfb.readAllStandardError().toStdString();
     for (const Settings& s :
          {Settings{"colour, framed", true, 1, false, 80}, Settings{"transparent, paper frame", true, 5, true, 80}}) {
         SCOPED_TRACE(s.name);
@@ -298,14 +306,17 @@ TEST(OpenRasterFile, KritaComposesItToTheFlatDrawing)
         for (const char* name : {"HOME", "TMPDIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
             env.insert(name, dir.path());
         env.remove("QT_QPA_PLATFORM"); // Krita insists on X
+        env.remove("WAYLAND_DISPLAY");
+        env.insert("DISPLAY", ":" + QString::fromLatin1(display.trimmed()));
         krita.setProcessEnvironment(env);
-        krita.start(QStringLiteral(STRAKEL_XVFB_RUN),
-                    {"-a", QStringLiteral(STRAKEL_KRITA), "--export", "--export-filename", dir.filePath("krita.png"),
-                     dir.filePath("drawing.ora")});
+        krita.start(QStringLiteral(STRAKEL_KRITA),
+                    {"--export", "--export-filename", dir.filePath("krita.png"), dir.filePath("drawing.ora")});
         ASSERT_TRUE(krita.waitForFinished(240000));
         const QImage exported(dir.filePath("krita.png"));
         ASSERT_FALSE(exported.isNull()) << krita.readAllStandardError().toStdString();
         EXPECT_LE(largestDifference(matOf(exported), core.resultImage()), kLayersTolerance);
     }
+    xvfb.terminate();
+    xvfb.waitForFinished(10000);
 #endif
 }
