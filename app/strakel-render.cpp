@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QDir>
+#include <QFileInfo>
 #include <QString>
 
 
@@ -104,9 +105,14 @@ const char* const kUsage = "Usage: strakel-render [options] INPUT... (-o OUTPUT 
                            "  --seed N              seed for the random hatching and frame choice, 0 to\n"
                            "                        4294967295: the same seed gives the same drawing;\n"
                            "                        without one, each drawing gets a new seed\n"
-                           "  --format F            png, jpeg, tiff or webp; default from the OUTPUT\n"
-                           "                        name, else png; an OUTPUT name of another image\n"
-                           "                        format is an error\n"
+                           "  --format F            png, jpeg, tiff, webp or ora; default from the\n"
+                           "                        OUTPUT name, else png; an OUTPUT name of another\n"
+                           "                        image format is an error\n"
+                           "  --layers              write the drawing as its layers, an OpenRaster file\n"
+                           "                        (.ora, as --format ora; an OUTPUT named .ora is\n"
+                           "                        one too) for editors that keep layers, such as\n"
+                           "                        Krita: paper, hatching, outlines, colour, frame,\n"
+                           "                        each composed over the ones below; not with --print\n"
                            "  --quality Q           0 to 100, for jpeg and webp (100: lossless webp)\n"
                            "  --jobs N              files drawn in parallel; default: number of cores;\n"
                            "                        fewer when their estimated memory would exceed 75 %\n"
@@ -131,6 +137,7 @@ const QStringList kKnownOptions = {
     "--settings",    "--brightness", "--size",         "--frame",     "--color",   "--colour",
     "--transparent", "--outline",    "--seed",         "--format",    "--quality", "--jobs",
     "--quiet",       "--help",       "--version",      "--print",     "--dpi",     "--strokes",
+    "--layers",
 };
 
 struct Options {
@@ -149,6 +156,7 @@ struct Options {
     // With the random frame, the paper frame to show (a settings file's "random frame").
     std::optional<int> randomFrame;
     QByteArray format;
+    bool layers = false;
     int quality = -1;
     int jobs = 0;
     bool quiet = false;
@@ -336,6 +344,8 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
             options.seed = static_cast<unsigned>(parseInteger(arg, value(), 0, std::numeric_limits<unsigned>::max()));
         else if (arg == "--format")
             options.format = QByteArray::fromStdString(value());
+        else if (arg == "--layers")
+            options.layers = flag();
         else if (arg == "--quality")
             options.quality = static_cast<int>(parseInteger(arg, value(), 0, 100));
         else if (arg == "--jobs")
@@ -371,10 +381,24 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
         if (const strakel::Status checked = strakel::checkPrint(*options.print, printDpi(options)); !checked)
             usageError("--print: " + checked.message().toStdString());
     }
+    if (options.layers) {
+        if (!options.format.isEmpty() && strakel::outputFormatName(options.format) != "ora")
+            usageError("--layers writes OpenRaster (.ora) files, not " + options.format.toStdString());
+        const strakel::render::FormatChoice named = strakel::render::outputFormat({}, options.output);
+        if (!options.output.isEmpty() && named.error.isEmpty() && named.format != "ora"
+            && strakel::isImageExtension(QFileInfo(options.output).suffix()))
+            usageError("--layers writes an OpenRaster file, but the output name "
+                       + strakel::displayText(options.output).toStdString() + " names "
+                       + named.format.toUpper().toStdString() + "; name it .ora");
+        options.format = "ora";
+    }
     const strakel::render::FormatChoice format = strakel::render::outputFormat(options.format, options.output);
     if (!format.error.isEmpty())
         usageError(format.error.toStdString());
     options.format = format.format;
+    // A print is drawn in bands straight to paper size: there is no document whose layers could be told apart.
+    if (options.print && options.format == "ora")
+        usageError("--print draws one flat picture for paper; it cannot be written as layers (ora)");
 
     if (!settingsSource.isEmpty()) {
         const strakel::ParsedSettings file = settingsFrom(settingsSource, options.quiet);
@@ -550,7 +574,7 @@ bool render(const Options& options, const strakel::render::Planned& job, Reporte
 int64_t peakEstimateOf(const QString& photo, const Options& options)
 {
     if (!options.print)
-        return strakel::peakEstimateOfFile(photo, options.drawing.sizeTenths);
+        return strakel::peakEstimateOfFile(photo, options.drawing.sizeTenths, options.format);
     const strakel::ImageHeader header = strakel::readImageHeader(photo);
     const QSize size = header.size;
     if (!size.isValid())

@@ -1,4 +1,5 @@
-// strakel: the application window. `strakel [FILE...]` opens the first file.
+// strakel: the application window. `strakel [FILE...]` opens the first file
+// and offers to draw them all when there are more.
 
 #include <cerrno>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
@@ -21,11 +23,13 @@
 #include <QSocketNotifier>
 #include <QStyleFactory>
 #include <QThreadPool>
+#include <QTimer>
 
 #include "Source/ResourceCache.h"
 #include "controller/window/Controller.h"
 #include "controller/window/ControllerWindow.h"
 #include "controller/window/DesktopCommands.h"
+#include "controller/window/OpenedPhotos.h"
 #include "controller/window/SessionMemory.h"
 #include "controller/document/DocumentCore.h"
 #include "controller/document/RememberedSettings.h"
@@ -123,7 +127,7 @@ int main(int argc, char* argv[])
         QStringLiteral("restore"),
         QStringLiteral("restore the work a run that was ended or killed left, without asking"));
     parser.addOption(restoreOption);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("photos to open; the first one is opened"),
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("photos to open: the first in the window; with more, Draw Many Photos is offered for all"),
                                  QStringLiteral("[FILE...]"));
     {
         // --help and --version need no window system (as over ssh without a
@@ -184,7 +188,8 @@ int main(int argc, char* argv[])
     // The photo named on the command line decodes while the window is built;
     // the controller opens it as soon as it is there.
     // Only the pixels the drawing at the remembered size needs are decoded.
-    const QStringList files = parser.positionalArguments();
+    const strakel::OpenedPhotos opened =
+        strakel::sortOpenedPhotos(parser.positionalArguments(), QDir::currentPath(), recovered.has_value());
     std::thread decoding;
     if (recovered) {
         decoding = std::thread([&controller, &recovery, record = *recovered] {
@@ -202,11 +207,11 @@ int main(int argc, char* argv[])
     } else {
         recovery.start();
     }
-    if (!recovered && !files.isEmpty()) {
+    if (!opened.window.isEmpty()) {
         const int sizeTenths = strakel::readDrawingSettings(controller.appSettings()).sizeTenths;
         // The arguments were decoded with replacement characters: the photo
         // keeps its name's bytes.
-        decoding = std::thread([&controller, path = strakel::exactPath(files.first()), sizeTenths] {
+        decoding = std::thread([&controller, path = strakel::exactPath(opened.window), sizeTenths] {
             strakel::DecodedImage decoded =
                 strakel::decodeImageFile(path, strakel::workingPixels(sizeTenths));
             QMetaObject::invokeMethod(
@@ -242,6 +247,7 @@ int main(int argc, char* argv[])
     strakel::SessionMemory memory(&window, &controller);
 
     QAction* promo = strakel::promotion::createPromoAction(&window);
+    promo->setObjectName(QStringLiteral("toolPromo"));
     promo->setProperty("action", QStringLiteral("openPromoPanel:"));
     window.addToolbarItem(promo);
     QObject::connect(&controller, &strakel::Controller::didFinishLaunching, &controller,
@@ -254,6 +260,14 @@ int main(int argc, char* argv[])
     window.show();
     strakel::timing::mark("window shown");
     controller.applicationDidFinishLaunching();
+    if (!opened.many.isEmpty()) {
+        // Once the window is up: the question belongs to it.
+        QTimer::singleShot(0, &window, [&window, &opened] {
+            strakel::timing::mark("several photos offered");
+            window.desktopCommands()->offerToDrawMany(
+                opened.many, opened.window.isEmpty() ? QString() : strakel::displayName(opened.window));
+        });
+    }
     const int status = app.exec();
     if (decoding.joinable())
         decoding.join(); // before the controller it posts to goes

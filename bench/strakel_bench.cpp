@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -208,7 +209,8 @@ struct ProcessFigures {
     int status = -1;
 };
 
-ProcessFigures runProcess(const std::vector<std::string>& args)
+// Starts a program and waits for it, measuring it alone.
+ProcessFigures spawnAndWait(const std::vector<std::string>& args)
 {
     std::vector<char*> argv;
     for (const auto& a : args)
@@ -229,6 +231,105 @@ ProcessFigures runProcess(const std::vector<std::string>& args)
     figures.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return figures;
 }
+
+// Linux counts the peak of the memory a process had before its exec in its
+// own peak, and a spawned child starts in its parent's memory: spawned from
+// the bench, every child would report at least the bench's own peak (700 MB
+// late in a run for a print that takes 344). So the programs are started by
+// a small process forked before the bench grows, over a pair of pipes.
+class Launcher {
+public:
+    static Launcher& instance()
+    {
+        static Launcher launcher;
+        return launcher;
+    }
+
+    ProcessFigures run(const std::vector<std::string>& args)
+    {
+        if (pid_ <= 0)
+            return spawnAndWait(args);
+        std::string request;
+        for (const auto& a : args)
+            request.append(a).push_back('\0');
+        const uint64_t length = request.size();
+        ProcessFigures figures;
+        if (!writeAll(toLauncher_, &length, sizeof length) || !writeAll(toLauncher_, request.data(), length)
+            || !readAll(fromLauncher_, &figures, sizeof figures))
+            return ProcessFigures{};
+        return figures;
+    }
+
+    // Forks the launcher; call first thing in main, while the bench is small.
+    void start()
+    {
+        int requests[2], replies[2];
+        if (pipe(requests) != 0 || pipe(replies) != 0)
+            return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(requests[1]);
+            close(replies[0]);
+            serve(requests[0], replies[1]);
+            _exit(0);
+        }
+        close(requests[0]);
+        close(replies[1]);
+        toLauncher_ = requests[1];
+        fromLauncher_ = replies[0];
+    }
+
+private:
+    static bool writeAll(int fd, const void* data, size_t size)
+    {
+        const char* p = static_cast<const char*>(data);
+        while (size > 0) {
+            const ssize_t n = write(fd, p, size);
+            if (n <= 0)
+                return false;
+            p += n;
+            size -= static_cast<size_t>(n);
+        }
+        return true;
+    }
+
+    static bool readAll(int fd, void* data, size_t size)
+    {
+        char* p = static_cast<char*>(data);
+        while (size > 0) {
+            const ssize_t n = read(fd, p, size);
+            if (n <= 0)
+                return false;
+            p += n;
+            size -= static_cast<size_t>(n);
+        }
+        return true;
+    }
+
+    static void serve(int requests, int replies)
+    {
+        uint64_t length = 0;
+        while (readAll(requests, &length, sizeof length)) {
+            std::string request(length, '\0');
+            if (!readAll(requests, request.data(), length))
+                return;
+            std::vector<std::string> args;
+            for (size_t from = 0; from < request.size();) {
+                const size_t end = request.find('\0', from);
+                args.push_back(request.substr(from, end - from));
+                from = end + 1;
+            }
+            const ProcessFigures figures = spawnAndWait(args);
+            if (!writeAll(replies, &figures, sizeof figures))
+                return;
+        }
+    }
+
+    pid_t pid_ = -1;
+    int toLauncher_ = -1, fromLauncher_ = -1;
+};
+
+ProcessFigures runProcess(const std::vector<std::string>& args) { return Launcher::instance().run(args); }
 
 fs::path executableDirectory()
 {
@@ -501,6 +602,7 @@ void appFigures(int argc, char** argv, bool withBatch)
 
 int main(int argc, char** argv)
 {
+    Launcher::instance().start();
     bool appOnly = false;
     bool printOnly = false;
     bool batchOnly = false;

@@ -6,28 +6,11 @@ namespace strakel {
 
 Status drawImageInDocument(DocumentCore& core, const QImage& image, const ImageDrawingChoices& choices)
 {
-    const DrawingSettings& s = choices.settings;
-    core.setBrightness(s.brightness);
-    core.setFrameType(s.frameType);
-    core.setColor(s.color);
-    core.setTransparent(s.transparent);
-    core.setFollowForm(s.followForm);
-    Status step = core.setOutline(s.outline);
-    if (step)
-        step = core.setSizeTenths(s.sizeTenths);
+    Status step = core.setSettings(choices.settings);
     if (step)
         step = core.openImageData(image);
     if (step)
-        step = core.createBuffersWithImage(core.photo(), core.sizeTenths());
-    if (!step)
-        return step;
-    // The seed's draws on a generator state of the drawing's own, as a photo file is drawn.
-    core.setVariantSeed(choices.seed ? *choices.seed : freshSeed());
-    if (choices.randomFrame && s.frameType == 2)
-        core.setFrameType(*choices.randomFrame);
-    step = core.renderDrawings(core.sketchPara());
-    if (step)
-        step = core.updateResultImageFromLevel(0);
+        step = core.drawPhotoOnce(choices.seed, choices.randomFrame);
     return step;
 }
 

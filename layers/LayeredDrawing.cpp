@@ -25,16 +25,8 @@ struct Text {
 // variants, tables and field, so the strokes are the very same.
 cv::Mat hatchingOf(const WorkingSet& set, const DocumentCore& core)
 {
-    const cv::Mat* tex[8];
-    for (int level = 0; level < 8; ++level)
-        tex[level] = &set.textures[level][set.tableVariants[level]];
-    FormHatchingPara form;
-    form.adj_brightness = core.sketchPara().adj_brightness;
-    form.outline = 0;
-    form.texelsPerPixel = screenTexelsPerPixel(set.tone.size());
-    const bool straight = core.strokes() == StrokeStyle::Straight;
     cv::Mat hatching(set.sketch.size(), CV_8UC4);
-    drawFormHatching(tex, *set.tables, set.tone, straight ? set.straightField : set.field, cv::Mat(), form, hatching);
+    drawSetHatching(set, core.sketchPara().adj_brightness, 0, core.strokes(), hatching);
     return hatching;
 }
 

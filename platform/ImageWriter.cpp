@@ -99,7 +99,7 @@ QByteArray outputFormatName(QByteArray name)
         return "jpeg";
     if (name == "tif" || name == "tiff")
         return "tiff";
-    if (name == "png" || name == "webp")
+    if (name == "png" || name == "webp" || name == "ora")
         return name;
     return {};
 }

@@ -40,7 +40,9 @@ int drawingDpi(const PhotoResolution& photo, const QSize& drawn);
 int drawingDpi(const SaveOptions& options, const QSize& drawingPixels);
 
 // The canonical name of a writable format ("jpg" -> "jpeg"), or empty when
-// none of the four output formats is meant.
+// none of the output formats is meant: the four image formats and "ora",
+// a drawing's layers, which the layers' own writer writes (saveImageToPath
+// refuses it).
 QByteArray outputFormatName(QByteArray name);
 
 // Writes one image file, as writeFileAtomically writes: an existing file at

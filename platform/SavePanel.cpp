@@ -17,6 +17,7 @@
 #include <QSlider>
 #include <QStandardPaths>
 
+#include "platform/FileDialogColumns.h"
 #include "platform/SaveShareRules.h"
 
 namespace strakel {
@@ -31,6 +32,8 @@ QString formatLabel(const QByteArray& format)
         return QStringLiteral("TIFF");
     if (format == "webp")
         return QStringLiteral("WebP");
+    if (format == "ora")
+        return ImageSaveOptions::tr("OpenRaster layers");
     return QStringLiteral("PNG");
 }
 
@@ -226,9 +229,13 @@ QWidget* ImageSaveOptions::createAccessoryView(QWidget* parent)
         qualityValue->setText(qualityText(format_, quality()));
         compressionSlider->setValue(pngLevel_);
         compressionValue->setText(QString::number(pngLevel_));
-        metadataBox->setEnabled(hasMetadata());
-        metadataBox->setChecked(hasMetadata() && keepMetadata_);
-        metadataBox->setToolTip(hasMetadata() ? QString() : tr("The image has no metadata."));
+        // Layers files hold no camera metadata, only the drawing's resolution.
+        const bool keeps = hasMetadata() && format_ != "ora";
+        metadataBox->setEnabled(keeps);
+        metadataBox->setChecked(keeps && keepMetadata_);
+        metadataBox->setToolTip(!hasMetadata() ? tr("The image has no metadata.")
+                                : keeps        ? QString()
+                                               : tr("OpenRaster files keep no metadata."));
     };
     show();
     connect(this, &ImageSaveOptions::changed, view, show);
@@ -280,9 +287,11 @@ SavePanel::SavePanel(QWidget* window, const AppSettings& settings, const QString
         proposeSave(representedFilename, remembered.isEmpty() ? sourceType : remembered, lastSaveFolder(settings));
     dialog_ = new QFileDialog(window, tr("Save Drawing"));
     dialog_->setOption(QFileDialog::DontUseNativeDialog, true);
+    fitColumnsToContents(dialog_);
     dialog_->setAcceptMode(QFileDialog::AcceptSave);
     dialog_->setFileMode(QFileDialog::AnyFile);
-    dialog_->setNameFilters({tr("Images (*.png *.jpg *.jpeg *.tif *.tiff *.webp)"), tr("All files (*)")});
+    dialog_->setNameFilters({tr("Images (*.png *.jpg *.jpeg *.tif *.tiff *.webp)"), tr("OpenRaster layers (*.ora)"),
+                             tr("All files (*)")});
     dialog_->setDirectory(initialFolder(proposal));
     dialog_->selectFile(proposal.fileName);
 
@@ -345,14 +354,25 @@ QString SavePanel::selectedPath() const
 
 // ---- writing
 
-Status writeSavedImage(const QImage& image, const QString& path, const ImageSaveOptions& options, double dpi)
+Status chooseSaveTarget(const QString& path, const ImageSaveOptions& options, SaveTarget& target)
 {
-    if (!image.isNull() && path.isEmpty())
+    if (path.isEmpty())
         return Status::failure(SavePanel::tr("No file was chosen."));
-    const SaveTarget target = saveTargetFor(path, options.imageUTType());
-    if (!image.isNull() && target.path != path && QFileInfo::exists(target.path))
+    target = saveTargetFor(path, options.imageUTType());
+    if (target.path != path && QFileInfo::exists(target.path))
         return Status::failure(SavePanel::tr("“%1” already exists; choose Save again to decide whether to replace it.")
                                    .arg(QFileInfo(target.path).fileName()));
+    return {};
+}
+
+Status writeSavedImage(const QImage& image, const QString& path, const ImageSaveOptions& options, double dpi)
+{
+    SaveTarget target = saveTargetFor(path, options.imageUTType());
+    if (!image.isNull()) {
+        const Status chosen = chooseSaveTarget(path, options, target);
+        if (!chosen)
+            return chosen;
+    }
     SaveOptions writer = options.writerOptions(target.format);
     if (dpi > 0)
         writer.dpi = dpi;

@@ -12,6 +12,7 @@
 #include "platform/AppSettings.h"
 #include "platform/ImageProperties.h"
 #include "platform/ImageWriter.h"
+#include "platform/SaveShareRules.h"
 
 class QWidget;
 
@@ -131,5 +132,8 @@ void rememberSaveChoices(AppSettings& settings, const QString& writtenPath, cons
 // the file states (a drawing made for print, or one whose scale the caller
 // knows: drawingDpi of the drawing as rendered), as SaveOptions::dpi.
 Status writeSavedImage(const QImage& image, const QString& path, const ImageSaveOptions& options, double dpi = 0);
+// Where a save to `path` with `options` writes (`saveTargetFor`), refused
+// when no path was chosen or the name it corrects would replace a file.
+Status chooseSaveTarget(const QString& path, const ImageSaveOptions& options, SaveTarget& target);
 
 } // namespace strakel

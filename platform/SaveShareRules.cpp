@@ -15,7 +15,7 @@ namespace {
 // the chosen format's extension instead of a second one.
 bool isImageExtension(const QString& suffix)
 {
-    static const QStringList known = {"png", "jpg", "jpeg", "jpe", "tif", "tiff", "webp", "gif", "bmp"};
+    static const QStringList known = {"png", "jpg", "jpeg", "jpe", "tif", "tiff", "webp", "gif", "bmp", "ora"};
     return known.contains(suffix, Qt::CaseInsensitive);
 }
 
@@ -43,7 +43,7 @@ ProposedSave proposeSave(const QString& representedFilename, const QByteArray& s
 bool formatKeepsAlpha(const QByteArray& format)
 {
     const QByteArray name = outputFormatName(format);
-    return name == "png" || name == "tiff" || name == "webp";
+    return name == "png" || name == "tiff" || name == "webp" || name == "ora";
 }
 
 QString transparencyNote(const QByteArray& format, bool transparentBackground)
@@ -56,7 +56,7 @@ QString transparencyNote(const QByteArray& format, bool transparentBackground)
 
 const QList<QByteArray>& saveFormats()
 {
-    static const QList<QByteArray> formats = {"png", "jpeg", "tiff", "webp"};
+    static const QList<QByteArray> formats = {"png", "jpeg", "tiff", "webp", "ora"};
     return formats;
 }
 

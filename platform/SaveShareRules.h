@@ -38,7 +38,8 @@ ProposedSave proposeSave(const QString& representedFilename, const QByteArray& s
 bool formatKeepsAlpha(const QByteArray& format);
 QString transparencyNote(const QByteArray& format, bool transparentBackground);
 
-// The four formats the save dialog offers, in its order.
+// The formats the save dialog offers, in its order: the four image formats,
+// then "ora", the drawing as its layers.
 const QList<QByteArray>& saveFormats();
 
 // The format the save dialog starts with for a source type: the type itself

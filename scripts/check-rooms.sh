@@ -23,8 +23,8 @@ rooms=(
     "controller/document:controller/document Source platform"
     "controller/session:controller/session controller/document Source platform"
     "controller/print:controller/print controller/document Source platform"
-    "controller/batch:controller/batch controller/document Source platform"
-    "controller/window:controller/window controller/session controller/print controller/batch controller/document Source platform viewer mask skin promotion"
+    "controller/batch:controller/batch controller/document layers Source platform"
+    "controller/window:controller/window controller/session controller/print controller/batch controller/document layers Source platform viewer mask skin promotion"
     "layers:layers controller/document Source platform"
     "gimp:gimp layers controller/document Source platform"
 )

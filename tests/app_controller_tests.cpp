@@ -211,13 +211,9 @@ TEST(Window, TextsWriteNumbersAsTheLocaleDoes)
         {percentText(80, french), "80 %"},
         {printSizeText({1024, 683}, 300, false, german), "8,7 × 5,8 cm at 300 dpi"},
         {printSizeText({3300, 2550}, 300, true, us), "11.0 × 8.5 in at 300 dpi"},
-        {plannedPrintText({3508, 2480}, 300, false, dutch), "The drawing will be 3508 × 2480 pixels, 29,7 × 21,0 cm."},
-        {plannedPrintText({2550, 3300}, 300, true, us), "The drawing will be 2550 × 3300 pixels, 8.5 × 11.0 in."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.text.toStdString(), c.expected);
-    EXPECT_TRUE(measuresInInches(us));
-    EXPECT_FALSE(measuresInInches(german));
 }
 
 // ------------------------------------------------------------- viewer commands

@@ -133,8 +133,9 @@ protected:
         return env;
     }
 
-    // Starts strakel (or `program`) on the sample photo; stderr collects in `log`.
-    void start(const std::map<QString, QString>& extra = {}, const QString& program = QStringLiteral(STRAKEL_APP))
+    // Starts strakel (or `program`) on the sample photo (or `photos`); stderr collects in `log`.
+    void start(const std::map<QString, QString>& extra = {}, const QString& program = QStringLiteral(STRAKEL_APP),
+               const QStringList& photos = {QStringLiteral(STRAKEL_SOURCE_DIR "/resources/samples/astronaut.png")})
     {
         ASSERT_TRUE(home.isValid());
         const QProcessEnvironment env = cleanEnvironment(extra);
@@ -142,7 +143,7 @@ protected:
         app.setProcessEnvironment(env);
         QObject::connect(&app, &QProcess::readyReadStandardError, &app, [this] { log += app.readAllStandardError(); });
         clock.start();
-        app.start(program, {QStringLiteral(STRAKEL_SOURCE_DIR "/resources/samples/astronaut.png")});
+        app.start(program, photos);
         ASSERT_TRUE(app.waitForStarted(10000));
     }
 
@@ -286,6 +287,23 @@ TEST_F(Launch, RunsNativelyUnderAWaylandCompositor)
 }
 
 } // namespace
+
+// As a file manager starts it with a choice of photos: the first is drawn,
+// all are offered to Draw Many Photos, and a logout during the question
+// still ends the program cleanly.
+TEST_F(Launch, SeveralPhotosDrawTheFirstAndOfferAll)
+{
+    start({}, QStringLiteral(STRAKEL_APP),
+          {QStringLiteral(STRAKEL_SOURCE_DIR "/resources/samples/astronaut.png"),
+           QStringLiteral(STRAKEL_SOURCE_DIR "/resources/samples/coffee.png")});
+    ASSERT_TRUE(waitForDrawing()) << report();
+    ASSERT_TRUE(waitUntil([&] { return log.contains("several photos offered") || !running(); }, 30000)) << report();
+    EXPECT_TRUE(running()) << report();
+    app.terminate();
+    ASSERT_TRUE(app.waitForFinished(20000));
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << report();
+    EXPECT_EQ(app.exitCode(), 0) << report();
+}
 
 TEST_F(Launch, HelpAndVersionExitCleanlyEveryTimeWithOrWithoutADisplay)
 {

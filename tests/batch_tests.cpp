@@ -24,6 +24,7 @@
 #include "controller/window/DesktopCommands.h"
 #include "controller/document/DocumentCore.h"
 #include "controller/batch/PhotoBatch.h"
+#include "controller/batch/PhotoDrawing.h"
 #include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
 #include "support/FixtureResources.h"
@@ -124,7 +125,7 @@ TEST(BatchRules, ChoicesThatCannotStartSayWhy)
     } cases[] = {
         {{{}, false, "/tmp/out", "png"}, "Choose the photos"},
         {{{"/p"}, false, "  ", "png"}, "Choose the folder the drawings go to"},
-        {{{"/p"}, false, "/tmp/out", "gif"}, "PNG, JPEG, TIFF or WebP"},
+        {{{"/p"}, false, "/tmp/out", "gif"}, "PNG, JPEG, TIFF, WebP or OpenRaster layers"},
         {{{"/p"}, true, "/tmp/out", "jpg"}, ""},
         {{{"/p", "/q.jpg"}, false, "out", "webp"}, ""},
     };
@@ -137,6 +138,7 @@ TEST(BatchRules, ChoicesThatCannotStartSayWhy)
     }
     EXPECT_EQ(batchExtension("jpeg"), "jpg");
     EXPECT_EQ(batchExtension("TIF"), "tiff");
+    EXPECT_EQ(batchExtension("ora"), "ora");
 }
 
 // The window's batch takes a share of the machine whatever its cores: a
@@ -172,6 +174,13 @@ TEST(BatchRules, ABatchTakesAShareOfTheMemoryWhateverTheCores)
     EXPECT_EQ(atOnce({4000, 3000}, 30), 4u) << "12 MP at size 30";
     EXPECT_EQ(atOnce({4000, 3000}, 10), 30u) << "12 MP at the default size";
     EXPECT_EQ(atOnce({12000, 9000}, 30), 3u) << "108 MP at size 30";
+
+    // Layers take about twice the flat drawing's peak: a file's estimate follows its format.
+    QTemporaryDir dir;
+    const QString photo = dir.filePath("photo.png");
+    ASSERT_TRUE(QImageWriter(photo).write(QImage(400, 300, QImage::Format_RGB32)));
+    const int64_t flat = peakEstimateOfFile(photo, 30, "png");
+    EXPECT_GT(peakEstimateOfFile(photo, 30, "ora"), flat * 3 / 2);
 }
 
 TEST(BatchRules, ProgressAndTimeLeftReadAsSentences)
@@ -281,6 +290,12 @@ TEST(BatchDialogRun, DrawsAFolderAndReportsTheFailure)
     EXPECT_EQ(d.dialog.problemLines().last(), "“" + album.dir.filePath("empty")
                                                   + "”: The folder holds no photos (Include Subfolders also takes "
                                                     "those of its subfolders).");
+
+    // As layers: the format choice holds them, and each photo gets its file.
+    ASSERT_TRUE(d.run({{album.photos}, false, album.dir.filePath("layered"), "ora"}));
+    EXPECT_EQ(QDir(album.dir.filePath("layered")).entryList(QDir::Files),
+              QStringList({"a-drawing.ora", "b-drawing.ora"}));
+    EXPECT_EQ(d.settings.batchFormat(), "ora");
 }
 
 // Names need not be UTF-8 (old disks and cameras have such): a folder of

@@ -47,7 +47,7 @@ struct Export {
         QImage drawing(40, 30, QImage::Format_RGBA8888_Premultiplied);
         drawing.fill(QColor(60, 60, 60));
         viewer->setImage(drawing);
-        exports.setContext({&window, viewer, shareMenu, &document, [this] { return matches; }, {}});
+        exports.setContext({&window, viewer, shareMenu, &document, [this] { return matches; }, {}, {}});
         QObject::connect(&exports, &DrawingExport::message, [this](const QString& t) { messages << t; });
         QObject::connect(&exports, &DrawingExport::notice, [this](const QString& t) { notices << t; });
     }

@@ -13,12 +13,9 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
-
-#include <zip.h>
 
 #include "Source/DrawingLayers.h"
 #include "controller/document/DocumentCore.h"
@@ -27,10 +24,11 @@
 #include "layers/LayeredDrawing.h"
 #include "platform/ImageWriter.h"
 #include "support/FileSizeLimit.h"
+#include "support/OpenRasterReading.h"
 #include "support/StepAssert.h"
 
 using namespace strakel;
-using strakel::test::succeeded;
+using namespace strakel::test;
 
 namespace {
 
@@ -75,42 +73,6 @@ void draw(DocumentCore& core, const Settings& s, const QImage& image = photo(240
     ASSERT_TRUE(succeeded(core.updateResultImageFromLevel(0)));
 }
 
-cv::Mat matOf(const QImage& image)
-{
-    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-    return cv::Mat(rgba.height(), rgba.width(), CV_8UC4, const_cast<uchar*>(rgba.constBits()),
-                   static_cast<size_t>(rgba.bytesPerLine()))
-        .clone();
-}
-
-cv::Mat composed(const std::vector<RasterLayer>& layers)
-{
-    cv::Mat out(layers.front().image.height(), layers.front().image.width(), CV_8UC4, cv::Scalar::all(0));
-    for (const RasterLayer& layer : layers) {
-        if (layer.visible)
-            composeLayerOver(out, matOf(layer.image), layer.compositeOp == "svg:dst-out");
-    }
-    return out;
-}
-
-// The largest difference of premultiplied colour or alpha, the composition
-// premultiplied once as the flat drawing is: straight colour under an alpha
-// near 0 says nothing about what is seen.
-int largestDifference(const cv::Mat& composition, const QImage& flat)
-{
-    cv::Mat premultiplied;
-    cv::cvtColor(composition, premultiplied, cv::COLOR_RGBA2mRGBA);
-    const QImage flatPremultiplied = flat.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-    const cv::Mat expected(flatPremultiplied.height(), flatPremultiplied.width(), CV_8UC4,
-                           const_cast<uchar*>(flatPremultiplied.constBits()),
-                           static_cast<size_t>(flatPremultiplied.bytesPerLine()));
-    cv::Mat difference;
-    cv::absdiff(premultiplied, expected, difference);
-    double worst = 0;
-    cv::minMaxLoc(difference.reshape(1), nullptr, &worst);
-    return static_cast<int>(worst);
-}
-
 QStringList names(const std::vector<RasterLayer>& layers)
 {
     QStringList out;
@@ -119,11 +81,6 @@ QStringList names(const std::vector<RasterLayer>& layers)
                    + (layer.compositeOp == "svg:src-over" ? "" : " " + layer.compositeOp);
     return out;
 }
-
-// Rounding in each layer's bytes and in each source-over, against the flat
-// drawing's own truncations (the frame's blend, then un-compositing from
-// white for a transparent background): three levels.
-constexpr int kTolerance = 3;
 
 } // namespace
 
@@ -146,7 +103,7 @@ TEST(DrawingLayers, ComposedInTheirModesTheyGiveTheFlatDrawing)
         LayeredDrawing layered;
         ASSERT_TRUE(succeeded(layeredDrawing(core, layered)));
         const int difference = largestDifference(composed(layered.layers), layered.flat);
-        EXPECT_LE(difference, kTolerance);
+        EXPECT_LE(difference, kLayersTolerance);
         RecordProperty(s.name, difference);
 
         QStringList expected{s.transparent ? "Paper (hidden)" : "Paper", "Hatching", "Outlines"};
@@ -187,80 +144,6 @@ TEST(DrawingLayers, NoLayersBeforeTheFirstDrawing)
 
 namespace {
 
-struct ZipEntry {
-    QString name;
-    QByteArray bytes;
-    bool stored = false;
-};
-
-std::vector<ZipEntry> readZip(const QString& path)
-{
-    std::vector<ZipEntry> entries;
-    int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
-    if (!archive) {
-        ADD_FAILURE() << "not a zip: error " << error;
-        return entries;
-    }
-    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
-        zip_stat_t stat;
-        zip_stat_index(archive, i, 0, &stat);
-        ZipEntry entry{QString::fromUtf8(stat.name), QByteArray(static_cast<qsizetype>(stat.size), '\0'),
-                       stat.comp_method == ZIP_CM_STORE};
-        zip_file_t* file = zip_fopen_index(archive, i, 0);
-        EXPECT_EQ(zip_fread(file, entry.bytes.data(), stat.size), static_cast<zip_int64_t>(stat.size));
-        zip_fclose(file);
-        entries.push_back(entry);
-    }
-    zip_close(archive);
-    return entries;
-}
-
-const ZipEntry* entryNamed(const std::vector<ZipEntry>& entries, const QString& name)
-{
-    for (const ZipEntry& e : entries) {
-        if (e.name == name)
-            return &e;
-    }
-    return nullptr;
-}
-
-// The layers as a reader finds them: stack.xml's layers, top first, turned
-// bottom first, each with its PNG.
-std::vector<RasterLayer> stackOf(const std::vector<ZipEntry>& entries, QSize& size)
-{
-    std::vector<RasterLayer> layers;
-    const ZipEntry* stack = entryNamed(entries, "stack.xml");
-    if (!stack) {
-        ADD_FAILURE() << "no stack.xml";
-        return layers;
-    }
-    QXmlStreamReader xml(stack->bytes);
-    while (xml.readNextStartElement()) {
-        if (xml.name() == QLatin1String("image")) {
-            size = QSize(xml.attributes().value("w").toInt(), xml.attributes().value("h").toInt());
-            continue;
-        }
-        if (xml.name() == QLatin1String("stack"))
-            continue;
-        EXPECT_EQ(xml.name(), QLatin1String("layer"));
-        const auto a = xml.attributes();
-        RasterLayer layer;
-        layer.name = a.value("name").toString();
-        layer.compositeOp = a.value("composite-op").toLatin1();
-        layer.visible = a.value("visibility") != QLatin1String("hidden");
-        const ZipEntry* png = entryNamed(entries, a.value("src").toString());
-        EXPECT_TRUE(png) << a.value("src").toString().toStdString();
-        if (png)
-            layer.image.loadFromData(png->bytes, "PNG");
-        EXPECT_EQ(layer.image.size(), size) << layer.name.toStdString();
-        layers.insert(layers.begin(), layer);
-        xml.skipCurrentElement();
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return layers;
-}
-
 QByteArray contents(const QString& path)
 {
     QFile file(path);
@@ -298,7 +181,7 @@ TEST(OpenRasterFile, HoldsTheLayersAReaderComposesToTheFlatDrawing)
                       EXPECT_TRUE(layeredDrawing(core, layered).ok());
                       return layered.layers;
                   }()));
-        EXPECT_LE(largestDifference(composed(layers), core.resultImage()), kTolerance);
+        EXPECT_LE(largestDifference(composed(layers), core.resultImage()), kLayersTolerance);
 
         QImage merged, thumbnail;
         ASSERT_TRUE(entryNamed(entries, "mergedimage.png"));
@@ -399,10 +282,18 @@ TEST(FilterChoices, TheWindowsRangesAndASettingsFileInTheirPlace)
 // of the composed layers is the flat drawing within the layers' rounding.
 TEST(OpenRasterFile, KritaComposesItToTheFlatDrawing)
 {
-#if !defined(STRAKEL_KRITA) || !defined(STRAKEL_XVFB_RUN)
-    GTEST_SKIP() << "Krita or xvfb-run is not installed";
+#if !defined(STRAKEL_KRITA) || !defined(STRAKEL_XVFB)
+    GTEST_SKIP() << "Krita or Xvfb is not installed";
 #else
     qputenv("STRAKEL_RESOURCES", STRAKEL_SOURCE_DIR "/resources");
+    // A screen of its own whose number the server picks and tells: choosing
+    // a free number beforehand races with any other server starting.
+    QProcess xvfb;
+    xvfb.start(QStringLiteral(STRAKEL_XVFB), {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
+    QByteArray display;
+    while (!display.endsWith('\n') && xvfb.waitForReadyRead(30000))
+        display += xvfb.readAllStandardOutput();
+    ASSERT_FALSE(display.trimmed().isEmpty()) << xvfb.readAllStandardError().toStdString();
     for (const Settings& s :
          {Settings{"colour, framed", true, 1, false, 80}, Settings{"transparent, paper frame", true, 5, true, 80}}) {
         SCOPED_TRACE(s.name);
@@ -415,14 +306,17 @@ TEST(OpenRasterFile, KritaComposesItToTheFlatDrawing)
         for (const char* name : {"HOME", "TMPDIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
             env.insert(name, dir.path());
         env.remove("QT_QPA_PLATFORM"); // Krita insists on X
+        env.remove("WAYLAND_DISPLAY");
+        env.insert("DISPLAY", ":" + QString::fromLatin1(display.trimmed()));
         krita.setProcessEnvironment(env);
-        krita.start(QStringLiteral(STRAKEL_XVFB_RUN),
-                    {"-a", QStringLiteral(STRAKEL_KRITA), "--export", "--export-filename", dir.filePath("krita.png"),
-                     dir.filePath("drawing.ora")});
+        krita.start(QStringLiteral(STRAKEL_KRITA),
+                    {"--export", "--export-filename", dir.filePath("krita.png"), dir.filePath("drawing.ora")});
         ASSERT_TRUE(krita.waitForFinished(240000));
         const QImage exported(dir.filePath("krita.png"));
         ASSERT_FALSE(exported.isNull()) << krita.readAllStandardError().toStdString();
-        EXPECT_LE(largestDifference(matOf(exported), core.resultImage()), kTolerance);
+        EXPECT_LE(largestDifference(matOf(exported), core.resultImage()), kLayersTolerance);
     }
+    xvfb.terminate();
+    xvfb.waitForFinished(10000);
 #endif
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include "controller/print/PaperSize.h"
 #include "controller/print/PrintJob.h"
 #include "platform/PixelMemory.h"
@@ -109,6 +111,36 @@ TEST(PaperSize, RefusesPrintsOutOfRange)
     }
     PrintPlan plan;
     EXPECT_FALSE(planPrint(namedPaperSize("A4"), QSize(), 300, plan));
+}
+
+// The sheet a locale starts on and how the dialog writes the plan: the
+// locale's decimal mark, no group separators in pixel counts, a real
+// multiplication sign, inches only where paper is measured in them.
+TEST(PaperSize, TheLocaleGivesTheFirstSheetAndTheWayThePlanIsWritten)
+{
+    PrintPlan plan;
+    plan.drawingPixels = {3508, 1973};
+    plan.dpi = 300;
+    struct Case {
+        const char* locale;
+        const char* paper;
+        const char* text;
+    } cases[] = {
+        {"en_US", "Letter", "The drawing will be 3508 × 1973 pixels, 11.7 × 6.6 in."},
+        {"en_CA", "Letter", "The drawing will be 3508 × 1973 pixels, 29.7 × 16.7 cm."},
+        {"en_GB", "A4", "The drawing will be 3508 × 1973 pixels, 29.7 × 16.7 cm."},
+        {"de_DE", "A4", "The drawing will be 3508 × 1973 pixels, 29,7 × 16,7 cm."},
+        {"fr_FR", "A4", "The drawing will be 3508 × 1973 pixels, 29,7 × 16,7 cm."},
+        {"es_MX", "Letter", "The drawing will be 3508 × 1973 pixels, 29.7 × 16.7 cm."},
+        {"C", "A4", "The drawing will be 3508 × 1973 pixels, 29.7 × 16.7 cm."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const QLocale locale(QString::fromLatin1(c.locale));
+        EXPECT_EQ(defaultPaperName(locale), QString::fromLatin1(c.paper));
+        EXPECT_EQ(printPlanText(plan, locale), QString::fromUtf8(c.text));
+        EXPECT_FALSE(namedPaperSize(defaultPaperName(locale)).millimetres.isEmpty()) << "a sheet the parser knows";
+    }
 }
 
 namespace {

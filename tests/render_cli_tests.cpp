@@ -29,6 +29,7 @@
 #include "platform/DrawingRanges.h"
 #include "platform/ImageDecoder.h"
 #include "support/FixtureResources.h"
+#include "support/OpenRasterReading.h"
 
 using namespace strakel;
 using strakel::test::FixtureResources;
@@ -345,7 +346,7 @@ TEST_F(RenderCommand, UsageErrorsExitWithTwoAndSayWhat)
         {{"--size", "ten", input, "-o", "a.png"}, "not \"ten\""},
         {{"--strokes", "curly", input, "-o", "a.png"}, "--strokes needs follow-form or straight, not \"curly\""},
         {{"--quality", "101", input, "-o", "a.png"}, "--quality"},
-        {{"--format", "bmp", input, "-o", "a.png"}, "--format must be png, jpeg, tiff or webp"},
+        {{"--format", "bmp", input, "-o", "a.png"}, "--format must be png, jpeg, tiff, webp or ora"},
         {{"--brightness", "nan", input, "-o", "a.png"}, "--brightness needs a number"},
         {{"--brightness", "1.61", input, "-o", "a.png"}, "--brightness needs a number from -0.6 to 1.6, not \"1.61\""},
         {{"--brightness=-0.61", input, "-o", "a.png"}, "--brightness needs a number from -0.6 to 1.6"},
@@ -365,6 +366,9 @@ TEST_F(RenderCommand, UsageErrorsExitWithTwoAndSayWhat)
         {{"--print", "A4", "--size", "20", input, "-o", "a.png"}, "--size and --print"},
         {{"--print", "A3", "--dpi", "1200", input, "-o", "a.png"}, "megapixels"},
         {{"--print", "2x2m", input, "-o", "a.png"}, "not a paper size"},
+        {{"--layers", input, "-o", "a.png"}, "--layers writes an OpenRaster file, but the output name a.png names PNG"},
+        {{"--layers", "--format", "webp", input, "-o", "a"}, "--layers writes OpenRaster (.ora) files, not webp"},
+        {{"--print", "A5", input, "-o", "a.ora"}, "--print draws one flat picture"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -629,6 +633,43 @@ TEST_F(RenderCommand, AFullDiskStartsNoFurtherPhotoAndNamesThoseNotDrawn)
     EXPECT_TRUE(endsWithSummary(r.err, "0 drawings in " + full, "; 1 failed; 3 not drawn")) << r.err.toStdString();
 }
 
+// --layers writes each photo's drawing as its layers, which compose to the
+// flat drawing the same seed gives; an .ora output name asks for layers as
+// well; a folder in the way of the file stays, and the reason is given.
+TEST_F(RenderCommand, LayersAreWrittenOnePerPhotoAndComposeToTheFlatDrawing)
+{
+    const QStringList photos{photo("a.png", {320, 240}), photo("b.jpg", {240, 320})};
+    const QStringList look{"--colour", "--frame", "fixed", "--seed", "7"};
+    Outcome r = run(look + QStringList{"--layers", "--out-dir", "layered"} + photos);
+    ASSERT_EQ(r.status, 0) << text(r);
+    EXPECT_EQ(QDir(dir.filePath("layered")).entryList(QDir::Files), (QStringList{"a-drawing.ora", "b-drawing.ora"}));
+    r = run(look + QStringList{"--out-dir", "flat"} + photos);
+    ASSERT_EQ(r.status, 0) << text(r);
+    for (const QString name : {"a-drawing", "b-drawing"}) {
+        SCOPED_TRACE(name.toStdString());
+        QSize size;
+        const std::vector<RasterLayer> layers = test::stackOf(test::readZip(dir.filePath("layered/" + name + ".ora")), size);
+        EXPECT_EQ(layers.size(), 5u) << "paper, hatching, outlines, colour, frame";
+        const QImage flat(dir.filePath("flat/" + name + ".png"));
+        ASSERT_FALSE(flat.isNull());
+        EXPECT_EQ(size, flat.size());
+        if (!layers.empty()) {
+            EXPECT_LE(test::largestDifference(test::composed(layers), flat), test::kLayersTolerance);
+        }
+    }
+
+    r = run(look + QStringList{photos[0], "-o", "one.ora"});
+    ASSERT_EQ(r.status, 0) << text(r);
+    QSize size;
+    EXPECT_EQ(test::stackOf(test::readZip(dir.filePath("one.ora")), size).size(), 5u);
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir("taken.ora"));
+    r = run({"--layers", photos[0], "-o", "taken.ora"});
+    EXPECT_EQ(r.status, 1) << text(r);
+    EXPECT_TRUE(r.err.contains("Its drawing taken.ora would be written where a folder is.")) << r.err.toStdString();
+    EXPECT_TRUE(QFileInfo(dir.filePath("taken.ora")).isDir());
+}
+
 // ------------------------------------------------------------------ rules
 
 // A file's name and its content agree: --format and the -o name never contradict each other.
@@ -653,7 +694,11 @@ TEST(OutputPlanning, OutputFormatAgreesWithTheOutputName)
         {"jpeg", "dir/x.webp", "", "--format jpeg conflicts with the output name dir/x.webp, which names WEBP"},
         {"", "x.gif", "", "cannot write GIF files such as x.gif"},
         {"png", "x.bmp", "", "--format png conflicts with the output name x.bmp, which names BMP"},
-        {"bmp", "x.png", "", "--format must be png, jpeg, tiff or webp, not \"bmp\""},
+        {"bmp", "x.png", "", "--format must be png, jpeg, tiff, webp or ora, not \"bmp\""},
+        {"", "x.ORA", "ora", ""}, // layers: no photo format, but the name says it too
+        {"ora", "drawing", "ora", ""},
+        {"ora", "x.png", "", "--format ora conflicts with the output name x.png, which names PNG"},
+        {"png", "x.ora", "", "--format png conflicts with the output name x.ora, which names ORA"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.requested) + " " + c.output);

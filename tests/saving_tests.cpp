@@ -19,20 +19,24 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include "platform/AppSettings.h"
 #include "platform/DesktopActions.h"
+#include "platform/FileDialogColumns.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ResourceLookup.h"
 #include "platform/SavePanel.h"
 #include "platform/SaveShareRules.h"
 #include "platform/SharingServices.h"
 #include "support/TestApplication.h"
+#include "support/Wait.h"
 
 // Readable failures: text instead of the bytes of Qt's string classes.
 QT_BEGIN_NAMESPACE
@@ -201,7 +205,7 @@ TEST(SaveRules, TransparencyNoteForFormatsWithoutAlpha)
         bool noted;
     } cases[] = {
         {"jpeg", true, true}, {"jpg", true, true},   {"jpeg", false, false},
-        {"png", true, false}, {"tiff", true, false}, {"webp", true, false},
+        {"png", true, false}, {"tiff", true, false}, {"webp", true, false}, {"ora", true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format.toStdString());
@@ -224,6 +228,7 @@ TEST(SaveRules, FileNameTakesTheFormatsExtension)
         {"scan.tif", "webp", "scan.webp"},    {"archive.2024.png", "tiff", "archive.2024.tif"},
         {"Untitled", "png", "Untitled"}, // the default suffix completes it
         {"my.photo", "png", "my.photo.png"},  {"", "png", ""},
+        {"photo.jpg", "ora", "photo.ora"},    {"layers.ORA", "png", "layers.png"}, // layers are a format too
     };
     for (const auto& c : cases)
         EXPECT_EQ(fileNameForFormat(c.name, c.format), c.expected) << c.name.toStdString() << " as " << c.format.data();
@@ -245,6 +250,8 @@ TEST(SaveRules, TheFileNameAndTheFormatWrittenAlwaysAgree)
         {"/d/my.photo", "png", "/d/my.photo.png", "png"},
         {"/d.x/drawn", "tiff", "/d.x/drawn", "tiff"}, // no extension, no claim; a dot in the folder is no extension
         {"/d/.png", "jpeg", "/d/.png", "jpeg"},       // a hidden file named "png": no extension either
+        {"/d/drawn.ora", "png", "/d/drawn.ora", "ora"},  // the layers format, typed
+        {"/d/drawn", "ora", "/d/drawn", "ora"},
     };
     for (const auto& c : cases) {
         const SaveTarget target = saveTargetFor(c.path, c.chosen);
@@ -804,4 +811,37 @@ TEST(DesktopHelpers, AFailureAfterTheStartIsReportedInPlainWords)
     QTest::qWait(300);
     EXPECT_EQ(failures.size(), 1) << "success says nothing";
     EXPECT_FALSE(launch("/no/such/helper", {})) << "a helper that cannot start answers false at once";
+}
+
+// A name longer than Qt's fixed first width, and the other columns, are read
+// whole in the detail view, in a folder opened later as in the first.
+TEST(FileDialogs, ColumnsAreAsWideAsWhatTheyShow)
+{
+    QTemporaryDir first, second;
+    const QString longName = QStringLiteral("harbour at dawn from the lighthouse steps on the north pier, second try with the longer lens (edited for the album).png");
+    for (const QTemporaryDir* dir : {&first, &second}) {
+        QFile file(dir->filePath(longName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QFileDialog dialog(nullptr, QStringLiteral("Open"), first.path());
+    dialog.setViewMode(QFileDialog::Detail);
+    fitColumnsToContents(&dialog);
+    dialog.show();
+    auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(tree, nullptr);
+    const int nameWidth = tree->fontMetrics().horizontalAdvance(longName);
+    for (const QTemporaryDir* dir : {&first, &second}) {
+        SCOPED_TRACE(dir->path().toStdString());
+        dialog.setDirectory(dir->path());
+        ASSERT_TRUE(test::waitUntil([&] { return tree->model()->rowCount(tree->rootIndex()) == 1; }, 5000));
+        EXPECT_TRUE(test::waitUntil([&] { return tree->columnWidth(0) > nameWidth; }, 5000))
+            << tree->columnWidth(0) << " for a name of " << nameWidth;
+        for (int column = 1; column < tree->header()->count(); ++column) {
+            if (tree->isColumnHidden(column))
+                continue;
+            const QModelIndex cell = tree->model()->index(0, column, tree->rootIndex());
+            const QString text = cell.data().toString();
+            EXPECT_GE(tree->columnWidth(column), tree->fontMetrics().horizontalAdvance(text)) << text.toStdString();
+        }
+    }
 }

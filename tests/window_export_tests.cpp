@@ -1,6 +1,7 @@
 // The drawing leaving the window: saving, sharing, copying and the web page.
 
 #include "support/DrivenWindow.h"
+#include "support/OpenRasterReading.h"
 
 // ------------------------------------------------------------ save and share
 
@@ -138,6 +139,73 @@ TEST(Saving, AFailedSaveKeepsTheExistingFileAndSaysWhy)
     EXPECT_FALSE(c.exports().saveDrawingAs(target, options));
     EXPECT_EQ(raised.size(), 2);
     EXPECT_EQ(fileBytes(target), before);
+}
+
+// Save As in layers: the file's layers compose to the drawing the window
+// shows, its hand edits included; a folder in the way or a drawing not yet
+// redrawn loses nothing and says why.
+TEST(Saving, LayersComposeToTheDrawingShown)
+{
+    OwnSettings own;
+    App app;
+    Controller& c = app.controller;
+    QTemporaryDir dir;
+    const QString photo = dir.filePath("photo.png");
+    ASSERT_TRUE(QImageWriter(photo, "png").write(edged(160, 120)));
+    ASSERT_TRUE(c.openImageURL(photo));
+    app.settle();
+    c.setColor(true);
+    c.setFrameType(kFixedFrame);
+    app.settle();
+    DrawingEdits edits = c.session().edits();
+    edits.rotation = 90.0;
+    edits.pen.append({QPolygonF({{0.1, 0.2}, {0.8, 0.7}}), 0.02, QColor(200, 0, 0)});
+    c.session().applyEdits(edits, "Pen Stroke");
+    app.settle();
+
+    c.saveImage();
+    ASSERT_NE(c.exports().savePanel(), nullptr);
+    QFileDialog* dialog = c.exports().savePanel()->dialog();
+    EXPECT_TRUE(dialog->nameFilters().contains("OpenRaster layers (*.ora)")) << dialog->nameFilters().join(", ").toStdString();
+    auto* formats = dialog->findChild<QComboBox*>("formatBox");
+    ASSERT_NE(formats, nullptr);
+    const int ora = formats->findData(QByteArray("ora"));
+    ASSERT_GE(ora, 0);
+    EXPECT_EQ(formats->itemText(ora), "OpenRaster layers");
+    formats->setCurrentIndex(ora);
+    EXPECT_EQ(dialog->findChild<QLineEdit*>("fileNameEdit")->text(), "photo-drawing.ora");
+    dialog->selectFile(dir.filePath("sketch-layers"));
+    static_cast<QDialog*>(dialog)->accept();
+    const QString written = dir.filePath("sketch-layers.ora");
+    ASSERT_TRUE(QFileInfo(written).isFile()) << c.lastMessage().toStdString();
+    EXPECT_TRUE(c.lastNotice().contains("sketch-layers.ora")) << c.lastNotice().toStdString();
+
+    QSize size;
+    const std::vector<RasterLayer> layers = test::stackOf(test::readZip(written), size);
+    ASSERT_EQ(layers.size(), 6u) << "paper, hatching, outlines, colour, frame, pen strokes";
+    const QImage shown = app.viewer.image();
+    EXPECT_EQ(size, shown.size());
+    EXPECT_LE(test::largestDifference(test::composed(layers), shown), test::kLayersTolerance);
+
+    ImageSaveOptions options(c.core().imageProperties(), "ora");
+    options.setImageUTType("ora");
+    // A folder where the file would go stays a folder.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.ora"));
+    EXPECT_FALSE(c.exports().saveDrawingAs(dir.filePath("folder.ora"), options));
+    EXPECT_TRUE(QFileInfo(dir.filePath("folder.ora")).isDir());
+    EXPECT_TRUE(c.lastMessage().contains("folder.ora") && c.lastMessage().contains("cannot be created"))
+        << c.lastMessage().toStdString();
+
+    // A setting changed but not yet drawn: the document's layers would not
+    // be the drawing on screen, so the file stays as it was.
+    const QByteArray before = fileBytes(written);
+    c.setBrightness(1.2);
+    EXPECT_FALSE(c.exports().saveDrawingAs(written, options));
+    EXPECT_TRUE(c.lastMessage().contains("being redrawn")) << c.lastMessage().toStdString();
+    EXPECT_EQ(fileBytes(written), before);
+    app.settle();
+    EXPECT_TRUE(c.exports().saveDrawingAs(written, options)) << c.lastMessage().toStdString();
+    EXPECT_NE(fileBytes(written), before);
 }
 
 TEST(Sharing, ItemsFollowTheImageAndTheProviders)

@@ -4,6 +4,12 @@
 
 #include "support/DrivenWindow.h"
 
+#include <QTest>
+
+#include "controller/window/OpenedPhotos.h"
+#include "controller/window/ToolbarLook.h"
+#include "controller/window/batch/BatchDialog.h"
+
 // --------------------------------------------------------- settings and menus
 
 TEST(Settings, TheFrameMenuNamesEveryPaperFrameAndTheChoiceIsWhatIsSaved)
@@ -120,6 +126,68 @@ TEST(Window, ToolsShortcutsAndHelp)
               QStringList({"a.png - by A, CC0.", "b.png - public domain."}));
 }
 
+// Icons from the theme beside every text (the selection item takes its
+// own pictures), and the bar under the picture shows nothing the toolbar
+// has, unless the layout's button asks to.
+TEST(Window, ToolbarsShowIconsBesideTextAndTheFootRepeatsNothing)
+{
+    App app;
+    EXPECT_EQ(app.ui.mainToolBar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    const QList<QAction*> top = app.ui.mainToolBar->actions();
+    for (const QAction* action : top) {
+        if (action->isSeparator())
+            continue;
+        SCOPED_TRACE(action->objectName().toStdString());
+        EXPECT_FALSE(action->text().isEmpty());
+        if (action != app.ui.toolSelect) {
+            EXPECT_FALSE(action->icon().isNull()) << "the theme's icon or the style's";
+        }
+    }
+    int shown = 0;
+    for (QToolButton* button : {app.ui.footZoomOut, app.ui.footZoomIn, app.ui.footFit, app.ui.footActualSize,
+                                app.ui.footRotate}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+        EXPECT_EQ(!button->isHidden(), !top.contains(button->defaultAction()));
+        shown += !button->isHidden();
+    }
+    EXPECT_GE(shown, 4) << "the zoom steps stay under the picture";
+
+    struct Case {
+        const char* item;
+        QStringList toolbar;
+        bool asked, shows;
+    } cases[] = {
+        {"toolRotate", {"toolOpen", "toolRotate"}, false, false},
+        {"toolRotate", {"toolOpen", "toolRotate"}, true, true},
+        {"toolZoomIn", {"toolOpen", "toolRotate"}, false, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(footShowsItem(QString::fromLatin1(c.item), c.toolbar, c.asked), c.shows) << c.item << c.asked;
+
+    // A name no theme has falls back to what it is given, never to nothing.
+    const QIcon fallback = app.window.style()->standardIcon(QStyle::SP_DialogOpenButton);
+    EXPECT_EQ(themeIcon(QStringLiteral("strakel-no-such-icon"), fallback).cacheKey(), fallback.cacheKey());
+}
+
+// Before a photo: the title names the program and the size label holds no
+// placeholder word; Quit works from any window of the program.
+TEST(Window, TitleBeforeAPhotoAndQuitFromAnotherWindow)
+{
+    App app;
+    EXPECT_FALSE(app.window.windowTitle().isEmpty());
+    EXPECT_EQ(app.window.windowTitle(), QGuiApplication::applicationDisplayName());
+
+    QWidget other; // as the promotion panel is: a window of its own
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.show();
+    other.activateWindow();
+    other.setFocus();
+    ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &other; }));
+    QTest::keyClick(&other, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(waitUntil([&] { return !app.window.isVisible(); })) << "Ctrl+Q closed the main window";
+}
+
 TEST(Settings, BrightnessStepsGoEvenlyThroughWhatTheDrawingShowsAndDisableAtTheEnds)
 {
     App app;
@@ -181,7 +249,7 @@ TEST(Settings, ControlsAndPropertiesMoveEachOther)
     EXPECT_FALSE(c.transparent() || c.color() || c.tools().enableSelect());
     EXPECT_EQ(app.ui.frameCombo->currentIndex(), 2);
     EXPECT_EQ(app.ui.sizeSlider->value(), 10);
-    EXPECT_EQ(app.ui.resolutionLabel->text(), "Resolution");
+    EXPECT_EQ(app.ui.resolutionLabel->text(), "No photo open") << "no placeholder word before a photo";
 
     // Property to control.
     c.setFrameType(1);
@@ -734,5 +802,86 @@ TEST(FullScreen, FitsAFittedDrawingKeepsTheUsersZoomAndEscAlwaysLeaves)
         ASSERT_TRUE(waitUntil([&] { return app.window.isFullScreen(); })) << round;
         sendKey(focused[round % 5], QEvent::KeyPress, Qt::Key_Escape);
         ASSERT_TRUE(waitUntil([&] { return !app.window.isFullScreen(); })) << round;
+    }
+}
+
+// Photos named at start: the window opens the first, and when there are
+// more (or restored work holds the window) all are offered to Draw Many
+// Photos, each once.
+TEST(ManyPhotos, EveryPhotoNamedAtStartIsShownOrOffered)
+{
+    struct Case {
+        QStringList arguments;
+        bool windowTaken;
+        const char* window;
+        QStringList many;
+    } cases[] = {
+        {{}, false, "", {}},
+        {{"a.jpg"}, false, "a.jpg", {}},
+        {{"a.jpg", "b.png"}, false, "a.jpg", {"a.jpg", "b.png"}},
+        {{"a.jpg", "./a.jpg", "/home/u/a.jpg", "b.png"}, false, "a.jpg", {"a.jpg", "b.png"}},
+        {{"a.jpg", "a.jpg"}, false, "a.jpg", {}},
+        {{"a.jpg"}, true, "", {"a.jpg"}},
+        {{"", "b.png"}, false, "b.png", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString() + (c.windowTaken ? " (restored)" : ""));
+        const OpenedPhotos opened = sortOpenedPhotos(c.arguments, QStringLiteral("/home/u"), c.windowTaken);
+        EXPECT_EQ(opened.window, QString::fromLatin1(c.window));
+        EXPECT_EQ(opened.many, c.many);
+    }
+    EXPECT_TRUE(drawManyDetails(3, QStringLiteral("a.jpg")).contains("“a.jpg”"));
+    EXPECT_EQ(drawManyQuestion(3), "Draw all 3 photos?");
+    EXPECT_EQ(drawManyQuestion(2), "Draw both photos?");
+
+    App app;
+    DesktopCommands& desk = *app.window.desktopCommands();
+    QTemporaryDir photos;
+    const QStringList named{photos.filePath("a.png"), photos.filePath("b.png"), photos.filePath("c.png")};
+    int asked = 0;
+    desk.setManyPhotosPrompt([&](QWidget*, int count, const QString& shown) {
+        ++asked;
+        EXPECT_EQ(count, 3);
+        EXPECT_EQ(shown, "a.png");
+        return false;
+    });
+    desk.offerToDrawMany(named, QStringLiteral("a.png"));
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(!desk.batchDialog()->isVisible()) << "Not Now opens nothing";
+
+    desk.setManyPhotosPrompt([&](QWidget*, int, const QString&) { return true; });
+    desk.offerToDrawMany(named, QStringLiteral("a.png"));
+    BatchDialog* dialog = desk.batchDialog();
+    EXPECT_TRUE(waitUntil([&] { return dialog->isVisible(); }));
+    EXPECT_EQ(dialog->choices().inputs, named) << "the dialog starts with every photo chosen";
+    dialog->hide();
+}
+
+// The questions asked at start and before work is lost have a title and
+// are application-modal: a window-modal box gets no title bar and cannot be
+// moved on some desktops.
+TEST(Window, QuestionsHaveATitleAndCanBeMoved)
+{
+    App app;
+    struct Seen {
+        QString title;
+        Qt::WindowModality modality = Qt::NonModal;
+    };
+    auto look = [](Seen& seen) {
+        QTimer::singleShot(0, [&seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seen = {box->windowTitle(), box->windowModality()};
+            box->reject();
+        });
+    };
+    Seen unsaved, many;
+    look(unsaved);
+    EXPECT_EQ(UnsavedWork::askWithMessageBox(&app.window, QStringLiteral("a.png")), UnsavedWork::Choice::Cancel);
+    look(many);
+    EXPECT_FALSE(DesktopCommands::askToDrawMany(&app.window, 3, QStringLiteral("a.png")));
+    for (const Seen& seen : {unsaved, many}) {
+        EXPECT_FALSE(seen.title.isEmpty());
+        EXPECT_EQ(seen.modality, Qt::ApplicationModal);
     }
 }

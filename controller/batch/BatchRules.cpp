@@ -32,7 +32,7 @@ QString batchChoicesProblem(const BatchChoices& choices)
     if (choices.outDir.trimmed().isEmpty())
         return Text::tr("Choose the folder the drawings go to.");
     if (outputFormatName(choices.format).isEmpty())
-        return Text::tr("Choose PNG, JPEG, TIFF or WebP for the drawings.");
+        return Text::tr("Choose PNG, JPEG, TIFF, WebP or OpenRaster layers for the drawings.");
     return {};
 }
 

@@ -13,9 +13,10 @@ int64_t pixelCount(const QSize& s) { return s.isValid() ? int64_t(s.width()) * s
 
 } // namespace
 
-int64_t peakEstimate(const QSize& photo, const QSize& working)
+int64_t peakEstimate(const QSize& photo, const QSize& working, bool layers)
 {
-    return pixelCount(working) * kPeakBytesPerWorkingPixel + pixelCount(photo) * kPeakBytesPerPhotoPixel;
+    const int64_t perWorkingPixel = kPeakBytesPerWorkingPixel + (layers ? kLayersPeakBytesPerWorkingPixel : 0);
+    return pixelCount(working) * perWorkingPixel + pixelCount(photo) * kPeakBytesPerPhotoPixel;
 }
 
 int64_t printPeakEstimate(const QSize& photo, const QSize& drawing)

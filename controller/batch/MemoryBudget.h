@@ -34,8 +34,16 @@ inline constexpr int64_t kProgramBytes = int64_t(140) << 20;
 // left to the system and the other programs.
 inline constexpr int kMemorySharePercent = 75;
 
-// The estimated peak of drawing a photo of `photo` pixels at `working` size.
-int64_t peakEstimate(const QSize& photo, const QSize& working);
+// Written as its layers, a drawing takes this much more at its peak, per
+// pixel of the working size (each layer as a raster and as an image, and
+// the file's bytes before they are written): 65 to 66 over the flat
+// drawing's figures of a 12-megapixel photo in colour with a frame at sizes
+// 10, 20 and 30, the most layers a drawing without pen strokes has.
+inline constexpr int64_t kLayersPeakBytesPerWorkingPixel = 66;
+
+// The estimated peak of drawing a photo of `photo` pixels at `working`
+// size, flat or (`layers`) written as its layers.
+int64_t peakEstimate(const QSize& photo, const QSize& working, bool layers = false);
 // The same for a drawing at paper size (strakel-render --print), fitted to
 // /usr/bin/time -v figures of A5, A3 and A4 at 600 dpi from photos of 5 and
 // 20 megapixels (each within 15 %, above): per photo pixel as decoded, per

@@ -38,9 +38,10 @@ FormatChoice outputFormat(const QByteArray& requested, const QString& outputName
     if (!requested.isEmpty() && wanted.isEmpty())
         return {
             {},
-            QStringLiteral("--format must be png, jpeg, tiff or webp, not \"%1\"").arg(QString::fromUtf8(requested))};
+            QStringLiteral("--format must be png, jpeg, tiff, webp or ora, not \"%1\"").arg(QString::fromUtf8(requested))};
     const QString suffix = QFileInfo(outputName).suffix();
-    if (!isImageExtension(suffix))
+    // A layers file is no photo the decoder opens, but its name says its format as well.
+    if (!isImageExtension(suffix) && outputFormatName(suffix.toLatin1()).isEmpty())
         return {wanted.isEmpty() ? QByteArray("png") : wanted, {}};
 
     const QByteArray named = outputFormatName(suffix.toLatin1());
@@ -51,7 +52,7 @@ FormatChoice outputFormat(const QByteArray& requested, const QString& outputName
                     .arg(QString::fromUtf8(requested), outputName, namedLabel)};
     if (named.isEmpty())
         return {{},
-                QStringLiteral("cannot write %1 files such as %2; name the output .png, .jpg, .tif or .webp")
+                QStringLiteral("cannot write %1 files such as %2; name the output .png, .jpg, .tif, .webp or .ora")
                     .arg(namedLabel, outputName)};
     return {named, {}};
 }

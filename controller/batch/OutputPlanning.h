@@ -23,7 +23,8 @@ namespace strakel::render {
 // The format of the -o file. A file's name and content agree: when the
 // output name's extension names an image format, --format (`requested`, any
 // spelling, empty when not given) must name the same one, and it must be one
-// of the four writable formats. Any other name takes --format, else PNG.
+// of the four writable image formats or "ora" (the drawing's layers, which
+// .ora names too). Any other name takes --format, else PNG.
 struct FormatChoice {
     QByteArray format; // canonical ("jpeg"); empty when `error` is set
     QString error;     // names both the option and the output name

@@ -81,7 +81,7 @@ bool PhotoBatch::start(Request request)
         const Request& request = state->request;
         std::vector<int64_t> estimates;
         for (size_t i : state->drawable)
-            estimates.push_back(peakEstimateOfFile(request.plan[i].input, request.settings.sizeTenths));
+            estimates.push_back(peakEstimateOfFile(request.plan[i].input, request.settings.sizeTenths, request.format));
         {
             std::lock_guard lock(state->mutex);
             state->gate.emplace(std::move(estimates), batchMemoryShare(physicalMemoryNow(), availableMemoryNow()),

@@ -6,6 +6,7 @@
 #include "controller/document/DocumentCore.h"
 #include "controller/batch/MemoryBudget.h"
 #include "controller/batch/OutputPlanning.h"
+#include "layers/LayeredDrawing.h"
 #include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
 
@@ -27,38 +28,34 @@ PhotoDrawingOutcome drawPhotoFile(const PhotoDrawingJob& job)
     if (step)
         step = core.openImageURL(job.input);
     outcome.openWarnings = core.openWarnings();
-    if (step) {
-        // The variants from the seed, on a generator state of the drawing's
-        // own, and the random frame on from where they ended: no other
-        // drawing can take draws from this one's sequence, and each step
-        // holds the generator only for its own draws. Without a seed, a seed
-        // of its own: the process's stream would start alike in every run.
-        core.setVariantSeed(job.seed ? *job.seed : freshSeed());
-        if (job.randomFrame && job.settings.frameType == kRandomFrame)
-            core.setFrameType(*job.randomFrame);
-        step = core.drawPhoto();
-    }
+    if (step)
+        step = core.drawPhotoOnce(job.seed, job.randomFrame);
     if (!step) {
         outcome.status = step;
         return outcome;
     }
 
-    SaveOptions save;
-    save.format = job.format;
-    save.quality = job.quality;
-    save.photo = core.imageProperties().photoResolution();
-    const Status saved = saveImageToPath(core.resultImage(), job.output, save, core.imageProperties(), &outcome.fault);
+    Status saved;
+    if (job.format == "ora") {
+        saved = saveLayeredDrawing(core, job.output, &outcome.fault);
+    } else {
+        SaveOptions save;
+        save.format = job.format;
+        save.quality = job.quality;
+        save.photo = core.imageProperties().photoResolution();
+        saved = saveImageToPath(core.resultImage(), job.output, save, core.imageProperties(), &outcome.fault);
+    }
     // The writer's reason says what could not be done with the file.
     outcome.status = saved ? saved : saved.withContext(Text::tr("The drawing was not saved to %1.").arg(job.output));
     return outcome;
 }
 
-int64_t peakEstimateOfFile(const QString& photo, int sizeTenths)
+int64_t peakEstimateOfFile(const QString& photo, int sizeTenths, const QByteArray& format)
 {
     const QSize size = readImageHeader(photo).size;
     if (!size.isValid())
         return 0;
-    return render::peakEstimate(size, rasterSize(sketchSize(size, sizeTenths)));
+    return render::peakEstimate(size, rasterSize(sketchSize(size, sizeTenths)), format == "ora");
 }
 
 namespace {

@@ -29,7 +29,7 @@ struct PhotoDrawingJob {
     // With the random frame: the paper frame (3..10) to show instead of one
     // drawn, as the window's drawing showed it.
     std::optional<int> randomFrame;
-    QByteArray format = "png"; // canonical: png, jpeg, tiff or webp
+    QByteArray format = "png"; // canonical: png, jpeg, tiff, webp, or ora (the drawing's layers)
     int quality = -1;          // 0..100 for jpeg and webp; -1 the writer's default
 };
 
@@ -46,9 +46,10 @@ struct PhotoDrawingOutcome {
 // Thread-safe: each call has a document of its own.
 PhotoDrawingOutcome drawPhotoFile(const PhotoDrawingJob& job);
 
-// The estimated peak memory of drawing `photo` at `sizeTenths`, from its
-// header alone (0 when the header cannot be read: the decode will refuse it).
-int64_t peakEstimateOfFile(const QString& photo, int sizeTenths);
+// The estimated peak memory of drawing `photo` at `sizeTenths` into a file
+// of `format`, from its header alone (0 when the header cannot be read: the
+// decode will refuse it).
+int64_t peakEstimateOfFile(const QString& photo, int sizeTenths, const QByteArray& format = "png");
 // MemAvailable of this machine now, in bytes; 0 when unknown.
 int64_t availableMemoryNow();
 // The machine's physical memory (MemTotal), in bytes; 0 when unknown.

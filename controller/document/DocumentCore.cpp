@@ -190,6 +190,19 @@ Status DocumentCore::drawPhoto()
     return step;
 }
 
+Status DocumentCore::drawPhotoOnce(std::optional<unsigned> seed, std::optional<int> randomFrame)
+{
+    // The variants from the seed, on a generator state of the drawing's own,
+    // and the random frame on from where they ended: no other drawing can
+    // take draws from this one's sequence, and each step holds the generator
+    // only for its own draws. Without a seed, a seed of its own: the
+    // process's stream would start alike in every run.
+    setVariantSeed(seed ? *seed : freshSeed());
+    if (randomFrame && settings_.frameType == kRandomFrame)
+        setFrameType(*randomFrame);
+    return drawPhoto();
+}
+
 Status DocumentCore::didUpdateCache()
 {
     if (set_.empty())

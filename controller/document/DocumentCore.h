@@ -108,6 +108,10 @@ public:
     // The whole chain for the photo open, on this thread: the cache step at
     // the current size, the render step and the composition from the frame.
     Status drawPhoto();
+    // drawPhoto as a photo is drawn once, for a file: the variants from
+    // `seed` (none: a fresh one) and with the random frame the paper frame
+    // `randomFrame` (3..10, none: one drawn) instead of the one drawn.
+    Status drawPhotoOnce(std::optional<unsigned> seed, std::optional<int> randomFrame);
     // Replaces the engine by one made for the current rasters.
     Status didUpdateCache();
     // Render step: the grey drawing with the outline layer multiplied in at

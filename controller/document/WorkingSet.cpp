@@ -200,6 +200,20 @@ Status createEngine(WorkingSet& set)
     return set.engine ? Status() : resourceFailure();
 }
 
+void drawSetHatching(const WorkingSet& set, float adjBrightness, int outline, StrokeStyle strokes, cv::Mat& out)
+{
+    CV_Assert(set.tables && !set.tone.empty());
+    const cv::Mat* tex[8];
+    for (int level = 0; level < 8; ++level)
+        tex[level] = &set.textures[level][set.tableVariants[level]];
+    FormHatchingPara form;
+    form.adj_brightness = adjBrightness;
+    form.outline = outline;
+    form.texelsPerPixel = screenTexelsPerPixel(set.tone.size());
+    drawFormHatching(tex, *set.tables, set.tone, strokes == StrokeStyle::Straight ? set.straightField : set.field,
+                     set.outline, form, out);
+}
+
 Status renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline, StrokeStyle strokes)
 {
     if (set.empty())
@@ -239,12 +253,7 @@ Status renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline, St
             set.tables = formHatchingTables(tex);
             set.tableVariants = drawn;
         }
-        FormHatchingPara form;
-        form.adj_brightness = para.adj_brightness;
-        form.outline = outline;
-        form.texelsPerPixel = screenTexelsPerPixel(set.tone.size());
-        drawFormHatching(tex, *set.tables, set.tone, strokes == StrokeStyle::Straight ? set.straightField : set.field,
-                         set.outline, form, set.sketch);
+        drawSetHatching(set, para.adj_brightness, outline, strokes, set.sketch);
         colorStrakel(set.sourceRgb, set.sketch, set.colour);
         if (seeded) {
             seeded.reset(); // back to the shared stream; `state` is where the draws ended

@@ -108,6 +108,11 @@ Status buildWorkingSet(const WorkingPhoto& photo, int sizeTenths, WorkingSet& se
 // both draw the tone by stroke density and leave light areas paper.
 Status renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline,
                         StrokeStyle strokes = StrokeStyle::FollowForm);
+// The strokes of a rendered set as its render draws them: the variants its
+// tables were made for, the field of `strokes`, `outline` percent of the
+// outline layer (0: none), into `out` (CV_8UC4 of the tone's size). Throws
+// cv::Exception on a set that was never rendered.
+void drawSetHatching(const WorkingSet& set, float adjBrightness, int outline, StrokeStyle strokes, cv::Mat& out);
 // The sketch engine for a working set's source (replacing the one it has),
 // lean or full as usesLeanEngine says; a failure names the first resource
 // file at fault (a lean engine's files are read when it draws).

@@ -39,6 +39,35 @@ int pixelsAt(double millimetres, int dpi) { return static_cast<int>(std::lround(
 
 } // namespace
 
+bool measuresInInches(const QLocale& locale) { return locale.measurementSystem() == QLocale::ImperialUSSystem; }
+
+QString defaultPaperName(const QLocale& locale)
+{
+    static constexpr QLocale::Territory letterTerritories[] = {
+        QLocale::UnitedStates, QLocale::Canada,     QLocale::Mexico,    QLocale::Philippines,
+        QLocale::Chile,        QLocale::Colombia,   QLocale::Venezuela, QLocale::CostaRica,
+        QLocale::Guatemala,    QLocale::PuertoRico, QLocale::Panama,    QLocale::DominicanRepublic,
+    };
+    const bool letter = measuresInInches(locale)
+        || std::find(std::begin(letterTerritories), std::end(letterTerritories), locale.territory())
+            != std::end(letterTerritories);
+    return letter ? QStringLiteral("Letter") : QStringLiteral("A4");
+}
+
+QString printPlanText(const PrintPlan& plan, const QLocale& locale)
+{
+    QLocale numbers = locale;
+    numbers.setNumberOptions(numbers.numberOptions() | QLocale::OmitGroupSeparator);
+    const bool inches = measuresInInches(locale);
+    const double perUnit = inches ? plan.dpi : plan.dpi / 2.54;
+    const QString width = numbers.toString(plan.drawingPixels.width() / perUnit, 'f', 1);
+    const QString height = numbers.toString(plan.drawingPixels.height() / perUnit, 'f', 1);
+    const QString text = inches ? Text::tr("The drawing will be %1 × %2 pixels, %3 × %4 in.")
+                                : Text::tr("The drawing will be %1 × %2 pixels, %3 × %4 cm.");
+    return text.arg(numbers.toString(plan.drawingPixels.width()), numbers.toString(plan.drawingPixels.height()),
+                    width, height);
+}
+
 QStringList namedPaperSizes()
 {
     QStringList names;

@@ -4,6 +4,7 @@
 // pixels a drawing gets on it at a resolution. Plain functions, shared by the
 // window's print commands and strakel-render --print.
 
+#include <QLocale>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
@@ -39,6 +40,13 @@ QStringList namedPaperSizes();
 // The sheet of a name in namedPaperSizes() (any case); empty millimetres otherwise.
 PaperSize namedPaperSize(const QString& name);
 
+// Where paper is measured in inches (the United States' customary units);
+// elsewhere in centimetres, Britain's too.
+bool measuresInInches(const QLocale& locale);
+// The sheet Export for Print starts on: Letter where it is the usual size
+// (the Americas' Letter countries and the Philippines), else A4.
+QString defaultPaperName(const QLocale& locale);
+
 // Refuses sides outside kMin/kMaxPaperMillimetres, dpi outside
 // kMin/kMaxPrintDpi and sheets over kMaxPrintPixels, saying why.
 Status checkPrint(const PaperSize& paper, int dpi);
@@ -55,6 +63,10 @@ struct PrintPlan {
 // size gave one, the drawing as large as fits with the photo's aspect ratio.
 // Fails as checkPrint does.
 Status planPrint(const PaperSize& paper, QSize photo, int dpi, PrintPlan& plan);
+
+// What a plan draws, in the locale's numbers and unit: "The drawing will be
+// 3508 × 1973 pixels, 29.7 × 16.7 cm." (the pixels without group separators).
+QString printPlanText(const PrintPlan& plan, const QLocale& locale);
 
 // The largest size with the aspect ratio of `content` that fits in `box`
 // (at least one pixel each way).

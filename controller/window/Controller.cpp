@@ -71,7 +71,12 @@ void Controller::setOutlets(const Outlets& outlets)
     edits_.setViewer(outlets_.imageView);
     unsavedWork_.setWindow(outlets_.window);
     exports_.setContext({outlets_.window, outlets_.imageView, outlets_.shareMenu, &session_.document(),
-                         [this] { return drawingMatchesPhoto(); }, [this] { return session_.shownDrawingSize(); }});
+                         [this] { return drawingMatchesPhoto(); }, [this] { return session_.shownDrawingSize(); },
+                         [this] {
+                             const JobScheduler& jobs = session_.scheduler();
+                             return !jobs.locked() && !jobs.cacheRequest() && !jobs.renderRequest()
+                                    && !jobs.cacheSignal() && !jobs.renderSignal();
+                         }});
 }
 
 // ---------------------------------------------------------------- life cycle

@@ -166,18 +166,6 @@ QString printSizeText(QSize pixels, int dpi, bool inches, const QLocale& locale)
         .arg(width, height, QString::number(dpi));
 }
 
-QString plannedPrintText(QSize pixels, int dpi, bool inches, const QLocale& locale)
-{
-    const double perUnit = inches ? dpi : dpi / 2.54;
-    const QString width = locale.toString(pixels.width() / perUnit, 'f', 1);
-    const QString height = locale.toString(pixels.height() / perUnit, 'f', 1);
-    return (inches ? QCoreApplication::translate("PrintCommands", "The drawing will be %1 × %2 pixels, %3 × %4 in.")
-                   : QCoreApplication::translate("PrintCommands", "The drawing will be %1 × %2 pixels, %3 × %4 cm."))
-        .arg(QString::number(pixels.width()), QString::number(pixels.height()), width, height);
-}
-
-bool measuresInInches(const QLocale& locale) { return locale.measurementSystem() != QLocale::MetricSystem; }
-
 QString drawingSizeText(QSize pixels, int dpi, bool inches, const QLocale& locale)
 {
     // The file prints at the photo's size; a chosen paper size is another drawing.

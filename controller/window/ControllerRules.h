@@ -132,11 +132,6 @@ QString printSizeText(QSize pixels, int dpi, bool inches, const QLocale& locale 
 // The label under the size slider: the drawing's pixels, the dpi its file
 // will state with the print size that gives, and where paper sizes are made.
 QString drawingSizeText(QSize pixels, int dpi, bool inches, const QLocale& locale = QLocale());
-// The Export for Print dialog's line on the drawing it will make:
-// "The drawing will be 3508 × 2480 pixels, 29,7 × 21,0 cm."
-QString plannedPrintText(QSize pixels, int dpi, bool inches, const QLocale& locale = QLocale());
-// Whether the user's locale measures paper in inches rather than centimetres.
-bool measuresInInches(const QLocale& locale = QLocale());
 QString zoomLabelText(double zoom, bool fitted, const QLocale& locale = QLocale());
 QString withShortcut(const QString& tip, const QKeySequence& shortcut);
 

@@ -23,6 +23,8 @@
 #include "controller/window/Controller.h"
 #include "controller/window/ControllerRules.h"
 #include "controller/window/DesktopCommands.h"
+#include "controller/window/ToolbarLook.h"
+#include "controller/print/PaperSize.h"
 #include "skin/JSTexturalView.h"
 #include "ui_MainWindow.h"
 
@@ -43,14 +45,33 @@ ControllerWindow::ControllerWindow(Controller* controller, QWidget* parent)
     setTitleView(new ImageToolbarView);
     JSTexturalWindow::awakeFromNib();
 
-    // The bar under the picture repeats the view commands at hand.
+    // The bar under the picture holds the view commands; an item the main
+    // toolbar has already is not shown twice unless the layout's button
+    // says "repeatsToolbar".
     const std::pair<QToolButton*, QAction*> footButtons[] = {
         {ui_->footZoomOut, ui_->toolZoomOut}, {ui_->footZoomIn, ui_->toolZoomIn},
         {ui_->footFit, ui_->toolZoomToFit},   {ui_->footActualSize, ui_->actionActualSize},
         {ui_->footRotate, ui_->toolRotate},
     };
-    for (const auto& [button, action] : footButtons)
+    // Outside a desktop that names an icon theme, the toolbars' icons come
+    // from the theme the package recommends.
+    if (QIcon::fallbackThemeName().isEmpty() || QIcon::fallbackThemeName() == QLatin1String("hicolor"))
+        QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+    QStringList toolbarItems;
+    for (const QAction* action : ui_->mainToolBar->actions())
+        toolbarItems << action->objectName();
+    for (const auto& [button, action] : footButtons) {
+        applyToolbarIcon(action, style());
         button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        // The themes' zoom pictures leave wide margins: at the small size
+        // of a plain button they shrink to specks.
+        button->setIconSize(QSize(20, 20));
+        button->setVisible(
+            footShowsItem(action->objectName(), toolbarItems, button->property("repeatsToolbar").toBool()));
+    }
+    for (QAction* action : ui_->mainToolBar->actions())
+        applyToolbarIcon(action, style());
     // The well's dark skin shows around the viewer, not a frame of its own.
     ui_->imageView->setFrameShape(QFrame::NoFrame);
     ui_->imageView->setStyleSheet(QStringLiteral("background: transparent;"));
@@ -86,6 +107,11 @@ ControllerWindow::ControllerWindow(Controller* controller, QWidget* parent)
     showZoom();
     showToolMode();
     desktopCommands_ = new DesktopCommands(this, *ui_, controller_);
+    applyToolbarIcon(desktopCommands_->compareAction(), style());
+    // The title strip and the desktop's window list name the program until
+    // a photo names the window.
+    if (windowTitle().isEmpty())
+        setWindowTitle(QGuiApplication::applicationDisplayName());
 }
 
 void ControllerWindow::showZoom()
@@ -189,10 +215,10 @@ void ControllerWindow::bindControls()
         ui.sizeValue->setText(sizeFactorText(sizeTenths));
         const DocumentCore& core = c->core();
         if (core.photo().isNull()) {
-            ui.resolutionLabel->setText(c->sizeLabel());
+            ui.resolutionLabel->setText(tr("No photo open"));
             return;
         }
-        const bool inches = measuresInInches();
+        const bool inches = measuresInInches(QLocale());
         ui.resolutionLabel->setText(
             drawingSizeText(drawingPixels(core.photoPixels(), sizeTenths, c->session().edits()),
                             core.savedDpi(sizeTenths), inches));
@@ -213,6 +239,8 @@ void ControllerWindow::connectActions()
             controller_->connectCommand(action);
     }
     Ui::MainWindow& ui = *ui_;
+    // Quit is for every window of the program, the promotion panel's too.
+    ui.actionQuit->setShortcutContext(Qt::ApplicationShortcut);
     connect(ui.actionQuit, &QAction::triggered, this, &QWidget::close);
     connect(ui.actionPaste, &QAction::triggered, controller_, [this] { controller_->pasteImage(); });
     connect(ui.actionMaskErase, &QAction::toggled, &controller_->tools(), &ViewerTools::setMaskErasing);
@@ -231,6 +259,7 @@ void ControllerWindow::connectActions()
 void ControllerWindow::addToolbarItem(QAction* action)
 {
     action->setProperty("toolbarItem", true);
+    applyToolbarIcon(action, style());
     ui_->mainToolBar->addAction(action);
     controller_->validateAction(action);
 }

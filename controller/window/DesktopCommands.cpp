@@ -9,9 +9,12 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QToolBar>
 
 #include "platform/FileAccess.h"
+#include "controller/window/OpenedPhotos.h"
 #include "controller/window/batch/BatchDialog.h"
 #include "controller/window/Controller.h"
 #include "controller/window/ControllerRules.h"
@@ -89,6 +92,34 @@ BatchDialog* DesktopCommands::batchDialog()
 }
 
 bool DesktopCommands::mayCloseDuringBatch() { return !batchDialog_ || batchDialog_->mayClose(); }
+
+void DesktopCommands::offerToDrawMany(const QStringList& photos, const QString& shownName)
+{
+    if (photos.isEmpty() || !manyPhotosPrompt_(window_, int(photos.size()), shownName))
+        return;
+    BatchDialog* dialog = batchDialog();
+    if (dialog->isRunning())
+        return; // its choices are the running batch's
+    BatchChoices choices = dialog->choices(); // the output folder and format stay
+    choices.inputs = photos;
+    dialog->setChoices(choices);
+    drawMany_->trigger();
+}
+
+bool DesktopCommands::askToDrawMany(QWidget* parent, int count, const QString& shownName)
+{
+    // Application-modal with a title of its own: a window-modal box has
+    // neither a title bar nor a way to move it on some desktops.
+    QMessageBox box(QMessageBox::Question, tr("Several Photos"), drawManyQuestion(count), QMessageBox::NoButton,
+                    parent);
+    box.setInformativeText(drawManyDetails(count, shownName));
+    QPushButton* draw = box.addButton(tr("Draw Many Photos…"), QMessageBox::AcceptRole);
+    box.addButton(tr("Not Now"), QMessageBox::RejectRole);
+    box.setDefaultButton(draw);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    return box.clickedButton() == draw;
+}
 
 // ---------------------------------------------------------------- compare
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -50,6 +52,13 @@ public:
     BatchDialog* batchDialog();
     // Whether the window may close: no batch runs, or the user chose to cancel it.
     bool mayCloseDuringBatch();
+    // Photos named at start beyond what the window shows: asks whether to
+    // draw them all, and if so opens Draw Many Photos with them chosen.
+    // `shownName` is the photo the window opens (empty: restored work).
+    using ManyPhotosPrompt = std::function<bool(QWidget* parent, int count, const QString& shownName)>;
+    void offerToDrawMany(const QStringList& photos, const QString& shownName);
+    void setManyPhotosPrompt(ManyPhotosPrompt prompt) { manyPhotosPrompt_ = std::move(prompt); }
+    static bool askToDrawMany(QWidget* parent, int count, const QString& shownName);
     QAction* compareAction() const { return compare_; }
     QAction* fullScreenAction() const { return fullScreen_; }
 
@@ -80,6 +89,7 @@ private:
     RecentPhotos* recentPhotos_ = nullptr;
     QAction* drawMany_ = nullptr;
     QPointer<BatchDialog> batchDialog_;
+    ManyPhotosPrompt manyPhotosPrompt_ = &DesktopCommands::askToDrawMany;
     QAction* compare_ = nullptr;
     QAction* fullScreen_ = nullptr;
     bool keyHeld_ = false;

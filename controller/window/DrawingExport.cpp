@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include "controller/window/ControllerRules.h"
+#include "layers/LayeredDrawing.h"
 #include "platform/ImageWriter.h"
 #include "platform/Log.h"
 #include "platform/SaveShareRules.h"
@@ -112,7 +113,9 @@ Status DrawingExport::saveDrawingAs(const QString& path, const ImageSaveOptions&
     const int dpi = drawingDpi(context_.document ? context_.document->imageProperties().photoResolution()
                                                  : PhotoResolution{},
                                rendered.isEmpty() ? drawing.size() : rendered);
-    const Status result = writeSavedImage(drawing, path, options, dpi);
+    const Status result = saveTargetFor(path, options.imageUTType()).format == "ora"
+                              ? saveLayers(path, options, drawing)
+                              : writeSavedImage(drawing, path, options, dpi);
     if (!result)
         emit message(result.withContext(notSaved).message());
     else if (!result.message().isEmpty())
@@ -125,6 +128,27 @@ Status DrawingExport::saveDrawingAs(const QString& path, const ImageSaveOptions&
         emit drawingKept();
     }
     return result;
+}
+
+Status DrawingExport::saveLayers(const QString& path, const ImageSaveOptions& options, const QImage& shown)
+{
+    SaveTarget target;
+    Status step = chooseSaveTarget(path, options, target);
+    if (!step)
+        return step;
+    const Status redrawn =
+        Status::failure(tr("The drawing is being redrawn; save its layers again when the new one is shown."));
+    // While a job holds the document, or its settings wait for one, its
+    // layers would not be those of the drawing on screen.
+    if (!context_.document || !context_.documentSettled || !context_.documentSettled())
+        return redrawn;
+    LayeredDrawing layered;
+    step = layeredDrawing(*context_.document, layered);
+    if (!step)
+        return step;
+    if (layered.flat != shown)
+        return redrawn;
+    return saveOpenRaster(target.path, layered.layers, layered.flat, layered.dpi);
 }
 
 void DrawingExport::labelShareMenu()

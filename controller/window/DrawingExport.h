@@ -39,6 +39,9 @@ public:
         // cut it: its scale, which sets the dpi a saved file states. Empty
         // (or no function): the viewer's image is the drawing as rendered.
         std::function<QSize()> renderedSize;
+        // Whether the document holds the drawing shown, with no job running
+        // or waiting: its layers are then that drawing's. None: never.
+        std::function<bool()> documentSettled;
     };
 
     explicit DrawingExport(AppSettings& settings, QObject* parent = nullptr);
@@ -86,6 +89,9 @@ signals:
     void drawingKept();
 
 private:
+    // Save As with the layers format: the document's layers, which must be
+    // those of the drawing shown.
+    Status saveLayers(const QString& path, const ImageSaveOptions& options, const QImage& shown);
     bool ready() const { return context_.drawingMatchesPhoto && context_.drawingMatchesPhoto() && context_.viewer; }
 
     AppSettings& settings_;

@@ -9,6 +9,7 @@
 
 #include "controller/window/PhotoFileFilter.h"
 #include "platform/FileAccess.h"
+#include "platform/FileDialogColumns.h"
 #include "platform/PhotoPreview.h"
 
 namespace strakel {
@@ -30,6 +31,7 @@ void PhotoIntake::showOpenDialog(QWidget* parent)
     dialog->setNameFilter(photoFileFilter());
     dialog->setWindowModality(Qt::WindowModal);
     PhotoPreview::attachTo(dialog);
+    fitColumnsToContents(dialog);
     if (const QString folder = settings_.lastOpenFolder(); !folder.isEmpty() && QFileInfo(folder).isDir())
         dialog->setDirectory(folder);
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { openFile(path, Ask::Already); });

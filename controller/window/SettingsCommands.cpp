@@ -10,6 +10,7 @@
 #include "controller/document/DrawingSettingsFile.h"
 #include "controller/window/Controller.h"
 #include "controller/window/ControllerRules.h"
+#include "platform/FileDialogColumns.h"
 #include "ui_MainWindow.h"
 
 namespace strakel {
@@ -80,6 +81,7 @@ void SettingsCommands::showSettingsDialog(bool saving)
     dialog->setNameFilters({tr("Drawing settings (*.%1)").arg(extension), tr("All files (*)")});
     dialog->setDefaultSuffix(extension);
     dialog->setWindowModality(Qt::WindowModal);
+    fitColumnsToContents(dialog);
     if (const QString folder = settings_.lastSettingsFolder(); !folder.isEmpty() && QFileInfo(folder).isDir())
         dialog->setDirectory(folder);
     if (saving)

@@ -42,7 +42,9 @@ UnsavedWork::Choice UnsavedWork::askWithMessageBox(QWidget* window, const QStrin
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window);
     box.setInformativeText(tr("Your edits and setting changes are lost if you don't save them."));
     box.setDefaultButton(QMessageBox::Save);
-    box.setWindowModality(Qt::WindowModal);
+    // Application-modal: a window-modal box has no title bar and cannot be
+    // moved on some desktops (Wayland's among them).
+    box.setWindowModality(Qt::ApplicationModal);
     switch (box.exec()) {
     case QMessageBox::Save: return Choice::Save;
     case QMessageBox::Discard: return Choice::Discard;

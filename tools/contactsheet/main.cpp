@@ -334,9 +334,16 @@ int main(int argc, char** argv)
         std::vector<fs::path> photos(argv + first, argv + argc);
         return !photos.empty() && compareSheet(photos, before, argv[2]) ? 0 : 2;
     }
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: strakel-contactsheet OUTPUT_DIR PHOTO...\n"
-                             "       strakel-contactsheet --compare OUTPUT.png [--before DIR] PHOTO...\n");
+    const char* usage = "usage: strakel-contactsheet OUTPUT_DIR PHOTO...\n"
+                        "       strakel-contactsheet --compare OUTPUT.png [--before DIR] PHOTO...\n";
+    const std::string firstArgument = argc >= 2 ? argv[1] : "";
+    if (firstArgument == "--help" || firstArgument == "-h") {
+        std::printf("%s", usage);
+        return 0;
+    }
+    // An option it does not know is not a folder to fill with sheets.
+    if (argc < 2 || firstArgument.empty() || firstArgument[0] == '-') {
+        std::fprintf(stderr, "%s", usage);
         return 2;
     }
     const fs::path out = argv[1];

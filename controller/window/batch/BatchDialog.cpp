@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -22,6 +21,7 @@
 
 #include "controller/window/PhotoFileFilter.h"
 #include "platform/FileAccess.h"
+#include "platform/FileDialogColumns.h"
 #include "platform/ImageWriter.h"
 #include "platform/SavePanel.h"
 
@@ -33,7 +33,11 @@ struct FormatEntry {
     const char* format;
     const char* title;
 };
-constexpr FormatEntry kFormats[] = {{"png", "PNG"}, {"jpeg", "JPEG"}, {"tiff", "TIFF"}, {"webp", "WebP"}};
+constexpr FormatEntry kFormats[] = {{"png", "PNG"},
+                                    {"jpeg", "JPEG"},
+                                    {"tiff", "TIFF"},
+                                    {"webp", "WebP"},
+                                    {"ora", QT_TRANSLATE_NOOP("BatchDialog", "OpenRaster layers")}};
 
 } // namespace
 
@@ -113,7 +117,7 @@ void BatchDialog::buildChoicesPage()
     format_ = new QComboBox;
     format_->setObjectName(QStringLiteral("batchFormat"));
     for (const FormatEntry& entry : kFormats)
-        format_->addItem(QString::fromLatin1(entry.title), QByteArray(entry.format));
+        format_->addItem(tr(entry.title), QByteArray(entry.format));
     form->addRow(tr("Format:"), format_);
 
     auto* note = new QLabel(tr("Each photo is drawn with the window's settings: size, brightness, outlines, frame, "
@@ -213,7 +217,7 @@ void BatchDialog::setChoices(const BatchChoices& c)
 void BatchDialog::addPhotos()
 {
     const QStringList files =
-        QFileDialog::getOpenFileNames(this, tr("Choose Photos"), settings_.lastBatchPhotoFolder(), photoFileFilter());
+        chooseFiles(this, tr("Choose Photos"), settings_.lastBatchPhotoFolder(), photoFileFilter());
     BatchChoices c = choices();
     c.inputs << files;
     setChoices(c);
@@ -222,7 +226,7 @@ void BatchDialog::addPhotos()
 void BatchDialog::addFolder()
 {
     const QString folder =
-        QFileDialog::getExistingDirectory(this, tr("Choose a Folder of Photos"), settings_.lastBatchPhotoFolder());
+        chooseFolder(this, tr("Choose a Folder of Photos"), settings_.lastBatchPhotoFolder());
     if (folder.isEmpty())
         return;
     BatchChoices c = choices();
@@ -233,7 +237,7 @@ void BatchDialog::addFolder()
 void BatchDialog::chooseOutputFolder()
 {
     const QString start = outDir_->text().isEmpty() ? settings_.lastBatchOutputFolder() : outDir_->text();
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Choose the Folder for the Drawings"), start);
+    const QString folder = chooseFolder(this, tr("Choose the Folder for the Drawings"), start);
     if (!folder.isEmpty())
         outDir_->setText(folder);
 }

@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -21,7 +22,6 @@
 #include <QSpinBox>
 #include <QToolBar>
 
-#include "controller/window/ControllerRules.h"
 #include "platform/AppSettings.h"
 #include "platform/SaveShareRules.h"
 #include "controller/document/DocumentCore.h"
@@ -62,7 +62,7 @@ public:
         paper_->setEditable(true);
         paper_->addItems(namedPaperSizes());
         const QString lastPaper = settings.printPaper();
-        paper_->setCurrentText(lastPaper.isEmpty() ? QStringLiteral("A4") : lastPaper);
+        paper_->setCurrentText(lastPaper.isEmpty() ? defaultPaperName(QLocale()) : lastPaper);
         paper_->setToolTip(PrintCommands::tr("A named size, or width x height with a unit: 20x30cm, 8x10in."));
         orientation_ = new QComboBox(this);
         orientation_->setObjectName(QStringLiteral("orientation"));
@@ -108,8 +108,7 @@ private:
                 orientation_->currentIndex() == 1 ? PaperOrientation::Portrait : PaperOrientation::Landscape;
         if (status)
             status = planPrint(paper, photo_, dpi_->value(), plan_);
-        result_->setText(status ? plannedPrintText(plan_.drawingPixels, plan_.dpi, measuresInInches())
-                                : status.message());
+        result_->setText(status ? printPlanText(plan_, QLocale()) : status.message());
         buttons_->button(QDialogButtonBox::Ok)->setEnabled(status.ok());
         // A sentence of more lines than the one before makes room for itself.
         if (layout() && result_->width() > 0 && result_->heightForWidth(result_->width()) > result_->height()) {
