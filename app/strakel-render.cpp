@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
@@ -126,7 +127,9 @@ const char* const kUsage = "Usage: strakel-render [options] INPUT... (-o OUTPUT 
                            "Where the drawings go is checked before any photo is read. When the disk\n"
                            "fills up, no further photo is started and those not drawn are named.\n"
                            "Exit status: 0 when every input was drawn, 1 when any failed or was not\n"
-                           "drawn, 2 on a usage error (a settings file that cannot be used is one).\n";
+                           "drawn, 2 on a usage error (a settings file that cannot be used is one).\n"
+                           "Messages are in English with C-locale numbers, whatever the locale, so\n"
+                           "scripts can read them.\n";
 
 // Every option, for the hint after a misspelt one.
 const QStringList kKnownOptions = {
@@ -594,6 +597,8 @@ int main(int argc, char** argv)
     };
     // Before the options: --settings app reads the window's settings store.
     QCoreApplication app(argc, argv);
+    // Scripts read what it writes: no translator, and numbers as C writes them.
+    QLocale::setDefault(QLocale::c());
     strakel::setLeanEngineAtEverySize(true); // each photo is drawn once
     Options options;
     try {

@@ -40,6 +40,7 @@
 #include "platform/ResourceImage.h"
 #include "platform/ResourceLookup.h"
 #include "platform/TimingLog.h"
+#include "platform/Translations.h"
 #include "promotion/PromoSettings.h"
 #include "promotion/PromotionHooks.h"
 #include "skin/SkinStyle.h"
@@ -143,6 +144,9 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
+    // Before anything with a text is made: every window and dialog asks the
+    // translators as it is built.
+    const strakel::UiTranslation translation;
     strakel::quietDecoderMessages(); // the window says why a photo is refused
     // Fusion follows the palette and style sheet the skin sets; the
     // desktop's own style would draw its colours over the panels.

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QStringList>
 
 namespace strakel {
@@ -80,32 +81,41 @@ QByteArray linkTarget(QByteArray path)
     return path;
 }
 
-// What stands where a file was expected, for the refusals.
-QString kindOf(mode_t mode)
+// The refusals for what stands where a file was expected, whole sentences
+// for each kind: "“%1” is a folder, not a file." and "The file cannot be
+// created: a folder is in its place."
+struct NotAFileSentences {
+    const char* named;
+    const char* inItsPlace;
+};
+
+NotAFileSentences sentencesFor(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return Text::tr("a folder");
+        return {QT_TRANSLATE_NOOP("FileAccess", "“%1” is a folder, not a file."),
+                QT_TRANSLATE_NOOP("FileAccess", "The file cannot be created: a folder is in its place.")};
     if (S_ISFIFO(mode))
-        return Text::tr("a pipe");
+        return {QT_TRANSLATE_NOOP("FileAccess", "“%1” is a pipe, not a file."),
+                QT_TRANSLATE_NOOP("FileAccess", "The file cannot be created: a pipe is in its place.")};
     if (S_ISSOCK(mode))
-        return Text::tr("a socket");
+        return {QT_TRANSLATE_NOOP("FileAccess", "“%1” is a socket, not a file."),
+                QT_TRANSLATE_NOOP("FileAccess", "The file cannot be created: a socket is in its place.")};
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return Text::tr("a device");
-    return Text::tr("something that is not a file");
+        return {QT_TRANSLATE_NOOP("FileAccess", "“%1” is a device, not a file."),
+                QT_TRANSLATE_NOOP("FileAccess", "The file cannot be created: a device is in its place.")};
+    return {QT_TRANSLATE_NOOP("FileAccess", "“%1” is not a regular file."),
+            QT_TRANSLATE_NOOP("FileAccess", "The file cannot be created: something that is not a file is in its place.")};
 }
 
-QString notAFile(const QString& name, mode_t mode)
-{
-    if (!S_ISDIR(mode) && !S_ISFIFO(mode) && !S_ISSOCK(mode) && !S_ISCHR(mode) && !S_ISBLK(mode))
-        return Text::tr("“%1” is not a regular file.").arg(name);
-    return Text::tr("“%1” is %2, not a file.").arg(name, kindOf(mode));
-}
+QString notAFile(const QString& name, mode_t mode) { return Text::tr(sentencesFor(mode).named).arg(name); }
+
+QString somethingInItsPlace(mode_t mode) { return Text::tr(sentencesFor(mode).inItsPlace); }
 
 QString byteSize(qint64 bytes)
 {
     if (bytes >= (qint64(1) << 30))
-        return Text::tr("%1 GB").arg(QString::number(double(bytes) / double(qint64(1) << 30), 'f', 1));
-    return Text::tr("%1 MB").arg(QString::number(double(bytes) / double(1 << 20), 'f', 1));
+        return Text::tr("%1 GB").arg(QLocale().toString(double(bytes) / double(qint64(1) << 30), 'f', 1));
+    return Text::tr("%1 MB").arg(QLocale().toString(double(bytes) / double(1 << 20), 'f', 1));
 }
 
 bool writeAll(int fd, const QByteArray& bytes, int& error)
@@ -392,7 +402,7 @@ Status writeFileAtomically(const QString& path, const QByteArray& bytes, WriteFa
         return writeInPlace(target, existing.st_mode, bytes, kind);
     if (exists && !S_ISREG(existing.st_mode))
         return fail(kind, EEXIST,
-                    Text::tr("The file cannot be created: %1 is in its place.").arg(kindOf(existing.st_mode)));
+                    somethingInItsPlace(existing.st_mode));
 
     // Unnamed until it is whole, so that a kill leaves nothing behind; a
     // file system without unnamed files gets a named one.
@@ -447,7 +457,7 @@ Status writeFileAtomically(const QString& path, const QByteArray& bytes, WriteFa
     // What is in the way may have changed while the file was written.
     struct stat now {};
     if (::lstat(target.constData(), &now) == 0 && !S_ISREG(now.st_mode))
-        return abandon(EEXIST, Text::tr("The file cannot be created: %1 is in its place.").arg(kindOf(now.st_mode)));
+        return abandon(EEXIST, somethingInItsPlace(now.st_mode));
     if (::rename(named.constData(), target.constData()) != 0) {
         const int code = errno;
         return abandon(code, Text::tr("The file cannot be finished: %1.").arg(systemError(code)));

@@ -167,12 +167,13 @@ Structure scanPng(const uchar* p, size_t n)
 // decoder prints its own complaint about these beside our refusal, so they
 // are found here first; the chunks' checksums (scanPng) cannot tell, since
 // whatever damaged the data may have written them again. Unpacking costs
-// about half of what decoding does; only the sizes are kept. `headerOnly`
+// about half of what decoding does; only the sizes are kept. The refusal
+// comes as a sentence whose %1 is the file's name. `headerOnly`
 // judges the header alone (p[0..n) may hold no more).
 QString pngDataProblem(const uchar* p, size_t n, bool headerOnly = false)
 {
     if (n < 33 || std::memcmp(p + 12, "IHDR", 4) != 0 || bigEndian32(p + 8) != 13)
-        return QCoreApplication::translate("ImageDecoder", "has no valid header");
+        return QCoreApplication::translate("ImageDecoder", "“%1” is damaged: its PNG image data has no valid header.");
     const uint64_t width = bigEndian32(p + 16), height = bigEndian32(p + 20);
     const int depth = p[24], colour = p[25], interlace = p[28];
     const int channels = colour == 0 ? 1 : colour == 2 ? 3 : colour == 3 ? 1 : colour == 4 ? 2 : colour == 6 ? 4 : 0;
@@ -181,7 +182,7 @@ QString pngDataProblem(const uchar* p, size_t n, bool headerOnly = false)
                                          : (depth == 8 || depth == 16);
     if (width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX || channels == 0 || !depthFits
         || p[26] != 0 || p[27] != 0 || interlace > 1)
-        return QCoreApplication::translate("ImageDecoder", "has a header no PNG can have");
+        return QCoreApplication::translate("ImageDecoder", "“%1” is damaged: its PNG image data has a header no PNG can have.");
     if (headerOnly)
         return {};
     // What the rows unpack to: a filter byte and the packed pixels per row,
@@ -215,7 +216,7 @@ QString pngDataProblem(const uchar* p, size_t n, bool headerOnly = false)
         if (std::memcmp(p + i + 4, "IDAT", 4) == 0) {
             if (colour == 3 && !palette) {
                 inflateEnd(&z);
-                return QCoreApplication::translate("ImageDecoder", "has no palette before its pixels");
+                return QCoreApplication::translate("ImageDecoder", "“%1” is damaged: its PNG image data has no palette before its pixels.");
             }
             data = true;
             z.next_in = const_cast<Bytef*>(p + i + 8);
@@ -246,13 +247,14 @@ QString pngDataProblem(const uchar* p, size_t n, bool headerOnly = false)
                                : QString();
     inflateEnd(&z);
     if (!reason.isEmpty())
-        return QCoreApplication::translate("ImageDecoder", "cannot be unpacked (%1)").arg(reason);
+        return QCoreApplication::translate("ImageDecoder", "“%1” is damaged: its PNG image data cannot be unpacked (%2).")
+            .arg(QStringLiteral("%1"), reason);
     if (unpacked < expected)
-        return QCoreApplication::translate("ImageDecoder", "holds fewer rows than its header promises");
+        return QCoreApplication::translate("ImageDecoder", "“%1” is damaged: its PNG image data holds fewer rows than its header promises.");
     // Without its end the decoder may run out of data within the last row
     // (it wants data left over when it asks for more pixels).
     if (status != Z_STREAM_END)
-        return QCoreApplication::translate("ImageDecoder", "is cut short");
+        return QCoreApplication::translate("ImageDecoder", "“%1” is damaged: its PNG image data is cut short.");
     return {};
 }
 
@@ -603,7 +605,7 @@ DecodedImage decodeFrom(QIODevice& device, const uchar* whole, size_t n, const Q
                            .arg(name, QString::fromLatin1(format.toUpper())));
     if (format == "png" && whole) {
         if (const QString problem = pngDataProblem(whole, n); !problem.isEmpty())
-            return refused(Text::tr("“%1” is damaged: its PNG image data %2.").arg(name, problem));
+            return refused(problem.arg(name));
     }
 
     DecodedImage result;

@@ -58,6 +58,14 @@ fs::path pluginDirectory()
     return exeDir.empty() ? fs::path() : prefixAbove(exeDir) / STRAKEL_LIBDIR / "strakel";
 }
 
+fs::path translationDirectory()
+{
+    if (const fs::path dir = resourceDirectory(); isDirectory(dir / "translations"))
+        return dir / "translations";
+    const fs::path exeDir = executableDirectory();
+    return exeDir.empty() ? fs::path() : prefixAbove(exeDir) / STRAKEL_DATADIR / "strakel" / "translations";
+}
+
 fs::path pathForResource(const std::string& name, const std::string& type)
 {
     if (name.empty())

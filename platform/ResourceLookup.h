@@ -15,6 +15,12 @@ std::filesystem::path resourceDirectory();
 // folder. The build tree has the same layout (build/bin, build/lib/strakel).
 std::filesystem::path pluginDirectory();
 
+// The folder of the compiled translations (strakel_de.qm …): "translations"
+// in the resource folder when it has one (installed), else
+// <prefix>/share/strakel/translations above the executable, where the build
+// tree writes them (its resource folder is the source tree's).
+std::filesystem::path translationDirectory();
+
 // The file for resource `name` of `type` ("0-0-0", "jpg"), or an empty path
 // when the resource folder holds no such file.
 std::filesystem::path pathForResource(const std::string& name, const std::string& type);

@@ -272,12 +272,12 @@ QString SharingServiceRegistry::unavailableReason(ShareServiceName name)
 QString SharingServiceRegistry::label(ShareServiceName name)
 {
     switch (name) {
-    case ShareServiceName::SocialPost1: return QStringLiteral("Post to a Social Network");
-    case ShareServiceName::SocialPost2: return QStringLiteral("Post to Another Social Network");
-    case ShareServiceName::ComposeEmail: return QStringLiteral("E-mail");
-    case ShareServiceName::ComposeMessage: return QStringLiteral("Message");
-    case ShareServiceName::AddToPictures: return QStringLiteral("Add to Pictures");
-    case ShareServiceName::NearbyDevice: return QStringLiteral("Send to a Nearby Device");
+    case ShareServiceName::SocialPost1: return Text::tr("Post to a Social Network");
+    case ShareServiceName::SocialPost2: return Text::tr("Post to Another Social Network");
+    case ShareServiceName::ComposeEmail: return Text::tr("E-mail");
+    case ShareServiceName::ComposeMessage: return Text::tr("Message");
+    case ShareServiceName::AddToPictures: return Text::tr("Add to Pictures");
+    case ShareServiceName::NearbyDevice: return Text::tr("Send to a Nearby Device");
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "platform/AppSettings.h"
 #include "platform/ResourceLookup.h"
+#include "platform/Translations.h"
 
 #include <QSettings>
 
@@ -36,7 +37,7 @@ QUrl PromoSettings::helpPage()
 {
     if (const QUrl website = productWebsite(); !website.isEmpty())
         return website;
-    const std::filesystem::path guide = pathForResource("help/index", "html");
+    const std::filesystem::path guide = localizedResourcePath("help/index", "html");
     return guide.empty() ? QUrl() : QUrl::fromLocalFile(QString::fromStdString(guide.string()));
 }
 

@@ -26,7 +26,8 @@ public:
     // The product's own web page.
     static QUrl productWebsite();
     // What Help ▸ Website opens: the product's web page when one is set, else
-    // the user guide among the resources (help/index.html); empty when
+    // the user guide among the resources in the user's language
+    // (help/index.de.html), else in English (help/index.html); empty when
     // neither exists.
     static QUrl helpPage();
 

@@ -17,6 +17,7 @@ packages=(
     cmake g++ make pkg-config
     libopencv-dev
     qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins qt6-svg-dev qt6-webengine-dev
+    qt6-l10n-tools qt6-translations-l10n
     libexiv2-dev libpugixml-dev libjpeg-dev libtiff-dev zlib1g-dev
     libgtest-dev libgmock-dev
     libzip-dev

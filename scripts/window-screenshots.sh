@@ -6,7 +6,8 @@
 #   scripts/window-screenshots.sh [OUT_DIR] [PHOTO]
 # OUT_DIR defaults to build/screenshots; the files are app-window-SCALEx.png
 # (the photo drawn) and app-window-guide-SCALEx.png (before the first photo)
-# for SCALE 1, 1.5 and 2 (or the scales in STRAKEL_SCREENSHOT_SCALES).
+# for SCALE 1, 1.5 and 2 (or the scales in STRAKEL_SCREENSHOT_SCALES), in
+# English, or in the language STRAKEL_SCREENSHOT_LANG names (de_DE.UTF-8 …).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${STRAKEL_BUILD_DIR:-$here/build}
@@ -59,7 +60,7 @@ shoot() {
 
     env -i PATH="$PATH" HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
         XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" DISPLAY="$display" \
-        QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" STRAKEL_TIMING=1 \
+        QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" STRAKEL_TIMING=1 ${STRAKEL_SCREENSHOT_LANG:+LANG=$STRAKEL_SCREENSHOT_LANG} \
         "$program" "$@" 2>"$work/app.log" &
     app_pid=$!
     wait_for 90 grep -q "$mark" "$work/app.log" || { cat "$work/app.log" >&2; exit 1; }

@@ -192,6 +192,30 @@ TEST(Window, TextsForBrightnessZoomAndShortcuts)
               QString::fromUtf8("1024 × 683 px\n8.7 × 5.8 cm at 300 dpi\nPaper sizes: File ▸ Export for Print"));
 }
 
+// Numbers as the user's locale writes them (the words come from the translator).
+TEST(Window, TextsWriteNumbersAsTheLocaleDoes)
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale french(QLocale::French, QLocale::France);
+    const QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const struct {
+        QString text;
+        const char* expected;
+    } cases[] = {
+        {brightnessText(0.2, german), "+0,20"},
+        {brightnessText(-0.6, french), "\u22120,60"},
+        {brightnessText(0.0, dutch), "0,00"},
+        {brightnessText(0.2, us), "+0.20"},
+        {sizeFactorText(25, german), "2,5×"},
+        {percentText(80, french), "80 %"},
+        {printSizeText({1024, 683}, 300, false, german), "8,7 × 5,8 cm at 300 dpi"},
+        {printSizeText({3300, 2550}, 300, true, us), "11.0 × 8.5 in at 300 dpi"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.text.toStdString(), c.expected);
+}
+
 // ------------------------------------------------------------- viewer commands
 
 TEST(Viewer, ToolModesZoomStepsAndTheSelectionTool)

@@ -213,7 +213,7 @@ TEST(BatchRules, TheSummaryCountsWhatHappenedAndNamesEveryPhotoNotDrawn)
                     {"/p/b.jpg", "/o/b-drawing.png", Result::Skipped, "Not drawn: the batch was cancelled."},
                     {"/p/c.jpg", "/o/c-drawing.png", Result::Failed, "“c.jpg” cannot be read."},
                     {"/p/d.jpg", "/o/d-drawing.png", Result::Drawn, {}}};
-    EXPECT_EQ(batchSummaryText(report), "2 photos drawn in 41.3 s; 1 failed; 1 skipped.");
+    EXPECT_EQ(batchSummaryText(report), "2 photos drawn in 41.3 s. Failed: 1. Skipped: 1.");
     EXPECT_EQ(batchProblemLines(report),
               QStringList({"“/p/c.jpg”: “c.jpg” cannot be read.", "“/p/b.jpg”: Not drawn: the batch was cancelled."}));
     report.cancelled = true;
@@ -263,7 +263,7 @@ TEST(BatchDialogRun, DrawsAFolderAndReportsTheFailure)
     EXPECT_EQ(report.count(Result::Drawn), 3u);
     EXPECT_EQ(report.count(Result::Failed), 1u);
     EXPECT_EQ(d.dialog.summaryText(),
-              QStringLiteral("3 photos drawn in %1 s; 1 failed.").arg(report.seconds, 0, 'f', 1));
+              QStringLiteral("3 photos drawn in %1 s. Failed: 1.").arg(report.seconds, 0, 'f', 1));
     ASSERT_EQ(d.dialog.problemLines().size(), 1);
     EXPECT_TRUE(d.dialog.problemLines().front().startsWith("“" + album.photos + "/broken.jpg”: "))
         << d.dialog.problemLines().front().toStdString();

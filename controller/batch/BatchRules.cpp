@@ -9,9 +9,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 #include "platform/FileAccess.h"
 #include "platform/ImageWriter.h"
+#include "platform/Status.h"
 
 namespace strakel {
 
@@ -123,21 +125,22 @@ size_t BatchReport::count(BatchItem::Result result) const
 
 QString batchSummaryText(const BatchReport& report)
 {
-    const size_t drawn = report.count(BatchItem::Result::Drawn);
-    const size_t failed = report.count(BatchItem::Result::Failed);
-    const size_t skipped = report.count(BatchItem::Result::Skipped);
+    const QLocale locale;
+    const qint64 drawn = qint64(report.count(BatchItem::Result::Drawn));
+    const qint64 failed = qint64(report.count(BatchItem::Result::Failed));
+    const qint64 skipped = qint64(report.count(BatchItem::Result::Skipped));
     const QString time =
         report.seconds < 60
-            ? Text::tr("%1 s").arg(report.seconds, 0, 'f', 1)
+            ? Text::tr("%1 s").arg(locale.toString(report.seconds, 'f', 1))
             : Text::tr("%1 min %2 s").arg(int(report.seconds) / 60).arg(int(std::lround(report.seconds)) % 60);
-    QString line =
-        (drawn == 1 ? Text::tr("1 photo drawn in %1") : Text::tr("%1 photos drawn in %2").arg(drawn)).arg(time);
+    // Whole sentences each, so every language can order its own words.
+    QString text = drawn == 1 ? Text::tr("1 photo drawn in %1.").arg(time)
+                              : Text::tr("%1 photos drawn in %2.").arg(locale.toString(drawn), time);
     if (failed > 0)
-        line += Text::tr("; %1 failed").arg(failed);
+        text = Status::joinSentences(text, Text::tr("Failed: %1.").arg(locale.toString(failed)));
     if (skipped > 0)
-        line += Text::tr("; %1 skipped").arg(skipped);
-    line += QLatin1Char('.');
-    return report.cancelled ? Text::tr("Cancelled.") + QLatin1Char(' ') + line : line;
+        text = Status::joinSentences(text, Text::tr("Skipped: %1.").arg(locale.toString(skipped)));
+    return report.cancelled ? Status::joinSentences(Text::tr("Cancelled."), text) : text;
 }
 
 QStringList batchProblemLines(const BatchReport& report)

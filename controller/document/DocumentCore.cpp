@@ -165,7 +165,7 @@ int DocumentCore::savedDpi(int sizeTenths) const
 
 QString DocumentCore::currentSizeLabel() const
 {
-    return photo_.isNull() ? QStringLiteral("Resolution") : sizeLabel(currentSketchSize(), edits_);
+    return photo_.isNull() ? QCoreApplication::translate("MainWindow", "Resolution") : sizeLabel(currentSketchSize(), edits_);
 }
 
 Status DocumentCore::createBuffersWithImage(const QImage& image, int sizeTenths)

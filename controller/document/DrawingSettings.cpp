@@ -66,9 +66,17 @@ std::span<const FrameChoice> frameChoices()
 {
     // The paper frames in the order of the resources "frame 0" to "frame 7".
     static constexpr FrameChoice choices[] = {
-        {0, "No Frame"},       {1, "Fixed Frame"},   {2, "Random Frame"},    {3, "Ragged Brush"},
-        {4, "Torn Edge"},      {5, "Oval Vignette"}, {6, "Pencil Border"},   {7, "Corner Fades"},
-        {8, "Cloud Vignette"}, {9, "Dry Brush"},     {10, "Eraser Smudges"},
+        {0, QT_TRANSLATE_NOOP("strakel::ControllerWindow", "No Frame")},
+        {1, QT_TRANSLATE_NOOP("strakel::ControllerWindow", "Fixed Frame")},
+        {2, QT_TRANSLATE_NOOP("strakel::ControllerWindow", "Random Frame")},
+        {3, QT_TRANSLATE_NOOP("strakel::ControllerWindow", "Ragged Brush")},
+        {4, QT_TRANSLATE_NOOP("strakel::ControllerWindow", "Torn Edge")},
+        {5, QT_TRANSLATE_NOOP("strakel::ControllerWindow", "Oval Vignette")},
+        {6, QT_TRANSLATE_NOOP("strakel::ControllerWindow", "Pencil Border")},
+        {7, QT_TRANSLATE_NOOP("strakel::ControllerWindow", "Corner Fades")},
+        {8, QT_TRANSLATE_NOOP("strakel::ControllerWindow", "Cloud Vignette")},
+        {9, QT_TRANSLATE_NOOP("strakel::ControllerWindow", "Dry Brush")},
+        {10, QT_TRANSLATE_NOOP("strakel::ControllerWindow", "Eraser Smudges")},
     };
     static_assert(std::size(choices) == DrawingSettings::kLastFrameType + 1);
     return choices;
@@ -180,10 +188,10 @@ bool frameDrawingFitted(PencilEngine* engine, const cv::Mat& drawing, cv::Mat& f
 std::span<const OutlineChoice> outlineChoices()
 {
     static constexpr OutlineChoice choices[] = {
-        {0, "None"},
-        {40, "Light"},
-        {DrawingSettings::kDefaultOutline, "Medium"},
-        {100, "Strong"},
+        {0, QT_TRANSLATE_NOOP("strakel::ControllerWindow", "None")},
+        {40, QT_TRANSLATE_NOOP("strakel::ControllerWindow", "Light")},
+        {DrawingSettings::kDefaultOutline, QT_TRANSLATE_NOOP("strakel::ControllerWindow", "Medium")},
+        {100, QT_TRANSLATE_NOOP("strakel::ControllerWindow", "Strong")},
     };
     static_assert(choices[0].percent == DrawingSettings::kOutlineRange.minimum);
     static_assert(choices[std::size(choices) - 1].percent == DrawingSettings::kOutlineRange.maximum);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -26,7 +27,13 @@ constexpr NamedSheet kSheets[] = {
     {"Letter", 215.9, 279.4},
 };
 
-QString number(double value) { return QString::number(value, 'g', 6); }
+// As the user writes numbers ("215,9" in German), without thousands' marks.
+QString number(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 6);
+}
 
 int pixelsAt(double millimetres, int dpi) { return static_cast<int>(std::lround(millimetres / 25.4 * dpi)); }
 

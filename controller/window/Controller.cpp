@@ -1,6 +1,7 @@
 #include "controller/window/Controller.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
@@ -83,7 +84,7 @@ void Controller::setOutlets(const Outlets& outlets)
 void Controller::setUpViews()
 {
     applySettings(DrawingSettings{});
-    setSizeLabel(QStringLiteral("Resolution"));
+    setSizeLabel(QCoreApplication::translate("MainWindow", "Resolution"));
     tools_.setEnableSelect(false);
 
     if (MaskedImageView* viewer = outlets_.imageView) {
@@ -168,7 +169,9 @@ void Controller::showNewPhoto()
     if (outlets_.window) {
         // The title Qt makes of the path would show its bytes raw.
         outlets_.window->setWindowFilePath(core().representedFilename());
-        outlets_.window->setWindowTitle(displayName(core().representedFilename()));
+        // An image without a file is named "Untitled" inside; its title speaks the user's language.
+        const QString name = core().representedFilename();
+        outlets_.window->setWindowTitle(name == QLatin1String("Untitled") ? tr("Untitled") : displayName(name));
     }
     // A photo of the same pixel size may state another dpi: the window
     // shows the size again either way.

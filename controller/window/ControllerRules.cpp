@@ -137,42 +137,48 @@ InitialWindowGeometry initialWindowGeometry(QSize designed, QSize minimum, QSize
     return placed;
 }
 
-QString brightnessText(double brightness)
+QString brightnessText(double brightness, const QLocale& locale)
 {
     // Hundredths: the slider's steps near 0 are that fine.
     const double shown = std::round(brightness * 100.0) / 100.0;
     if (shown == 0.0)
-        return QStringLiteral("0.00");
-    return (shown > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + QString::number(std::abs(shown), 'f', 2);
+        return locale.toString(0.0, 'f', 2);
+    return (shown > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + locale.toString(std::abs(shown), 'f', 2);
 }
 
-QString percentText(int percent) { return QStringLiteral("%1 %").arg(percent); }
+QString percentText(int percent, const QLocale& locale)
+{
+    return QStringLiteral("%1 %").arg(locale.toString(percent));
+}
 
-QString sizeFactorText(int sizeTenths) { return QStringLiteral("%1×").arg(sizeTenths / 10.0, 0, 'f', 1); }
+QString sizeFactorText(int sizeTenths, const QLocale& locale)
+{
+    return locale.toString(sizeTenths / 10.0, 'f', 1) + QStringLiteral("×");
+}
 
-QString printSizeText(QSize pixels, int dpi, bool inches)
+QString printSizeText(QSize pixels, int dpi, bool inches, const QLocale& locale)
 {
     const double perUnit = inches ? dpi : dpi / 2.54;
-    return QCoreApplication::translate("DrawingSize", "%1 × %2 %3 at %4 dpi")
-        .arg(pixels.width() / perUnit, 0, 'f', 1)
-        .arg(pixels.height() / perUnit, 0, 'f', 1)
-        .arg(inches ? QStringLiteral("in") : QStringLiteral("cm"))
-        .arg(dpi);
+    const QString width = locale.toString(pixels.width() / perUnit, 'f', 1);
+    const QString height = locale.toString(pixels.height() / perUnit, 'f', 1);
+    return (inches ? QCoreApplication::translate("DrawingSize", "%1 × %2 in at %3 dpi")
+                   : QCoreApplication::translate("DrawingSize", "%1 × %2 cm at %3 dpi"))
+        .arg(width, height, QString::number(dpi));
 }
 
-QString drawingSizeText(QSize pixels, int dpi, bool inches)
+QString drawingSizeText(QSize pixels, int dpi, bool inches, const QLocale& locale)
 {
     // The file prints at the photo's size; a chosen paper size is another drawing.
     return QCoreApplication::translate("DrawingSize", "%1 × %2 px\n%3\nPaper sizes: File ▸ Export for Print")
         .arg(pixels.width())
         .arg(pixels.height())
-        .arg(printSizeText(pixels, dpi, inches));
+        .arg(printSizeText(pixels, dpi, inches, locale));
 }
 
-QString zoomLabelText(double zoom, bool fitted)
+QString zoomLabelText(double zoom, bool fitted, const QLocale& locale)
 {
-    const QString percent = percentText(static_cast<int>(std::lround(zoom * 100.0)));
-    return fitted ? percent + QStringLiteral(" \u00b7 fit") : percent;
+    const QString percent = percentText(static_cast<int>(std::lround(zoom * 100.0)), locale);
+    return fitted ? QCoreApplication::translate("ControllerWindow", "%1 · fit").arg(percent) : percent;
 }
 
 QString withShortcut(const QString& tip, const QKeySequence& shortcut)

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include <QKeySequence>
+#include <QLocale>
 #include <QObject>
 #include <QRect>
 #include <QRectF>
@@ -120,17 +121,18 @@ InitialWindowGeometry initialWindowGeometry(QSize designed, QSize minimum, QSize
 // percentage as the outline value shows it ("80 %"), the zoom in the status
 // bar ("50 %", "71 % · fit") and a tooltip with its shortcut ("Crop tool
 // (C)"; as it was without one).
-QString brightnessText(double brightness);
-QString percentText(int percent);
+// Numbers are written as `locale` writes them ("+0,20", "1,0×" in German).
+QString brightnessText(double brightness, const QLocale& locale = QLocale());
+QString percentText(int percent, const QLocale& locale = QLocale());
 // The size setting in tenths as the factor it is: "1.0×".
-QString sizeFactorText(int sizeTenths);
+QString sizeFactorText(int sizeTenths, const QLocale& locale = QLocale());
 // What a drawing of `pixels` measures on paper at `dpi`: "8.7 × 5.8 cm at 300 dpi", or in
 // inches ("3.4 × 2.3 in at 300 dpi") where the locale measures in them.
-QString printSizeText(QSize pixels, int dpi, bool inches);
+QString printSizeText(QSize pixels, int dpi, bool inches, const QLocale& locale = QLocale());
 // The label under the size slider: the drawing's pixels, the dpi its file
 // will state with the print size that gives, and where paper sizes are made.
-QString drawingSizeText(QSize pixels, int dpi, bool inches);
-QString zoomLabelText(double zoom, bool fitted);
+QString drawingSizeText(QSize pixels, int dpi, bool inches, const QLocale& locale = QLocale());
+QString zoomLabelText(double zoom, bool fitted, const QLocale& locale = QLocale());
 QString withShortcut(const QString& tip, const QKeySequence& shortcut);
 
 } // namespace strakel

@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -108,7 +109,7 @@ void ControllerWindow::buildToolRail()
         if (finished)
             showToolMode();
         else
-            toolHint_->setText(tr("Turning the drawing by %1°; release to keep it.").arg(degrees, 0, 'f', 1));
+            toolHint_->setText(tr("Turning the drawing by %1°; release to keep it.").arg(QLocale().toString(degrees, 'f', 1)));
     });
 }
 

@@ -49,7 +49,7 @@ DesktopCommands::DesktopCommands(QMainWindow* window, Ui::MainWindow& ui, Contro
         dialog->activateWindow();
     });
 
-    compare_ = new QAction(tr("Compare with &Photo"), window);
+    compare_ = new QAction(tr("Compare wit&h Photo"), window);
     compare_->setObjectName(QStringLiteral("actionCompare"));
     compare_->setCheckable(true);
     compare_->setToolTip(tr("Show the photo in place of the drawing (or hold \\)"));
@@ -57,7 +57,7 @@ DesktopCommands::DesktopCommands(QMainWindow* window, Ui::MainWindow& ui, Contro
     ui.mainToolBar->addAction(compare_);
     connect(compare_, &QAction::toggled, this, &DesktopCommands::updateComparison);
 
-    fullScreen_ = new QAction(tr("Enter &Full Screen"), window);
+    fullScreen_ = new QAction(tr("Enter F&ull Screen"), window);
     fullScreen_->setObjectName(QStringLiteral("actionFullScreen"));
     QList<QKeySequence> keys{QKeySequence(Qt::Key_F11)};
     for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::FullScreen)) {
@@ -192,7 +192,7 @@ void DesktopCommands::windowStateChanged()
     if (fullScreen == wasFullScreen_)
         return;
     wasFullScreen_ = fullScreen;
-    fullScreen_->setText(fullScreen ? tr("Leave &Full Screen") : tr("Enter &Full Screen"));
+    fullScreen_->setText(fullScreen ? tr("Leave F&ull Screen") : tr("Enter F&ull Screen"));
     // A drawing shown whole fills the screen; back in the window it is
     // shrunk to fit, as a new photo's drawing is (never enlarged past
     // 100 %). Both are modes of the viewer, so the resize that follows

@@ -79,11 +79,11 @@ void EditCommands::addMenuItems(QMenu* menu)
 std::span<const EditCommands::PenChoice> EditCommands::penColours()
 {
     static constexpr PenChoice colours[] = {
-        {QT_TRANSLATE_NOOP("EditCommands", "Graphite"), 0xff4a4a4a},
-        {QT_TRANSLATE_NOOP("EditCommands", "Black"), 0xff000000},
-        {QT_TRANSLATE_NOOP("EditCommands", "Red"), 0xffc81e1e},
-        {QT_TRANSLATE_NOOP("EditCommands", "Blue"), 0xff1e50c8},
-        {QT_TRANSLATE_NOOP("EditCommands", "White"), 0xffffffff},
+        {QT_TRANSLATE_NOOP("strakel::EditCommands", "Graphite"), 0xff4a4a4a},
+        {QT_TRANSLATE_NOOP("strakel::EditCommands", "Black"), 0xff000000},
+        {QT_TRANSLATE_NOOP("strakel::EditCommands", "Red"), 0xffc81e1e},
+        {QT_TRANSLATE_NOOP("strakel::EditCommands", "Blue"), 0xff1e50c8},
+        {QT_TRANSLATE_NOOP("strakel::EditCommands", "White"), 0xffffffff},
     };
     return colours;
 }
@@ -91,9 +91,9 @@ std::span<const EditCommands::PenChoice> EditCommands::penColours()
 std::span<const EditCommands::PenChoice> EditCommands::penWidths()
 {
     static constexpr PenChoice widths[] = {
-        {QT_TRANSLATE_NOOP("EditCommands", "Fine"), 2},
-        {QT_TRANSLATE_NOOP("EditCommands", "Medium"), 4},
-        {QT_TRANSLATE_NOOP("EditCommands", "Broad"), 10},
+        {QT_TRANSLATE_NOOP("strakel::EditCommands", "Fine"), 2},
+        {QT_TRANSLATE_NOOP("strakel::EditCommands", "Medium"), 4},
+        {QT_TRANSLATE_NOOP("strakel::EditCommands", "Broad"), 10},
     };
     return widths;
 }

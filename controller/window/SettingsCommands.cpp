@@ -21,7 +21,7 @@ SettingsCommands::SettingsCommands(QMainWindow* window, Ui::MainWindow& ui, Cont
     , window_(window)
     , controller_(controller)
 {
-    reset_ = new QAction(tr("&Reset Drawing Settings"), window);
+    reset_ = new QAction(tr("R&eset Drawing Settings"), window);
     reset_->setObjectName(QStringLiteral("actionResetDrawingSettings"));
     ui.menuEdit->addSeparator();
     ui.menuEdit->addAction(reset_);
