@@ -23,11 +23,17 @@ mkdir -p "$out"
 work=$(mktemp -d)
 xvfb_pid=
 app_pid=
+wm_pid=
+# The window as people see it, framed and placed by a window manager
+# (openbox where installed; STRAKEL_SCREENSHOT_WM=none for the bare window).
+wm=${STRAKEL_SCREENSHOT_WM:-$(command -v openbox || echo none)}
 stop() {
-    # Only the two processes this script started.
+    # Only the processes this script started.
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null || true
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
     app_pid=
+    wm_pid=
     xvfb_pid=
 }
 trap 'stop; rm -rf "$work"' EXIT
@@ -57,6 +63,11 @@ shoot() {
     xvfb_pid=$!
     wait_for 10 test -s "$home/display" || { cat "$work/xvfb.log" >&2; exit 1; }
     display=:$(head -n1 "$home/display")
+    if [ "$wm" != none ]; then
+        env -i PATH="$PATH" HOME="$home" DISPLAY="$display" "$wm" >"$work/wm.log" 2>&1 &
+        wm_pid=$!
+        sleep 1
+    fi
 
     env -i PATH="$PATH" HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
         XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" DISPLAY="$display" \
@@ -65,8 +76,12 @@ shoot() {
     app_pid=$!
     wait_for 90 grep -q "$mark" "$work/app.log" || { cat "$work/app.log" >&2; exit 1; }
     sleep 1 # the last repaint after the drawing or the guide lands
-    window=$(DISPLAY=$display xdotool search --sync --onlyvisible --pid "$app_pid" | tail -n1)
-    DISPLAY=$display import -window "$window" "$out/$name-${scale}x.png"
+    if [ "$wm" != none ]; then
+        DISPLAY=$display import -window root "$out/$name-${scale}x.png" # the frame too
+    else
+        window=$(DISPLAY=$display xdotool search --sync --onlyvisible --pid "$app_pid" | tail -n1)
+        DISPLAY=$display import -window "$window" "$out/$name-${scale}x.png"
+    fi
     echo "$out/$name-${scale}x.png (${width} × ${height} screen)"
     stop
 }

@@ -144,12 +144,15 @@ void ControllerWindow::showEvent(QShowEvent* event)
     if (placed_)
         return;
     placed_ = true;
-    // Again once the window manager has added its frame.
-    QTimer::singleShot(0, this, [this] {
-        const QScreen* shown = screen();
-        if (shown && !shown->availableGeometry().contains(frameGeometry()))
-            fitIntoScreen();
-    });
+    // Again once the window manager has added its frame, which a
+    // reparenting window manager does a moment after the window maps.
+    for (const int delay : {0, 500}) {
+        QTimer::singleShot(delay, this, [this] {
+            const QScreen* shown = screen();
+            if (shown && !isMaximized() && !isFullScreen() && !shown->availableGeometry().contains(frameGeometry()))
+                fitIntoScreen();
+        });
+    }
 }
 
 ControllerWindow::~ControllerWindow() = default;
