@@ -1,6 +1,8 @@
 // The window and its controller: validation, the window rules, the viewer's
 // commands, photos coming in and the life cycle.
 
+#include <unistd.h>
+
 #include "support/DrivenWindow.h"
 
 // ------------------------------------------------------------ plain rules
@@ -402,6 +404,8 @@ TEST(Intake, TheTitleShowsAnyNameWithReplacementCharacters)
         ASSERT_TRUE(app.controller.openImageURL(pathFromNative(bytes)));
         EXPECT_EQ(app.window.windowTitle().toStdString(), c.title.toStdString());
         EXPECT_EQ(nativePath(app.window.windowFilePath()), bytes);
+        // By its bytes: QTemporaryDir removes by decoded names and would leave a non-UTF-8 one behind.
+        ::unlink(bytes.constData());
     }
     ASSERT_TRUE(app.controller.openImageData(solid(20, 10)));
     EXPECT_EQ(app.window.windowTitle().toStdString(), "Untitled");
