@@ -92,6 +92,13 @@ public:
     void cancel() { cancel_.store(true, std::memory_order_release); }
     bool cancelled() const { return cancel_.load(std::memory_order_acquire); }
 
+    // Waits until the job's thread, `ended` call and all, is done.
+    void wait()
+    {
+        if (thread_.joinable())
+            thread_.join();
+    }
+
     // Waits until no job runs, at most `limit`; false when one still does.
     bool waitFor(std::chrono::milliseconds limit) const
     {
