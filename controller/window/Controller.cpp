@@ -55,7 +55,7 @@ Controller::Controller(QObject* parent)
 Controller::~Controller()
 {
     applicationWillTerminate();
-    // A job still running keeps the scheduler's shared block alive and is not waited for.
+    // The session, going with it, stops and joins a job still running.
 }
 
 void Controller::setOutlets(const Outlets& outlets)
