@@ -252,7 +252,6 @@ int main(int argc, char* argv[])
     strakel::SessionMemory memory(&window, &controller);
 
     QAction* promo = strakel::promotion::createPromoAction(&window);
-    promo->setProperty("action", QStringLiteral("openPromoPanel:"));
     window.addToolbarItem(promo);
     QObject::connect(&controller, &strakel::Controller::didFinishLaunching, &controller,
                      [&controller] { strakel::promotion::scheduleAutomaticShowing(&controller); });

@@ -11,7 +11,7 @@ TEST(Validation, MenuItemsFollowTheTable)
 {
     const auto share = [](int tag) { return tag == 2 || tag == 4; };
     struct Case {
-        const char* action;
+        MenuRule rule; // the command's, as its actions are wired
         int tag;
         double brightness;
         bool hasImage;
@@ -22,88 +22,88 @@ TEST(Validation, MenuItemsFollowTheTable)
     } cases[] = {
         // The steps go by what the drawing shows: 1.5 (a gain of 2.5) can
         // still get lighter, 1.6 (2.6, the range's end) and 0.8 (5) cannot.
-        {"didChangeBrightness:", 0, 1.5, false, false, true, {}},
-        {"didChangeBrightness:", 0, 1.5999999999999999, false, false, false, {}},
-        {"didChangeBrightness:", 0, 0.615, false, false, false, {}},
-        {"didChangeBrightness:", 0, 0.8, false, false, false, {}},
-        {"didChangeBrightness:", 1, 0.8, false, false, true, {}},
-        {"didChangeBrightness:", 1, -0.5, false, false, true, {}},
-        {"didChangeBrightness:", 1, -0.6000000000000001, false, false, false, {}},
-        {"didChangeBrightness:", 5, -0.6, false, false, false, {}},
-        {"didChangeFrame:", 2, 0, false, false, true, true}, // frame type 2 below
-        {"didChangeFrame:", 1, 0, false, false, true, false},
-        {"didChangeFrame:", 0, 0, false, false, true, false},
-        {"didChangeOutline:", 80, 0, false, false, true, true}, // the default strength
-        {"didChangeOutline:", 40, 0, false, false, true, false},
-        {"saveImage:", 0, 0, false, false, false, {}},
-        {"saveImage:", 0, 0, true, false, true, {}},
-        {"saveImage:", 0, 0, true, false, false, {}, false},
-        {"copy:", 0, 0, true, false, true, {}},
-        {"copy:", 0, 0, true, false, false, {}, false},
-        {"doShare:", 2, 0, true, true, false, {}, false},
-        {"doZoom:", 3, 0, true, false, true, {}, false},
-        {"doZoom:", 3, 0, false, false, false, {}},
-        {"doRotate:", 0, 0, true, false, true, {}},
-        {"doShare:", 7, 0, false, false, true, {}},
-        {"doShare:", -1, 0, false, false, true, {}},
-        {"doShare:", 2, 0, true, false, false, {}},
-        {"doShare:", 2, 0, true, true, true, {}},
-        {"doShare:", 2, 0, false, true, false, {}},
-        {"doShare:", 1, 0, true, true, false, {}},
-        {"openImage:", 0, 0, false, false, true, {}},
-        {"switchToolMode:", 3, 0, false, false, true, {}},
+        {menuRule::brightnessStep, 0, 1.5, false, false, true, {}},
+        {menuRule::brightnessStep, 0, 1.5999999999999999, false, false, false, {}},
+        {menuRule::brightnessStep, 0, 0.615, false, false, false, {}},
+        {menuRule::brightnessStep, 0, 0.8, false, false, false, {}},
+        {menuRule::brightnessStep, 1, 0.8, false, false, true, {}},
+        {menuRule::brightnessStep, 1, -0.5, false, false, true, {}},
+        {menuRule::brightnessStep, 1, -0.6000000000000001, false, false, false, {}},
+        {menuRule::brightnessStep, 5, -0.6, false, false, false, {}},
+        {menuRule::frame, 2, 0, false, false, true, true}, // frame type 2 below
+        {menuRule::frame, 1, 0, false, false, true, false},
+        {menuRule::frame, 0, 0, false, false, true, false},
+        {menuRule::outline, 80, 0, false, false, true, true}, // the default strength
+        {menuRule::outline, 40, 0, false, false, true, false},
+        {menuRule::drawing, 0, 0, false, false, false, {}},
+        {menuRule::drawing, 0, 0, true, false, true, {}},
+        {menuRule::drawing, 0, 0, true, false, false, {}, false},
+        {menuRule::drawing, 0, 0, true, false, true, {}},
+        {menuRule::drawing, 0, 0, true, false, false, {}, false},
+        {menuRule::share, 2, 0, true, true, false, {}, false},
+        {menuRule::image, 3, 0, true, false, true, {}, false},
+        {menuRule::image, 3, 0, false, false, false, {}},
+        {menuRule::image, 0, 0, true, false, true, {}},
+        {menuRule::share, 7, 0, false, false, true, {}},
+        {menuRule::share, -1, 0, false, false, true, {}},
+        {menuRule::share, 2, 0, true, false, false, {}},
+        {menuRule::share, 2, 0, true, true, true, {}},
+        {menuRule::share, 2, 0, false, true, false, {}},
+        {menuRule::share, 1, 0, true, true, false, {}},
+        {menuRule::plain, 0, 0, false, false, true, {}},
+        {menuRule::plain, 3, 0, false, false, true, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.action << " tag " << c.tag << " brightness " << c.brightness);
+        SCOPED_TRACE(::testing::Message() << "case " << (&c - cases) << " tag " << c.tag << " brightness " << c.brightness);
         CommandState state;
         state.brightness = c.brightness;
         state.viewerHasImage = c.hasImage;
         state.drawingMatchesPhoto = c.hasImage && c.drawingOfThisPhoto;
         if (c.withServices)
             state.shareServiceAvailable = share;
-        const MenuItemState item = validateMenuItem(commandNamed(c.action), c.tag, state);
+        const MenuItemState item = c.rule(c.tag, state);
         EXPECT_EQ(item.enabled, c.enabled);
         EXPECT_EQ(item.checked, c.checked);
     }
 
     CommandState on;
     on.transparent = on.color = on.enableSelect = true;
-    for (const char* toggle : {"didChangeBackground:", "enableColor:", "enableSelectTool:"}) {
-        SCOPED_TRACE(toggle);
-        EXPECT_EQ(validateMenuItem(commandNamed(toggle), 0, on).checked, std::optional<bool>(true));
-        EXPECT_EQ(validateMenuItem(commandNamed(toggle), 0, CommandState()).checked, std::optional<bool>(false));
+    for (MenuRule toggle : {menuRule::background, menuRule::colour, menuRule::selectTool}) {
+        SCOPED_TRACE(::testing::Message() << reinterpret_cast<const void*>(toggle));
+        EXPECT_EQ(toggle(0, on).checked, std::optional<bool>(true));
+        EXPECT_EQ(toggle(0, CommandState()).checked, std::optional<bool>(false));
     }
 }
 
 TEST(Validation, ToolbarItemsFollowTheTable)
 {
     struct Case {
-        const char* action;
+        ToolbarRule rule;
         bool hasImage, enableSelect;
         bool enabled;
         const char* image;
         bool drawingOfThisPhoto = true;
     } cases[] = {
-        {"enableSelectTool:", false, false, false, "flat_select"},
-        {"enableSelectTool:", true, false, true, "flat_select"},
-        {"enableSelectTool:", true, true, true, "flat_select_on"},
-        {"openImage:", false, false, true, ""},
-        {"openPromoPanel:", false, false, true, ""},
-        {"saveImage:", false, false, false, ""},
-        {"doZoom:", true, false, true, ""},
-        {"didChangeBrightness:", false, false, false, ""},
-        {"saveImage:", true, false, true, ""},
-        {"saveImage:", true, false, false, "", false},
-        {"popupShareMenu:", true, false, false, "", false},
-        {"doZoom:", true, false, true, "", false},
+        {toolbarRule::selectTool, false, false, false, "flat_select"},
+        {toolbarRule::selectTool, true, false, true, "flat_select"},
+        {toolbarRule::selectTool, true, true, true, "flat_select_on"},
+        {toolbarRule::plain, false, false, true, ""},
+        {toolbarRule::plain, false, false, true, ""},
+        {toolbarRule::drawing, false, false, false, ""},
+        {toolbarRule::image, true, false, true, ""},
+        {toolbarRule::image, false, false, false, ""},
+        {toolbarRule::drawing, true, false, true, ""},
+        {toolbarRule::drawing, true, false, false, "", false},
+        {toolbarRule::drawing, true, false, false, "", false},
+        {toolbarRule::image, true, false, true, "", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.action);
+        SCOPED_TRACE(::testing::Message() << "case " << (&c - cases));
         CommandState state;
         state.viewerHasImage = c.hasImage;
         state.drawingMatchesPhoto = c.hasImage && c.drawingOfThisPhoto;
         state.enableSelect = c.enableSelect;
-        const ToolbarItemState item = validateToolbarItem(commandNamed(c.action), state);
+        const ToolbarItemState item = c.rule(state);
         EXPECT_EQ(item.enabled, c.enabled);
         EXPECT_EQ(item.imageName.toStdString(), c.image);
     }

@@ -150,8 +150,9 @@ TEST(Sharing, ItemsFollowTheImageAndTheProviders)
     const ShareResult saved{Status::noted("A copy was saved as /pictures/Drawing.png."), "/pictures/Drawing.png"};
     auto pictures = std::make_shared<RecordingService>(saved);
     registry.setLookup(ShareServiceName::AddToPictures, [pictures] { return pictures; });
-    QAction* beyond = menuItem("doShare:", 7, app.ui.shareMenu);
+    QAction* beyond = menuItem(7, app.ui.shareMenu);
     app.ui.shareMenu->addAction(beyond);
+    c.commands().add(beyond, &c, [&c](QObject* sender) { c.doShare(sender); }, menuRule::share);
 
     // Six items, in their positions, with the providers' labels.
     QList<QAction*> items;

@@ -93,12 +93,8 @@ TEST(Saving, TheLastPhotosDrawingIsNeverSavedUnderTheNewOne)
     EXPECT_FALSE(c.drawingMatchesPhoto());
     for (QAction* item : {app.ui.actionSave, app.ui.actionCopy})
         EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
-    for (QAction* item : app.window.findChildren<QAction*>()) {
-        const QString command = item->property("action").toString();
-        if (command == "saveImage:" || command == "popupShareMenu:") {
-            EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
-        }
-    }
+    for (QAction* item : {app.ui.actionSave, app.ui.toolSave, app.ui.toolShare})
+        EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
 
     const QString target = dir.filePath("B-drawing.png");
     ImageSaveOptions png(ImageProperties(), "png");

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "controller/window/CommandTable.h"
 #include "controller/window/ControllerRules.h"
 #include "controller/document/DocumentCore.h"
 #include "controller/window/DrawingExport.h"
@@ -185,14 +186,10 @@ public slots:
     QPoint popupShareMenu(QObject* sender = nullptr);
     void openWebsite(QObject* sender = nullptr);
 
-    // Connects an action whose "action" property names a command to that
-    // command's slot, once, so a wrong name shows when the window is built
-    // rather than doing nothing when chosen. False, with nothing connected,
-    // for a name no slot here takes (the promotion's carries its own).
-    bool connectCommand(QAction* action);
+    // The window's actions wired to these commands, with their rules.
+    CommandTable& commands() { return commands_; }
 
-    // Validation of every action of the window: menu items (the default)
-    // and toolbar items (those with the "toolbarItem" property).
+    // Validation of every action in the command table.
     void validateActions();
     void validateAction(QAction* action);
     // What the user must read (messageRaised), and good news or a note,
@@ -243,6 +240,7 @@ private:
     PhotoIntake intake_{session_, appSettings_};
     PrintCommands prints_{session_.document(), appSettings_, [this] { return drawingMatchesPhoto(); }};
     QString lastNotice_;
+    CommandTable commands_;
     // Gives the memory of a larger drawing back once a smaller one is shown
     // and the jobs' threads have ended (single shot, restarted by each drop).
     QTimer giveBackTimer_;
@@ -250,9 +248,5 @@ private:
     bool drawingToShow_ = false;
     std::optional<timing::Clock::time_point> changeRequested_;
 };
-
-// Connects an action whose "action" property names a command to the
-// controller's slot for it (connectCommand of CommandTable.h).
-bool connectCommand(Controller& controller, QAction* action);
 
 } // namespace strakel

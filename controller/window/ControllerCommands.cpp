@@ -4,10 +4,8 @@
 #include <QButtonGroup>
 #include <QToolButton>
 
-#include "controller/window/CommandTable.h"
-
-// The controller's commands: what each action's command does, the control
-// actions and the state the actions are validated against.
+// The controller's commands: what each action's command does and the state
+// the actions are validated against.
 
 namespace strakel {
 
@@ -44,42 +42,7 @@ QWidget* senderView(QObject* sender)
     return nullptr;
 }
 
-// Each command's slot; the sender is the menu item, toolbar item or control.
-CommandHandler handlerFor(Controller& c, Command command)
-{
-    switch (command) {
-    case Command::OpenImage: return [&c](QObject* s) { c.openImage(s); };
-    case Command::SaveImage: return [&c](QObject* s) { c.saveImage(s); };
-    case Command::ExportForPrint: return [&c](QObject* s) { c.exportForPrint(s); };
-    case Command::PrintDrawing: return [&c](QObject* s) { c.printDrawing(s); };
-    case Command::Copy: return [&c](QObject* s) { c.copy(s); };
-    case Command::PopupShareMenu: return [&c](QObject* s) { c.popupShareMenu(s); };
-    case Command::DoShare: return [&c](QObject* s) { c.doShare(s); };
-    case Command::DidChangeSize: return [&c](QObject* s) { c.didChangeSize(s); };
-    case Command::DidChangeParameter: return [&c](QObject* s) { c.didChangeParameter(s); };
-    case Command::DidChangeBrightness: return [&c](QObject* s) { c.didChangeBrightness(s); };
-    case Command::DidChangeOutline: return [&c](QObject* s) { c.didChangeOutline(s); };
-    case Command::DidChangeStrokes: return [&c](QObject* s) { c.didChangeStrokes(s); };
-    case Command::DidChangeFrame: return [&c](QObject* s) { c.didChangeFrame(s); };
-    case Command::EnableColor: return [&c](QObject* s) { c.enableColor(s); };
-    case Command::DidChangeBackground: return [&c](QObject* s) { c.didChangeBackground(s); };
-    case Command::EnableSelectTool: return [&c](QObject* s) { c.enableSelectTool(s); };
-    case Command::SwitchToolMode: return [&c](QObject* s) { c.switchToolMode(s); };
-    case Command::DoZoom: return [&c](QObject* s) { c.doZoom(s); };
-    case Command::DoRotate: return [&c](QObject* s) { c.doRotate(s); };
-    case Command::OpenWebsite: return [&c](QObject* s) { c.openWebsite(s); };
-    case Command::OpenPromoPanel: // the promotion action carries its own handler
-    case Command::Other: break;
-    }
-    return {};
-}
-
 } // namespace
-
-bool connectCommand(Controller& controller, QAction* action)
-{
-    return connectCommand(action, &controller, [&controller](Command command) { return handlerFor(controller, command); });
-}
 
 // ----------------------------------------------------------- control actions
 
@@ -177,8 +140,6 @@ QPoint Controller::popupShareMenu(QObject* sender) { return exports_.popupShareM
 
 void Controller::openWebsite(QObject*) { exports_.openWebsite(); }
 
-bool Controller::connectCommand(QAction* action) { return strakel::connectCommand(*this, action); }
-
 // ---------------------------------------------------------------- validation
 
 CommandState Controller::commandState() const
@@ -202,10 +163,9 @@ void Controller::validateActions()
 {
     if (!outlets_.window)
         return;
-    for (QAction* action : outlets_.window->findChildren<QAction*>())
-        validateAction(action);
+    commands_.validate(commandState());
 }
 
-void Controller::validateAction(QAction* action) { validateCommand(action, commandState()); }
+void Controller::validateAction(QAction* action) { commands_.validate(action, commandState()); }
 
 } // namespace strakel

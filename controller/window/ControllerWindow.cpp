@@ -22,6 +22,7 @@
 #include "controller/window/AboutDialog.h"
 #include "controller/window/Controller.h"
 #include "controller/window/ControllerRules.h"
+#include "controller/window/MenuCommands.h"
 #include "controller/window/DesktopCommands.h"
 #include "skin/JSTexturalView.h"
 #include "ui_MainWindow.h"
@@ -208,11 +209,13 @@ void ControllerWindow::bindControls()
 
 void ControllerWindow::connectActions()
 {
-    for (QAction* action : findChildren<QAction*>()) {
-        if (action->property("action").isValid())
-            controller_->connectCommand(action);
-    }
     Ui::MainWindow& ui = *ui_;
+    FileMenuCommands::wire(ui, *controller_);
+    EditMenuCommands::wire(ui, *controller_);
+    ImageMenuCommands::wire(ui, *controller_);
+    ViewMenuCommands::wire(ui, *controller_);
+    HelpMenuCommands::wire(ui, *controller_);
+    ToolbarCommands::wire(ui, *controller_);
     connect(ui.actionQuit, &QAction::triggered, this, &QWidget::close);
     connect(ui.actionPaste, &QAction::triggered, controller_, [this] { controller_->pasteImage(); });
     connect(ui.actionMaskErase, &QAction::toggled, &controller_->tools(), &ViewerTools::setMaskErasing);
@@ -230,8 +233,8 @@ void ControllerWindow::connectActions()
 
 void ControllerWindow::addToolbarItem(QAction* action)
 {
-    action->setProperty("toolbarItem", true);
     ui_->mainToolBar->addAction(action);
+    ToolbarCommands::wireOwnItem(action, *controller_);
     controller_->validateAction(action);
 }
 

@@ -169,10 +169,9 @@ inline QString wordsFile(const QTemporaryDir& dir, const QString& name)
     return path;
 }
 
-inline QAction* menuItem(const char* action, int tag, QObject* parent)
+inline QAction* menuItem(int tag, QObject* parent)
 {
     auto* item = new QAction(parent);
-    item->setProperty("action", QString::fromLatin1(action));
     item->setProperty("tag", tag);
     return item;
 }
