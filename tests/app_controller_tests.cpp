@@ -203,26 +203,21 @@ TEST(Viewer, ToolModesZoomStepsAndTheSelectionTool)
     ASSERT_TRUE(c.openImageData(solid(200, 150)));
     app.settle();
 
-    QObject item;
-    auto send = [&](void (Controller::*action)(QObject*), int tag) {
-        item.setProperty("tag", tag);
-        (c.*action)(&item);
-    };
     // The selection tool is one command: chosen by its tool index, it is
     // what enableSelect and the select segment show.
-    send(&Controller::switchToolMode, 1);
+    c.tools().switchToolMode(1);
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::Select);
     EXPECT_TRUE(c.tools().enableSelect());
     EXPECT_TRUE(app.ui.selectSeg->isChecked());
-    send(&Controller::switchToolMode, 5);
+    c.tools().switchToolMode(5);
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::MaskBrush);
     EXPECT_FALSE(c.tools().enableSelect());
     EXPECT_TRUE(app.ui.actionToolMaskBrush->isChecked()) << "the menu and the rail show the tool";
     EXPECT_FALSE(app.ui.selectSeg->isChecked());
-    send(&Controller::switchToolMode, 9);
+    c.tools().switchToolMode(9);
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::MaskBrush);
 
-    c.enableSelectTool(app.ui.toolSelect);
+    app.ui.toolSelect->trigger();
     EXPECT_TRUE(c.tools().enableSelect());
     EXPECT_TRUE(app.ui.selectSeg->isChecked());
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::Select);
@@ -234,15 +229,15 @@ TEST(Viewer, ToolModesZoomStepsAndTheSelectionTool)
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::Move);
     app.settle();
 
-    send(&Controller::doZoom, 2);
+    c.tools().zoom(2);
     EXPECT_DOUBLE_EQ(app.viewer.zoomFactor(), 1.0);
-    send(&Controller::doZoom, 0);
+    c.tools().zoom(0);
     EXPECT_NEAR(app.viewer.zoomFactor(), 0.7071068, 1e-9);
-    send(&Controller::doZoom, 1);
+    c.tools().zoom(1);
     EXPECT_NEAR(app.viewer.zoomFactor(), 0.7071068 * 1.414214, 1e-9);
-    send(&Controller::doZoom, 4);
+    c.tools().zoom(4);
     EXPECT_NEAR(app.viewer.zoomFactor(), 0.7071068 * 1.414214, 1e-9);
-    c.doRotate(nullptr);
+    c.edits().rotateRight();
     EXPECT_EQ(app.viewer.image().size(), QSize(150, 200));
     app.ui.actionCopy->trigger();
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(150, 200)) << "Copy takes what the viewer shows";
@@ -301,7 +296,7 @@ TEST(Display, TheUsersZoomSurvivesSettingsAndANewPhotoStaysWholeInAShrinkingWind
     ASSERT_TRUE(c.openImageData(solid(2000, 1500)));
     app.settle();
     ASSERT_LT(app.viewer.zoomFactor(), 1.0);
-    c.doZoom(app.ui.actionZoomIn);
+    app.ui.actionZoomIn->trigger();
     const double chosen = app.viewer.zoomFactor();
     ASSERT_FALSE(app.viewer.viewportModel().fitMode());
     c.didChangeBrightness(app.ui.actionLighter);
@@ -509,7 +504,6 @@ TEST(Stress, RandomCommandsInterleavedWithJobs)
     App app;
     Controller& c = app.controller;
     std::mt19937 random(20261215);
-    QObject tagged;
     const QImage photos[] = {solid(90, 60), solid(45, 70, Qt::darkGreen), solid(1200, 700, Qt::gray)};
     QTemporaryDir dir;
     const QString text = wordsFile(dir, "words.jpg");
@@ -522,16 +516,10 @@ TEST(Stress, RandomCommandsInterleavedWithJobs)
         case 4: c.didChangeFrame(random() % 3 == 0 ? app.ui.actionFrameNone : app.ui.actionFrameRandom); break;
         case 5: c.enableColor(app.ui.actionColor); break;
         case 6: c.didChangeBackground(app.ui.actionTransparent); break;
-        case 7:
-            tagged.setProperty("tag", int(random() % 5));
-            c.doZoom(&tagged);
-            break;
-        case 8:
-            tagged.setProperty("tag", int(random() % 7));
-            c.switchToolMode(&tagged);
-            break;
-        case 9: c.enableSelectTool(nullptr); break;
-        case 10: c.doRotate(nullptr); break;
+        case 7: c.tools().zoom(int(random() % 5)); break;
+        case 8: c.tools().switchToolMode(int(random() % 7)); break;
+        case 9: c.tools().toggleSelectTool(), c.validateActions(); break;
+        case 10: c.edits().rotateRight(); break;
         case 11: c.validateActions(); break;
         case 12: std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000)); break;
         default:

@@ -142,6 +142,8 @@ public:
 
     // Save, share, copy and the web page.
     DrawingExport& exports() { return exports_; }
+    // The drawing at paper size: to a file, or to a printer with a preview.
+    PrintCommands& prints() { return prints_; }
     // The per-user settings, one store for the run: the Open and Save
     // dialogs, the recent files and the remembered drawing settings use it.
     AppSettings& appSettings() { return appSettings_; }
@@ -173,18 +175,6 @@ public slots:
     void didChangeFrame(QObject* sender);
     void enableColor(QObject* sender);
     void didChangeBackground(QObject* sender);
-    void enableSelectTool(QObject* sender = nullptr);
-    void switchToolMode(QObject* sender);
-    void doZoom(QObject* sender);
-    void doRotate(QObject* sender = nullptr);
-    void saveImage(QObject* sender = nullptr);
-    // The drawing at paper size: to a file, or to a printer with a preview.
-    void exportForPrint(QObject* sender = nullptr);
-    void printDrawing(QObject* sender = nullptr);
-    void doShare(QObject* sender);
-    // Returns where the menu went on the screen.
-    QPoint popupShareMenu(QObject* sender = nullptr);
-    void openWebsite(QObject* sender = nullptr);
 
     // The window's actions wired to these commands, with their rules.
     CommandTable& commands() { return commands_; }

@@ -1,8 +1,6 @@
 #include "controller/window/Controller.h"
 
 #include <QAction>
-#include <QButtonGroup>
-#include <QToolButton>
 
 // The controller's commands: what each action's command does and the state
 // the actions are validated against.
@@ -13,34 +11,6 @@ namespace {
 
 // Menu items change their setting themselves; bound controls have already set it.
 bool isMenuItem(const QObject* sender) { return qobject_cast<const QAction*>(sender) != nullptr; }
-
-// The share position a sender names: a button group stands for a segmented
-// control, its checked button's id for the selected segment.
-ShareSender shareSenderOf(const QObject* sender)
-{
-    ShareSender shareSender;
-    if (const auto* group = qobject_cast<const QButtonGroup*>(sender))
-        shareSender.selectedSegment = group->checkedId();
-    else
-        shareSender.tag = tagOf(sender);
-    return shareSender;
-}
-
-// The view a command came from: the widget itself, or for an action the
-// toolbar button that shows it (a menu item has no view of its own).
-QWidget* senderView(QObject* sender)
-{
-    if (auto* widget = qobject_cast<QWidget*>(sender))
-        return widget;
-    if (auto* action = qobject_cast<QAction*>(sender)) {
-        for (QObject* shown : action->associatedObjects()) {
-            auto* button = qobject_cast<QToolButton*>(shown);
-            if (button && button->isVisible())
-                return button;
-        }
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -113,32 +83,6 @@ void Controller::didChangeBackground(QObject* sender)
     else
         recompose(kRecomposeLevel);
 }
-
-void Controller::enableSelectTool(QObject*)
-{
-    tools_.toggleSelectTool();
-    validateActions();
-}
-
-void Controller::switchToolMode(QObject* sender) { tools_.switchToolMode(tagOf(sender)); }
-
-void Controller::doZoom(QObject* sender) { tools_.zoom(tagOf(sender)); }
-
-void Controller::doRotate(QObject*) { edits_.rotateRight(); }
-
-// ------------------------------------------------------------ save and share
-
-void Controller::saveImage(QObject*) { exports_.saveImage(); }
-
-void Controller::exportForPrint(QObject*) { prints_.exportForPrint(outlets_.window); }
-
-void Controller::printDrawing(QObject*) { prints_.print(outlets_.window); }
-
-void Controller::doShare(QObject* sender) { exports_.share(shareSenderOf(sender)); }
-
-QPoint Controller::popupShareMenu(QObject* sender) { return exports_.popupShareMenu(senderView(sender)); }
-
-void Controller::openWebsite(QObject*) { exports_.openWebsite(); }
 
 // ---------------------------------------------------------------- validation
 

@@ -1,7 +1,9 @@
 #include "controller/window/MenuCommands.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QMenu>
+#include <QToolButton>
 
 #include "controller/window/Controller.h"
 #include "ui_MainWindow.h"
@@ -18,19 +20,69 @@ void wireItem(Controller& c, QAction* action, Result (Controller::*method)(QObje
     c.commands().add(action, &c, [&c, method](QObject* sender) { (c.*method)(sender); }, rule);
 }
 
+// A command of one of the controller's parts, with the action as its sender.
+template <typename Rule>
+void wirePart(Controller& c, QAction* action, CommandHandler run, Rule rule)
+{
+    c.commands().add(action, &c, std::move(run), rule);
+}
+
+CommandHandler zoom(Controller& c)
+{
+    return [&c](QObject* sender) { c.tools().zoom(tagOf(sender)); };
+}
+
+CommandHandler rotate(Controller& c)
+{
+    return [&c](QObject*) { c.edits().rotateRight(); };
+}
+
+// The share position a sender names: a button group stands for a segmented
+// control, its checked button's id for the selected segment.
+ShareSender shareSenderOf(const QObject* sender)
+{
+    ShareSender shareSender;
+    if (const auto* group = qobject_cast<const QButtonGroup*>(sender))
+        shareSender.selectedSegment = group->checkedId();
+    else
+        shareSender.tag = tagOf(sender);
+    return shareSender;
+}
+
 } // namespace
+
+QWidget* senderView(QObject* sender)
+{
+    if (auto* widget = qobject_cast<QWidget*>(sender))
+        return widget;
+    if (auto* action = qobject_cast<QAction*>(sender)) {
+        for (QObject* shown : action->associatedObjects()) {
+            auto* button = qobject_cast<QToolButton*>(shown);
+            if (button && button->isVisible())
+                return button;
+        }
+    }
+    return nullptr;
+}
 
 void FileMenuCommands::wire(Ui::MainWindow& ui, Controller& c)
 {
     wireItem(c, ui.actionOpen, &Controller::openImage, menuRule::plain);
-    wireItem(c, ui.actionSave, &Controller::saveImage, menuRule::drawing);
-    wireItem(c, ui.actionExportForPrint, &Controller::exportForPrint, menuRule::drawing);
-    wireItem(c, ui.actionPrint, &Controller::printDrawing, menuRule::drawing);
+    wirePart(c, ui.actionSave, [&c](QObject*) { c.exports().saveImage(); }, menuRule::drawing);
+    wirePart(
+        c, ui.actionExportForPrint, [&c](QObject*) { c.prints().exportForPrint(c.outlets().window); },
+        menuRule::drawing);
+    wirePart(c, ui.actionPrint, [&c](QObject*) { c.prints().print(c.outlets().window); }, menuRule::drawing);
     // The layout's share items and those the export added for the other positions.
     for (QAction* item : ui.shareMenu->actions()) {
         if (item->property("tag").isValid())
-            wireItem(c, item, &Controller::doShare, menuRule::share);
+            wireShareItem(item, c);
     }
+}
+
+void FileMenuCommands::wireShareItem(QAction* item, Controller& c)
+{
+    wirePart(c, item, [&c](QObject* sender) { c.exports().share(shareSenderOf(sender)); }, menuRule::share);
 }
 
 void EditMenuCommands::wire(Ui::MainWindow& ui, Controller& c)
@@ -66,27 +118,35 @@ void ImageMenuCommands::wireStrokes(QAction* item, Controller& c)
 void ViewMenuCommands::wire(Ui::MainWindow& ui, Controller& c)
 {
     for (QAction* item : {ui.actionZoomIn, ui.actionZoomOut, ui.actionActualSize, ui.actionZoomToFit})
-        wireItem(c, item, &Controller::doZoom, menuRule::image);
-    wireItem(c, ui.actionRotate, &Controller::doRotate, menuRule::image);
+        wirePart(c, item, zoom(c), menuRule::image);
+    wirePart(c, ui.actionRotate, rotate(c), menuRule::image);
     for (QAction* item : {ui.actionToolMove, ui.actionToolSelect, ui.actionToolCrop, ui.actionToolRotate,
                           ui.actionToolAnnotate, ui.actionToolMaskBrush})
-        wireItem(c, item, &Controller::switchToolMode, menuRule::plain);
+        wirePart(c, item, [&c](QObject* sender) { c.tools().switchToolMode(tagOf(sender)); }, menuRule::plain);
 }
 
 void HelpMenuCommands::wire(Ui::MainWindow& ui, Controller& c)
 {
-    wireItem(c, ui.actionWebsite, &Controller::openWebsite, menuRule::plain);
+    wirePart(c, ui.actionWebsite, [&c](QObject*) { c.exports().openWebsite(); }, menuRule::plain);
 }
 
 void ToolbarCommands::wire(Ui::MainWindow& ui, Controller& c)
 {
     wireItem(c, ui.toolOpen, &Controller::openImage, toolbarRule::plain);
-    wireItem(c, ui.toolSave, &Controller::saveImage, toolbarRule::drawing);
-    wireItem(c, ui.toolShare, &Controller::popupShareMenu, toolbarRule::drawing);
+    wirePart(c, ui.toolSave, [&c](QObject*) { c.exports().saveImage(); }, toolbarRule::drawing);
+    wirePart(
+        c, ui.toolShare, [&c](QObject* sender) { c.exports().popupShareMenu(senderView(sender)); },
+        toolbarRule::drawing);
     for (QAction* item : {ui.toolZoomOut, ui.toolZoomIn, ui.toolZoomToFit})
-        wireItem(c, item, &Controller::doZoom, toolbarRule::image);
-    wireItem(c, ui.toolRotate, &Controller::doRotate, toolbarRule::image);
-    wireItem(c, ui.toolSelect, &Controller::enableSelectTool, toolbarRule::selectTool);
+        wirePart(c, item, zoom(c), toolbarRule::image);
+    wirePart(c, ui.toolRotate, rotate(c), toolbarRule::image);
+    wirePart(
+        c, ui.toolSelect,
+        [&c](QObject*) {
+            c.tools().toggleSelectTool();
+            c.validateActions();
+        },
+        toolbarRule::selectTool);
 }
 
 void ToolbarCommands::wireOwnItem(QAction* item, Controller& c) { c.commands().add(item, &c, {}, toolbarRule::plain); }

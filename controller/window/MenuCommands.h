@@ -1,6 +1,8 @@
 #pragma once
 
 class QAction;
+class QObject;
+class QWidget;
 
 namespace Ui {
 class MainWindow;
@@ -15,6 +17,8 @@ class Controller;
 class FileMenuCommands {
 public:
     static void wire(Ui::MainWindow& ui, Controller& c);
+    // A share item, its position as its tag.
+    static void wireShareItem(QAction* item, Controller& c);
 };
 
 class EditMenuCommands {
@@ -47,5 +51,9 @@ public:
     // An item added later that carries its own handler (the promotion's).
     static void wireOwnItem(QAction* item, Controller& c);
 };
+
+// The view a command came from: the widget itself, or for an action the
+// toolbar button that shows it (a menu item has no view of its own).
+QWidget* senderView(QObject* sender);
 
 } // namespace strakel

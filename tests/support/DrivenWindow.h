@@ -57,6 +57,7 @@
 #include "controller/window/ControllerRules.h"
 #include "controller/window/ControllerWindow.h"
 #include "controller/window/DesktopCommands.h"
+#include "controller/window/MenuCommands.h"
 #include "controller/window/SessionMemory.h"
 #include "controller/document/DrawingSettingsFile.h"
 #include "mask/MaskedImageView.h"
