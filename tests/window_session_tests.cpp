@@ -104,7 +104,7 @@ TEST(Saving, TheLastPhotosDrawingIsNeverSavedUnderTheNewOne)
     EXPECT_TRUE(c.lastMessage().contains("not ready")) << c.lastMessage().toStdString();
     QGuiApplication::clipboard()->clear();
     app.ui.actionCopy->trigger();
-    c.copy();
+    c.exports().copy();
     EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
 
     app.gate->hold(Kind::Cache, false);

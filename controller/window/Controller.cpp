@@ -151,8 +151,6 @@ bool Controller::performDragOperation(const QMimeData* data) { return intake_.op
 
 void Controller::pasteImage(QObject*) { intake_.paste(); }
 
-void Controller::copy(QObject*) { exports_.copy(); }
-
 // A new photo's drawing starts whole in view (shrunk to fit, never
 // enlarged) and stays so through window sizes until the user zooms; a zoom
 // the user chose for the previous photo does not carry over.

@@ -164,7 +164,6 @@ public slots:
     bool draggingEntered(const QMimeData* data) const;
     bool performDragOperation(const QMimeData* data);
     void pasteImage(QObject* sender = nullptr);
-    void copy(QObject* sender = nullptr);
 
     // Control actions; a QAction sender counts as a menu item and carries the tag.
     void didChangeSize(QObject* sender = nullptr);

@@ -87,7 +87,7 @@ void FileMenuCommands::wireShareItem(QAction* item, Controller& c)
 
 void EditMenuCommands::wire(Ui::MainWindow& ui, Controller& c)
 {
-    wireItem(c, ui.actionCopy, &Controller::copy, menuRule::drawing);
+    wirePart(c, ui.actionCopy, [&c](QObject*) { c.exports().copy(); }, menuRule::drawing);
 }
 
 void ImageMenuCommands::wire(Ui::MainWindow& ui, Controller& c)
