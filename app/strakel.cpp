@@ -6,8 +6,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <atomic>
 #include <optional>
-#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -34,6 +34,7 @@
 #include "controller/document/DocumentCore.h"
 #include "controller/document/RememberedSettings.h"
 #include "controller/session/WorkRecovery.h"
+#include "platform/BackgroundJob.h"
 #include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
 #include "platform/PixelMemory.h"
@@ -190,20 +191,27 @@ int main(int argc, char* argv[])
     // Only the pixels the drawing at the remembered size needs are decoded.
     const strakel::OpenedPhotos opened =
         strakel::sortOpenedPhotos(parser.positionalArguments(), QDir::currentPath(), recovered.has_value());
-    std::thread decoding;
+    // Declared before the window and destroyed after it, it joins the decode
+    // before the controller it posts to goes.
+    strakel::BackgroundJob<strakel::DecodedImage> decoding;
     if (recovered) {
-        decoding = std::thread([&controller, &recovery, record = *recovered] {
-            strakel::DecodedImage decoded = strakel::decodeImageFile(
-                record.photo, strakel::workingPixels(record.settings.sizeTenths));
-            QMetaObject::invokeMethod(
-                &controller,
-                [&controller, &recovery, record, decoded = std::move(decoded)]() mutable {
-                    controller.openRecoveredImage(record, std::move(decoded));
-                    recovery.start();
-                    recovery.updateNow();
-                },
-                Qt::QueuedConnection);
-        });
+        decoding.start(
+            [record = *recovered](strakel::DecodedImage& decoded, const std::atomic<bool>&) {
+                decoded = strakel::decodeImageFile(record.photo, strakel::workingPixels(record.settings.sizeTenths));
+                return strakel::Status();
+            },
+            [&controller, &recovery, &decoding, record = *recovered] {
+                QMetaObject::invokeMethod(
+                    &controller,
+                    [&controller, &recovery, &decoding, record] {
+                        strakel::DecodedImage decoded;
+                        decoding.take(decoded);
+                        controller.openRecoveredImage(record, std::move(decoded));
+                        recovery.start();
+                        recovery.updateNow();
+                    },
+                    Qt::QueuedConnection);
+            });
     } else {
         recovery.start();
     }
@@ -211,16 +219,22 @@ int main(int argc, char* argv[])
         const int sizeTenths = strakel::readDrawingSettings(controller.appSettings()).sizeTenths;
         // The arguments were decoded with replacement characters: the photo
         // keeps its name's bytes.
-        decoding = std::thread([&controller, path = strakel::exactPath(opened.window), sizeTenths] {
-            strakel::DecodedImage decoded =
-                strakel::decodeImageFile(path, strakel::workingPixels(sizeTenths));
-            QMetaObject::invokeMethod(
-                &controller,
-                [&controller, path, decoded = std::move(decoded)]() mutable {
-                    controller.openDecodedImage(path, std::move(decoded));
-                },
-                Qt::QueuedConnection);
-        });
+        const QString path = strakel::exactPath(opened.window);
+        decoding.start(
+            [path, sizeTenths](strakel::DecodedImage& decoded, const std::atomic<bool>&) {
+                decoded = strakel::decodeImageFile(path, strakel::workingPixels(sizeTenths));
+                return strakel::Status();
+            },
+            [&controller, &decoding, path] {
+                QMetaObject::invokeMethod(
+                    &controller,
+                    [&controller, &decoding, path] {
+                        strakel::DecodedImage decoded;
+                        decoding.take(decoded);
+                        controller.openDecodedImage(path, std::move(decoded));
+                    },
+                    Qt::QueuedConnection);
+            });
     }
 
     // A quit signal or the session manager's request to save keeps the work
@@ -248,7 +262,6 @@ int main(int argc, char* argv[])
 
     QAction* promo = strakel::promotion::createPromoAction(&window);
     promo->setObjectName(QStringLiteral("toolPromo"));
-    promo->setProperty("action", QStringLiteral("openPromoPanel:"));
     window.addToolbarItem(promo);
     QObject::connect(&controller, &strakel::Controller::didFinishLaunching, &controller,
                      [&controller] { strakel::promotion::scheduleAutomaticShowing(&controller); });
@@ -269,8 +282,7 @@ int main(int argc, char* argv[])
         });
     }
     const int status = app.exec();
-    if (decoding.joinable())
-        decoding.join(); // before the controller it posts to goes
+    decoding.wait(); // before the session's jobs are waited for, and in case the program ends without destructors
     // A job still running is asked to stop (a rebuild does at its next step,
     // a render is short) and waited for, so the program ends with its
     // destructors; only one that does not end in time is left, and the

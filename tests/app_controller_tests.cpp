@@ -1,6 +1,8 @@
 // The window and its controller: validation, the window rules, the viewer's
 // commands, photos coming in and the life cycle.
 
+#include <unistd.h>
+
 #include "support/DrivenWindow.h"
 
 // ------------------------------------------------------------ plain rules
@@ -9,7 +11,7 @@ TEST(Validation, MenuItemsFollowTheTable)
 {
     const auto share = [](int tag) { return tag == 2 || tag == 4; };
     struct Case {
-        const char* action;
+        MenuRule rule; // the command's, as its actions are wired
         int tag;
         double brightness;
         bool hasImage;
@@ -20,88 +22,88 @@ TEST(Validation, MenuItemsFollowTheTable)
     } cases[] = {
         // The steps go by what the drawing shows: 1.5 (a gain of 2.5) can
         // still get lighter, 1.6 (2.6, the range's end) and 0.8 (5) cannot.
-        {"didChangeBrightness:", 0, 1.5, false, false, true, {}},
-        {"didChangeBrightness:", 0, 1.5999999999999999, false, false, false, {}},
-        {"didChangeBrightness:", 0, 0.615, false, false, false, {}},
-        {"didChangeBrightness:", 0, 0.8, false, false, false, {}},
-        {"didChangeBrightness:", 1, 0.8, false, false, true, {}},
-        {"didChangeBrightness:", 1, -0.5, false, false, true, {}},
-        {"didChangeBrightness:", 1, -0.6000000000000001, false, false, false, {}},
-        {"didChangeBrightness:", 5, -0.6, false, false, false, {}},
-        {"didChangeFrame:", 2, 0, false, false, true, true}, // frame type 2 below
-        {"didChangeFrame:", 1, 0, false, false, true, false},
-        {"didChangeFrame:", 0, 0, false, false, true, false},
-        {"didChangeOutline:", 80, 0, false, false, true, true}, // the default strength
-        {"didChangeOutline:", 40, 0, false, false, true, false},
-        {"saveImage:", 0, 0, false, false, false, {}},
-        {"saveImage:", 0, 0, true, false, true, {}},
-        {"saveImage:", 0, 0, true, false, false, {}, false},
-        {"copy:", 0, 0, true, false, true, {}},
-        {"copy:", 0, 0, true, false, false, {}, false},
-        {"doShare:", 2, 0, true, true, false, {}, false},
-        {"doZoom:", 3, 0, true, false, true, {}, false},
-        {"doZoom:", 3, 0, false, false, false, {}},
-        {"doRotate:", 0, 0, true, false, true, {}},
-        {"doShare:", 7, 0, false, false, true, {}},
-        {"doShare:", -1, 0, false, false, true, {}},
-        {"doShare:", 2, 0, true, false, false, {}},
-        {"doShare:", 2, 0, true, true, true, {}},
-        {"doShare:", 2, 0, false, true, false, {}},
-        {"doShare:", 1, 0, true, true, false, {}},
-        {"openImage:", 0, 0, false, false, true, {}},
-        {"switchToolMode:", 3, 0, false, false, true, {}},
+        {menuRule::brightnessStep, 0, 1.5, false, false, true, {}},
+        {menuRule::brightnessStep, 0, 1.5999999999999999, false, false, false, {}},
+        {menuRule::brightnessStep, 0, 0.615, false, false, false, {}},
+        {menuRule::brightnessStep, 0, 0.8, false, false, false, {}},
+        {menuRule::brightnessStep, 1, 0.8, false, false, true, {}},
+        {menuRule::brightnessStep, 1, -0.5, false, false, true, {}},
+        {menuRule::brightnessStep, 1, -0.6000000000000001, false, false, false, {}},
+        {menuRule::brightnessStep, 5, -0.6, false, false, false, {}},
+        {menuRule::frame, 2, 0, false, false, true, true}, // frame type 2 below
+        {menuRule::frame, 1, 0, false, false, true, false},
+        {menuRule::frame, 0, 0, false, false, true, false},
+        {menuRule::outline, 80, 0, false, false, true, true}, // the default strength
+        {menuRule::outline, 40, 0, false, false, true, false},
+        {menuRule::drawing, 0, 0, false, false, false, {}},
+        {menuRule::drawing, 0, 0, true, false, true, {}},
+        {menuRule::drawing, 0, 0, true, false, false, {}, false},
+        {menuRule::drawing, 0, 0, true, false, true, {}},
+        {menuRule::drawing, 0, 0, true, false, false, {}, false},
+        {menuRule::share, 2, 0, true, true, false, {}, false},
+        {menuRule::image, 3, 0, true, false, true, {}, false},
+        {menuRule::image, 3, 0, false, false, false, {}},
+        {menuRule::image, 0, 0, true, false, true, {}},
+        {menuRule::share, 7, 0, false, false, true, {}},
+        {menuRule::share, -1, 0, false, false, true, {}},
+        {menuRule::share, 2, 0, true, false, false, {}},
+        {menuRule::share, 2, 0, true, true, true, {}},
+        {menuRule::share, 2, 0, false, true, false, {}},
+        {menuRule::share, 1, 0, true, true, false, {}},
+        {menuRule::plain, 0, 0, false, false, true, {}},
+        {menuRule::plain, 3, 0, false, false, true, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.action << " tag " << c.tag << " brightness " << c.brightness);
+        SCOPED_TRACE(::testing::Message() << "case " << (&c - cases) << " tag " << c.tag << " brightness " << c.brightness);
         CommandState state;
         state.brightness = c.brightness;
         state.viewerHasImage = c.hasImage;
         state.drawingMatchesPhoto = c.hasImage && c.drawingOfThisPhoto;
         if (c.withServices)
             state.shareServiceAvailable = share;
-        const MenuItemState item = validateMenuItem(commandNamed(c.action), c.tag, state);
+        const MenuItemState item = c.rule(c.tag, state);
         EXPECT_EQ(item.enabled, c.enabled);
         EXPECT_EQ(item.checked, c.checked);
     }
 
     CommandState on;
     on.transparent = on.color = on.enableSelect = true;
-    for (const char* toggle : {"didChangeBackground:", "enableColor:", "enableSelectTool:"}) {
-        SCOPED_TRACE(toggle);
-        EXPECT_EQ(validateMenuItem(commandNamed(toggle), 0, on).checked, std::optional<bool>(true));
-        EXPECT_EQ(validateMenuItem(commandNamed(toggle), 0, CommandState()).checked, std::optional<bool>(false));
+    for (MenuRule toggle : {menuRule::background, menuRule::colour, menuRule::selectTool}) {
+        SCOPED_TRACE(::testing::Message() << reinterpret_cast<const void*>(toggle));
+        EXPECT_EQ(toggle(0, on).checked, std::optional<bool>(true));
+        EXPECT_EQ(toggle(0, CommandState()).checked, std::optional<bool>(false));
     }
 }
 
 TEST(Validation, ToolbarItemsFollowTheTable)
 {
     struct Case {
-        const char* action;
+        ToolbarRule rule;
         bool hasImage, enableSelect;
         bool enabled;
         const char* image;
         bool drawingOfThisPhoto = true;
     } cases[] = {
-        {"enableSelectTool:", false, false, false, "flat_select"},
-        {"enableSelectTool:", true, false, true, "flat_select"},
-        {"enableSelectTool:", true, true, true, "flat_select_on"},
-        {"openImage:", false, false, true, ""},
-        {"openPromoPanel:", false, false, true, ""},
-        {"saveImage:", false, false, false, ""},
-        {"doZoom:", true, false, true, ""},
-        {"didChangeBrightness:", false, false, false, ""},
-        {"saveImage:", true, false, true, ""},
-        {"saveImage:", true, false, false, "", false},
-        {"popupShareMenu:", true, false, false, "", false},
-        {"doZoom:", true, false, true, "", false},
+        {toolbarRule::selectTool, false, false, false, "flat_select"},
+        {toolbarRule::selectTool, true, false, true, "flat_select"},
+        {toolbarRule::selectTool, true, true, true, "flat_select_on"},
+        {toolbarRule::plain, false, false, true, ""},
+        {toolbarRule::plain, false, false, true, ""},
+        {toolbarRule::drawing, false, false, false, ""},
+        {toolbarRule::image, true, false, true, ""},
+        {toolbarRule::image, false, false, false, ""},
+        {toolbarRule::drawing, true, false, true, ""},
+        {toolbarRule::drawing, true, false, false, "", false},
+        {toolbarRule::drawing, true, false, false, "", false},
+        {toolbarRule::image, true, false, true, "", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.action);
+        SCOPED_TRACE(::testing::Message() << "case " << (&c - cases));
         CommandState state;
         state.viewerHasImage = c.hasImage;
         state.drawingMatchesPhoto = c.hasImage && c.drawingOfThisPhoto;
         state.enableSelect = c.enableSelect;
-        const ToolbarItemState item = validateToolbarItem(commandNamed(c.action), state);
+        const ToolbarItemState item = c.rule(state);
         EXPECT_EQ(item.enabled, c.enabled);
         EXPECT_EQ(item.imageName.toStdString(), c.image);
     }
@@ -225,26 +227,21 @@ TEST(Viewer, ToolModesZoomStepsAndTheSelectionTool)
     ASSERT_TRUE(c.openImageData(solid(200, 150)));
     app.settle();
 
-    QObject item;
-    auto send = [&](void (Controller::*action)(QObject*), int tag) {
-        item.setProperty("tag", tag);
-        (c.*action)(&item);
-    };
     // The selection tool is one command: chosen by its tool index, it is
     // what enableSelect and the select segment show.
-    send(&Controller::switchToolMode, 1);
+    c.tools().switchToolMode(1);
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::Select);
     EXPECT_TRUE(c.tools().enableSelect());
     EXPECT_TRUE(app.ui.selectSeg->isChecked());
-    send(&Controller::switchToolMode, 5);
+    c.tools().switchToolMode(5);
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::MaskBrush);
     EXPECT_FALSE(c.tools().enableSelect());
     EXPECT_TRUE(app.ui.actionToolMaskBrush->isChecked()) << "the menu and the rail show the tool";
     EXPECT_FALSE(app.ui.selectSeg->isChecked());
-    send(&Controller::switchToolMode, 9);
+    c.tools().switchToolMode(9);
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::MaskBrush);
 
-    c.enableSelectTool(app.ui.toolSelect);
+    app.ui.toolSelect->trigger();
     EXPECT_TRUE(c.tools().enableSelect());
     EXPECT_TRUE(app.ui.selectSeg->isChecked());
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::Select);
@@ -256,15 +253,15 @@ TEST(Viewer, ToolModesZoomStepsAndTheSelectionTool)
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::Move);
     app.settle();
 
-    send(&Controller::doZoom, 2);
+    c.tools().zoom(2);
     EXPECT_DOUBLE_EQ(app.viewer.zoomFactor(), 1.0);
-    send(&Controller::doZoom, 0);
+    c.tools().zoom(0);
     EXPECT_NEAR(app.viewer.zoomFactor(), 0.7071068, 1e-9);
-    send(&Controller::doZoom, 1);
+    c.tools().zoom(1);
     EXPECT_NEAR(app.viewer.zoomFactor(), 0.7071068 * 1.414214, 1e-9);
-    send(&Controller::doZoom, 4);
+    c.tools().zoom(4);
     EXPECT_NEAR(app.viewer.zoomFactor(), 0.7071068 * 1.414214, 1e-9);
-    c.doRotate(nullptr);
+    c.edits().rotateRight();
     EXPECT_EQ(app.viewer.image().size(), QSize(150, 200));
     app.ui.actionCopy->trigger();
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(150, 200)) << "Copy takes what the viewer shows";
@@ -323,7 +320,7 @@ TEST(Display, TheUsersZoomSurvivesSettingsAndANewPhotoStaysWholeInAShrinkingWind
     ASSERT_TRUE(c.openImageData(solid(2000, 1500)));
     app.settle();
     ASSERT_LT(app.viewer.zoomFactor(), 1.0);
-    c.doZoom(app.ui.actionZoomIn);
+    app.ui.actionZoomIn->trigger();
     const double chosen = app.viewer.zoomFactor();
     ASSERT_FALSE(app.viewer.viewportModel().fitMode());
     c.didChangeBrightness(app.ui.actionLighter);
@@ -426,6 +423,8 @@ TEST(Intake, TheTitleShowsAnyNameWithReplacementCharacters)
         ASSERT_TRUE(app.controller.openImageURL(pathFromNative(bytes)));
         EXPECT_EQ(app.window.windowTitle().toStdString(), c.title.toStdString());
         EXPECT_EQ(nativePath(app.window.windowFilePath()), bytes);
+        // By its bytes: QTemporaryDir removes by decoded names and would leave a non-UTF-8 one behind.
+        ::unlink(bytes.constData());
     }
     ASSERT_TRUE(app.controller.openImageData(solid(20, 10)));
     EXPECT_EQ(app.window.windowTitle().toStdString(), "Untitled");
@@ -529,7 +528,6 @@ TEST(Stress, RandomCommandsInterleavedWithJobs)
     App app;
     Controller& c = app.controller;
     std::mt19937 random(20261215);
-    QObject tagged;
     const QImage photos[] = {solid(90, 60), solid(45, 70, Qt::darkGreen), solid(1200, 700, Qt::gray)};
     QTemporaryDir dir;
     const QString text = wordsFile(dir, "words.jpg");
@@ -542,16 +540,10 @@ TEST(Stress, RandomCommandsInterleavedWithJobs)
         case 4: c.didChangeFrame(random() % 3 == 0 ? app.ui.actionFrameNone : app.ui.actionFrameRandom); break;
         case 5: c.enableColor(app.ui.actionColor); break;
         case 6: c.didChangeBackground(app.ui.actionTransparent); break;
-        case 7:
-            tagged.setProperty("tag", int(random() % 5));
-            c.doZoom(&tagged);
-            break;
-        case 8:
-            tagged.setProperty("tag", int(random() % 7));
-            c.switchToolMode(&tagged);
-            break;
-        case 9: c.enableSelectTool(nullptr); break;
-        case 10: c.doRotate(nullptr); break;
+        case 7: c.tools().zoom(int(random() % 5)); break;
+        case 8: c.tools().switchToolMode(int(random() % 7)); break;
+        case 9: c.tools().toggleSelectTool(), c.validateActions(); break;
+        case 10: c.edits().rotateRight(); break;
         case 11: c.validateActions(); break;
         case 12: std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000)); break;
         default:

@@ -1,11 +1,16 @@
 // Decoding, metadata and writing of image files.
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <random>
+#include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -27,6 +32,7 @@
 #include <exiv2/exiv2.hpp>
 #pragma GCC diagnostic pop
 
+#include "platform/BackgroundJob.h"
 #include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
 #include "platform/ImageWriter.h"
@@ -789,4 +795,67 @@ TEST(FileNames, AFolderIsListedByItsNamesBytes)
     EXPECT_EQ(names(true), QList<QByteArray>({"real", "sub\xe9"}));
     EXPECT_FALSE(folderEntries(listed + "/b.png"));
     std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(dir.path()).toStdString()));
+}
+
+// ------------------------------------------------------------ background jobs
+
+TEST(BackgroundJob, ResultAndStatusComeBackOnceAndOneJobRunsAtATime)
+{
+    BackgroundJob<std::vector<int>> job;
+    std::atomic<bool> release{false};
+    std::atomic<int> endings{0};
+    ASSERT_TRUE(job.idle());
+    ASSERT_TRUE(job.start(
+        [&](std::vector<int>& result, const std::atomic<bool>&) {
+            while (!release)
+                std::this_thread::yield();
+            result = {1, 2, 3};
+            return Status::failure("half done");
+        },
+        [&] { ++endings; }));
+    EXPECT_TRUE(job.running());
+    EXPECT_FALSE(job.waitFor(std::chrono::milliseconds(20))) << "held";
+    EXPECT_FALSE(job.start([](std::vector<int>&, const std::atomic<bool>&) { return Status(); }))
+        << "a second job while one runs";
+    release = true;
+    ASSERT_TRUE(job.waitFor(std::chrono::seconds(10)));
+    EXPECT_TRUE(job.ended());
+    EXPECT_FALSE(job.start([](std::vector<int>&, const std::atomic<bool>&) { return Status(); }))
+        << "nor before the result is taken";
+    std::vector<int> result;
+    const Status status = job.take(result);
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(status.message(), "half done");
+    EXPECT_EQ(result, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(endings, 1);
+    EXPECT_TRUE(job.idle());
+
+    // A move-only input, and a throw that ends the job as a failure.
+    ASSERT_TRUE(job.start([owned = std::make_unique<int>(7)](std::vector<int>& out, const std::atomic<bool>&) {
+        out = {*owned};
+        throw std::runtime_error("boom");
+        return Status();
+    }));
+    ASSERT_TRUE(job.waitFor(std::chrono::seconds(10)));
+    EXPECT_FALSE(job.take(result).ok());
+    EXPECT_EQ(result, (std::vector<int>{7}));
+}
+
+TEST(BackgroundJob, ItsOwnerGoingCancelsTheJobAndWaitsForIt)
+{
+    std::atomic<bool> sawCancel{false};
+    std::atomic<bool> ended{false};
+    {
+        BackgroundJob<int> job;
+        ASSERT_TRUE(job.start([&](int&, const std::atomic<bool>& cancel) {
+            while (!cancel)
+                std::this_thread::yield();
+            sawCancel = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            ended = true;
+            return Status();
+        }));
+    }
+    EXPECT_TRUE(sawCancel);
+    EXPECT_TRUE(ended) << "the job ran to its end before its owner went";
 }

@@ -220,7 +220,7 @@ TEST(ExportForPrint, AsksThePaperThenTheFileAndWritesThePrintAtItsDpi)
         shown = dialog->findChild<QLabel*>(QStringLiteral("printPixels"))->text();
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
-    controller.exportForPrint();
+    controller.prints().exportForPrint(controller.outlets().window);
     EXPECT_TRUE(shown.contains(QString::fromUtf8("394 × 591 pixels"))) << shown.toStdString();
 
     auto* files = window.findChild<QFileDialog*>();
@@ -245,7 +245,7 @@ TEST(ExportForPrint, AsksThePaperThenTheFileAndWritesThePrintAtItsDpi)
         dpi = dialog->findChild<QSpinBox*>(QStringLiteral("dpi"))->value();
         dialog->close();
     });
-    controller.exportForPrint();
+    controller.prints().exportForPrint(controller.outlets().window);
     EXPECT_EQ(paper, QStringLiteral("10x15cm"));
     EXPECT_EQ(dpi, 100);
 
@@ -263,7 +263,7 @@ TEST(ExportForPrint, AsksThePaperThenTheFileAndWritesThePrintAtItsDpi)
         given = label->height();
         dialog->close();
     });
-    controller.exportForPrint();
+    controller.prints().exportForPrint(controller.outlets().window);
     EXPECT_FALSE(refusal.contains(QLatin1String("pixels,"))) << refusal.toStdString();
     EXPECT_GE(given, needed) << "cut off: " << refusal.toStdString();
 }
@@ -325,7 +325,7 @@ bool withPrintPreview(Controller& controller, const std::function<void(QPrintPre
         preview->reject();
     });
     poll.start();
-    controller.printDrawing();
+    controller.prints().print(controller.outlets().window);
     return used;
 }
 

@@ -1,12 +1,14 @@
 // strakel-render, run as a user would run it, and its naming rules.
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <limits>
 #include <mutex>
 #include <numeric>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -955,6 +957,35 @@ TEST(MemoryBudget, TheGateKeepsTheEstimatesInProgressUnderTheBudget)
     EXPECT_LE(gate.peakCommitted(), 150) << "only the oversized one, alone, goes over";
     EXPECT_TRUE(run.oversizedAlone);
     EXPECT_TRUE(gate.notStarted().empty());
+}
+
+// A drawing that throws must not leave its memory held: the others would
+// wait for it for ever. No photo starts after it, on either kind of thread.
+TEST(MemoryBudget, AThrowingDrawingStopsTheLoopWithoutLeavingItsMemoryHeld)
+{
+    for (size_t thrower : {size_t(0), size_t(1)}) {
+        SCOPED_TRACE(thrower);
+        // One photo at a time within the budget, on two threads.
+        render::JobGate gate({100, 100, 100, 100}, 100, 2);
+        std::atomic<int> drawn{0};
+        try {
+            render::drawGated(
+                gate, 2,
+                [&](size_t job) {
+                    if (job == thrower)
+                        throw std::runtime_error("no drawing");
+                    ++drawn;
+                    return WriteFault::None;
+                },
+                [](size_t) {});
+        } catch (const std::runtime_error&) {
+            // on the calling thread the throw reaches the caller
+        }
+        const std::vector<size_t> left = gate.notStarted();
+        EXPECT_EQ(drawn + 1 + int(left.size()), 4);
+        ASSERT_FALSE(left.empty());
+        EXPECT_EQ(left.front(), thrower + 1);
+    }
 }
 
 // After a full disk the photos in progress end and no other starts.

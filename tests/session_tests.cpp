@@ -301,6 +301,26 @@ TEST(DrawingSession, FinishingJobsStopsARebuildAndWaitsForItsThread)
     EXPECT_TRUE(s.session.drawing().isNull());
 }
 
+// A session that goes with a rebuild still running stops it and waits for
+// its thread: nothing of the job runs on after its owner (at exit, under the
+// libraries' teardown).
+TEST(DrawingSession, ASessionGoingWaitsForTheJobItStarted)
+{
+    std::atomic<bool> started{false};
+    std::atomic<bool> jobEnded{false};
+    {
+        Session s;
+        s.session.setJobGate([&](Kind) {
+            started = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            jobEnded = true;
+        });
+        ASSERT_TRUE(s.session.openImageData(solid(40, 30)));
+        ASSERT_TRUE(waitUntil([&] { return started.load(); }));
+    }
+    EXPECT_TRUE(jobEnded);
+}
+
 // The window's drawing of a photo with a settings file and a seed is the
 // one strakel-render --settings FILE --seed N writes, byte for byte: the
 // texture variants and then the random frame drawn from the one seed.

@@ -40,7 +40,7 @@ TEST(Saving, ThePanelProposesTheSourceAndWritesTheViewersImage)
     OwnSettings own;
     App app;
     Controller& c = app.controller;
-    c.saveImage();
+    c.exports().saveImage();
     EXPECT_EQ(c.exports().savePanel(), nullptr) << "nothing to save before a result";
 
     QTemporaryDir dir;
@@ -48,7 +48,7 @@ TEST(Saving, ThePanelProposesTheSourceAndWritesTheViewersImage)
     ASSERT_TRUE(QImageWriter(photo, "jpeg").write(solid(64, 40)));
     ASSERT_TRUE(c.openImageURL(photo));
     app.settle();
-    c.saveImage();
+    c.exports().saveImage();
     ASSERT_NE(c.exports().savePanel(), nullptr);
     QFileDialog* dialog = c.exports().savePanel()->dialog();
     EXPECT_TRUE(dialog->isVisible());
@@ -86,7 +86,7 @@ TEST(Saving, ThePanelProposesTheSourceAndWritesTheViewersImage)
     c.pasteImage();
     app.settle();
     c.setTransparent(true);
-    c.saveImage();
+    c.exports().saveImage();
     ASSERT_NE(c.exports().savePanel(), nullptr);
     EXPECT_NE(c.exports().savePanel()->dialog(), dialog) << "every Save gets a fresh panel";
     name = c.exports().savePanel()->dialog()->findChild<QLineEdit*>("fileNameEdit");
@@ -218,8 +218,9 @@ TEST(Sharing, ItemsFollowTheImageAndTheProviders)
     const ShareResult saved{Status::noted("A copy was saved as /pictures/Drawing.png."), "/pictures/Drawing.png"};
     auto pictures = std::make_shared<RecordingService>(saved);
     registry.setLookup(ShareServiceName::AddToPictures, [pictures] { return pictures; });
-    QAction* beyond = menuItem("doShare:", 7, app.ui.shareMenu);
+    QAction* beyond = menuItem(7, app.ui.shareMenu);
     app.ui.shareMenu->addAction(beyond);
+    FileMenuCommands::wireShareItem(beyond, c);
 
     // Six items, in their positions, with the providers' labels.
     QList<QAction*> items;
@@ -312,18 +313,18 @@ TEST(Sharing, TheMenuOpensUnderTheSendersRightPart)
     auto* button = new QToolButton(app.ui.resultArea);
     button->setGeometry(0, 0, 80, 30);
     button->show();
-    EXPECT_EQ(app.controller.popupShareMenu(button), button->mapToGlobal(QPoint(30, 30)));
+    EXPECT_EQ(app.controller.exports().popupShareMenu(senderView(button)), button->mapToGlobal(QPoint(30, 30)));
     EXPECT_TRUE(menu.isVisible());
     menu.hide();
 
     // The toolbar's Share item anchors at its button; a menu item, at the window's content.
     QWidget* toolButton = app.ui.mainToolBar->widgetForAction(app.ui.toolShare);
     ASSERT_NE(toolButton, nullptr);
-    EXPECT_EQ(app.controller.popupShareMenu(app.ui.toolShare),
+    EXPECT_EQ(app.controller.exports().popupShareMenu(senderView(app.ui.toolShare)),
               toolButton->mapToGlobal(QPoint(toolButton->width() - 50, toolButton->height())));
     menu.hide();
     QWidget* content = app.window.centralWidget();
-    EXPECT_EQ(app.controller.popupShareMenu(nullptr),
+    EXPECT_EQ(app.controller.exports().popupShareMenu(senderView(nullptr)),
               content->mapToGlobal(QPoint(content->width() - 50, content->height())));
     menu.hide();
 }
@@ -345,10 +346,10 @@ TEST(Website, OpensTheProductPageOrSaysWhyNot)
     EXPECT_TRUE(c.lastNotice().contains("https://strakel.example/")) << "the status bar says where it went";
 
     opens = false;
-    c.openWebsite();
+    c.exports().openWebsite();
     EXPECT_FALSE(c.lastMessage().isEmpty()) << "a browser that fails is reported";
     c.exports().setWebsite(QUrl());
-    c.openWebsite();
+    c.exports().openWebsite();
     EXPECT_EQ(opened.size(), 2) << "no address, nothing opened";
     EXPECT_FALSE(c.lastMessage().isEmpty());
 }

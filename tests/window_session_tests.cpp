@@ -93,12 +93,8 @@ TEST(Saving, TheLastPhotosDrawingIsNeverSavedUnderTheNewOne)
     EXPECT_FALSE(c.drawingMatchesPhoto());
     for (QAction* item : {app.ui.actionSave, app.ui.actionCopy})
         EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
-    for (QAction* item : app.window.findChildren<QAction*>()) {
-        const QString command = item->property("action").toString();
-        if (command == "saveImage:" || command == "popupShareMenu:") {
-            EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
-        }
-    }
+    for (QAction* item : {app.ui.actionSave, app.ui.toolSave, app.ui.toolShare})
+        EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
 
     const QString target = dir.filePath("B-drawing.png");
     ImageSaveOptions png(ImageProperties(), "png");
@@ -108,7 +104,7 @@ TEST(Saving, TheLastPhotosDrawingIsNeverSavedUnderTheNewOne)
     EXPECT_TRUE(c.lastMessage().contains("not ready")) << c.lastMessage().toStdString();
     QGuiApplication::clipboard()->clear();
     app.ui.actionCopy->trigger();
-    c.copy();
+    c.exports().copy();
     EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
 
     app.gate->hold(Kind::Cache, false);

@@ -18,7 +18,7 @@ TEST(Settings, TheFrameMenuNamesEveryPaperFrameAndTheChoiceIsWhatIsSaved)
     Controller& c = app.controller;
     QList<QAction*> frames;
     for (QAction* action : app.ui.menuImage->actions()) {
-        if (action->property("action").toString() == "didChangeFrame:")
+        if (action->objectName().startsWith("actionFrame"))
             frames << action;
     }
     ASSERT_EQ(frames.size(), 11);
@@ -305,23 +305,37 @@ TEST(Settings, ASmallerDrawingGivesTheLargerOnesMemoryBack)
     EXPECT_TRUE(waitUntil([] { return recycledBufferBytes() == 0; }, 5000));
 }
 
-// A misspelt action in the window layout would leave its item dead.
-TEST(Window, EveryActionOfTheLayoutNamesACommand)
+// An action of the layout left out of the table would be a dead item.
+TEST(Window, EveryCommandActionOfTheLayoutIsWired)
 {
     App app;
-    int named = 0;
-    for (QAction* action : app.window.findChildren<QAction*>()) {
-        const QVariant name = action->property("action");
-        if (!name.isValid())
-            continue;
-        ++named;
-        EXPECT_NE(commandNamed(name.toString()), Command::Other) << action->objectName().toStdString();
+    const char* layout[] = {
+        "actionOpen", "actionSave", "actionExportForPrint", "actionPrint", "actionShare0", "actionShare1",
+        "actionShare2", "actionShare3", "actionShare4", "actionShare5", "actionCopy", "actionLighter",
+        "actionDarker", "actionFrameNone", "actionFrameFixed", "actionFrameRandom", "actionColor",
+        "actionTransparent", "actionZoomIn", "actionZoomOut", "actionActualSize", "actionZoomToFit",
+        "actionRotate", "actionToolMove", "actionToolSelect", "actionToolCrop", "actionToolRotate",
+        "actionToolAnnotate", "actionToolMaskBrush", "actionWebsite", "toolOpen", "toolSave", "toolShare",
+        "toolZoomOut", "toolZoomIn", "toolZoomToFit", "toolRotate", "toolSelect",
+    };
+    for (const char* name : layout) {
+        QAction* action = app.window.findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_TRUE(app.controller.commands().contains(action)) << name;
     }
-    EXPECT_GT(named, 0);
-    // A name without a slot is refused when connected, not ignored when chosen.
-    QAction misspelt;
-    misspelt.setProperty("action", QStringLiteral("didChangeBrightnes:"));
-    EXPECT_FALSE(app.controller.connectCommand(&misspelt));
+    // And the items made in code: the paper frames, the outline strengths, the stroke kinds.
+    int made = 0;
+    for (QMenu* menu : {app.ui.menuImage, app.ui.menuOutlines, app.ui.menuStrokes}) {
+        for (QAction* action : menu->actions()) {
+            const QString name = action->objectName();
+            if (!name.startsWith("actionFrame") && !name.startsWith("actionOutline")
+                && !name.startsWith("actionStrokes"))
+                continue; // Keep This Frame and the like are wired by their own parts
+            ++made;
+            EXPECT_TRUE(app.controller.commands().contains(action)) << action->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(made, 11 + 4 + 2);
 }
 
 // One move of a control is one change of the settings, which does its work
@@ -383,7 +397,7 @@ TEST(Settings, MenuChecksFollowTheSettings)
     EXPECT_TRUE(app.ui.actionColor->isChecked() && app.ui.actionTransparent->isChecked());
 
     // Before the first result: image commands off, Open and the promotion item on.
-    QAction* promo = menuItem("openPromoPanel:", 0, &app.window);
+    auto* promo = new QAction(&app.window);
     app.window.addToolbarItem(promo);
     for (QAction* off :
          {app.ui.actionSave, app.ui.actionZoomIn, app.ui.actionRotate, app.ui.toolSelect, app.ui.toolSave})
@@ -404,7 +418,7 @@ TEST(Settings, TheOutlineSliderAndMenuShareOneStrengthAndOnlyRender)
     QSlider* slider = app.ui.outlineSlider;
     QList<QAction*> items;
     for (QAction* action : app.ui.menuOutlines->actions()) {
-        if (action->property("action").toString() == "didChangeOutline:")
+        if (action->objectName().startsWith("actionOutline"))
             items << action;
     }
     ASSERT_EQ(items.size(), 4);

@@ -1,9 +1,11 @@
 #include "controller/batch/MemoryBudget.h"
 
 #include <algorithm>
-#include <thread>
+#include <memory>
 
 #include <QList>
+
+#include "platform/BackgroundJob.h"
 
 namespace strakel::render {
 
@@ -127,18 +129,33 @@ void drawGated(JobGate& gate, size_t workers, const std::function<WriteFault(siz
 {
     auto work = [&] {
         while (const std::optional<size_t> next = gate.next()) {
-            if (draw(*next) == WriteFault::NoSpace)
+            WriteFault fault = WriteFault::None;
+            try {
+                fault = draw(*next);
+            } catch (...) {
+                // The others must not wait for its memory; no photo starts after it.
+                gate.stop();
+                gate.finished(*next);
+                throw;
+            }
+            if (fault == WriteFault::NoSpace)
                 gate.stop();
             gate.finished(*next);
             after(*next);
         }
     };
-    std::vector<std::thread> threads;
-    for (size_t t = 1; t < workers; ++t)
-        threads.emplace_back(work);
+    // Each helper thread runs the same loop; one that cannot start leaves
+    // its photos to the others. Leaving the scope joins them all (a throw on
+    // a helper ends only that helper, the gate stopped).
+    std::vector<std::unique_ptr<BackgroundJob<bool>>> helpers;
+    for (size_t t = 1; t < workers; ++t) {
+        helpers.push_back(std::make_unique<BackgroundJob<bool>>());
+        helpers.back()->start([&](bool&, const std::atomic<bool>&) {
+            work();
+            return Status();
+        });
+    }
     work();
-    for (std::thread& thread : threads)
-        thread.join();
 }
 
 } // namespace strakel::render

@@ -37,7 +37,7 @@ DrawingSession::DrawingSession(QObject* parent)
     });
 }
 
-// A job still running keeps the scheduler's shared block alive and is not waited for.
+// The scheduler, going with it, stops and joins a job still running.
 DrawingSession::~DrawingSession() = default;
 
 Status DrawingSession::openDecoded(const QString& path, DecodedImage decoded)

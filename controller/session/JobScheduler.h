@@ -9,8 +9,11 @@
 #include <QString>
 
 #include "controller/document/DocumentCore.h"
+#include "platform/BackgroundJob.h"
 
 namespace strakel {
+
+class SchedulerWaker;
 
 // Runs the document's two background jobs, one at a time: the cache job
 // rebuilds the working rasters and the sketch engine for the source and size,
@@ -26,14 +29,13 @@ namespace strakel {
 // when it starts (the photo and size, and the file to decode again should the
 // photo have too few pixels for the size; or the document's working set, handed
 // over, with the drawing parameters and outline strength read then) and
-// leaves its result in a block it shares with the scheduler; the pass that
-// shows its completion swaps the result into the document on the main
-// thread. Each job runs on a detached thread and ends by storing its result,
-// clearing the lock and then raising its signal (release stores; the main
-// thread's acquire loads see the result). Then it wakes the main thread with
-// a queued call that runs a pass at once; the owner's timer runs passes
-// too, as the fallback. A job that outlives the scheduler still writes into
-// live memory (the shared block) and its result is dropped.
+// leaves its result in its BackgroundJob; the pass that shows its completion
+// swaps the result into the document on the main thread. A job's end is one
+// release store that clears the lock and raises its signal together (the
+// main thread's acquire loads see the result). Then it wakes the main thread
+// with a queued call, carrying no data, that runs a pass at once; the owner's
+// timer runs passes too, as the fallback. The scheduler's destructor stops
+// and joins a job still running, so none outlives it.
 //
 // A job whose work fails still clears the lock and raises its signal; the
 // document is left without a working set rather than a half-built or stale
@@ -67,8 +69,8 @@ public:
 
     // Requests; they coalesce: one job of a kind follows however many
     // requests arrive while a job runs. They do not run a pass themselves.
-    void requestCache() { shared_->cacheRequest.store(true, std::memory_order_release); }
-    void requestRender() { shared_->renderRequest.store(true, std::memory_order_release); }
+    void requestCache() { cacheRequest_.store(true, std::memory_order_release); }
+    void requestRender() { renderRequest_.store(true, std::memory_order_release); }
     // One pass of the protocol.
     void pass();
 
@@ -78,49 +80,28 @@ public:
     bool cancelAndWait(std::chrono::milliseconds limit);
 
     // The flags (acquire loads).
-    bool cacheRequest() const { return shared_->cacheRequest.load(std::memory_order_acquire); }
-    bool renderRequest() const { return shared_->renderRequest.load(std::memory_order_acquire); }
-    bool locked() const { return shared_->lock.load(std::memory_order_acquire); }
-    bool cacheSignal() const { return shared_->cacheSignal.load(std::memory_order_acquire); }
-    bool renderSignal() const { return shared_->renderSignal.load(std::memory_order_acquire); }
+    bool cacheRequest() const { return cacheRequest_.load(std::memory_order_acquire); }
+    bool renderRequest() const { return renderRequest_.load(std::memory_order_acquire); }
+    bool locked() const { return cacheJob_.running() || renderJob_.running(); }
+    bool cacheSignal() const { return cacheJob_.ended(); }
+    bool renderSignal() const { return renderJob_.ended(); }
     int jobsStarted(JobKind kind) const { return kind == JobKind::Cache ? cacheJobs_ : renderJobs_; }
     // Completions shown so far; equal to jobsStarted once every job's has been.
     int jobsCompleted(JobKind kind) const { return kind == JobKind::Cache ? cacheCompletions_ : renderCompletions_; }
 
 private:
-    struct Shared {
-        std::atomic<bool> cacheRequest{false};
-        std::atomic<bool> renderRequest{false};
-        std::atomic<bool> lock{false};
-        std::atomic<bool> cacheSignal{false};
-        std::atomic<bool> renderSignal{false};
-        std::atomic<int> running{0};     // job threads not yet at their end
-        std::atomic<bool> cancel{false}; // a rebuild stops at its next step
-        // Set before any job starts; what the job's wake-up is sent to.
-        QObject* waker = nullptr;
-        // Written by a job before it clears the lock, read after its signal.
-        DocumentCore::WorkingSet cacheResult;
-        DocumentCore::WorkingSet renderResult;
-        Status cacheOutcome;
-        Status renderOutcome;
-    };
-
-    static void createCaches(const std::shared_ptr<Shared>& shared, DocumentCore::Photo photo, int sizeTenths,
-                             const Gate& gate);
-    static void render(const std::shared_ptr<Shared>& shared, DocumentCore::WorkingSet set, SketchPara para,
-                       int outline, StrokeStyle strokes, const Gate& gate);
-    static void finish(const std::shared_ptr<Shared>& shared, std::atomic<bool>& signal);
-
-public:
-    // The queued wake-up: a pass on every scheduler alive (main thread).
-    static void wakeAll();
-
-private:
     void complete(JobKind kind);
     bool launch(JobKind kind);
+    // Posts the wake-up that runs a pass; called on the job's thread.
+    void wake();
 
     DocumentCore core_; // the jobs never touch it: they get their input at launch
-    std::shared_ptr<Shared> shared_;
+    std::atomic<bool> cacheRequest_{false};
+    std::atomic<bool> renderRequest_{false};
+    // Deleted after the jobs are joined, and with it any wake-up not yet run.
+    std::unique_ptr<SchedulerWaker> waker_;
+    BackgroundJob<DocumentCore::WorkingSet> cacheJob_;
+    BackgroundJob<DocumentCore::WorkingSet> renderJob_;
     Client client_;
     Gate gate_;
     int cacheJobs_ = 0;

@@ -1,5 +1,7 @@
 #include "controller/window/CommandTable.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QHash>
 #include <QIcon>
@@ -24,33 +26,56 @@ QIcon resourceIcon(const QString& name)
 
 } // namespace
 
-bool connectCommand(QAction* action, QObject* context, const std::function<CommandHandler(Command)>& handlerFor)
+void CommandTable::add(QAction* action, QObject* context, CommandHandler run, MenuRule rule)
 {
-    const QString name = action->property("action").toString();
-    CommandHandler handler = handlerFor(commandNamed(name));
-    if (!handler) {
-        qWarning("strakel: the item \"%s\" names no command (\"%s\")", qPrintable(action->objectName()),
-                 qPrintable(name));
-        return false;
-    }
-    QObject::connect(action, &QAction::triggered, context, [action, handler = std::move(handler)] { handler(action); });
-    return true;
+    connect(action, context, std::move(run));
+    entries_.push_back({action, rule, nullptr});
 }
 
-void validateCommand(QAction* action, const CommandState& state)
+void CommandTable::add(QAction* action, QObject* context, CommandHandler run, ToolbarRule rule)
 {
-    const QVariant name = action->property("action");
-    if (!name.isValid())
-        return;
-    const Command command = commandNamed(name.toString());
-    if (action->property("toolbarItem").toBool()) {
-        const ToolbarItemState item = validateToolbarItem(command, state);
+    connect(action, context, std::move(run));
+    entries_.push_back({action, nullptr, rule});
+}
+
+void CommandTable::connect(QAction* action, QObject* context, CommandHandler run)
+{
+    if (run)
+        QObject::connect(action, &QAction::triggered, context, [action, run = std::move(run)] { run(action); });
+}
+
+void CommandTable::validate(const CommandState& state) const
+{
+    for (const Entry& entry : entries_)
+        apply(entry, state);
+}
+
+void CommandTable::validate(QAction* action, const CommandState& state) const
+{
+    for (const Entry& entry : entries_) {
+        if (entry.action == action)
+            apply(entry, state);
+    }
+}
+
+bool CommandTable::contains(const QAction* action) const
+{
+    return std::any_of(entries_.begin(), entries_.end(), [action](const Entry& e) { return e.action == action; });
+}
+
+void CommandTable::apply(const Entry& entry, const CommandState& state)
+{
+    QAction* action = entry.action;
+    if (!action)
+        return; // gone with its menu
+    if (entry.toolbar) {
+        const ToolbarItemState item = entry.toolbar(state);
         action->setEnabled(item.enabled);
         if (!item.imageName.isEmpty())
             action->setIcon(resourceIcon(item.imageName));
         return;
     }
-    const MenuItemState item = validateMenuItem(command, tagOf(action), state);
+    const MenuItemState item = entry.menu(tagOf(action), state);
     action->setEnabled(item.enabled);
     if (item.checked) {
         action->setCheckable(true);

@@ -56,7 +56,7 @@ Controller::Controller(QObject* parent)
 Controller::~Controller()
 {
     applicationWillTerminate();
-    // A job still running keeps the scheduler's shared block alive and is not waited for.
+    // The session, going with it, stops and joins a job still running.
 }
 
 void Controller::setOutlets(const Outlets& outlets)
@@ -156,8 +156,6 @@ bool Controller::draggingEntered(const QMimeData*) const
 bool Controller::performDragOperation(const QMimeData* data) { return intake_.openDropped(data); }
 
 void Controller::pasteImage(QObject*) { intake_.paste(); }
-
-void Controller::copy(QObject*) { exports_.copy(); }
 
 // A new photo's drawing starts whole in view (shrunk to fit, never
 // enlarged) and stays so through window sizes until the user zooms; a zoom

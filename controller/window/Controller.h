@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "controller/window/CommandTable.h"
 #include "controller/window/ControllerRules.h"
 #include "controller/document/DocumentCore.h"
 #include "controller/window/DrawingExport.h"
@@ -141,6 +142,8 @@ public:
 
     // Save, share, copy and the web page.
     DrawingExport& exports() { return exports_; }
+    // The drawing at paper size: to a file, or to a printer with a preview.
+    PrintCommands& prints() { return prints_; }
     // The per-user settings, one store for the run: the Open and Save
     // dialogs, the recent files and the remembered drawing settings use it.
     AppSettings& appSettings() { return appSettings_; }
@@ -161,7 +164,6 @@ public slots:
     bool draggingEntered(const QMimeData* data) const;
     bool performDragOperation(const QMimeData* data);
     void pasteImage(QObject* sender = nullptr);
-    void copy(QObject* sender = nullptr);
 
     // Control actions; a QAction sender counts as a menu item and carries the tag.
     void didChangeSize(QObject* sender = nullptr);
@@ -172,27 +174,11 @@ public slots:
     void didChangeFrame(QObject* sender);
     void enableColor(QObject* sender);
     void didChangeBackground(QObject* sender);
-    void enableSelectTool(QObject* sender = nullptr);
-    void switchToolMode(QObject* sender);
-    void doZoom(QObject* sender);
-    void doRotate(QObject* sender = nullptr);
-    void saveImage(QObject* sender = nullptr);
-    // The drawing at paper size: to a file, or to a printer with a preview.
-    void exportForPrint(QObject* sender = nullptr);
-    void printDrawing(QObject* sender = nullptr);
-    void doShare(QObject* sender);
-    // Returns where the menu went on the screen.
-    QPoint popupShareMenu(QObject* sender = nullptr);
-    void openWebsite(QObject* sender = nullptr);
 
-    // Connects an action whose "action" property names a command to that
-    // command's slot, once, so a wrong name shows when the window is built
-    // rather than doing nothing when chosen. False, with nothing connected,
-    // for a name no slot here takes (the promotion's carries its own).
-    bool connectCommand(QAction* action);
+    // The window's actions wired to these commands, with their rules.
+    CommandTable& commands() { return commands_; }
 
-    // Validation of every action of the window: menu items (the default)
-    // and toolbar items (those with the "toolbarItem" property).
+    // Validation of every action in the command table.
     void validateActions();
     void validateAction(QAction* action);
     // What the user must read (messageRaised), and good news or a note,
@@ -243,6 +229,7 @@ private:
     PhotoIntake intake_{session_, appSettings_};
     PrintCommands prints_{session_.document(), appSettings_, [this] { return drawingMatchesPhoto(); }};
     QString lastNotice_;
+    CommandTable commands_;
     // Gives the memory of a larger drawing back once a smaller one is shown
     // and the jobs' threads have ended (single shot, restarted by each drop).
     QTimer giveBackTimer_;
@@ -250,9 +237,5 @@ private:
     bool drawingToShow_ = false;
     std::optional<timing::Clock::time_point> changeRequested_;
 };
-
-// Connects an action whose "action" property names a command to the
-// controller's slot for it (connectCommand of CommandTable.h).
-bool connectCommand(Controller& controller, QAction* action);
 
 } // namespace strakel

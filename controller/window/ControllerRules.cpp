@@ -13,37 +13,6 @@
 
 namespace strakel {
 
-Command commandNamed(const QString& name)
-{
-    static const std::pair<const char*, Command> names[] = {
-        {"openImage:", Command::OpenImage},
-        {"saveImage:", Command::SaveImage},
-        {"exportForPrint:", Command::ExportForPrint},
-        {"printDrawing:", Command::PrintDrawing},
-        {"copy:", Command::Copy},
-        {"popupShareMenu:", Command::PopupShareMenu},
-        {"doShare:", Command::DoShare},
-        {"didChangeSize:", Command::DidChangeSize},
-        {"didChangeParameter:", Command::DidChangeParameter},
-        {"didChangeBrightness:", Command::DidChangeBrightness},
-        {"didChangeOutline:", Command::DidChangeOutline},
-        {"didChangeStrokes:", Command::DidChangeStrokes},
-        {"didChangeFrame:", Command::DidChangeFrame},
-        {"enableColor:", Command::EnableColor},
-        {"didChangeBackground:", Command::DidChangeBackground},
-        {"enableSelectTool:", Command::EnableSelectTool},
-        {"switchToolMode:", Command::SwitchToolMode},
-        {"doZoom:", Command::DoZoom},
-        {"doRotate:", Command::DoRotate},
-        {"openWebsite:", Command::OpenWebsite},
-        {"openPromoPanel:", Command::OpenPromoPanel},
-    };
-    for (const auto& [text, command] : names)
-        if (name == QLatin1String(text))
-            return command;
-    return Command::Other;
-}
-
 QAction* actionAfter(QMenu* menu, QAction* item)
 {
     const QList<QAction*> items = menu->actions();
@@ -63,41 +32,37 @@ int tagOf(const QObject* sender)
     return 0;
 }
 
-MenuItemState validateMenuItem(Command command, int tag, const CommandState& state)
-{
-    switch (command) {
-    case Command::DoShare: return {shareItemEnabled(tag, state.drawingMatchesPhoto, state.shareServiceAvailable), {}};
-    case Command::DidChangeBrightness: return {brightnessStepEnabled(state.brightness, tag), {}};
-    case Command::DidChangeFrame: return {true, tag == state.frameType};
-    case Command::DidChangeOutline: return {true, tag == state.outline}; // between the menu's strengths none is checked
-    case Command::DidChangeStrokes: return {true, (tag != 0) == state.followForm};
-    case Command::DidChangeBackground: return {true, state.transparent};
-    case Command::EnableSelectTool: return {true, state.enableSelect};
-    case Command::EnableColor: return {true, state.color};
-    case Command::SaveImage:
-    case Command::ExportForPrint:
-    case Command::PrintDrawing:
-    case Command::Copy: return {state.drawingMatchesPhoto, {}};
-    case Command::DoZoom:
-    case Command::DoRotate: return {state.viewerHasImage, {}};
-    default: return {true, {}};
-    }
-}
+namespace menuRule {
 
-ToolbarItemState validateToolbarItem(Command command, const CommandState& state)
+MenuItemState plain(int, const CommandState&) { return {true, {}}; }
+MenuItemState share(int tag, const CommandState& state)
 {
-    switch (command) {
-    case Command::EnableSelectTool:
-        return {state.viewerHasImage,
-                state.enableSelect ? QStringLiteral("flat_select_on") : QStringLiteral("flat_select")};
-    case Command::OpenImage:
-    case Command::OpenPromoPanel: return {true, {}};
-    case Command::SaveImage:
-    case Command::PopupShareMenu:
-    case Command::DoShare: return {state.drawingMatchesPhoto, {}};
-    default: return {state.viewerHasImage, {}};
-    }
+    return {shareItemEnabled(tag, state.drawingMatchesPhoto, state.shareServiceAvailable), {}};
 }
+MenuItemState brightnessStep(int tag, const CommandState& state) { return {brightnessStepEnabled(state.brightness, tag), {}}; }
+MenuItemState frame(int tag, const CommandState& state) { return {true, tag == state.frameType}; }
+// Between the menu's strengths none is checked.
+MenuItemState outline(int tag, const CommandState& state) { return {true, tag == state.outline}; }
+MenuItemState strokes(int tag, const CommandState& state) { return {true, (tag != 0) == state.followForm}; }
+MenuItemState background(int, const CommandState& state) { return {true, state.transparent}; }
+MenuItemState selectTool(int, const CommandState& state) { return {true, state.enableSelect}; }
+MenuItemState colour(int, const CommandState& state) { return {true, state.color}; }
+MenuItemState drawing(int, const CommandState& state) { return {state.drawingMatchesPhoto, {}}; }
+MenuItemState image(int, const CommandState& state) { return {state.viewerHasImage, {}}; }
+
+} // namespace menuRule
+
+namespace toolbarRule {
+
+ToolbarItemState selectTool(const CommandState& state)
+{
+    return {state.viewerHasImage, state.enableSelect ? QStringLiteral("flat_select_on") : QStringLiteral("flat_select")};
+}
+ToolbarItemState plain(const CommandState&) { return {true, {}}; }
+ToolbarItemState drawing(const CommandState& state) { return {state.drawingMatchesPhoto, {}}; }
+ToolbarItemState image(const CommandState& state) { return {state.viewerHasImage, {}}; }
+
+} // namespace toolbarRule
 
 ZoomStep zoomStepForIndex(int index)
 {

@@ -24,35 +24,6 @@ class QMenu;
 
 namespace strakel {
 
-// The commands menus, toolbar items and controls send to the controller,
-// named as the actions' "action" property spells them.
-enum class Command {
-    OpenImage,
-    SaveImage,
-    ExportForPrint,
-    PrintDrawing,
-    Copy,
-    PopupShareMenu,
-    DoShare,
-    DidChangeSize,
-    DidChangeParameter,
-    DidChangeBrightness,
-    DidChangeOutline,
-    DidChangeStrokes,
-    DidChangeFrame,
-    EnableColor,
-    DidChangeBackground,
-    EnableSelectTool,
-    SwitchToolMode,
-    DoZoom,
-    DoRotate,
-    OpenWebsite,
-    OpenPromoPanel,
-    Other,
-};
-
-Command commandNamed(const QString& name);
-
 // The tag of a menu item or control: its "tag" property, else a QAction's
 // data, else 0.
 int tagOf(const QObject* sender);
@@ -82,13 +53,34 @@ struct MenuItemState {
     bool enabled = true;
     std::optional<bool> checked; // unset: the check mark stays as it is
 };
-MenuItemState validateMenuItem(Command command, int tag, const CommandState& state);
+// The validation table: each command's rule for how its menu items look,
+// chosen where its actions are wired.
+using MenuRule = MenuItemState (*)(int tag, const CommandState& state);
+namespace menuRule {
+MenuItemState plain(int tag, const CommandState& state); // always enabled, the check left as it is
+MenuItemState share(int tag, const CommandState& state);
+MenuItemState brightnessStep(int tag, const CommandState& state);
+MenuItemState frame(int tag, const CommandState& state);
+MenuItemState outline(int tag, const CommandState& state);
+MenuItemState strokes(int tag, const CommandState& state);
+MenuItemState background(int tag, const CommandState& state);
+MenuItemState selectTool(int tag, const CommandState& state);
+MenuItemState colour(int tag, const CommandState& state);
+MenuItemState drawing(int tag, const CommandState& state); // save, export, print, copy
+MenuItemState image(int tag, const CommandState& state);   // zoom, rotate
+} // namespace menuRule
 
 struct ToolbarItemState {
     bool enabled = true;
     QString imageName; // empty: the item's image stays as it is
 };
-ToolbarItemState validateToolbarItem(Command command, const CommandState& state);
+using ToolbarRule = ToolbarItemState (*)(const CommandState& state);
+namespace toolbarRule {
+ToolbarItemState selectTool(const CommandState& state);
+ToolbarItemState plain(const CommandState& state);   // open, the promotion
+ToolbarItemState drawing(const CommandState& state); // save, share
+ToolbarItemState image(const CommandState& state);   // zoom, rotate and the rest
+} // namespace toolbarRule
 
 // The zoom commands by index: 0 out, 1 in, 2 actual size, 3 fit.
 enum class ZoomStep { Out, In, ActualSize, Fit, None };

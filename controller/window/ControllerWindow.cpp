@@ -22,6 +22,7 @@
 #include "controller/window/AboutDialog.h"
 #include "controller/window/Controller.h"
 #include "controller/window/ControllerRules.h"
+#include "controller/window/MenuCommands.h"
 #include "controller/window/DesktopCommands.h"
 #include "controller/window/ToolbarLook.h"
 #include "controller/print/PaperSize.h"
@@ -237,11 +238,13 @@ void ControllerWindow::bindControls()
 
 void ControllerWindow::connectActions()
 {
-    for (QAction* action : findChildren<QAction*>()) {
-        if (action->property("action").isValid())
-            controller_->connectCommand(action);
-    }
     Ui::MainWindow& ui = *ui_;
+    FileMenuCommands::wire(ui, *controller_);
+    EditMenuCommands::wire(ui, *controller_);
+    ImageMenuCommands::wire(ui, *controller_);
+    ViewMenuCommands::wire(ui, *controller_);
+    HelpMenuCommands::wire(ui, *controller_);
+    ToolbarCommands::wire(ui, *controller_);
     // Quit is for every window of the program, the promotion panel's too.
     ui.actionQuit->setShortcutContext(Qt::ApplicationShortcut);
     connect(ui.actionQuit, &QAction::triggered, this, &QWidget::close);
@@ -261,9 +264,9 @@ void ControllerWindow::connectActions()
 
 void ControllerWindow::addToolbarItem(QAction* action)
 {
-    action->setProperty("toolbarItem", true);
     applyToolbarIcon(action, style());
     ui_->mainToolBar->addAction(action);
+    ToolbarCommands::wireOwnItem(action, *controller_);
     controller_->validateAction(action);
 }
 

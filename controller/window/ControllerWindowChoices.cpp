@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "controller/window/ControllerRules.h"
+#include "controller/window/MenuCommands.h"
 #include "ui_MainWindow.h"
 
 // The window's choices made in code rather than in the layout: the frame,
@@ -37,8 +38,8 @@ void ControllerWindow::buildFrameChoices()
         auto* item = new QAction(tr(choice.title), this);
         item->setObjectName(QStringLiteral("actionFrame%1").arg(choice.frameType));
         item->setCheckable(true);
-        item->setProperty("action", QStringLiteral("didChangeFrame:"));
         item->setProperty("tag", choice.frameType);
+        ImageMenuCommands::wireFrame(item, *controller_);
         ui.menuImage->insertAction(before, item);
         frameGroup_->addAction(item);
     }
@@ -54,8 +55,8 @@ void ControllerWindow::buildOutlineChoices()
         auto* item = new QAction(tr(choice.title), this);
         item->setObjectName(QStringLiteral("actionOutline%1").arg(choice.percent));
         item->setCheckable(true);
-        item->setProperty("action", QStringLiteral("didChangeOutline:"));
         item->setProperty("tag", choice.percent);
+        ImageMenuCommands::wireOutline(item, *controller_);
         ui_->menuOutlines->addAction(item);
         outlineGroup_->addAction(item);
     }
@@ -73,8 +74,8 @@ void ControllerWindow::buildStrokeChoices()
         auto* item = new QAction(tr(title), this);
         item->setObjectName(QLatin1String(name));
         item->setCheckable(true);
-        item->setProperty("action", QStringLiteral("didChangeStrokes:"));
         item->setProperty("tag", tag++);
+        ImageMenuCommands::wireStrokes(item, *controller_);
         ui_->menuStrokes->addAction(item);
         strokeGroup_->addAction(item);
     }

@@ -159,12 +159,11 @@ void DrawingExport::labelShareMenu()
     for (int position = 0; position < kSharePositionCount; ++position) {
         QAction* item = nullptr;
         for (QAction* action : menu->actions()) {
-            if (commandNamed(action->property("action").toString()) == Command::DoShare && tagOf(action) == position)
+            if (action->property("tag").isValid() && tagOf(action) == position)
                 item = action;
         }
         if (!item) {
             item = new QAction(menu);
-            item->setProperty("action", QStringLiteral("doShare:"));
             item->setProperty("tag", position);
             menu->addAction(item);
         }

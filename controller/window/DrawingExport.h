@@ -61,7 +61,7 @@ public:
 
     // The share menu's items name the desktop's providers, one per
     // position; a position the layout lacks gets an item like the layout's
-    // own (action "doShare:" and its tag), which the window wires.
+    // own (its position as its tag), which the window wires.
     void labelShareMenu();
     void share(const ShareSender& sender);
     // Returns where the menu went on the screen.

@@ -57,6 +57,7 @@
 #include "controller/window/ControllerRules.h"
 #include "controller/window/ControllerWindow.h"
 #include "controller/window/DesktopCommands.h"
+#include "controller/window/MenuCommands.h"
 #include "controller/window/SessionMemory.h"
 #include "controller/document/DrawingSettingsFile.h"
 #include "mask/MaskedImageView.h"
@@ -169,10 +170,9 @@ inline QString wordsFile(const QTemporaryDir& dir, const QString& name)
     return path;
 }
 
-inline QAction* menuItem(const char* action, int tag, QObject* parent)
+inline QAction* menuItem(int tag, QObject* parent)
 {
     auto* item = new QAction(parent);
-    item->setProperty("action", QString::fromLatin1(action));
     item->setProperty("tag", tag);
     return item;
 }

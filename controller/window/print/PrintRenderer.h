@@ -3,7 +3,6 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <thread>
 
 #include <QImage>
 #include <QObject>
@@ -12,6 +11,7 @@
 
 #include "controller/document/WorkingSet.h"
 #include "controller/print/PrintJob.h"
+#include "platform/BackgroundJob.h"
 #include "platform/Status.h"
 
 class QProgressDialog;
@@ -27,7 +27,7 @@ public:
     explicit PrintRenderer(QWidget* window);
     ~PrintRenderer() override; // cancels a print in progress and waits for its band
 
-    bool running() const { return static_cast<bool>(worker_); }
+    bool running() const { return !job_.idle(); }
     // `done` runs on the GUI thread with the print (null when it failed or
     // was cancelled) and why not. `photo` is decoded again when needed.
     void start(PrintRequest request, const WorkingPhoto& photo, const QString& title,
@@ -37,13 +37,12 @@ public:
     void cancel();
 
 private:
-    void finish(Status status, QImage print);
+    void finish();
 
     QPointer<QWidget> window_;
     QPointer<QProgressDialog> progress_;
-    std::unique_ptr<std::thread> worker_;
-    std::atomic<bool> cancel_{false};
     std::function<void(Status, QImage)> done_;
+    BackgroundJob<QImage> job_; // last: joined before the rest goes
 };
 
 } // namespace strakel
