@@ -99,7 +99,7 @@ TEST(Translations, AGermanDesktopGetsAGermanWindowDialogAndRefusal)
         cancel = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
         static_cast<QDialog*>(dialog)->reject();
     });
-    real.controller.exportForPrint();
+    real.controller.prints().exportForPrint(real.controller.outlets().window);
     EXPECT_EQ(title.toStdString(), "Für Druck exportieren");
     // A4 across, as the photo lies.
     EXPECT_EQ(planned.toStdString(), "Die Zeichnung wird 3508 × 2339 Pixel groß, 29,7 × 19,8 cm.");

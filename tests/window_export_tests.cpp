@@ -163,7 +163,7 @@ TEST(Saving, LayersComposeToTheDrawingShown)
     c.session().applyEdits(edits, "Pen Stroke");
     app.settle();
 
-    c.saveImage();
+    c.exports().saveImage();
     ASSERT_NE(c.exports().savePanel(), nullptr);
     QFileDialog* dialog = c.exports().savePanel()->dialog();
     EXPECT_TRUE(dialog->nameFilters().contains("OpenRaster layers (*.ora)")) << dialog->nameFilters().join(", ").toStdString();

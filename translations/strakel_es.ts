@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BackgroundJob</name>
+    <message>
+        <location filename="../platform/BackgroundJob.h" line="+64"/>
+        <source>No background thread could be started (%1).</source>
+        <translation>No se pudo iniciar ningún hilo en segundo plano (%1).</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>An unexpected error occurred.</source>
+        <translation>Se produjo un error inesperado.</translation>
+    </message>
+</context>
+<context>
     <name>BatchDialog</name>
     <message>
         <location filename="../controller/window/batch/BatchDialog.cpp" line="+40"/>
@@ -12,7 +25,7 @@
 <context>
     <name>ControllerWindow</name>
     <message>
-        <location filename="../controller/window/ControllerRules.cpp" line="+181"/>
+        <location filename="../controller/window/ControllerRules.cpp" line="+146"/>
         <source>%1 · fit</source>
         <translation>%1 · ajustado</translation>
     </message>
@@ -641,7 +654,7 @@ Archivo ▸ Exportar para imprimir</translation>
 <context>
     <name>JobScheduler</name>
     <message>
-        <location filename="../controller/session/JobScheduler.cpp" line="+32"/>
+        <location filename="../controller/session/JobScheduler.cpp" line="+27"/>
         <source>The image library reported an error (%1).</source>
         <translation>La biblioteca de imágenes informó de un error (%1).</translation>
     </message>
@@ -659,11 +672,6 @@ Archivo ▸ Exportar para imprimir</translation>
         <location line="+2"/>
         <source>An unexpected error occurred.</source>
         <translation>Se produjo un error inesperado.</translation>
-    </message>
-    <message>
-        <location line="+145"/>
-        <source>No background thread could be started (%1).</source>
-        <translation>No se pudo iniciar ningún hilo en segundo plano (%1).</translation>
     </message>
 </context>
 <context>
@@ -1383,7 +1391,7 @@ Archivo ▸ Exportar para imprimir</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../app/strakel.cpp" line="+89"/>
+        <location filename="../app/strakel.cpp" line="+90"/>
         <source>Restore your work on “%1”?</source>
         <translation>¿Restaurar su trabajo en «%1»?</translation>
     </message>
@@ -1763,7 +1771,7 @@ Archivo ▸ Exportar para imprimir</translation>
 <context>
     <name>strakel::Controller</name>
     <message>
-        <location filename="../controller/window/Controller.cpp" line="+87"/>
+        <location filename="../controller/window/Controller.cpp" line="+85"/>
         <source>Untitled</source>
         <translation>Sin título</translation>
     </message>
@@ -1846,17 +1854,17 @@ Archivo ▸ Exportar para imprimir</translation>
         <translation>Fuertes</translation>
     </message>
     <message>
-        <location filename="../controller/window/ControllerWindow.cpp" line="+102"/>
+        <location filename="../controller/window/ControllerWindow.cpp" line="+103"/>
         <source>Zoom in screen pixels: at 100 % one pixel of the drawing is one pixel of the screen</source>
         <translation>Zoom en píxeles de pantalla: al 100 % un píxel del dibujo es un píxel de la pantalla</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+119"/>
         <source>No photo open</source>
         <translation>Ninguna foto abierta</translation>
     </message>
     <message>
-        <location filename="../controller/window/ControllerWindowChoices.cpp" line="+69"/>
+        <location filename="../controller/window/ControllerWindowChoices.cpp" line="+70"/>
         <source>Straight</source>
         <translation>Rectos</translation>
     </message>
@@ -1949,12 +1957,12 @@ Archivo ▸ Exportar para imprimir</translation>
     </message>
     <message>
         <location line="+20"/>
-        <location line="+187"/>
+        <location line="+186"/>
         <source>The web page could not be opened.</source>
         <translation>No se pudo abrir la página web.</translation>
     </message>
     <message>
-        <location line="-186"/>
+        <location line="-185"/>
         <source>Its address, to open in a browser: %1</source>
         <translation>Su dirección, para abrirla en un navegador: %1</translation>
     </message>
@@ -1985,7 +1993,7 @@ Archivo ▸ Exportar para imprimir</translation>
         <translation>El dibujo se está rehaciendo; vuelva a guardar sus capas cuando se muestre el nuevo.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+55"/>
         <source>The drawing could not be shared.</source>
         <translation>No se pudo compartir el dibujo.</translation>
     </message>
@@ -2355,12 +2363,12 @@ Archivo ▸ Exportar para imprimir</translation>
 <context>
     <name>strakel::PrintRenderer</name>
     <message>
-        <location filename="../controller/window/print/PrintRenderer.cpp" line="+24"/>
+        <location filename="../controller/window/print/PrintRenderer.cpp" line="+19"/>
         <source>A print is being drawn; wait for it or cancel it first.</source>
         <translation>Se está dibujando una impresión; espere a que termine o cancélela primero.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BackgroundJob</name>
+    <message>
+        <location filename="../platform/BackgroundJob.h" line="+64"/>
+        <source>No background thread could be started (%1).</source>
+        <translation>Aucun fil d’exécution en arrière-plan n’a pu être lancé (%1).</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>An unexpected error occurred.</source>
+        <translation>Une erreur inattendue s’est produite.</translation>
+    </message>
+</context>
+<context>
     <name>BatchDialog</name>
     <message>
         <location filename="../controller/window/batch/BatchDialog.cpp" line="+40"/>
@@ -12,7 +25,7 @@
 <context>
     <name>ControllerWindow</name>
     <message>
-        <location filename="../controller/window/ControllerRules.cpp" line="+181"/>
+        <location filename="../controller/window/ControllerRules.cpp" line="+146"/>
         <source>%1 · fit</source>
         <translation>%1 · ajusté</translation>
     </message>
@@ -641,7 +654,7 @@ Fichier ▸ Exporter pour l’impression</translation>
 <context>
     <name>JobScheduler</name>
     <message>
-        <location filename="../controller/session/JobScheduler.cpp" line="+32"/>
+        <location filename="../controller/session/JobScheduler.cpp" line="+27"/>
         <source>The image library reported an error (%1).</source>
         <translation>La bibliothèque d’images a signalé une erreur (%1).</translation>
     </message>
@@ -659,11 +672,6 @@ Fichier ▸ Exporter pour l’impression</translation>
         <location line="+2"/>
         <source>An unexpected error occurred.</source>
         <translation>Une erreur inattendue s’est produite.</translation>
-    </message>
-    <message>
-        <location line="+145"/>
-        <source>No background thread could be started (%1).</source>
-        <translation>Aucun fil d’exécution en arrière-plan n’a pu être lancé (%1).</translation>
     </message>
 </context>
 <context>
@@ -1383,7 +1391,7 @@ Fichier ▸ Exporter pour l’impression</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../app/strakel.cpp" line="+89"/>
+        <location filename="../app/strakel.cpp" line="+90"/>
         <source>Restore your work on “%1”?</source>
         <translation>Restaurer votre travail sur «&#xa0;%1&#xa0;»&#x202f;?</translation>
     </message>
@@ -1763,7 +1771,7 @@ Fichier ▸ Exporter pour l’impression</translation>
 <context>
     <name>strakel::Controller</name>
     <message>
-        <location filename="../controller/window/Controller.cpp" line="+87"/>
+        <location filename="../controller/window/Controller.cpp" line="+85"/>
         <source>Untitled</source>
         <translation>Sans titre</translation>
     </message>
@@ -1846,17 +1854,17 @@ Fichier ▸ Exporter pour l’impression</translation>
         <translation>Marqués</translation>
     </message>
     <message>
-        <location filename="../controller/window/ControllerWindow.cpp" line="+102"/>
+        <location filename="../controller/window/ControllerWindow.cpp" line="+103"/>
         <source>Zoom in screen pixels: at 100 % one pixel of the drawing is one pixel of the screen</source>
         <translation>Zoom en pixels d’écran&#xa0;: à 100 %, un pixel du dessin est un pixel de l’écran</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+119"/>
         <source>No photo open</source>
         <translation>Aucune photo ouverte</translation>
     </message>
     <message>
-        <location filename="../controller/window/ControllerWindowChoices.cpp" line="+69"/>
+        <location filename="../controller/window/ControllerWindowChoices.cpp" line="+70"/>
         <source>Straight</source>
         <translation>Droits</translation>
     </message>
@@ -1949,12 +1957,12 @@ Fichier ▸ Exporter pour l’impression</translation>
     </message>
     <message>
         <location line="+20"/>
-        <location line="+187"/>
+        <location line="+186"/>
         <source>The web page could not be opened.</source>
         <translation>La page web n’a pas pu être ouverte.</translation>
     </message>
     <message>
-        <location line="-186"/>
+        <location line="-185"/>
         <source>Its address, to open in a browser: %1</source>
         <translation>Son adresse, à ouvrir dans un navigateur&#xa0;: %1</translation>
     </message>
@@ -1985,7 +1993,7 @@ Fichier ▸ Exporter pour l’impression</translation>
         <translation>Le dessin est en train d’être refait&#x202f;; enregistrez à nouveau ses calques quand le nouveau est affiché.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+55"/>
         <source>The drawing could not be shared.</source>
         <translation>Le dessin n’a pas pu être partagé.</translation>
     </message>
@@ -2355,12 +2363,12 @@ Fichier ▸ Exporter pour l’impression</translation>
 <context>
     <name>strakel::PrintRenderer</name>
     <message>
-        <location filename="../controller/window/print/PrintRenderer.cpp" line="+24"/>
+        <location filename="../controller/window/print/PrintRenderer.cpp" line="+19"/>
         <source>A print is being drawn; wait for it or cancel it first.</source>
         <translation>Une impression est en cours de dessin&#x202f;; attendez-la ou annulez-la d’abord.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
