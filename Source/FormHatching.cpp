@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -166,7 +167,7 @@ double photoGreyFor(int d)
 using PairSplits = std::array<ToneSplit, 256>;
 
 PairSplits makePairSplits(const TextureSample& light, const TextureSample& darker, const TextureSample& family,
-                          int lighter)
+                          int lighter, double strokeContrast)
 {
     PairSplits splits{};
     std::vector<double> dark(kSamples), sorted(kSamples);
@@ -189,14 +190,31 @@ PairSplits makePairSplits(const TextureSample& light, const TextureSample& darke
         const double wantedSpread = (1.0 - w) * light.deviation + w * darker.deviation;
         const double xs = std::clamp((kLayerFrom - d) / (kLayerFrom - kLayerTo), 0.0, 1.0);
         const double layered = xs * xs * (3.0 - 2.0 * xs);
-        const double contrast = (spread > 0.0 ? wantedSpread / spread : 1.0) * (1.0 - (1.0 - kLayerBase) * layered);
         const double target = std::max(mean, 255.0 - photoGreyFor(d));
+        const double own = (spread > 0.0 ? wantedSpread / spread : 1.0) * (1.0 - (1.0 - kLayerBase) * layered);
+        auto strokesAt = [&](double gain) {
+            s.contrast = static_cast<uint16_t>(std::lround(gain * own * 256.0));
+            s.stroke = static_cast<uint16_t>(std::lround(gain * kLayerStroke * layered * 256.0));
+            double drawn = 0.0;
+            for (int i = 0; i < kSamples; ++i) {
+                dark[i] = target +
+                          ((1.0 - w) * light.darkness[i] + w * darker.darkness[i] - mean) * s.contrast / 256.0 +
+                          (family.darkness[i] - family.mean) * s.stroke / 256.0;
+                drawn += std::clamp(dark[i], 0.0, kMaxDarkness);
+            }
+            return drawn / kSamples;
+        };
         s.mean = static_cast<int32_t>(std::lround(target * 256.0));
-        s.contrast = static_cast<uint16_t>(std::lround(contrast * 256.0));
-        s.stroke = static_cast<uint16_t>(std::lround(kLayerStroke * layered * 256.0));
-        for (int i = 0; i < kSamples; ++i) {
-            dark[i] = target + ((1.0 - w) * light.darkness[i] + w * darker.darkness[i] - mean) * s.contrast / 256.0 +
-                      (family.darkness[i] - family.mean) * s.stroke / 256.0;
+        // Extra contrast in the darks would be clipped at the darkest a pencil
+        // lays, lifting their mean: it is given up as far as that needs.
+        const double drawnMean = strokesAt(strokeContrast);
+        if (strokeContrast > 1.0 && drawnMean < target - 0.25) {
+            double lo = 1.0, hi = strokeContrast;
+            for (int step = 0; step < 10; ++step) {
+                const double mid = 0.5 * (lo + hi);
+                (strokesAt(mid) >= target - 0.25 ? lo : hi) = mid;
+            }
+            strokesAt(lo);
         }
         const double wanted = target * kSamples;
         // The floor rises smoothly from nothing at kPaperTo to the darkness
@@ -255,13 +273,13 @@ double strongestDirection(const cv::Mat& texture)
 // The tables depend only on the textures' pixels: each pair's part is made
 // once per pair of texture contents (a level pair has at most 16 variant
 // pairs, so this stays small) and kept for good.
-Tables tablesFor(const cv::Mat* const (&textures)[8])
+Tables tablesFor(const cv::Mat* const (&textures)[8], double strokeContrast = 1.0)
 {
     TextureSample samples[kLevels + 1]; // [0]: the paper
     samples[0] = sampleOf(nullptr);
     for (int level = 0; level < kLevels; ++level)
         samples[level + 1] = sampleOf(textures[level]);
-    using Key = std::pair<uint64_t, uint64_t>;
+    using Key = std::tuple<uint64_t, uint64_t, double>;
     // Never destroyed: a drawing may still be running on another thread while the process exits.
     static auto* const mutex = new std::mutex;
     static auto* const made = new std::map<Key, std::unique_ptr<PairSplits>>;
@@ -278,9 +296,10 @@ Tables tablesFor(const cv::Mat* const (&textures)[8])
     for (int lighter = -1; lighter < kLevels - 1; ++lighter) {
         const TextureSample& light = samples[lighter + 1];
         const TextureSample& dark = samples[lighter + 2];
-        auto& entry = (*made)[Key(light.hash * 31 ^ samples[kFamilyLevel + 1].hash, dark.hash)];
+        auto& entry = (*made)[Key(light.hash * 31 ^ samples[kFamilyLevel + 1].hash, dark.hash, strokeContrast)];
         if (!entry)
-            entry = std::make_unique<PairSplits>(makePairSplits(light, dark, samples[kFamilyLevel + 1], lighter));
+            entry = std::make_unique<PairSplits>(
+                makePairSplits(light, dark, samples[kFamilyLevel + 1], lighter, strokeContrast));
         for (int d = 0; d < 256; ++d) {
             if (splitFor(d).lighter == lighter)
                 t.split[d] = (*entry)[d];
@@ -354,6 +373,14 @@ std::shared_ptr<const FormHatchingTables> formHatchingTables(const cv::Mat* cons
 {
     checkTextures(textures);
     return std::make_shared<const FormHatchingTables>(tablesFor(textures));
+}
+
+std::shared_ptr<const FormHatchingTables> formHatchingTables(const cv::Mat* const (&textures)[8],
+                                                             double strokeContrast)
+{
+    checkTextures(textures);
+    FORM_ASSERT(strokeContrast >= 1.0 && strokeContrast <= 3.0);
+    return std::make_shared<const FormHatchingTables>(tablesFor(textures, strokeContrast));
 }
 
 void drawFormHatching(const cv::Mat* const (&textures)[8], const cv::Mat& tone, const cv::Mat& field,
@@ -466,6 +493,14 @@ void drawFormHatching(const cv::Mat* const (&textures)[8], const FormHatchingTab
                     s.lighter < 0 && s.weight == 0};
     }
 
+    // A blend of two unrelated copies by weight w has sqrt(w^2 + (1-w)^2) of
+    // one copy's contrast about the mean: what scales it back (* 256).
+    std::array<int, 257> restore{};
+    for (int w = 0; w <= 256; ++w) {
+        const double a = w / 256.0;
+        restore[w] = static_cast<int>(std::lround(256.0 / std::sqrt(a * a + (1.0 - a) * (1.0 - a))));
+    }
+
     cv::parallel_for_(cv::Range(0, tone.rows), [&](const cv::Range& rows) {
         // Each angle's coordinates at the row's first pixel, rounding included.
         uint32_t rowU[kAngles + 1], rowV[kAngles + 1];
@@ -496,8 +531,10 @@ void drawFormHatching(const cv::Mat* const (&textures)[8], const FormHatchingTab
                         const uint32_t v0 = ((rowV[k] + axis[k].vx * x) >> 16) & mask;
                         const uint32_t u1 = ((rowU[k + 1] + axis[k + 1].ux * x) >> 16) & mask;
                         const uint32_t v1 = ((rowV[k + 1] + axis[k + 1].vx * x) >> 16) & mask;
-                        const int texel = (255 - tx[v0 * step + u0]) * (256 - tn.weight) +
-                                          (255 - tx[v1 * step + u1]) * tn.weight;
+                        int texel = (255 - tx[v0 * step + u0]) * (256 - tn.weight) +
+                                    (255 - tx[v1 * step + u1]) * tn.weight;
+                        if (para.fullAngleContrast)
+                            texel = tables.mean[l] + (((texel - tables.mean[l]) * restore[tn.weight]) >> 8);
                         return texel * levelWeight;
                     };
                     int sum = level(s.darker, s.darkWeight);

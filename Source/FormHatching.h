@@ -27,6 +27,12 @@ struct FormHatchingPara {
     int outline = 0;             // 0..100 percent of the outline layer
     double texelsPerPixel = 1.0; // > 0: texture pixels per output pixel (1: the textures at their own size)
     cv::Point origin{0, 0};      // where the output's top left lies in the whole drawing (for bands)
+    // true: each blend of a level's two angles scaled back about the level's
+    // mean to one texture's contrast. Far from the origin the two turned
+    // copies are unrelated, so their blend is flatter than either; on screen
+    // the photo's own detail fills that in, at paper scale it is enlarged
+    // and the strokes alone must stay crisp.
+    bool fullAngleContrast = false;
 };
 
 // textures: eight CV_8UC1 textures, level 0 lightest, each square with a
@@ -45,6 +51,11 @@ void drawFormHatching(const cv::Mat* const (&textures)[8], const cv::Mat& tone, 
 // made with them, so that a redraw only draws. textures: as for drawFormHatching.
 struct FormHatchingTables;
 std::shared_ptr<const FormHatchingTables> formHatchingTables(const cv::Mat* const (&textures)[8]);
+// The same with the strokes' deviations from each tone's mean scaled by
+// strokeContrast (1..3; 1: the tables above), the paper's floor and the
+// pressure set again so that each tone keeps its mean.
+std::shared_ptr<const FormHatchingTables> formHatchingTables(const cv::Mat* const (&textures)[8],
+                                                             double strokeContrast);
 // The same drawing with the tables made before for these textures (non-null).
 void drawFormHatching(const cv::Mat* const (&textures)[8], const FormHatchingTables& tables, const cv::Mat& tone,
                       const cv::Mat& field, const cv::Mat& outline, const FormHatchingPara& para, cv::Mat& output);

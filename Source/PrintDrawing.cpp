@@ -35,6 +35,11 @@ constexpr int kSubpixelBits = 4;
 constexpr int kSubpixels = 1 << kSubpixelBits;
 // The longest side the direction field of a print is made at.
 constexpr int kFieldPixels = 1024;
+// On paper the photo is enlarged, so its own fine detail is gone from the
+// pixels and the strokes alone carry it: they are drawn with this much more
+// contrast about each tone's mean than on screen (the mean kept), and each
+// blend of two angles at one texture's contrast.
+constexpr double kPrintStrokeContrast = 2.75;
 
 // One resource file, grey. The textures are grey pictures stored in colour:
 // any channel is the picture.
@@ -179,7 +184,7 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vecto
     cv::Mat field;
     std::shared_ptr<const FormHatchingTables> tables;
     if (para.formHatching) {
-        tables = formHatchingTables(textures);
+        tables = formHatchingTables(textures, kPrintStrokeContrast);
         const double reduce = std::min(1.0, static_cast<double>(kFieldPixels) / std::max(source.cols, source.rows));
         cv::Mat small, rgb;
         cv::resize(source, small,
@@ -197,6 +202,7 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vecto
     form.adj_brightness = para.adj_brightness;
     form.outline = outlined ? para.outline : 0;
     form.texelsPerPixel = static_cast<double>(kTextureSide) / period;
+    form.fullAngleContrast = true;
     cv::Mat drawingToneBand, fieldBand;
 
     cv::Mat photoBand, toneBand, offsetBand, outlineBand, rgbBand, maskBand, paperBand;

@@ -234,6 +234,46 @@ TEST(FormHatching, AGradientStaysSmoothAcrossLevelsAndAngles)
     EXPECT_LT(high - low, 8.0);
 }
 
+TEST(FormHatching, PaperScaleStrokesStayCrispAndKeepTheTone)
+{
+    // A print's strokes, enlarged twice and far from the origin (where a
+    // level's two turned copies are unrelated and their blend is flat), over
+    // a field through every angle: with the print's tables and the angles'
+    // own contrast, the fine detail (the grey less its blur) is much stronger
+    // than the screen's, and every tone keeps its mean.
+    const Textures t;
+    const cv::Size size(256, 256);
+    cv::Mat field(size, CV_8UC1);
+    for (int r = 0; r < size.height; ++r)
+        field.row(r).setTo(r);
+    const auto screenTables = formHatchingTables(t.view), printTables = formHatchingTables(t.view, 2.75);
+    auto fine = [&](const cv::Mat& grey) {
+        cv::Mat f, blurred;
+        grey.convertTo(f, CV_32F);
+        cv::GaussianBlur(f, blurred, {0, 0}, 3.0);
+        cv::Scalar mean, deviation;
+        cv::meanStdDev((f - blurred)(cv::Rect(8, 8, size.width - 16, size.height - 16)), mean, deviation);
+        return deviation[0];
+    };
+    struct Case {
+        int tone;
+        double gainAtLeast; // the print's fine detail over the screen's
+    };
+    for (const Case c : {Case{30, 1.0}, Case{60, 2.0}, Case{100, 2.5}, Case{150, 2.5}, Case{200, 2.0}, Case{230, 1.0}}) {
+        const cv::Mat tone(size, CV_8UC1, cv::Scalar(c.tone));
+        FormHatchingPara para;
+        para.texelsPerPixel = 0.5;
+        para.origin = {3000, 2000};
+        cv::Mat screen(size, CV_8UC4), print(size, CV_8UC4);
+        drawFormHatching(t.view, *screenTables, tone, field, cv::Mat(), para, screen);
+        para.fullAngleContrast = true;
+        drawFormHatching(t.view, *printTables, tone, field, cv::Mat(), para, print);
+        const cv::Mat a = greyOf(screen), b = greyOf(print);
+        EXPECT_NEAR(cv::mean(b)[0], cv::mean(a)[0], 3.0) << "tone " << c.tone;
+        EXPECT_GE(fine(b), c.gainAtLeast * fine(a)) << "tone " << c.tone;
+    }
+}
+
 TEST(FormHatching, BrightnessActsOnTheToneAndBandsJoin)
 {
     const Textures t;
@@ -270,6 +310,8 @@ TEST(FormHatching, RefusesWhatItCannotDraw)
     FormHatchingPara bad;
     bad.texelsPerPixel = 0;
     EXPECT_THROW(drawFormHatching(t.view, tone, field, cv::Mat(), bad, out), cv::Exception);
+    for (const double strokeContrast : {0.9, 3.1})
+        EXPECT_THROW(formHatchingTables(t.view, strokeContrast), cv::Exception) << strokeContrast;
 }
 
 TEST(FormHatching, ReadsTheDrawingToneAsTheCacheJobKeepsIt)
