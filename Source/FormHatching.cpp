@@ -357,6 +357,16 @@ double screenTexelsPerPixel(cv::Size size)
     return 1024.0 / std::max(size.width, size.height);
 }
 
+double enlargedStrokeContrast(double texelsPerPixel)
+{
+    FORM_ASSERT(texelsPerPixel > 0.0);
+    // Linear in the enlargement 1 / texelsPerPixel, from 4/3 to 2.
+    const double x = std::clamp((1.0 / texelsPerPixel - 4.0 / 3.0) / (2.0 - 4.0 / 3.0), 0.0, 1.0);
+    return 1.0 + x * (kPrintStrokeContrast - 1.0);
+}
+
+bool enlargedAngleContrast(double texelsPerPixel) { return enlargedStrokeContrast(texelsPerPixel) > 1.0; }
+
 int easedTowardsPaper(int d)
 {
     FORM_ASSERT(d >= 0 && d <= 255);

@@ -70,6 +70,22 @@ bool formHatchingTextures(const int variant[8], cv::Mat (&textures)[8]);
 // side of a drawing, as the stretched textures do. size: positive.
 double screenTexelsPerPixel(cv::Size size);
 
+// On paper the photo is enlarged, so its own fine detail is gone from the
+// pixels and the strokes alone carry it: they are drawn with this much more
+// contrast about each tone's mean than on screen (the mean kept), and each
+// blend of two angles at one texture's contrast.
+constexpr double kPrintStrokeContrast = 2.75;
+
+// A drawing larger than the photo enlarges the photo, so its own fine
+// detail is gone from the pixels and the strokes alone must carry it, as on
+// paper: the stroke contrast for tables drawn at texelsPerPixel (> 0), 1
+// down to 0.75 texel per pixel, rising to the print's at 0.5 and below.
+double enlargedStrokeContrast(double texelsPerPixel);
+// Whether a drawing at texelsPerPixel (> 0) blends its angles at one
+// texture's contrast (FormHatchingPara::fullAngleContrast): where the
+// stroke contrast is raised.
+bool enlargedAngleContrast(double texelsPerPixel);
+
 // The tone drawn for drawing tone d (0..255, after brightness): the
 // lightest tones eased towards the paper, the rest as they are.
 int easedTowardsPaper(int d);

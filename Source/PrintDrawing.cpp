@@ -35,11 +35,6 @@ constexpr int kSubpixelBits = 4;
 constexpr int kSubpixels = 1 << kSubpixelBits;
 // The longest side the direction field of a print is made at.
 constexpr int kFieldPixels = 1024;
-// On paper the photo is enlarged, so its own fine detail is gone from the
-// pixels and the strokes alone carry it: they are drawn with this much more
-// contrast about each tone's mean than on screen (the mean kept), and each
-// blend of two angles at one texture's contrast.
-constexpr double kPrintStrokeContrast = 2.75;
 
 // One resource file, grey. The textures are grey pictures stored in colour:
 // any channel is the picture.

@@ -274,6 +274,24 @@ TEST(FormHatching, PaperScaleStrokesStayCrispAndKeepTheTone)
     }
 }
 
+// Drawings larger than the photo draw their strokes as crisp as a print, in
+// proportion to the enlargement; the screen size and slight enlargements
+// keep the screen's tables.
+TEST(FormHatching, EnlargedDrawingsTakeThePrintsContrastByTheirEnlargement)
+{
+    const struct Case {
+        double texelsPerPixel, contrast;
+    } cases[] = {{2.0, 1.0}, {1.0, 1.0}, {0.75, 1.0}, {0.6, 1.0 + 0.5 * (kPrintStrokeContrast - 1.0)},
+                 {0.5, kPrintStrokeContrast}, {1.0 / 3.0, kPrintStrokeContrast}};
+    for (const Case& c : cases) {
+        EXPECT_NEAR(enlargedStrokeContrast(c.texelsPerPixel), c.contrast, 1e-9) << c.texelsPerPixel;
+        EXPECT_EQ(enlargedAngleContrast(c.texelsPerPixel), c.contrast > 1.0) << c.texelsPerPixel;
+    }
+    // The window's size 10 of a photo of 1024 pixels or less is drawn at its own texture scale.
+    EXPECT_EQ(enlargedStrokeContrast(screenTexelsPerPixel({1024, 768})), 1.0);
+    EXPECT_EQ(enlargedStrokeContrast(screenTexelsPerPixel({3072, 2304})), kPrintStrokeContrast);
+}
+
 TEST(FormHatching, BrightnessActsOnTheToneAndBandsJoin)
 {
     const Textures t;

@@ -210,6 +210,7 @@ void drawSetHatching(const WorkingSet& set, float adjBrightness, int outline, St
     form.adj_brightness = adjBrightness;
     form.outline = outline;
     form.texelsPerPixel = screenTexelsPerPixel(set.tone.size());
+    form.fullAngleContrast = enlargedAngleContrast(form.texelsPerPixel);
     drawFormHatching(tex, *set.tables, set.tone, strokes == StrokeStyle::Straight ? set.straightField : set.field,
                      set.outline, form, out);
 }
@@ -249,9 +250,12 @@ Status renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline, St
             uniformDirectionField(set.straightField);
         }
         const std::array<int, 8> drawn = std::to_array(variant);
-        if (!set.tables || set.tableVariants != drawn) {
-            set.tables = formHatchingTables(tex);
+        // A drawing larger than the photo draws its strokes as crisp as a print.
+        const double contrast = enlargedStrokeContrast(screenTexelsPerPixel(set.tone.size()));
+        if (!set.tables || set.tableVariants != drawn || set.tableContrast != contrast) {
+            set.tables = contrast > 1.0 ? formHatchingTables(tex, contrast) : formHatchingTables(tex);
             set.tableVariants = drawn;
+            set.tableContrast = contrast;
         }
         drawSetHatching(set, para.adj_brightness, outline, strokes, set.sketch);
         colorStrakel(set.sourceRgb, set.sketch, set.colour);

@@ -43,6 +43,7 @@ struct WorkingSet {
     cv::Mat textures[8][4]; // [level][variant] as drawFormHatching reads them (shared, never written)
     // The tables of the last drawing's variants: a photo keeps its variants, so redraws reuse them.
     std::array<int, 8> tableVariants{};
+    double tableContrast = 1.0; // the stroke contrast the tables were made with
     std::shared_ptr<const FormHatchingTables> tables;
     PencilEnginePtr engine;
     // The engine holds only what the last drawing used: a render fits its
