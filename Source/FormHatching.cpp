@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -511,59 +512,67 @@ void drawFormHatching(const cv::Mat* const (&textures)[8], const FormHatchingTab
         restore[w] = static_cast<int>(std::lround(256.0 / std::sqrt(a * a + (1.0 - a) * (1.0 - a))));
     }
 
-    cv::parallel_for_(cv::Range(0, tone.rows), [&](const cv::Range& rows) {
-        // Each angle's coordinates at the row's first pixel, rounding included.
-        uint32_t rowU[kAngles + 1], rowV[kAngles + 1];
-        for (int r = rows.start; r < rows.end; ++r) {
-            const uint8_t* t = tone.ptr<uint8_t>(r);
-            const uint8_t* f = field.ptr<uint8_t>(r);
-            const uint8_t* o = outlined ? outline.ptr<uint8_t>(r) : nullptr;
-            uint8_t* out = output.ptr<uint8_t>(r);
-            const auto x0 = static_cast<uint32_t>(para.origin.x);
-            const auto y = static_cast<uint32_t>(r + para.origin.y);
-            for (int k = 0; k <= kAngles; ++k) {
-                rowU[k] = axis[k].ux * x0 + axis[k].uy * y + 32768u;
-                rowV[k] = axis[k].vx * x0 + axis[k].vy * y + 32768u;
-            }
-            for (int c = 0; c < tone.cols; ++c, out += cn) {
-                const uint8_t* here = t + c * tcn;
-                const Pair& s = pairs[tcn == 4 ? std::min(curve[here[0]], here[3]) : curve[here[0]]];
-                int grey = 255;
-                if (!s.paper) {
-                    const auto x = static_cast<uint32_t>(c);
-                    // darkness * 256: a level at its two angles, by weight.
-                    auto level = [&](int l, int levelWeight) {
-                        const Turn& tn = turn[l][f[c]];
-                        const uint8_t* tx = texels[l];
-                        const size_t step = steps[l];
-                        const int k = tn.first;
-                        const uint32_t u0 = ((rowU[k] + axis[k].ux * x) >> 16) & mask;
-                        const uint32_t v0 = ((rowV[k] + axis[k].vx * x) >> 16) & mask;
-                        const uint32_t u1 = ((rowU[k + 1] + axis[k + 1].ux * x) >> 16) & mask;
-                        const uint32_t v1 = ((rowV[k + 1] + axis[k + 1].vx * x) >> 16) & mask;
-                        int texel = (255 - tx[v0 * step + u0]) * (256 - tn.weight) +
-                                    (255 - tx[v1 * step + u1]) * tn.weight;
-                        if (para.fullAngleContrast)
-                            texel = tables.mean[l] + (((texel - tables.mean[l]) * restore[tn.weight]) >> 8);
-                        return texel * levelWeight;
-                    };
-                    int sum = level(s.darker, s.darkWeight);
-                    if (s.lightWeight > 0)
-                        sum += level(s.lighter, s.lightWeight);
-                    if (s.strokeWeight > 0)
-                        sum += level(kFamilyLevel, s.strokeWeight);
-                    const int blended = s.offset + (sum >> 8);
-                    const int above = std::max(0, (blended >> 4) - s.floor);
-                    grey = 255 - std::min(static_cast<int>(kMaxDarkness), (above * s.gain + 2048) >> 12);
+    // The choice is made once, outside the pixels: a flag read through the
+    // parameters inside the loop is read again after every byte written.
+    auto drawRows = [&](auto fullContrast) {
+        cv::parallel_for_(cv::Range(0, tone.rows), [&](const cv::Range& rows) {
+            // Each angle's coordinates at the row's first pixel, rounding included.
+            uint32_t rowU[kAngles + 1], rowV[kAngles + 1];
+            for (int r = rows.start; r < rows.end; ++r) {
+                const uint8_t* t = tone.ptr<uint8_t>(r);
+                const uint8_t* f = field.ptr<uint8_t>(r);
+                const uint8_t* o = outlined ? outline.ptr<uint8_t>(r) : nullptr;
+                uint8_t* out = output.ptr<uint8_t>(r);
+                const auto x0 = static_cast<uint32_t>(para.origin.x);
+                const auto y = static_cast<uint32_t>(r + para.origin.y);
+                for (int k = 0; k <= kAngles; ++k) {
+                    rowU[k] = axis[k].ux * x0 + axis[k].uy * y + 32768u;
+                    rowV[k] = axis[k].vx * x0 + axis[k].vy * y + 32768u;
                 }
-                if (outlined)
-                    grey = (grey * factor[o[c]] + 127) / 255;
-                out[0] = out[1] = out[2] = static_cast<uint8_t>(grey);
-                for (int k = 3; k < cn; ++k)
-                    out[k] = 255;
+                for (int c = 0; c < tone.cols; ++c, out += cn) {
+                    const uint8_t* here = t + c * tcn;
+                    const Pair& s = pairs[tcn == 4 ? std::min(curve[here[0]], here[3]) : curve[here[0]]];
+                    int grey = 255;
+                    if (!s.paper) {
+                        const auto x = static_cast<uint32_t>(c);
+                        // darkness * 256: a level at its two angles, by weight.
+                        auto level = [&](int l, int levelWeight) {
+                            const Turn& tn = turn[l][f[c]];
+                            const uint8_t* tx = texels[l];
+                            const size_t step = steps[l];
+                            const int k = tn.first;
+                            const uint32_t u0 = ((rowU[k] + axis[k].ux * x) >> 16) & mask;
+                            const uint32_t v0 = ((rowV[k] + axis[k].vx * x) >> 16) & mask;
+                            const uint32_t u1 = ((rowU[k + 1] + axis[k + 1].ux * x) >> 16) & mask;
+                            const uint32_t v1 = ((rowV[k + 1] + axis[k + 1].vx * x) >> 16) & mask;
+                            int texel = (255 - tx[v0 * step + u0]) * (256 - tn.weight) +
+                                        (255 - tx[v1 * step + u1]) * tn.weight;
+                            if constexpr (decltype(fullContrast)::value)
+                                texel = tables.mean[l] + (((texel - tables.mean[l]) * restore[tn.weight]) >> 8);
+                            return texel * levelWeight;
+                        };
+                        int sum = level(s.darker, s.darkWeight);
+                        if (s.lightWeight > 0)
+                            sum += level(s.lighter, s.lightWeight);
+                        if (s.strokeWeight > 0)
+                            sum += level(kFamilyLevel, s.strokeWeight);
+                        const int blended = s.offset + (sum >> 8);
+                        const int above = std::max(0, (blended >> 4) - s.floor);
+                        grey = 255 - std::min(static_cast<int>(kMaxDarkness), (above * s.gain + 2048) >> 12);
+                    }
+                    if (outlined)
+                        grey = (grey * factor[o[c]] + 127) / 255;
+                    out[0] = out[1] = out[2] = static_cast<uint8_t>(grey);
+                    for (int k = 3; k < cn; ++k)
+                        out[k] = 255;
+                }
             }
-        }
-    });
+        });
+    };
+    if (para.fullAngleContrast)
+        drawRows(std::true_type{});
+    else
+        drawRows(std::false_type{});
 }
 
 } // namespace strakel
