@@ -3,6 +3,7 @@
 // OpenRaster file carries them so that a reader composes the same.
 
 #include <cmath>
+#include <memory>
 
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -294,6 +296,11 @@ TEST(OpenRasterFile, KritaComposesItToTheFlatDrawing)
     while (!display.endsWith('\n') && xvfb.waitForReadyRead(30000))
         display += xvfb.readAllStandardOutput();
     ASSERT_FALSE(display.trimmed().isEmpty()) << xvfb.readAllStandardError().toStdString();
+    // Ended on every way out, so no server and no socket outlive the test.
+    const std::unique_ptr<QProcess, void (*)(QProcess*)> ending(&xvfb, [](QProcess* p) {
+        p->terminate();
+        p->waitForFinished(10000);
+    });
     for (const Settings& s :
          {Settings{"colour, framed", true, 1, false, 80}, Settings{"transparent, paper frame", true, 5, true, 80}}) {
         SCOPED_TRACE(s.name);
@@ -309,14 +316,21 @@ TEST(OpenRasterFile, KritaComposesItToTheFlatDrawing)
         env.remove("WAYLAND_DISPLAY");
         env.insert("DISPLAY", ":" + QString::fromLatin1(display.trimmed()));
         krita.setProcessEnvironment(env);
-        krita.start(QStringLiteral(STRAKEL_KRITA),
-                    {"--export", "--export-filename", dir.filePath("krita.png"), dir.filePath("drawing.ora")});
-        ASSERT_TRUE(krita.waitForFinished(240000));
+        // A server under load can take a moment to take connections after
+        // naming its display: only that refusal is tried again.
+        QByteArray errors;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            krita.start(QStringLiteral(STRAKEL_KRITA),
+                        {"--export", "--export-filename", dir.filePath("krita.png"), dir.filePath("drawing.ora")});
+            ASSERT_TRUE(krita.waitForFinished(240000));
+            errors = krita.readAllStandardError();
+            if (!errors.contains("could not connect to display"))
+                break;
+            QThread::sleep(1);
+        }
         const QImage exported(dir.filePath("krita.png"));
-        ASSERT_FALSE(exported.isNull()) << krita.readAllStandardError().toStdString();
+        ASSERT_FALSE(exported.isNull()) << errors.toStdString();
         EXPECT_LE(largestDifference(matOf(exported), core.resultImage()), kLayersTolerance);
     }
-    xvfb.terminate();
-    xvfb.waitForFinished(10000);
 #endif
 }
