@@ -10,7 +10,7 @@ jobs=${STRAKEL_TSAN_JOBS:-$(nproc)}
 cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTRAKEL_SANITIZE=thread \
     -DSTRAKEL_BUILD_BENCH=OFF
 cmake --build "$build_dir" -j "$jobs" --target controller_tests session_tests \
-    app_controller_tests window_settings_tests window_session_tests window_export_tests
+    app_controller_tests window_settings_tests window_session_tests window_export_tests batch_tests
 
 export QT_QPA_PLATFORM=offscreen
 # Races reported in Qt's or the system's own libraries are not ours to fix;
@@ -33,3 +33,5 @@ opener=Website.WithNoBrowserTheWindowNamesTheAddress
 "$build_dir/bin/window_settings_tests" --gtest_filter=-Remembered.StrakelRenderDrawsTheWindowsDrawingFromItsSettingsFile
 "$build_dir/bin/window_export_tests" --gtest_filter=-$opener
 "$build_dir/bin/window_export_tests" --gtest_filter=$opener
+# The window's batch: several drawings at once, progress and the report.
+"$build_dir/bin/batch_tests"
