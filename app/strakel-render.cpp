@@ -28,6 +28,7 @@
 #include "controller/document/DocumentCore.h"
 #include "controller/document/DrawingSettingsFile.h"
 #include "controller/print/PaperSize.h"
+#include "controller/batch/BatchRules.h"
 #include "controller/batch/PhotoDrawing.h"
 #include "controller/print/PrintJob.h"
 #include "controller/document/RememberedSettings.h"
@@ -416,11 +417,6 @@ Options parseArguments(int argc, char** argv, bool& exitEarly)
     return options;
 }
 
-QString extensionFor(const QByteArray& format)
-{
-    return format == "jpeg" ? QStringLiteral("jpg") : QString::fromLatin1(format);
-}
-
 // Serialises the lines on stderr; keeps one progress line at the bottom when
 // stderr is a terminal, unless quiet.
 class Reporter {
@@ -631,7 +627,7 @@ int main(int argc, char** argv)
     // Names are planned over all the photos, so that every shard gives a
     // photo the name one run would.
     std::vector<strakel::render::Planned> jobs = strakel::render::planOutputs(
-        photos, options.output, options.outDir, extensionFor(options.format), options.namePattern);
+        photos, options.output, options.outDir, strakel::batchExtension(options.format), options.namePattern);
     if (options.shard) {
         std::vector<strakel::render::Planned> part;
         for (size_t i = options.shard->index; i < jobs.size(); i += options.shard->count)
