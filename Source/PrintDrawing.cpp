@@ -198,7 +198,7 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vecto
     form.outline = outlined ? para.outline : 0;
     form.texelsPerPixel = static_cast<double>(kTextureSide) / period;
     form.fullAngleContrast = true;
-    cv::Mat drawingToneBand, fieldBand;
+    cv::Mat fieldBand;
 
     cv::Mat photoBand, toneBand, offsetBand, outlineBand, rgbBand, maskBand, paperBand;
     for (int y0 = 0; y0 < size.height; y0 += para.bandRows) {
@@ -213,22 +213,18 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vecto
         if (outlined)
             stretchedRows(outline, size, y0, rows, outlineBand);
         cv::Mat out = output.rowRange(y0, y0 + rows);
+        toneBand.create(photoBand.rows, photoBand.cols, CV_8UC4);
+        drawingTone(photoBand, toneBand);
+        stretchedRows(colourOffset, size, top, bottom - top, offsetBand);
+        addToneOffset(toneBand, offsetBand);
         if (para.formHatching) {
-            drawingToneBand.create(photoBand.rows, photoBand.cols, CV_8UC4);
-            drawingTone(photoBand, drawingToneBand);
-            stretchedRows(colourOffset, size, top, bottom - top, offsetBand);
-            addToneOffset(drawingToneBand, offsetBand);
             // Nearest field values: the render blends between its angles, and
             // a linear blend of direction bytes would be wrong where they wrap.
             stretchedRows(field, size, y0, rows, fieldBand, cv::INTER_NEAREST);
             form.origin = cv::Point(0, y0);
-            drawFormHatching(textures, *tables, drawingToneBand.rowRange(y0 - top, y0 - top + rows), fieldBand,
+            drawFormHatching(textures, *tables, toneBand.rowRange(y0 - top, y0 - top + rows), fieldBand,
                              outlined ? outlineBand : cv::Mat(), form, out);
         } else {
-            toneBand.create(photoBand.rows, photoBand.cols, CV_8UC4);
-            drawingTone(photoBand, toneBand);
-            stretchedRows(colourOffset, size, top, bottom - top, offsetBand);
-            addToneOffset(toneBand, offsetBand);
             splitTone(toneBand, toneBand, para.adj_brightness, cv::Point(0, top));
             cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& range) {
                 for (int r = range.start; r < range.end; ++r) {
