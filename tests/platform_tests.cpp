@@ -187,21 +187,7 @@ TEST_F(ImageFiles, LargePhotosDecodeToTheReadersPixels)
 // Animated GIFs and multi-page TIFFs: the first image only.
 TEST_F(ImageFiles, OnlyTheFirstImageOfAFileIsUsed)
 {
-    // Two 1 x 1 frames over a two-colour table: red, then blue.
-    const QByteArray gif = QByteArray::fromHex("474946383961"
-                                               "01000100"
-                                               "800000"
-                                               "ff0000"
-                                               "0000ff"
-                                               "2c00000000010001000002"
-                                               "02"
-                                               "4401"
-                                               "00"
-                                               "2c00000000010001000002"
-                                               "02"
-                                               "4c01"
-                                               "00"
-                                               "3b");
+    const QByteArray gif = twoFrameGif();
     const QString tiff = path("pages.tif");
     std::vector<cv::Mat> pages = {cv::Mat(3, 3, CV_8UC3, cv::Scalar(0, 0, 255)),
                                   cv::Mat(5, 5, CV_8UC3, cv::Scalar(255, 0, 0))};

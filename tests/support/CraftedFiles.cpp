@@ -206,6 +206,25 @@ QByteArray jpegWithOrientation(int width, int height, int orientation)
     return withSegment(encode(halves(width, height), "jpeg", 95), 0xE1, exif);
 }
 
+QByteArray twoFrameGif()
+{
+    // Two 1 x 1 frames over a two-colour table.
+    return QByteArray::fromHex("474946383961"
+                               "01000100"
+                               "800000"
+                               "ff0000"
+                               "0000ff"
+                               "2c00000000010001000002"
+                               "02"
+                               "4401"
+                               "00"
+                               "2c00000000010001000002"
+                               "02"
+                               "4c01"
+                               "00"
+                               "3b");
+}
+
 QByteArray gifRamp(int width, int height)
 {
     // A grey palette, then 9-bit codes with a clear code every 254 pixels,
@@ -261,21 +280,7 @@ std::vector<HostileImage> hostileImages()
     QImage grey = halves(30, 20).convertToFormat(QImage::Format_Grayscale8);
     QImage deep = halves(30, 20).convertToFormat(QImage::Format_RGBA64);
     const uint8_t ink[4] = {0, 200, 200, 0};
-    // Two 1 x 1 frames over a two-colour table.
-    const QByteArray animated = QByteArray::fromHex("474946383961"
-                                                    "01000100"
-                                                    "800000"
-                                                    "ff0000"
-                                                    "0000ff"
-                                                    "2c00000000010001000002"
-                                                    "02"
-                                                    "4401"
-                                                    "00"
-                                                    "2c00000000010001000002"
-                                                    "02"
-                                                    "4c01"
-                                                    "00"
-                                                    "3b");
+    const QByteArray animated = twoFrameGif();
     // The same one-pixel image on a 65535 x 65535 logical screen.
     const QByteArray hugeScreen = QByteArray::fromHex("474946383961"
                                                       "ffffffff"

@@ -29,6 +29,9 @@ QByteArray cmykJpeg(int width, int height, const uint8_t cmyk[4]);
 // EXIF block with the given orientation (1..8).
 QByteArray jpegWithOrientation(int width, int height, int orientation);
 
+// An animated GIF of two 1 x 1 frames: red, then blue.
+QByteArray twoFrameGif();
+
 // A GIF of a grey ramp, `width` x `height`, whole.
 QByteArray gifRamp(int width, int height);
 
