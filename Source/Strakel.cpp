@@ -180,26 +180,63 @@ cv::Mat& fittedSlot(PencilEngine& engine, int i)
                                    : engine.frame[i - kLevels * kVariants];
 }
 
-// The 41 fitted matrices of an engine share one block: one allocation, mapped
-// in huge pages, instead of 41 separately faulted ones.
-void allocateFittedResources(PencilEngine& engine, cv::Size size)
+// An engine's fitted matrices share one block: one allocation, mapped in
+// huge pages, instead of up to 41 separately faulted ones.
+void allocateFittedResources(PencilEngine& engine, cv::Size size, int first, int end)
 {
     const std::size_t plane = static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
-    const std::size_t total = plane * (3 * kLevels * kVariants + 9);
     auto channels = [](int i) { return i < kLevels * kVariants ? 3 : 1; };
+    std::size_t total = 0;
+    for (int i = first; i < end; ++i)
+        total += plane * channels(i);
     if (total > static_cast<std::size_t>(INT_MAX)) {
-        for (int i = 0; i < kPencilResourceCount; ++i)
+        for (int i = first; i < end; ++i)
             fittedSlot(engine, i) = allocateLarge(size.height, size.width, CV_8UC(channels(i)));
         return;
     }
     const cv::Mat block = allocateLarge(1, static_cast<int>(total), CV_8UC1);
     std::size_t offset = 0;
-    for (int i = 0; i < kPencilResourceCount; ++i) {
+    for (int i = first; i < end; ++i) {
         const std::size_t bytes = plane * channels(i);
         fittedSlot(engine, i) = block.colRange(static_cast<int>(offset), static_cast<int>(offset + bytes))
                                     .reshape(channels(i), size.height);
         offset += bytes;
     }
+}
+
+// An engine with resources first..end-1 fitted at the source's size, the
+// others empty; nullptr (and the "***" line) when one cannot be loaded.
+PencilEngine* createFittedEngine(const cv::Mat& source, int first, int end)
+{
+    STRAKEL_ASSERT(source.rows > 0 && source.cols > 0);
+    auto engine = std::make_unique<PencilEngine>();
+    engine->para = SketchPara{};
+
+    fillToneLevels(*engine);
+
+    // Decoding dominates creation: the files are decoded (or taken from the
+    // cache) and fitted in parallel.
+    allocateFittedResources(*engine, cv::Size(source.cols, source.rows), first, end);
+    std::array<std::atomic<bool>, kPencilResourceCount> loaded{};
+    cv::parallel_for_(cv::Range(first, end), [&](const cv::Range& range) {
+        for (int i = range.start; i < range.end; ++i)
+            loaded[i] = loadResource(pencilResource(i), fittedSlot(*engine, i));
+    });
+
+    int missing = 0;
+    int firstMissing = -1;
+    for (int i = first; i < end; ++i) {
+        if (!loaded[i]) {
+            ++missing;
+            if (firstMissing < 0)
+                firstMissing = i;
+        }
+    }
+    if (missing > 0) {
+        logMissingResources(firstMissing, missing);
+        return nullptr;
+    }
+    return engine.release();
 }
 
 } // namespace
@@ -214,35 +251,12 @@ PencilEngine* createPencilEngine(const cv::Mat& source)
 
 PencilEngine* createPencilEngineKeepingSeed(const cv::Mat& source)
 {
-    STRAKEL_ASSERT(source.rows > 0 && source.cols > 0);
-    auto engine = std::make_unique<PencilEngine>();
-    engine->para = SketchPara{};
+    return createFittedEngine(source, 0, kPencilResourceCount);
+}
 
-    fillToneLevels(*engine);
-
-    // Decoding dominates creation: the 41 files are decoded (or taken from the
-    // cache) and fitted in parallel.
-    allocateFittedResources(*engine, cv::Size(source.cols, source.rows));
-    std::array<std::atomic<bool>, kPencilResourceCount> loaded{};
-    cv::parallel_for_(cv::Range(0, kPencilResourceCount), [&](const cv::Range& range) {
-        for (int i = range.start; i < range.end; ++i)
-            loaded[i] = loadResource(pencilResource(i), fittedSlot(*engine, i));
-    });
-
-    int missing = 0;
-    int first = -1;
-    for (int i = 0; i < kPencilResourceCount; ++i) {
-        if (!loaded[i]) {
-            ++missing;
-            if (first < 0)
-                first = i;
-        }
-    }
-    if (missing > 0) {
-        logMissingResources(first, missing);
-        return nullptr;
-    }
-    return engine.release();
+PencilEngine* createFramePencilEngine(const cv::Mat& source)
+{
+    return createFittedEngine(source, kLevels * kVariants, kPencilResourceCount);
 }
 
 void setSketchPara(PencilEngine* engine, SketchPara para)

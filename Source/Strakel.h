@@ -31,6 +31,10 @@ PencilEngine* createPencilEngine(const cv::Mat& source);
 // generator only around its own reseed, not across the whole fitting.
 // source: any non-empty matrix, as for createPencilEngine.
 PencilEngine* createPencilEngineKeepingSeed(const cv::Mat& source);
+// An engine with only its nine frame masks fitted (the textures left empty),
+// leaving random() as it was: for drawings that read the hatching textures at
+// their own size and only frame through the engine. source: as above.
+PencilEngine* createFramePencilEngine(const cv::Mat& source);
 
 // Copies all of para into engine->para. engine: non-null.
 void setSketchPara(PencilEngine* engine, SketchPara para);

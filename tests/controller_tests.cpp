@@ -107,8 +107,14 @@ TEST(WorkingRasters, AreBuiltAtTheWorkingSizeWithTheLabelOfTheSource)
         EXPECT_EQ(cv::countNonZero(core.colorSketchRaster().reshape(1)), 0);
         EXPECT_EQ(cv::countNonZero(core.framedRaster().reshape(1)), 0);
         ASSERT_NE(core.pencil(), nullptr);
-        EXPECT_EQ(core.pencil()->texture[0][0].cols, cells.width());
-        EXPECT_EQ(core.pencil()->frame[8].rows, cells.height());
+        // The engine frames at the working size; the render reads the
+        // textures at their own size, so the engine fits none.
+        for (const cv::Mat& frame : core.pencil()->frame)
+            EXPECT_EQ(frame.size(), cv::Size(cells.width(), cells.height()));
+        for (const auto& level : core.pencil()->texture) {
+            for (const cv::Mat& texture : level)
+                EXPECT_TRUE(texture.empty());
+        }
     }
 }
 

@@ -232,7 +232,8 @@ TEST(MemoryFaults, OpeningWhileACacheStepRunsReturnsToTheBaseline)
     QTemporaryDir dir;
     const QString photos[2] = {dir.filePath("a.png"), dir.filePath("b.png")};
     for (int i = 0; i < 2; ++i)
-        ASSERT_TRUE(saveImageToPath(noise(320, 240, 10 + i), photos[i], {}).ok());
+        // Large enough for the engine's frames to take a large buffer.
+        ASSERT_TRUE(saveImageToPath(noise(640, 480, 10 + i), photos[i], {}).ok());
 
     CountingAllocator& counting = CountingAllocator::install();
     DocumentCore core;

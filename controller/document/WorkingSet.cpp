@@ -187,7 +187,7 @@ Status createEngine(WorkingSet& set)
         // meanwhile (the window's, while a batch creates engines) need not
         // wait for the whole fitting. A lean engine fits at each drawing and
         // leaves the generator alone.
-        set.engine.reset(set.leanEngine ? createLeanPencilEngine() : createPencilEngineKeepingSeed(set.source));
+        set.engine.reset(set.leanEngine ? createLeanPencilEngine() : createFramePencilEngine(set.source));
         if (set.engine && !set.leanEngine) {
             std::lock_guard lock(randomGeneratorMutex());
             srandom(static_cast<unsigned>(time(nullptr)));

@@ -46,8 +46,8 @@ struct WorkingSet {
     double tableContrast = 1.0; // the stroke contrast the tables were made with
     std::shared_ptr<const FormHatchingTables> tables;
     PencilEnginePtr engine;
-    // The engine holds only what the last drawing used: a render fits its
-    // eight textures and the composition its frame mask (usesLeanEngine).
+    // The engine frames the drawing; a lean one holds only the frame mask
+    // the last composition fitted (usesLeanEngine).
     bool leanEngine = false;
     qint64 photo = 0; // the photo's key (DocumentCore::photoKey())
     // The photo the rebuild decoded again from the file because the one it
@@ -81,9 +81,10 @@ struct WorkingPhoto {
 };
 
 // Whether a working set of `working` pixels gets a lean engine. A full one
-// (every texture and frame fitted) redraws fastest after a change of tone or
-// frame, but costs 105 bytes per working pixel; above two megapixels (sizes
-// past about 15) the drawing fits only what it uses instead.
+// (every frame fitted; the render reads the textures at their own size)
+// reframes fastest, but costs 9 bytes per working pixel; above two
+// megapixels (sizes past about 15) the composition fits only the frame it
+// uses instead.
 inline constexpr qint64 kFullEngineMaxPixels = qint64(2) << 20;
 bool usesLeanEngine(const QSize& working);
 // A program that draws each photo once (strakel-render) has no redraws for a
