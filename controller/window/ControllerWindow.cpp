@@ -168,7 +168,7 @@ void ControllerWindow::showEvent(QShowEvent* event)
 ControllerWindow::~ControllerWindow() = default;
 
 // Controls set the settings, and the settings move the controls; a change
-// the controller refuses comes back and puts the control where it was.
+// the session refuses comes back and puts the control where it was.
 void ControllerWindow::bindControls(WindowParts& parts)
 {
     Ui::MainWindow& ui = *ui_;
