@@ -288,6 +288,34 @@ TEST(Settings, ControlsAndPropertiesMoveEachOther)
     EXPECT_TRUE(c.lastMessage().contains("no pixels")) << c.lastMessage().toStdString();
 }
 
+// The setting commands need the session alone: no controller, no window.
+// A refusal comes out as its message and leaves the settings; the change
+// the timing log measures from is taken once.
+TEST(Settings, TheSettingCommandsWorkOnTheSessionAndSayWhyAChangeIsRefused)
+{
+    WindowParts parts;
+    SettingChanges& changes = parts.settingChanges;
+    QStringList messages;
+    int validations = 0;
+    QObject::connect(&changes, &SettingChanges::message, [&](const QString& text) { messages << text; });
+    QObject::connect(&changes, &SettingChanges::validationNeeded, [&] { ++validations; });
+
+    DrawingSettings tooStrong = changes.settings();
+    tooStrong.outline = DrawingSettings::kOutlineRange.maximum + 1;
+    EXPECT_FALSE(changes.applySettings(tooStrong));
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(changes.settings(), DrawingSettings{});
+    EXPECT_EQ(validations, 0);
+    changes.takeChangeRequest(); // the refusal puts the controls back, which counts as a change
+
+    changes.setBrightness(0.3);
+    EXPECT_DOUBLE_EQ(parts.session.settings().brightness, 0.3);
+    EXPECT_EQ(validations, 1);
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(changes.takeChangeRequest());
+    EXPECT_FALSE(changes.takeChangeRequest()) << "taken by the drawing that answered it";
+}
+
 // A size stepped down by one tenth makes a drawing only a little smaller,
 // yet the steps add up: each gives back what the larger drawing needed
 // (here the larger engine's block, kept for reuse), once it is shown.

@@ -22,12 +22,12 @@ class CommandTable;
 class DrawingExport;
 class DrawingSession;
 class EditCommands;
+class PhotoIntake;
 class ResultArea;
 class SettingChanges;
-class UnsavedWork;
 class ShownDrawing;
+class UnsavedWork;
 class ViewerTools;
-class PhotoIntake;
 struct WindowParts;
 
 // The window's controller: it wires the window's parts (WindowParts, made
