@@ -26,14 +26,15 @@
 #include <QTimer>
 
 #include "Source/ResourceCache.h"
+#include "controller/document/DocumentCore.h"
+#include "controller/document/RememberedSettings.h"
+#include "controller/session/WorkRecovery.h"
 #include "controller/window/Controller.h"
 #include "controller/window/ControllerWindow.h"
 #include "controller/window/DesktopCommands.h"
 #include "controller/window/OpenedPhotos.h"
 #include "controller/window/SessionMemory.h"
-#include "controller/document/DocumentCore.h"
-#include "controller/document/RememberedSettings.h"
-#include "controller/session/WorkRecovery.h"
+#include "controller/window/WindowParts.h"
 #include "platform/BackgroundJob.h"
 #include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
@@ -168,11 +169,13 @@ int main(int argc, char* argv[])
     strakel::setResourceDecoder(&strakel::decodeResourceImage);
     QThreadPool::globalInstance()->start([] { strakel::preloadPencilResources(); });
 
-    strakel::Controller controller;
+    // The window's parts, then the controller that wires them to the window.
+    strakel::WindowParts parts;
+    strakel::Controller controller(parts);
     catchQuitSignals();
     // Work a killed run left is offered first; restored, it takes the place
     // of a photo named on the command line.
-    strakel::WorkRecovery recovery(controller.session(), strakel::AppSettings::recoveryFolder());
+    strakel::WorkRecovery recovery(parts.session, strakel::AppSettings::recoveryFolder());
     // Listened to from here on, the question included: a signal that came
     // before waits in the pipe.
     QSocketNotifier quitSignals(quitSignalPipe[0], QSocketNotifier::Read);
@@ -187,7 +190,7 @@ int main(int argc, char* argv[])
         }
     }
     // The photo named on the command line decodes while the window is built;
-    // the controller opens it as soon as it is there.
+    // the intake opens it as soon as it is there.
     // Only the pixels the drawing at the remembered size needs are decoded.
     const strakel::OpenedPhotos opened =
         strakel::sortOpenedPhotos(parser.positionalArguments(), QDir::currentPath(), recovered.has_value());
@@ -200,13 +203,13 @@ int main(int argc, char* argv[])
                 decoded = strakel::decodeImageFile(record.photo, strakel::workingPixels(record.settings.sizeTenths));
                 return strakel::Status();
             },
-            [&controller, &recovery, &decoding, record = *recovered] {
+            [&controller, &intake = parts.intake, &recovery, &decoding, record = *recovered] {
                 QMetaObject::invokeMethod(
                     &controller,
-                    [&controller, &recovery, &decoding, record] {
+                    [&intake, &recovery, &decoding, record] {
                         strakel::DecodedImage decoded;
                         decoding.take(decoded);
-                        controller.openRecoveredImage(record, std::move(decoded));
+                        intake.openRecovered(record, std::move(decoded));
                         recovery.start();
                         recovery.updateNow();
                     },
@@ -216,7 +219,7 @@ int main(int argc, char* argv[])
         recovery.start();
     }
     if (!opened.window.isEmpty()) {
-        const int sizeTenths = strakel::readDrawingSettings(controller.appSettings()).sizeTenths;
+        const int sizeTenths = strakel::readDrawingSettings(parts.appSettings).sizeTenths;
         // The arguments were decoded with replacement characters: the photo
         // keeps its name's bytes.
         const QString path = strakel::exactPath(opened.window);
@@ -225,13 +228,13 @@ int main(int argc, char* argv[])
                 decoded = strakel::decodeImageFile(path, strakel::workingPixels(sizeTenths));
                 return strakel::Status();
             },
-            [&controller, &decoding, path] {
+            [&controller, &intake = parts.intake, &decoding, path] {
                 QMetaObject::invokeMethod(
                     &controller,
-                    [&controller, &decoding, path] {
+                    [&intake, &decoding, path] {
                         strakel::DecodedImage decoded;
                         decoding.take(decoded);
-                        controller.openDecodedImage(path, std::move(decoded));
+                        intake.openDecoded(path, std::move(decoded));
                     },
                     Qt::QueuedConnection);
             });
@@ -255,10 +258,10 @@ int main(int argc, char* argv[])
             recovery.discard();
     });
 
-    controller.exports().setWebsite(strakel::PromoSettings::helpPage());
-    strakel::ControllerWindow window(&controller);
+    parts.exports.setWebsite(strakel::PromoSettings::helpPage());
+    strakel::ControllerWindow window(parts, controller);
     // Last run's drawing settings and window, before the window shows.
-    strakel::SessionMemory memory(&window, &controller);
+    strakel::SessionMemory memory(&window, parts.appSettings, parts.session, parts.settingChanges);
 
     QAction* promo = strakel::promotion::createPromoAction(&window);
     promo->setObjectName(QStringLiteral("toolPromo"));
@@ -287,7 +290,7 @@ int main(int argc, char* argv[])
     // a render is short) and waited for, so the program ends with its
     // destructors; only one that does not end in time is left, and the
     // program ends without them rather than tear libraries down under it.
-    if (!controller.session().finishJobs(std::chrono::seconds(3))) {
+    if (!parts.session.finishJobs(std::chrono::seconds(3))) {
         std::fflush(nullptr);
         std::_Exit(status);
     }

@@ -28,10 +28,11 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "controller/window/batch/BatchDialog.h"
 #include "controller/window/Controller.h"
 #include "controller/window/ControllerWindow.h"
 #include "controller/window/DesktopCommands.h"
+#include "controller/window/WindowParts.h"
+#include "controller/window/batch/BatchDialog.h"
 #include "mask/MaskedImageView.h"
 #include "platform/PixelMemory.h"
 #include "platform/ResourceLookup.h"
@@ -116,8 +117,9 @@ struct WatchedWindow {
     std::vector<double>* record = nullptr;
     bool shown = false;
     QEventLoop* waiting = nullptr;
-    Controller controller;
-    ControllerWindow window{&controller};
+    WindowParts parts;
+    Controller controller{parts};
+    ControllerWindow window{parts, controller};
 
     WatchedWindow()
     {
@@ -228,11 +230,11 @@ AppFigures measureApp(const std::string& binDirectory, int runs)
     std::vector<double> responses, undoResponses;
     {
         WatchedWindow watched;
-        Controller& controller = watched.controller;
+        WindowParts& parts = watched.parts;
         ControllerWindow& window = watched.window;
         auto waitShown = [&] { return watched.waitShown(); };
         watched.record = &responses;
-        if (controller.openImageURL(wide) && waitShown()) {
+        if (parts.intake.openFile(wide) && waitShown()) {
             for (int i = 0; i < runs; ++i) {
                 (i % 2 == 0 ? window.ui().actionLighter : window.ui().actionDarker)->trigger();
                 if (!waitShown())
@@ -240,8 +242,8 @@ AppFigures measureApp(const std::string& binDirectory, int runs)
             }
             // Undo walks the same steps back: each draws the earlier drawing again.
             watched.record = &undoResponses;
-            for (int i = 0; i < runs && controller.session().history().canUndo(); ++i) {
-                controller.edits().undoAction()->trigger();
+            for (int i = 0; i < runs && parts.session.history().canUndo(); ++i) {
+                parts.edits.undoAction()->trigger();
                 if (!waitShown())
                     break;
             }
@@ -250,7 +252,7 @@ AppFigures measureApp(const std::string& binDirectory, int runs)
             // strokes of 200 points, on the 1024 px drawing, measured as the
             // memory that forgetting them gives back (the drawing's own
             // buffers come and go with each render and would drown it).
-            DrawingSession& session = controller.session();
+            DrawingSession& session = parts.session;
             watched.record = nullptr;
             for (int i = 0; i < 50; ++i) {
                 if (i % 2 == 0) {
@@ -292,10 +294,11 @@ SizeMemoryFigures measureSizeMemory()
     writePhoto(huge, {6028, 3391});
     WatchedWindow watched;
     Controller& controller = watched.controller;
+    WindowParts& parts = watched.parts;
     ControllerWindow& window = watched.window;
     QSlider* slider = window.ui().sizeSlider;
-    if (controller.sizeTenths() != 10)
-        controller.setSizeTenths(10);
+    if (parts.settingChanges.sizeTenths() != 10)
+        parts.settingChanges.setSizeTenths(10);
     // Only the first drawing of a process has a mark: the others show
     // when the viewer holds a drawing of the size's width and no job
     // runs or waits.
@@ -304,7 +307,7 @@ SizeMemoryFigures measureSizeMemory()
         return view ? view->sourceImage().width() : 0;
     };
     auto idleAt = [&](int width) {
-        const JobScheduler& jobs = controller.session().scheduler();
+        const JobScheduler& jobs = parts.session.scheduler();
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < 60000) {
@@ -330,17 +333,18 @@ SizeMemoryFigures measureSizeMemory()
         mb = residentMb(false);
         return true;
     };
-    auto toSize = [&](int sizeTenths) { return [&controller, sizeTenths] { controller.setSizeTenths(sizeTenths); }; };
+    auto toSize = [&](int sizeTenths) {
+        return [&changes = parts.settingChanges, sizeTenths] { changes.setSizeTenths(sizeTenths); };
+    };
     double at30 = -1;
     const int small = 1024, large = 3072;
-    if (controller.openImageURL(huge) && idleAt(small)) {
+    if (parts.intake.openFile(huge) && idleAt(small)) {
         settle();
         figures.size10Mb = residentMb(false);
         // Undo of the size step.
         if (changeTo(large, toSize(30), &figures.toSize30Ms, figures.size30Mb))
             changeTo(
-                small, [&] { controller.edits().undoAction()->trigger(); }, &figures.backToSize10Ms,
-                figures.backByUndoMb);
+                small, [&] { parts.edits.undoAction()->trigger(); }, &figures.backToSize10Ms, figures.backByUndoMb);
         // One drag of the slider from 30 to 10: it draws on release.
         if (changeTo(large, toSize(30), nullptr, at30)) {
             changeTo(
@@ -360,9 +364,8 @@ SizeMemoryFigures measureSizeMemory()
                 small,
                 [&] {
                     for (int i = 0; i < 20; ++i) {
-                        const int width = rasterSize(sketchSize(
-                                                                       {6028, 3391}, controller.sizeTenths() - 1))
-                                              .width();
+                        const int width =
+                            rasterSize(sketchSize({6028, 3391}, parts.settingChanges.sizeTenths() - 1)).width();
                         QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
                         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
                         QApplication::sendEvent(slider, &press);
@@ -386,12 +389,12 @@ BatchMemoryFigures measureBatchMemory(int photos)
     figures.megapixels = kAlbumPhoto.area() / 1e6;
 
     WatchedWindow watched;
-    Controller& controller = watched.controller;
-    controller.unsavedWork().setPrompt([](QWidget*, const QString&) { return UnsavedWork::Choice::Discard; });
+    WindowParts& parts = watched.parts;
+    parts.unsavedWork.setPrompt([](QWidget*, const QString&) { return UnsavedWork::Choice::Discard; });
     DrawingSettings settings;
     settings.sizeTenths = 30;
-    controller.applySettings(settings);
-    if (!controller.openImageURL(album.wide) || !watched.waitShown(20000))
+    parts.settingChanges.applySettings(settings);
+    if (!parts.intake.openFile(album.wide) || !watched.waitShown(20000))
         return figures;
     settle();
     // From what the window needs, not what earlier figures left free in it.
@@ -447,10 +450,10 @@ BatchFigures measureBatch(const std::string& binDirectory, int photos, int round
     std::vector<double> responses, renders, sameJobs, windows;
     {
         WatchedWindow watched;
-        Controller& controller = watched.controller;
+        WindowParts& parts = watched.parts;
         ControllerWindow& window = watched.window;
-        controller.unsavedWork().setPrompt([](QWidget*, const QString&) { return UnsavedWork::Choice::Discard; });
-        controller.applySettings(DrawingSettings{}); // strakel-render's defaults
+        parts.unsavedWork.setPrompt([](QWidget*, const QString&) { return UnsavedWork::Choice::Discard; });
+        parts.settingChanges.applySettings(DrawingSettings{}); // strakel-render's defaults
         auto waitShown = [&] { return watched.waitShown(); };
         BatchDialog* dialog = window.desktopCommands()->batchDialog();
         auto runBatch = [&](const QString& out, bool pressKeys) {
@@ -483,7 +486,7 @@ BatchFigures measureBatch(const std::string& binDirectory, int photos, int round
                 figures.windowDrawn = static_cast<int>(dialog->lastReport()->count(BatchItem::Result::Drawn));
         }
         // Then again while the user changes the drawing.
-        if (controller.openImageURL(album.wide) && waitShown()) {
+        if (parts.intake.openFile(album.wide) && waitShown()) {
             watched.record = &responses;
             runBatch(work.filePath("by-window-busy"), true);
         }

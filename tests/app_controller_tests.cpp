@@ -223,45 +223,45 @@ TEST(Window, TextsWriteNumbersAsTheLocaleDoes)
 TEST(Viewer, ToolModesZoomStepsAndTheSelectionTool)
 {
     App app;
-    Controller& c = app.controller;
-    ASSERT_TRUE(c.openImageData(solid(200, 150)));
+    WindowParts& p = app.parts;
+    ASSERT_TRUE(p.intake.openImageData(solid(200, 150)));
     app.settle();
 
     // The selection tool is one command: chosen by its tool index, it is
     // what enableSelect and the select segment show.
-    c.tools().switchToolMode(1);
+    p.tools.switchToolMode(1);
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::Select);
-    EXPECT_TRUE(c.tools().enableSelect());
+    EXPECT_TRUE(p.tools.enableSelect());
     EXPECT_TRUE(app.ui.selectSeg->isChecked());
-    c.tools().switchToolMode(5);
+    p.tools.switchToolMode(5);
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::MaskBrush);
-    EXPECT_FALSE(c.tools().enableSelect());
+    EXPECT_FALSE(p.tools.enableSelect());
     EXPECT_TRUE(app.ui.actionToolMaskBrush->isChecked()) << "the menu and the rail show the tool";
     EXPECT_FALSE(app.ui.selectSeg->isChecked());
-    c.tools().switchToolMode(9);
+    p.tools.switchToolMode(9);
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::MaskBrush);
 
     app.ui.toolSelect->trigger();
-    EXPECT_TRUE(c.tools().enableSelect());
+    EXPECT_TRUE(p.tools.enableSelect());
     EXPECT_TRUE(app.ui.selectSeg->isChecked());
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::Select);
     EXPECT_TRUE(app.ui.actionToolSelect->isChecked());
     // A job start goes back to the move tool.
-    c.didChangeBrightness(app.ui.actionLighter);
-    EXPECT_FALSE(c.tools().enableSelect());
+    p.settingChanges.didChangeBrightness(app.ui.actionLighter);
+    EXPECT_FALSE(p.tools.enableSelect());
     EXPECT_FALSE(app.ui.selectSeg->isChecked());
     EXPECT_EQ(app.viewer.currentToolMode(), Tool::Move);
     app.settle();
 
-    c.tools().zoom(2);
+    p.tools.zoom(2);
     EXPECT_DOUBLE_EQ(app.viewer.zoomFactor(), 1.0);
-    c.tools().zoom(0);
+    p.tools.zoom(0);
     EXPECT_NEAR(app.viewer.zoomFactor(), 0.7071068, 1e-9);
-    c.tools().zoom(1);
+    p.tools.zoom(1);
     EXPECT_NEAR(app.viewer.zoomFactor(), 0.7071068 * 1.414214, 1e-9);
-    c.tools().zoom(4);
+    p.tools.zoom(4);
     EXPECT_NEAR(app.viewer.zoomFactor(), 0.7071068 * 1.414214, 1e-9);
-    c.edits().rotateRight();
+    p.edits.rotateRight();
     EXPECT_EQ(app.viewer.image().size(), QSize(150, 200));
     app.ui.actionCopy->trigger();
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(150, 200)) << "Copy takes what the viewer shows";
@@ -276,15 +276,15 @@ TEST(Viewer, ToolModesZoomStepsAndTheSelectionTool)
 TEST(Display, AResultLargerThanTheViewIsFittedAndASmallOneKeepsTheZoom)
 {
     App app;
-    Controller& c = app.controller;
-    ASSERT_TRUE(c.openImageData(solid(2000, 1500)));
+    WindowParts& p = app.parts;
+    ASSERT_TRUE(p.intake.openImageData(solid(2000, 1500)));
     app.settle();
     EXPECT_EQ(app.viewer.sourceImage().size(), QSize(1024, 767));
     EXPECT_LT(app.viewer.zoomFactor(), 1.0);
 
-    ASSERT_TRUE(c.openImageData(solid(50, 40)));
+    ASSERT_TRUE(p.intake.openImageData(solid(50, 40)));
     app.viewer.setZoomFactor(2.0);
-    c.didChangeFrame(app.ui.actionFrameFixed);
+    p.settingChanges.didChangeFrame(app.ui.actionFrameFixed);
     EXPECT_DOUBLE_EQ(app.viewer.zoomFactor(), 2.0);
 }
 
@@ -293,8 +293,8 @@ TEST(Display, AResultLargerThanTheViewIsFittedAndASmallOneKeepsTheZoom)
 TEST(Display, ADrawingLargerThanTheViewerIsFittedEvenWhenTheResultViewIsLarger)
 {
     App app;
-    Controller& c = app.controller;
-    ASSERT_TRUE(c.openImageData(solid(40, 30)));
+    WindowParts& p = app.parts;
+    ASSERT_TRUE(p.intake.openImageData(solid(40, 30)));
     app.settle();
     const QSize viewer = app.viewer.contentsRect().size();
     const QSize resultView = app.ui.resultView->size();
@@ -303,7 +303,7 @@ TEST(Display, ADrawingLargerThanTheViewerIsFittedEvenWhenTheResultViewIsLarger)
     ASSERT_LE(std::max(drawing.width(), drawing.height()), 1024);
 
     app.viewer.setZoomFactor(1.0);
-    ASSERT_TRUE(c.openImageData(solid(drawing.width(), drawing.height())));
+    ASSERT_TRUE(p.intake.openImageData(solid(drawing.width(), drawing.height())));
     app.settle();
     ASSERT_EQ(app.viewer.sourceImage().size(), drawing);
     EXPECT_LT(app.viewer.zoomFactor(), 1.0) << "fitted, not shown at 100 % with scroll bars";
@@ -316,22 +316,22 @@ TEST(Display, ADrawingLargerThanTheViewerIsFittedEvenWhenTheResultViewIsLarger)
 TEST(Display, TheUsersZoomSurvivesSettingsAndANewPhotoStaysWholeInAShrinkingWindow)
 {
     App app;
-    Controller& c = app.controller;
-    ASSERT_TRUE(c.openImageData(solid(2000, 1500)));
+    WindowParts& p = app.parts;
+    ASSERT_TRUE(p.intake.openImageData(solid(2000, 1500)));
     app.settle();
     ASSERT_LT(app.viewer.zoomFactor(), 1.0);
     app.ui.actionZoomIn->trigger();
     const double chosen = app.viewer.zoomFactor();
     ASSERT_FALSE(app.viewer.viewportModel().fitMode());
-    c.didChangeBrightness(app.ui.actionLighter);
+    p.settingChanges.didChangeBrightness(app.ui.actionLighter);
     app.settle();
-    c.didChangeFrame(app.ui.actionFrameFixed);
+    p.settingChanges.didChangeFrame(app.ui.actionFrameFixed);
     app.settle();
     EXPECT_DOUBLE_EQ(app.viewer.zoomFactor(), chosen);
 
     // A photo that fits the viewer at 100 % now, but not in a narrower window.
     const QSize fits(app.viewer.contentsRect().width() - 20, app.viewer.contentsRect().height() / 2);
-    ASSERT_TRUE(c.openImageData(solid(fits.width(), fits.height())));
+    ASSERT_TRUE(p.intake.openImageData(solid(fits.width(), fits.height())));
     app.settle();
     ASSERT_EQ(app.viewer.sourceImage().size(), fits);
     EXPECT_DOUBLE_EQ(app.viewer.zoomFactor(), 1.0) << "the previous photo's zoom does not carry over";
@@ -355,6 +355,7 @@ TEST(Intake, DropsPasteAndRefusedFiles)
 {
     App app;
     Controller& c = app.controller;
+    WindowParts& p = app.parts;
     QTemporaryDir dir;
     const QString photo = dir.filePath("beach.jpg");
     ASSERT_TRUE(QImageWriter(photo, "jpeg").write(solid(64, 40)));
@@ -362,38 +363,38 @@ TEST(Intake, DropsPasteAndRefusedFiles)
 
     QMimeData file;
     file.setUrls({QUrl::fromLocalFile(photo)});
-    EXPECT_TRUE(c.draggingEntered(&file));
-    EXPECT_TRUE(c.performDragOperation(&file));
+    EXPECT_TRUE(p.intake.acceptsDrag(&file));
+    EXPECT_TRUE(p.intake.openDropped(&file));
     EXPECT_EQ(app.window.windowFilePath(), photo);
-    EXPECT_EQ(c.core().imageUTType(), "jpeg");
+    EXPECT_EQ(p.session.document().imageUTType(), "jpeg");
     app.settle();
 
     QMimeData bad;
     bad.setUrls({QUrl::fromLocalFile(notes)});
-    EXPECT_FALSE(c.performDragOperation(&bad));
+    EXPECT_FALSE(p.intake.openDropped(&bad));
     EXPECT_TRUE(c.lastMessage().contains("notes.png")) << c.lastMessage().toStdString();
     EXPECT_EQ(app.window.windowFilePath(), photo);
     EXPECT_EQ(app.viewer.sourceImage().size(), QSize(64, 40)) << "the result stays";
 
     QMimeData remote;
     remote.setUrls({QUrl("https://example.org/a.jpg")});
-    EXPECT_FALSE(c.performDragOperation(&remote));
+    EXPECT_FALSE(p.intake.openDropped(&remote));
     QMimeData nothing;
     nothing.setText("words");
-    EXPECT_FALSE(c.performDragOperation(&nothing));
+    EXPECT_FALSE(p.intake.openDropped(&nothing));
 
     QMimeData data;
     data.setImageData(solid(33, 22));
-    EXPECT_TRUE(c.performDragOperation(&data));
+    EXPECT_TRUE(p.intake.openDropped(&data));
     EXPECT_EQ(app.window.windowFilePath(), "Untitled");
-    EXPECT_TRUE(c.core().imageProperties().isEmpty());
-    EXPECT_EQ(c.core().imageUTType(), "jpeg") << "the last file's type stays";
+    EXPECT_TRUE(p.session.document().imageProperties().isEmpty());
+    EXPECT_EQ(p.session.document().imageUTType(), "jpeg") << "the last file's type stays";
 
     QApplication::clipboard()->setImage(solid(21, 12));
-    c.pasteImage();
+    p.intake.paste();
     EXPECT_EQ(c.sizeLabel(), "21x12");
     QApplication::clipboard()->setText("no picture");
-    c.pasteImage();
+    p.intake.paste();
     EXPECT_FALSE(c.lastMessage().isEmpty());
     app.settle();
     EXPECT_EQ(app.viewer.sourceImage().size(), QSize(21, 12));
@@ -420,13 +421,13 @@ TEST(Intake, TheTitleShowsAnyNameWithReplacementCharacters)
         ASSERT_TRUE(QImageWriter(plain, "png").write(solid(20, 10)));
         const QByteArray bytes = QFile::encodeName(dir.path()) + '/' + c.name;
         ASSERT_EQ(::rename(QFile::encodeName(plain).constData(), bytes.constData()), 0);
-        ASSERT_TRUE(app.controller.openImageURL(pathFromNative(bytes)));
+        ASSERT_TRUE(app.parts.intake.openFile(pathFromNative(bytes)));
         EXPECT_EQ(app.window.windowTitle().toStdString(), c.title.toStdString());
         EXPECT_EQ(nativePath(app.window.windowFilePath()), bytes);
         // By its bytes: QTemporaryDir removes by decoded names and would leave a non-UTF-8 one behind.
         ::unlink(bytes.constData());
     }
-    ASSERT_TRUE(app.controller.openImageData(solid(20, 10)));
+    ASSERT_TRUE(app.parts.intake.openImageData(solid(20, 10)));
     EXPECT_EQ(app.window.windowTitle().toStdString(), "Untitled");
 }
 
@@ -449,7 +450,7 @@ TEST(Intake, TheOpenDialogIsWindowModalAndOpensTheChosenFile)
     QTemporaryDir dir;
     const QString photo = dir.filePath("dunes.tif");
     ASSERT_TRUE(QImageWriter(photo, "tiff").write(solid(30, 30)));
-    app.controller.openImage();
+    app.parts.intake.showOpenDialog(&app.window);
     auto* dialog = app.window.findChild<QFileDialog*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
@@ -474,15 +475,15 @@ TEST(LifeCycle, LaunchStartsTheTimerAndTerminationStopsIt)
     QObject::connect(&app.controller, &Controller::didFinishLaunching, [&] { ++launched; });
     app.controller.applicationDidFinishLaunching();
     EXPECT_TRUE(app.window.acceptDrops());
-    ASSERT_NE(app.controller.session().fallbackTimer(), nullptr);
-    EXPECT_TRUE(app.controller.session().fallbackTimer()->isActive());
-    EXPECT_EQ(app.controller.session().fallbackTimer()->interval(), 500);
-    EXPECT_FALSE(app.controller.session().fallbackTimer()->isSingleShot());
+    ASSERT_NE(app.parts.session.fallbackTimer(), nullptr);
+    EXPECT_TRUE(app.parts.session.fallbackTimer()->isActive());
+    EXPECT_EQ(app.parts.session.fallbackTimer()->interval(), 500);
+    EXPECT_FALSE(app.parts.session.fallbackTimer()->isSingleShot());
     EXPECT_EQ(launched, 1);
     EXPECT_TRUE(Controller::applicationShouldTerminateAfterLastWindowClosed());
 
     // The timer alone carries a photo to its drawing.
-    ASSERT_TRUE(app.controller.openImageData(solid(20, 20)));
+    ASSERT_TRUE(app.parts.intake.openImageData(solid(20, 20)));
     for (int i = 0; i < 400000 && app.viewer.sourceImage().isNull(); ++i) {
         QApplication::processEvents(QEventLoop::AllEvents, 5);
         std::this_thread::sleep_for(std::chrono::microseconds(100));
@@ -490,7 +491,7 @@ TEST(LifeCycle, LaunchStartsTheTimerAndTerminationStopsIt)
     EXPECT_EQ(app.viewer.sourceImage().size(), QSize(20, 20));
 
     app.controller.applicationWillTerminate();
-    EXPECT_EQ(app.controller.session().fallbackTimer(), nullptr);
+    EXPECT_EQ(app.parts.session.fallbackTimer(), nullptr);
 }
 
 TEST(LifeCycle, ClosingTheWindowQuits)
@@ -507,18 +508,18 @@ TEST(LifeCycle, ClosingTheWindowQuits)
 TEST(LifeCycle, TheWindowZoomAnswerUsesTheViewerAndTheWindow)
 {
     App app;
-    ASSERT_TRUE(app.controller.openImageData(solid(600, 500)));
+    ASSERT_TRUE(app.parts.intake.openImageData(solid(600, 500)));
     app.settle();
     app.viewer.setZoomFactor(2.0);
     const QSizeF content = app.viewer.viewportModel().canvasSize();
     const QSize shown = app.viewer.viewport()->size();
     const QRect frame = app.window.frameGeometry();
-    const QRectF answer = app.controller.tools().zoomedWindowFrame(&app.window, QRectF(0, 0, 10, 10));
+    const QRectF answer = app.parts.tools.zoomedWindowFrame(&app.window, QRectF(0, 0, 10, 10));
     EXPECT_EQ(answer.topLeft(), QPointF(frame.topLeft()));
     EXPECT_EQ(answer.width(),
               std::max(app.window.minimumWidth(), int(content.width() - shown.width()) + frame.width()));
     QWidget other;
-    EXPECT_EQ(app.controller.tools().zoomedWindowFrame(&other, QRectF(1, 2, 3, 4)), QRectF(1, 2, 3, 4));
+    EXPECT_EQ(app.parts.tools.zoomedWindowFrame(&other, QRectF(1, 2, 3, 4)), QRectF(1, 2, 3, 4));
 }
 
 // Hundreds of random commands while jobs run: the protocol never wedges, and
@@ -527,37 +528,40 @@ TEST(Stress, RandomCommandsInterleavedWithJobs)
 {
     App app;
     Controller& c = app.controller;
+    WindowParts& p = app.parts;
     std::mt19937 random(20261215);
     const QImage photos[] = {solid(90, 60), solid(45, 70, Qt::darkGreen), solid(1200, 700, Qt::gray)};
     QTemporaryDir dir;
     const QString text = wordsFile(dir, "words.jpg");
     for (int step = 0; step < 600; ++step) {
         switch (random() % 14) {
-        case 0: c.openImageData(photos[random() % 3]); break;
-        case 1: c.openImageURL(text); break;
-        case 2: c.didChangeBrightness(random() % 2 ? app.ui.actionLighter : app.ui.actionDarker); break;
-        case 3: c.setSizeTenths(int(random() % 15) + 1), c.didChangeSize(nullptr); break;
-        case 4: c.didChangeFrame(random() % 3 == 0 ? app.ui.actionFrameNone : app.ui.actionFrameRandom); break;
-        case 5: c.enableColor(app.ui.actionColor); break;
-        case 6: c.didChangeBackground(app.ui.actionTransparent); break;
-        case 7: c.tools().zoom(int(random() % 5)); break;
-        case 8: c.tools().switchToolMode(int(random() % 7)); break;
-        case 9: c.tools().toggleSelectTool(), c.validateActions(); break;
-        case 10: c.edits().rotateRight(); break;
+        case 0: p.intake.openImageData(photos[random() % 3]); break;
+        case 1: p.intake.openFile(text); break;
+        case 2: p.settingChanges.didChangeBrightness(random() % 2 ? app.ui.actionLighter : app.ui.actionDarker); break;
+        case 3: p.settingChanges.setSizeTenths(int(random() % 15) + 1), p.settingChanges.didChangeSize(nullptr); break;
+        case 4:
+            p.settingChanges.didChangeFrame(random() % 3 == 0 ? app.ui.actionFrameNone : app.ui.actionFrameRandom);
+            break;
+        case 5: p.settingChanges.enableColor(app.ui.actionColor); break;
+        case 6: p.settingChanges.didChangeBackground(app.ui.actionTransparent); break;
+        case 7: p.tools.zoom(int(random() % 5)); break;
+        case 8: p.tools.switchToolMode(int(random() % 7)); break;
+        case 9: p.tools.toggleSelectTool(), c.validateActions(); break;
+        case 10: p.edits.rotateRight(); break;
         case 11: c.validateActions(); break;
         case 12: std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000)); break;
         default:
-            c.session().runSchedulerPass();
+            p.session.runSchedulerPass();
             QApplication::processEvents();
             break;
         }
     }
     app.settle();
-    EXPECT_FALSE(c.session().scheduler().locked() || c.session().scheduler().cacheSignal()
-                 || c.session().scheduler().renderSignal() || c.session().scheduler().cacheRequest());
-    if (!c.core().photo().isNull()) {
+    EXPECT_FALSE(p.session.scheduler().locked() || p.session.scheduler().cacheSignal()
+                 || p.session.scheduler().renderSignal() || p.session.scheduler().cacheRequest());
+    if (!p.session.document().photo().isNull()) {
         // Turned as the rotations left it.
-        EXPECT_EQ(app.viewer.sourceImage().size(), editGeometry(c.session().edits(), app.rasterSize()).outputSize);
+        EXPECT_EQ(app.viewer.sourceImage().size(), editGeometry(p.session.edits(), app.rasterSize()).outputSize);
         EXPECT_FALSE(app.showsProgress());
     }
 }

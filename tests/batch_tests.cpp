@@ -17,14 +17,15 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "controller/window/batch/BatchDialog.h"
 #include "controller/batch/BatchRules.h"
+#include "controller/batch/PhotoBatch.h"
+#include "controller/batch/PhotoDrawing.h"
+#include "controller/document/DocumentCore.h"
 #include "controller/window/Controller.h"
 #include "controller/window/ControllerWindow.h"
 #include "controller/window/DesktopCommands.h"
-#include "controller/document/DocumentCore.h"
-#include "controller/batch/PhotoBatch.h"
-#include "controller/batch/PhotoDrawing.h"
+#include "controller/window/WindowParts.h"
+#include "controller/window/batch/BatchDialog.h"
 #include "platform/FileAccess.h"
 #include "platform/ImageDecoder.h"
 #include "support/FixtureResources.h"
@@ -413,9 +414,10 @@ TEST(BatchWindow, ClosingDuringABatchAsks)
     QTemporaryDir dir;
     for (int i = 0; i < 24; ++i)
         writePhoto(QStringLiteral("%1/p%2.png").arg(dir.filePath("photos")).arg(i), {400, 300});
-    Controller controller;
-    controller.unsavedWork().setPrompt([](QWidget*, const QString&) { return UnsavedWork::Choice::Discard; });
-    ControllerWindow window{&controller};
+    WindowParts parts;
+    Controller controller{parts};
+    parts.unsavedWork.setPrompt([](QWidget*, const QString&) { return UnsavedWork::Choice::Discard; });
+    ControllerWindow window{parts, controller};
     window.show();
 
     QAction* item = window.findChild<QAction*>("actionDrawManyPhotos");

@@ -35,18 +35,18 @@ TEST(CommandTable, AnActionRunsItsCommand)
         ASSERT_NE(action, nullptr) << name;
         action->trigger();
     }
-    EXPECT_EQ(w.controller.frameType(), 0);
-    EXPECT_DOUBLE_EQ(w.controller.brightness(), -0.142);
-    EXPECT_TRUE(w.controller.color());
+    EXPECT_EQ(w.parts.settingChanges.frameType(), 0);
+    EXPECT_DOUBLE_EQ(w.parts.settingChanges.brightness(), -0.142);
+    EXPECT_TRUE(w.parts.settingChanges.color());
 
     // An action outside the table runs nothing and keeps its look.
     QAction plain;
     plain.setEnabled(false);
     plain.trigger();
-    EXPECT_DOUBLE_EQ(w.controller.brightness(), -0.142) << "nothing connected";
+    EXPECT_DOUBLE_EQ(w.parts.settingChanges.brightness(), -0.142) << "nothing connected";
     w.controller.validateAction(&plain);
     EXPECT_FALSE(plain.isEnabled());
-    EXPECT_FALSE(w.controller.commands().contains(&plain));
+    EXPECT_FALSE(w.parts.commands.contains(&plain));
 }
 
 TEST(CommandTable, AnActionLooksAsTheStateSays)
@@ -71,7 +71,7 @@ TEST(CommandTable, AnActionLooksAsTheStateSays)
         QAction* action = named(w, c.action);
         ASSERT_NE(action, nullptr);
         action->setEnabled(!c.enabled);
-        w.controller.commands().validate(action, state);
+        w.parts.commands.validate(action, state);
         EXPECT_EQ(action->isEnabled(), c.enabled);
         if (c.checked >= 0) {
             EXPECT_TRUE(action->isCheckable());

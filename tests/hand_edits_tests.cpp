@@ -60,8 +60,8 @@ QImage rampPhoto(int width, int height)
 }
 
 struct Window : strakel::test::RealWindow {
-    Window() { controller.setFrameType(0); }
-    bool open(const QImage& photo) { return controller.openImageData(photo) && settle(); }
+    Window() { parts.settingChanges.setFrameType(0); }
+    bool open(const QImage& photo) { return parts.intake.openImageData(photo) && settle(); }
     QImage shown() const { return viewer.sourceImage(); }
     QPoint onScreen(QPointF imagePoint) const { return viewer.viewportModel().imageToView().map(imagePoint).toPoint(); }
     // A press, drags through `points` and a release, in image pixels, as
@@ -80,7 +80,7 @@ struct Window : strakel::test::RealWindow {
             send(QEvent::MouseMove, p, Qt::LeftButton);
         send(QEvent::MouseButtonRelease, points.last(), Qt::NoButton);
     }
-    QString undoText() { return controller.edits().undoAction()->text().remove('&'); }
+    QString undoText() { return parts.edits.undoAction()->text().remove('&'); }
 };
 
 bool sameBytes(const QImage& a, const QImage& b)
@@ -106,12 +106,12 @@ TEST(HandEdits, APenStrokeStaysThroughRedrawsAndScalesWithTheSize)
     EXPECT_TRUE(isBlue(w.shown().pixel(100, 75)));
     EXPECT_EQ(w.undoText(), "Undo Pen Stroke");
 
-    w.controller.didChangeBrightness(w.ui.actionDarker);
+    w.parts.settingChanges.didChangeBrightness(w.ui.actionDarker);
     ASSERT_TRUE(w.settle());
     EXPECT_TRUE(isBlue(w.shown().pixel(100, 75))) << "the stroke is drawn again over the darker drawing";
     EXPECT_EQ(w.viewer.currentToolMode(), Tool::Annotate) << "the pen stays in hand";
 
-    w.controller.setSizeTenths(5);
+    w.parts.settingChanges.setSizeTenths(5);
     ASSERT_TRUE(w.settle());
     ASSERT_EQ(w.shown().size(), QSize(100, 75));
     EXPECT_TRUE(isBlue(w.shown().pixel(50, 37))) << "half the size: half the place";
@@ -131,19 +131,19 @@ TEST(HandEdits, UndoAndRedoPutTheDrawingBackByteForByte)
     Window w;
     ASSERT_TRUE(w.open(rampPhoto(160, 120)));
     const QImage first = w.shown().copy();
-    const DrawingSettings firstSettings = w.controller.settings();
+    const DrawingSettings firstSettings = w.parts.settingChanges.settings();
 
-    w.controller.didChangeBrightness(w.ui.actionLighter);
+    w.parts.settingChanges.didChangeBrightness(w.ui.actionLighter);
     ASSERT_TRUE(w.settle());
     const QImage lighter = w.shown().copy();
     ASSERT_FALSE(sameBytes(first, lighter));
 
-    w.controller.edits().undoAction()->trigger();
+    w.parts.edits.undoAction()->trigger();
     ASSERT_TRUE(w.settle());
     EXPECT_TRUE(sameBytes(w.shown(), first));
-    EXPECT_EQ(w.controller.settings(), firstSettings);
-    EXPECT_EQ(w.controller.edits().redoAction()->text().remove('&'), "Redo Brightness");
-    w.controller.edits().redoAction()->trigger();
+    EXPECT_EQ(w.parts.settingChanges.settings(), firstSettings);
+    EXPECT_EQ(w.parts.edits.redoAction()->text().remove('&'), "Redo Brightness");
+    w.parts.edits.redoAction()->trigger();
     ASSERT_TRUE(w.settle());
     EXPECT_TRUE(sameBytes(w.shown(), lighter));
 
@@ -158,13 +158,13 @@ TEST(HandEdits, UndoAndRedoPutTheDrawingBackByteForByte)
     EXPECT_EQ(w.undoText(), "Undo Outlines");
 
     // Reset is a step of its own, and undoing it brings the settings back.
-    const DrawingSettings tuned = w.controller.settings();
+    const DrawingSettings tuned = w.parts.settingChanges.settings();
     w.window.desktopCommands()->resetAction()->trigger();
     ASSERT_TRUE(w.settle());
     EXPECT_EQ(w.undoText(), "Undo Reset Drawing Settings");
     w.history().undo();
     ASSERT_TRUE(w.settle());
-    EXPECT_EQ(w.controller.settings(), tuned);
+    EXPECT_EQ(w.parts.settingChanges.settings(), tuned);
 }
 
 // The paper frame wraps the part the user kept, and what is saved is what
@@ -173,7 +173,7 @@ TEST(HandEdits, TheFrameWrapsTheCrop)
 {
     Window w;
     ASSERT_TRUE(w.open(rampPhoto(200, 150)));
-    w.controller.setFrameType(1);
+    w.parts.settingChanges.setFrameType(1);
     ASSERT_TRUE(w.settle());
     w.viewer.setCurrentToolMode(Tool::Crop);
     w.viewer.setPendingCrop(QRect(20, 30, 120, 80));
@@ -186,7 +186,7 @@ TEST(HandEdits, TheFrameWrapsTheCrop)
     EXPECT_EQ(w.undoText(), "Undo Crop");
 
     // The frame step over the kept part alone gives exactly what is shown.
-    const DocumentCore& document = w.controller.core();
+    const DocumentCore& document = w.parts.session.document();
     cv::Mat kept = document.sketchRaster()(cv::Rect(20, 30, 120, 80)).clone();
     cv::Mat framed(kept.size(), CV_8UC4);
     frameDrawing(document.pencil(), kept, framed, 1);
@@ -195,8 +195,7 @@ TEST(HandEdits, TheFrameWrapsTheCrop)
     EXPECT_TRUE(sameBytes(w.shown(), expected));
 
     QTemporaryDir dir;
-    ASSERT_TRUE(
-        w.controller.exports().saveDrawingAs(dir.filePath("kept.png"), ImageSaveOptions(ImageProperties(), "png")));
+    ASSERT_TRUE(w.parts.exports.saveDrawingAs(dir.filePath("kept.png"), ImageSaveOptions(ImageProperties(), "png")));
     EXPECT_EQ(QImage(dir.filePath("kept.png")).size(), QSize(120, 80));
 }
 
@@ -224,7 +223,7 @@ TEST(HandEdits, AFreeTurnShowsPaperAndTheNextPhotoStartsClean)
     EXPECT_EQ(w.viewer.rotationAngle(), 0.0) << "the drawing is turned, not the view";
     EXPECT_EQ(w.shown().pixel(0, 0), qRgba(255, 255, 255, 255));
 
-    w.controller.setTransparent(true);
+    w.parts.settingChanges.setTransparent(true);
     ASSERT_TRUE(w.settle());
     EXPECT_EQ(qAlpha(w.shown().pixel(0, 0)), 0);
 
@@ -246,10 +245,10 @@ TEST(HandEdits, TheMaskStaysThroughRedrawsAndUndoes)
     ASSERT_TRUE(painted());
     EXPECT_EQ(w.undoText(), "Undo Mask Stroke");
 
-    w.controller.didChangeBrightness(w.ui.actionDarker);
+    w.parts.settingChanges.didChangeBrightness(w.ui.actionDarker);
     ASSERT_TRUE(w.settle());
     EXPECT_TRUE(painted());
-    w.controller.setSizeTenths(5);
+    w.parts.settingChanges.setSizeTenths(5);
     ASSERT_TRUE(w.settle());
     EXPECT_TRUE(qAlpha(w.viewer.maskEditor()->createMaskImage().pixel(40, 20)) > 0) << "scaled with the drawing";
     w.history().undo(); // size
@@ -268,25 +267,25 @@ TEST(UnsavedWork, AskedOnlyWhenThereIsWorkAndEveryAnswerDoesWhatItSays)
     QTemporaryDir dir;
     const QString photo = dir.filePath("ramp.png");
     ASSERT_TRUE(rampPhoto(120, 90).save(photo));
-    ASSERT_TRUE(w.controller.openImageURL(photo) && w.settle());
-    EXPECT_TRUE(w.controller.unsavedWork().mayDiscard());
+    ASSERT_TRUE(w.parts.intake.openFile(photo) && w.settle());
+    EXPECT_TRUE(w.parts.unsavedWork.mayDiscard());
     EXPECT_TRUE(w.asked.isEmpty()) << "nothing to lose, nothing asked";
 
     // Cancel keeps the window open and the photo.
-    w.controller.didChangeBrightness(w.ui.actionDarker);
+    w.parts.settingChanges.didChangeBrightness(w.ui.actionDarker);
     ASSERT_TRUE(w.settle());
     w.answer = UnsavedWork::Choice::Cancel;
     EXPECT_FALSE(w.window.close());
     EXPECT_TRUE(w.window.isVisible());
     EXPECT_EQ(w.asked, QStringList{"ramp.png"});
-    EXPECT_FALSE(w.controller.openImageData(rampPhoto(50, 40)));
-    EXPECT_EQ(w.controller.core().representedFilename(), photo);
+    EXPECT_FALSE(w.parts.intake.openImageData(rampPhoto(50, 40)));
+    EXPECT_EQ(w.parts.session.document().representedFilename(), photo);
 
     // Save runs the save dialog; cancelling it cancels the step.
     w.answer = UnsavedWork::Choice::Save;
     auto answerDialog = [&](const QString& path) {
         QTimer::singleShot(0, [&w, path] {
-            QFileDialog* dialog = w.controller.exports().savePanel()->dialog();
+            QFileDialog* dialog = w.parts.exports.savePanel()->dialog();
             if (path.isEmpty()) {
                 dialog->reject();
                 return;
@@ -296,28 +295,28 @@ TEST(UnsavedWork, AskedOnlyWhenThereIsWorkAndEveryAnswerDoesWhatItSays)
         });
     };
     answerDialog(QString());
-    EXPECT_FALSE(w.controller.openImageData(rampPhoto(50, 40)));
-    EXPECT_EQ(w.controller.core().representedFilename(), photo);
+    EXPECT_FALSE(w.parts.intake.openImageData(rampPhoto(50, 40)));
+    EXPECT_EQ(w.parts.session.document().representedFilename(), photo);
     answerDialog(dir.filePath("kept.png"));
-    EXPECT_TRUE(w.controller.unsavedWork().mayDiscard());
+    EXPECT_TRUE(w.parts.unsavedWork.mayDiscard());
     EXPECT_TRUE(QFile::exists(dir.filePath("kept.png")));
-    EXPECT_FALSE(w.controller.unsavedWork().hasUnsavedWork()) << "saved is kept";
+    EXPECT_FALSE(w.parts.unsavedWork.hasUnsavedWork()) << "saved is kept";
 
     // Undo back past the save is unsaved work again; undo to it is not.
     w.history().undo();
     ASSERT_TRUE(w.settle());
-    EXPECT_TRUE(w.controller.unsavedWork().hasUnsavedWork());
+    EXPECT_TRUE(w.parts.unsavedWork.hasUnsavedWork());
     w.history().redo();
     ASSERT_TRUE(w.settle());
-    EXPECT_FALSE(w.controller.unsavedWork().hasUnsavedWork());
+    EXPECT_FALSE(w.parts.unsavedWork.hasUnsavedWork());
 
     // Don't Save lets the next photo in.
-    w.controller.didChangeBrightness(w.ui.actionLighter);
+    w.parts.settingChanges.didChangeBrightness(w.ui.actionLighter);
     w.answer = UnsavedWork::Choice::Discard;
     w.asked.clear();
-    EXPECT_TRUE(w.controller.openImageData(rampPhoto(50, 40)));
+    EXPECT_TRUE(w.parts.intake.openImageData(rampPhoto(50, 40)));
     EXPECT_EQ(w.asked.size(), 1);
-    EXPECT_EQ(w.controller.core().representedFilename(), "Untitled");
+    EXPECT_EQ(w.parts.session.document().representedFilename(), "Untitled");
 }
 
 // Only what a save would keep asks: the mask is shown, never saved. Open
@@ -332,25 +331,25 @@ TEST(UnsavedWork, MaskStrokesAloneAskNothingAndOpenAsksBeforeItsDialog)
     w.viewer.setCurrentToolMode(Tool::MaskBrush);
     w.drag({QPointF(40, 40), QPointF(80, 40), QPointF(120, 40)});
     ASSERT_EQ(w.undoText(), "Undo Mask Stroke");
-    EXPECT_FALSE(w.controller.unsavedWork().hasUnsavedWork()) << "a mask stroke alone";
+    EXPECT_FALSE(w.parts.unsavedWork.hasUnsavedWork()) << "a mask stroke alone";
     w.ui.actionClearMask->trigger();
-    EXPECT_FALSE(w.controller.unsavedWork().hasUnsavedWork()) << "Clear Mask alone";
+    EXPECT_FALSE(w.parts.unsavedWork.hasUnsavedWork()) << "Clear Mask alone";
 
     // A pen stroke among mask strokes is work; undoing it leaves none.
     w.viewer.setCurrentToolMode(Tool::Annotate);
     w.drag({QPointF(50, 75), QPointF(100, 75)});
     ASSERT_TRUE(w.settle());
-    EXPECT_TRUE(w.controller.unsavedWork().hasUnsavedWork());
+    EXPECT_TRUE(w.parts.unsavedWork.hasUnsavedWork());
     w.viewer.setCurrentToolMode(Tool::MaskBrush);
     w.drag({QPointF(40, 100), QPointF(80, 100)});
-    EXPECT_TRUE(w.controller.unsavedWork().hasUnsavedWork());
+    EXPECT_TRUE(w.parts.unsavedWork.hasUnsavedWork());
     w.history().undo(); // the mask stroke
     w.history().undo(); // the pen stroke
     ASSERT_TRUE(w.settle());
-    EXPECT_FALSE(w.controller.unsavedWork().hasUnsavedWork());
+    EXPECT_FALSE(w.parts.unsavedWork.hasUnsavedWork());
     w.history().redo();
     ASSERT_TRUE(w.settle());
-    ASSERT_TRUE(w.controller.unsavedWork().hasUnsavedWork());
+    ASSERT_TRUE(w.parts.unsavedWork.hasUnsavedWork());
 
     // File > Open with work to lose: the question first, with no file dialog up.
     auto fileDialog = [&]() -> QFileDialog* {
@@ -360,18 +359,18 @@ TEST(UnsavedWork, MaskStrokesAloneAskNothingAndOpenAsksBeforeItsDialog)
         return nullptr;
     };
     bool dialogWasUp = false;
-    w.controller.unsavedWork().setPrompt([&](QWidget*, const QString& photo) {
+    w.parts.unsavedWork.setPrompt([&](QWidget*, const QString& photo) {
         w.asked << photo;
         dialogWasUp = dialogWasUp || fileDialog() != nullptr;
         return w.answer;
     });
     w.answer = UnsavedWork::Choice::Cancel;
-    w.controller.openImage();
+    w.parts.intake.showOpenDialog(&w.window);
     EXPECT_EQ(w.asked.size(), 1);
     EXPECT_EQ(fileDialog(), nullptr) << "Cancel: no dialog";
 
     w.answer = UnsavedWork::Choice::Discard;
-    w.controller.openImage();
+    w.parts.intake.showOpenDialog(&w.window);
     EXPECT_EQ(w.asked.size(), 2);
     QFileDialog* dialog = fileDialog();
     ASSERT_NE(dialog, nullptr);
@@ -379,7 +378,7 @@ TEST(UnsavedWork, MaskStrokesAloneAskNothingAndOpenAsksBeforeItsDialog)
     static_cast<QDialog*>(dialog)->accept();
     EXPECT_EQ(w.asked.size(), 2) << "not asked again once the file is chosen";
     EXPECT_FALSE(dialogWasUp);
-    EXPECT_EQ(w.controller.core().representedFilename(), next);
+    EXPECT_EQ(w.parts.session.document().representedFilename(), next);
 }
 
 // The random frame changes at every change; Keep This Frame names the one
@@ -390,15 +389,15 @@ TEST(HandEdits, KeepThisFrameKeepsTheRandomFrameShown)
     ASSERT_TRUE(w.open(rampPhoto(160, 120)));
     QAction* keep = w.window.desktopCommands()->keepFrameAction();
     EXPECT_FALSE(keep->isEnabled()) << "no random frame yet";
-    w.controller.setFrameType(2);
+    w.parts.settingChanges.setFrameType(2);
     ASSERT_TRUE(w.settle());
     ASSERT_TRUE(keep->isEnabled());
     const QImage shown = w.shown().copy();
 
     keep->trigger();
     ASSERT_TRUE(w.settle());
-    EXPECT_GE(w.controller.frameType(), 3);
-    EXPECT_LE(w.controller.frameType(), 10);
+    EXPECT_GE(w.parts.settingChanges.frameType(), 3);
+    EXPECT_LE(w.parts.settingChanges.frameType(), 10);
     EXPECT_TRUE(sameBytes(w.shown(), shown));
     EXPECT_FALSE(keep->isEnabled());
     EXPECT_EQ(w.undoText(), "Undo Keep This Frame");
@@ -460,10 +459,10 @@ TEST(Recovery, TheWorkComesBackByteForByteAfterSigtermAndSigkill)
         Window w;
         WorkRecovery recovery(w.session(), folder);
         recovery.start();
-        ASSERT_TRUE(w.controller.openImageURL(photo) && w.settle());
+        ASSERT_TRUE(w.parts.intake.openFile(photo) && w.settle());
         EXPECT_FALSE(QFile::exists(recovery.recordPath())) << "nothing to recover before a change";
-        w.controller.setFrameType(2); // random: its seed must come back too
-        w.controller.didChangeBrightness(w.ui.actionLighter);
+        w.parts.settingChanges.setFrameType(2); // random: its seed must come back too
+        w.parts.settingChanges.didChangeBrightness(w.ui.actionLighter);
         ASSERT_TRUE(w.settle());
         w.viewer.setCurrentToolMode(Tool::Annotate);
         w.viewer.setAnnotationColor(QColor(200, 0, 0));
@@ -515,7 +514,7 @@ TEST(Recovery, TheWorkComesBackByteForByteAfterSigtermAndSigkill)
     WorkRecovery recovery(again.session(), folder);
     const std::optional<RecoveryRecord> pending = recovery.pending();
     ASSERT_TRUE(pending);
-    ASSERT_TRUE(again.controller.openRecoveredImage(
+    ASSERT_TRUE(again.parts.intake.openRecovered(
         *pending, decodeImageFile(pending->photo, workingPixels(pending->settings.sizeTenths))));
     ASSERT_TRUE(again.settle());
     EXPECT_TRUE(sameBytes(again.session().drawing(), drawn)) << "the restored work draws otherwise";

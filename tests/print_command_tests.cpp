@@ -189,10 +189,10 @@ struct OpenWindow : strakel::test::RealWindow {
     OpenWindow()
         : RealWindow({QSize(), false}) // the real textures
     {
-        controller.setFrameType(0);
+        parts.settingChanges.setFrameType(0);
         QImage photo(300, 200, QImage::Format_RGB32);
         photo.fill(QColor(120, 140, 90));
-        opened = controller.openImageData(photo);
+        opened = parts.intake.openImageData(photo);
     }
 };
 
@@ -204,11 +204,12 @@ TEST(ExportForPrint, AsksThePaperThenTheFileAndWritesThePrintAtItsDpi)
 {
     OpenWindow open;
     Controller& controller = open.controller;
+    WindowParts& parts = open.parts;
     ControllerWindow& window = open.window;
     ASSERT_TRUE(open.opened);
     DrawingEdits turned;
     turned.rotation = 90;
-    controller.session().applyEdits(turned, QStringLiteral("Turn"));
+    parts.session.applyEdits(turned, QStringLiteral("Turn"));
     ASSERT_TRUE(waitUntil([&] { return controller.drawingMatchesPhoto(); }));
 
     QString shown;
@@ -220,7 +221,7 @@ TEST(ExportForPrint, AsksThePaperThenTheFileAndWritesThePrintAtItsDpi)
         shown = dialog->findChild<QLabel*>(QStringLiteral("printPixels"))->text();
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
-    controller.prints().exportForPrint(controller.outlets().window);
+    parts.prints.exportForPrint(controller.outlets().window);
     EXPECT_TRUE(shown.contains(QString::fromUtf8("394 × 591 pixels"))) << shown.toStdString();
 
     auto* files = window.findChild<QFileDialog*>();
@@ -245,7 +246,7 @@ TEST(ExportForPrint, AsksThePaperThenTheFileAndWritesThePrintAtItsDpi)
         dpi = dialog->findChild<QSpinBox*>(QStringLiteral("dpi"))->value();
         dialog->close();
     });
-    controller.prints().exportForPrint(controller.outlets().window);
+    parts.prints.exportForPrint(controller.outlets().window);
     EXPECT_EQ(paper, QStringLiteral("10x15cm"));
     EXPECT_EQ(dpi, 100);
 
@@ -263,7 +264,7 @@ TEST(ExportForPrint, AsksThePaperThenTheFileAndWritesThePrintAtItsDpi)
         given = label->height();
         dialog->close();
     });
-    controller.prints().exportForPrint(controller.outlets().window);
+    parts.prints.exportForPrint(controller.outlets().window);
     EXPECT_FALSE(refusal.contains(QLatin1String("pixels,"))) << refusal.toStdString();
     EXPECT_GE(given, needed) << "cut off: " << refusal.toStdString();
 }
@@ -311,7 +312,7 @@ namespace {
 
 // File ▸ Print… with `use` run once on the preview, when it is shown and
 // done drawing (the progress dialog is modal meanwhile); false if it never was.
-bool withPrintPreview(Controller& controller, const std::function<void(QPrintPreviewDialog&)>& use)
+bool withPrintPreview(PrintCommands& prints, QWidget* window, const std::function<void(QPrintPreviewDialog&)>& use)
 {
     bool used = false;
     QTimer poll;
@@ -325,7 +326,7 @@ bool withPrintPreview(Controller& controller, const std::function<void(QPrintPre
         preview->reject();
     });
     poll.start();
-    controller.prints().print(controller.outlets().window);
+    prints.print(window);
     return used;
 }
 
@@ -361,11 +362,13 @@ TEST(PrintCommand, PreviewThenPrintAtThePrintersResolution)
 {
     OpenWindow open;
     Controller& controller = open.controller;
+    WindowParts& parts = open.parts;
     ASSERT_TRUE(open.opened && waitUntil([&] { return controller.drawingMatchesPhoto(); }));
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("printed.pdf"));
-    ASSERT_TRUE(withPrintPreview(controller, [&](QPrintPreviewDialog& preview) { printToPdf(preview, file); }));
+    ASSERT_TRUE(withPrintPreview(parts.prints, controller.outlets().window,
+                                 [&](QPrintPreviewDialog& preview) { printToPdf(preview, file); }));
     EXPECT_TRUE(controller.lastMessage().isEmpty()) << controller.lastMessage().toStdString();
     EXPECT_TRUE(holdsDrawingAt(file, 100));
 }
@@ -377,11 +380,12 @@ TEST(PrintCommand, TheSizeBoxShowsAndOnlyTheNumberTypedIsDrawn)
 {
     OpenWindow open;
     Controller& controller = open.controller;
+    WindowParts& parts = open.parts;
     ASSERT_TRUE(open.opened && waitUntil([&] { return controller.drawingMatchesPhoto(); }));
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("printed.pdf"));
-    ASSERT_TRUE(withPrintPreview(controller, [&](QPrintPreviewDialog& preview) {
+    ASSERT_TRUE(withPrintPreview(parts.prints, controller.outlets().window, [&](QPrintPreviewDialog& preview) {
         auto* box = preview.findChild<QSpinBox*>(QStringLiteral("printScale"));
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(box->isVisible()) << "at the dialog's first size";
@@ -448,20 +452,21 @@ TEST(FreeTurn, TheFrameTurnsWithTheDrawingOnScreenAndInPrint)
 {
     OpenWindow open;
     Controller& controller = open.controller;
+    WindowParts& parts = open.parts;
     ASSERT_TRUE(open.opened);
-    controller.setFrameType(kFirstPaperFrameType + 1);
+    parts.settingChanges.setFrameType(kFirstPaperFrameType + 1);
     ASSERT_TRUE(waitUntil([&] { return controller.drawingMatchesPhoto(); }));
-    const QImage upright = controller.core().resultImage().copy();
+    const QImage upright = parts.session.document().resultImage().copy();
     QImage uprightPrint;
-    ASSERT_TRUE(drawPrint(printRequestFor(controller.core(), upright.size(), 100), uprightPrint));
+    ASSERT_TRUE(drawPrint(printRequestFor(parts.session.document(), upright.size(), 100), uprightPrint));
 
     DrawingEdits turned;
     turned.rotation = 20;
-    controller.session().applyEdits(turned, QStringLiteral("Turn"));
+    parts.session.applyEdits(turned, QStringLiteral("Turn"));
     ASSERT_TRUE(waitUntil([&] { return controller.drawingMatchesPhoto(); }));
-    const QImage shown = controller.core().resultImage();
+    const QImage shown = parts.session.document().resultImage();
     QImage print;
-    ASSERT_TRUE(drawPrint(printRequestFor(controller.core(), shown.size(), 100), print));
+    ASSERT_TRUE(drawPrint(printRequestFor(parts.session.document(), shown.size(), 100), print));
 
     EXPECT_EQ(shown.pixel(0, 0), qRgba(255, 255, 255, 255));
     EXPECT_EQ(print.pixel(0, 0), qRgba(255, 255, 255, 255));

@@ -144,9 +144,9 @@ TEST(SavedDpi, TheWindowsSaveAndItsSizeLabelStateThePhotosDpiAtTheDrawingsScale)
         SCOPED_TRACE(c.name);
         Window w;
         const QString photo = photos().filePath(c.photo);
-        ASSERT_TRUE(w.controller.openImageURL(photo));
+        ASSERT_TRUE(w.parts.intake.openFile(photo));
         ASSERT_TRUE(w.settle());
-        w.controller.setSizeTenths(c.sizeTenths);
+        w.parts.settingChanges.setSizeTenths(c.sizeTenths);
         if (hasEdits(c)) {
             DrawingEdits edits = w.session().edits();
             edits.rotation = c.rotation;
@@ -159,8 +159,8 @@ TEST(SavedDpi, TheWindowsSaveAndItsSizeLabelStateThePhotosDpiAtTheDrawingsScale)
         QTemporaryDir out;
         const QByteArray format = QFileInfo(photo).suffix() == "png" ? "png" : "jpeg";
         const QString file = out.filePath(QStringLiteral("drawing.") + format);
-        ASSERT_TRUE(w.controller.exports().saveDrawingAs(file, ImageSaveOptions(w.controller.core().imageProperties(),
-                                                                                format)));
+        ASSERT_TRUE(w.parts.exports.saveDrawingAs(
+            file, ImageSaveOptions(w.parts.session.document().imageProperties(), format)));
         EXPECT_EQ(statedDpi(file), c.dpi);
 
         EXPECT_EQ(labelDpi(w.label()), c.dpi) << "the label: " << w.label().toStdString();
@@ -176,7 +176,7 @@ TEST(SavedDpi, TheSizeLabelFollowsEachPhotosDpi)
         SCOPED_TRACE(dpi);
         const QString photo = dir.filePath(QStringLiteral("photo%1.png").arg(dpi));
         ASSERT_TRUE(QImageWriter(photo).write(gradient({400, 300}, dpi)));
-        ASSERT_TRUE(w.controller.openImageURL(photo));
+        ASSERT_TRUE(w.parts.intake.openFile(photo));
         ASSERT_TRUE(w.settle());
         EXPECT_EQ(labelDpi(w.label()), dpi) << w.label().toStdString();
     }

@@ -81,14 +81,14 @@ TEST(Translations, AGermanDesktopGetsAGermanWindowDialogAndRefusal)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("nur Wörter, keine Pixel");
     }
-    EXPECT_FALSE(real.controller.openImageURL(notes));
+    EXPECT_FALSE(real.parts.intake.openFile(notes));
     EXPECT_EQ(real.controller.lastMessage().toStdString(),
               "„notizen.jpg“ ist keine Bilddatei, die dieses Programm lesen kann.");
 
     // A dialog of ours, with Qt's own buttons and the locale's numbers.
     QImage photo(300, 200, QImage::Format_RGB32);
     photo.fill(QColor(120, 140, 90));
-    ASSERT_TRUE(real.controller.openImageData(photo));
+    ASSERT_TRUE(real.parts.intake.openImageData(photo));
     ASSERT_TRUE(real.settle());
     QString title, planned, cancel;
     QTimer::singleShot(0, [&] {
@@ -99,7 +99,7 @@ TEST(Translations, AGermanDesktopGetsAGermanWindowDialogAndRefusal)
         cancel = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
         static_cast<QDialog*>(dialog)->reject();
     });
-    real.controller.prints().exportForPrint(real.controller.outlets().window);
+    real.parts.prints.exportForPrint(real.controller.outlets().window);
     EXPECT_EQ(title.toStdString(), "Für Druck exportieren");
     // A4 across, as the photo lies.
     EXPECT_EQ(planned.toStdString(), "Die Zeichnung wird 3508 × 2339 Pixel groß, 29,7 × 19,8 cm.");

@@ -17,6 +17,7 @@
 
 #include "controller/window/Controller.h"
 #include "controller/window/ControllerWindow.h"
+#include "controller/window/WindowParts.h"
 #include "platform/Translations.h"
 #include "support/FixtureResources.h"
 #include "support/TestApplication.h"
@@ -118,8 +119,9 @@ TEST(UserGuide, NamesEveryMenuAndToolbarItemOfTheWindowWithItsKeyInEachLanguage)
         // The window as a user of that language sees it, keys included ("Strg+O").
         const UiTranslation translation(QLocale(language.isEmpty() ? QStringLiteral("en") : language));
         ASSERT_EQ(translation.language(), language);
-        Controller controller;
-        ControllerWindow window{&controller};
+        WindowParts parts;
+        Controller controller{parts};
+        ControllerWindow window{parts, controller};
         Ui::MainWindow& ui = window.ui();
 
         QList<Item> items;
@@ -148,8 +150,9 @@ TEST(UserGuide, NamesEveryMenuAndToolbarItemOfTheWindowWithItsKeyInEachLanguage)
 TEST(UserGuide, TheWalkReachesTheMenusBuiltInCode)
 {
     test::FixtureResources resources{cv::Size(8, 8)};
-    Controller controller;
-    ControllerWindow window{&controller};
+    WindowParts parts;
+    Controller controller{parts};
+    ControllerWindow window{parts, controller};
     QList<Item> items;
     QStringList clashes;
     for (const QAction* top : window.ui().menuBar->actions())

@@ -40,24 +40,25 @@ TEST(Saving, ThePanelProposesTheSourceAndWritesTheViewersImage)
     OwnSettings own;
     App app;
     Controller& c = app.controller;
-    c.exports().saveImage();
-    EXPECT_EQ(c.exports().savePanel(), nullptr) << "nothing to save before a result";
+    WindowParts& p = app.parts;
+    p.exports.saveImage();
+    EXPECT_EQ(p.exports.savePanel(), nullptr) << "nothing to save before a result";
 
     QTemporaryDir dir;
     const QString photo = dir.filePath("photo.jpg");
     ASSERT_TRUE(QImageWriter(photo, "jpeg").write(solid(64, 40)));
-    ASSERT_TRUE(c.openImageURL(photo));
+    ASSERT_TRUE(p.intake.openFile(photo));
     app.settle();
-    c.exports().saveImage();
-    ASSERT_NE(c.exports().savePanel(), nullptr);
-    QFileDialog* dialog = c.exports().savePanel()->dialog();
+    p.exports.saveImage();
+    ASSERT_NE(p.exports.savePanel(), nullptr);
+    QFileDialog* dialog = p.exports.savePanel()->dialog();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
     EXPECT_EQ(dialog->parentWidget(), &app.window);
     auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->text(), "photo-drawing.jpg");
-    EXPECT_EQ(c.exports().savePanel()->saveOptions()->imageUTType(), "jpeg");
+    EXPECT_EQ(p.exports.savePanel()->saveOptions()->imageUTType(), "jpeg");
 
     // Through the dialog: Save writes the viewer's image, named for the format.
     dialog->selectFile(dir.filePath("through-dialog"));
@@ -70,12 +71,12 @@ TEST(Saving, ThePanelProposesTheSourceAndWritesTheViewersImage)
 
     // The dialog cancelled (any code but 1) writes nothing.
     const int writtenBefore = static_cast<int>(QDir(dir.path()).entryList(QDir::Files).size());
-    c.exports().finishSaveDialog(0);
+    p.exports.finishSaveDialog(0);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), writtenBefore);
     // Another format chosen in the options.
-    ImageSaveOptions options(c.core().imageProperties(), c.core().imageUTType());
+    ImageSaveOptions options(p.session.document().imageProperties(), p.session.document().imageUTType());
     options.setImageUTType("png");
-    ASSERT_TRUE(c.exports().saveDrawingAs(dir.filePath("drawing.png"), options));
+    ASSERT_TRUE(p.exports.saveDrawingAs(dir.filePath("drawing.png"), options));
     EXPECT_EQ(QImageReader(dir.filePath("drawing.png")).format(), "png");
     EXPECT_EQ(QImage(dir.filePath("drawing.png")).size(), app.viewer.image().size());
 
@@ -83,23 +84,23 @@ TEST(Saving, ThePanelProposesTheSourceAndWritesTheViewersImage)
     // the folder of the last save. A transparent background would be lost
     // in JPEG, and the dialog says so.
     QApplication::clipboard()->setImage(solid(21, 12));
-    c.pasteImage();
+    p.intake.paste();
     app.settle();
-    c.setTransparent(true);
-    c.exports().saveImage();
-    ASSERT_NE(c.exports().savePanel(), nullptr);
-    EXPECT_NE(c.exports().savePanel()->dialog(), dialog) << "every Save gets a fresh panel";
-    name = c.exports().savePanel()->dialog()->findChild<QLineEdit*>("fileNameEdit");
+    p.settingChanges.setTransparent(true);
+    p.exports.saveImage();
+    ASSERT_NE(p.exports.savePanel(), nullptr);
+    EXPECT_NE(p.exports.savePanel()->dialog(), dialog) << "every Save gets a fresh panel";
+    name = p.exports.savePanel()->dialog()->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->text(), "drawing.png");
-    EXPECT_EQ(c.exports().savePanel()->saveOptions()->imageUTType(), "png");
-    EXPECT_EQ(QDir(c.exports().savePanel()->dialog()->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
-    auto* note = c.exports().savePanel()->dialog()->findChild<QLabel*>("transparencyNote");
+    EXPECT_EQ(p.exports.savePanel()->saveOptions()->imageUTType(), "png");
+    EXPECT_EQ(QDir(p.exports.savePanel()->dialog()->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+    auto* note = p.exports.savePanel()->dialog()->findChild<QLabel*>("transparencyNote");
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isHidden()) << "PNG keeps the transparency";
-    c.exports().savePanel()->saveOptions()->setImageUTType("jpeg");
+    p.exports.savePanel()->saveOptions()->setImageUTType("jpeg");
     EXPECT_FALSE(note->isHidden());
-    c.exports().savePanel()->dialog()->reject();
+    p.exports.savePanel()->dialog()->reject();
 }
 
 // A destination that takes no more bytes, as a full disk (file modes would
@@ -110,7 +111,8 @@ TEST(Saving, AFailedSaveKeepsTheExistingFileAndSaysWhy)
 {
     App app;
     Controller& c = app.controller;
-    ASSERT_TRUE(c.openImageData(solid(600, 400)));
+    WindowParts& p = app.parts;
+    ASSERT_TRUE(p.intake.openImageData(solid(600, 400)));
     app.settle();
     QTemporaryDir dir;
     const QString target = dir.filePath("drawing.png");
@@ -125,7 +127,7 @@ TEST(Saving, AFailedSaveKeepsTheExistingFileAndSaysWhy)
     Status result;
     {
         const strakel::test::FileSizeLimit full(4096);
-        result = c.exports().saveDrawingAs(target, options);
+        result = p.exports.saveDrawingAs(target, options);
     }
     EXPECT_FALSE(result);
     EXPECT_EQ(fileBytes(target), before);
@@ -136,7 +138,7 @@ TEST(Saving, AFailedSaveKeepsTheExistingFileAndSaysWhy)
 
     // A job that emptied the viewer while the dialog was open: reported too.
     app.viewer.setImage(QImage());
-    EXPECT_FALSE(c.exports().saveDrawingAs(target, options));
+    EXPECT_FALSE(p.exports.saveDrawingAs(target, options));
     EXPECT_EQ(raised.size(), 2);
     EXPECT_EQ(fileBytes(target), before);
 }
@@ -149,23 +151,24 @@ TEST(Saving, LayersComposeToTheDrawingShown)
     OwnSettings own;
     App app;
     Controller& c = app.controller;
+    WindowParts& p = app.parts;
     QTemporaryDir dir;
     const QString photo = dir.filePath("photo.png");
     ASSERT_TRUE(QImageWriter(photo, "png").write(edged(160, 120)));
-    ASSERT_TRUE(c.openImageURL(photo));
+    ASSERT_TRUE(p.intake.openFile(photo));
     app.settle();
-    c.setColor(true);
-    c.setFrameType(kFixedFrame);
+    p.settingChanges.setColor(true);
+    p.settingChanges.setFrameType(kFixedFrame);
     app.settle();
-    DrawingEdits edits = c.session().edits();
+    DrawingEdits edits = p.session.edits();
     edits.rotation = 90.0;
     edits.pen.append({QPolygonF({{0.1, 0.2}, {0.8, 0.7}}), 0.02, QColor(200, 0, 0)});
-    c.session().applyEdits(edits, "Pen Stroke");
+    p.session.applyEdits(edits, "Pen Stroke");
     app.settle();
 
-    c.exports().saveImage();
-    ASSERT_NE(c.exports().savePanel(), nullptr);
-    QFileDialog* dialog = c.exports().savePanel()->dialog();
+    p.exports.saveImage();
+    ASSERT_NE(p.exports.savePanel(), nullptr);
+    QFileDialog* dialog = p.exports.savePanel()->dialog();
     EXPECT_TRUE(dialog->nameFilters().contains("OpenRaster layers (*.ora)")) << dialog->nameFilters().join(", ").toStdString();
     auto* formats = dialog->findChild<QComboBox*>("formatBox");
     ASSERT_NE(formats, nullptr);
@@ -187,11 +190,11 @@ TEST(Saving, LayersComposeToTheDrawingShown)
     EXPECT_EQ(size, shown.size());
     EXPECT_LE(test::largestDifference(test::composed(layers), shown), test::kLayersTolerance);
 
-    ImageSaveOptions options(c.core().imageProperties(), "ora");
+    ImageSaveOptions options(p.session.document().imageProperties(), "ora");
     options.setImageUTType("ora");
     // A folder where the file would go stays a folder.
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.ora"));
-    EXPECT_FALSE(c.exports().saveDrawingAs(dir.filePath("folder.ora"), options));
+    EXPECT_FALSE(p.exports.saveDrawingAs(dir.filePath("folder.ora"), options));
     EXPECT_TRUE(QFileInfo(dir.filePath("folder.ora")).isDir());
     EXPECT_TRUE(c.lastMessage().contains("folder.ora") && c.lastMessage().contains("cannot be created"))
         << c.lastMessage().toStdString();
@@ -199,12 +202,12 @@ TEST(Saving, LayersComposeToTheDrawingShown)
     // A setting changed but not yet drawn: the document's layers would not
     // be the drawing on screen, so the file stays as it was.
     const QByteArray before = fileBytes(written);
-    c.setBrightness(1.2);
-    EXPECT_FALSE(c.exports().saveDrawingAs(written, options));
+    p.settingChanges.setBrightness(1.2);
+    EXPECT_FALSE(p.exports.saveDrawingAs(written, options));
     EXPECT_TRUE(c.lastMessage().contains("being redrawn")) << c.lastMessage().toStdString();
     EXPECT_EQ(fileBytes(written), before);
     app.settle();
-    EXPECT_TRUE(c.exports().saveDrawingAs(written, options)) << c.lastMessage().toStdString();
+    EXPECT_TRUE(p.exports.saveDrawingAs(written, options)) << c.lastMessage().toStdString();
     EXPECT_NE(fileBytes(written), before);
 }
 
@@ -212,7 +215,8 @@ TEST(Sharing, ItemsFollowTheImageAndTheProviders)
 {
     App app;
     Controller& c = app.controller;
-    SharingServiceRegistry& registry = c.exports().sharingServiceRegistry();
+    WindowParts& p = app.parts;
+    SharingServiceRegistry& registry = p.exports.sharingServiceRegistry();
     for (int position = 0; position < kSharePositionCount; ++position)
         registry.setLookup(static_cast<ShareServiceName>(position), {});
     const ShareResult saved{Status::noted("A copy was saved as /pictures/Drawing.png."), "/pictures/Drawing.png"};
@@ -220,7 +224,7 @@ TEST(Sharing, ItemsFollowTheImageAndTheProviders)
     registry.setLookup(ShareServiceName::AddToPictures, [pictures] { return pictures; });
     QAction* beyond = menuItem(7, app.ui.shareMenu);
     app.ui.shareMenu->addAction(beyond);
-    FileMenuCommands::wireShareItem(beyond, c);
+    FileMenuCommands::wireShareItem(beyond, p, c);
 
     // Six items, in their positions, with the providers' labels.
     QList<QAction*> items;
@@ -239,7 +243,7 @@ TEST(Sharing, ItemsFollowTheImageAndTheProviders)
     EXPECT_TRUE(beyond->isEnabled());
     EXPECT_FALSE(app.ui.toolShare->isEnabled());
 
-    ASSERT_TRUE(c.openImageData(solid(70, 50)));
+    ASSERT_TRUE(p.intake.openImageData(solid(70, 50)));
     app.settle();
     EXPECT_TRUE(app.ui.actionShare4->isEnabled());
     EXPECT_FALSE(app.ui.actionShare1->isEnabled()) << "an empty position";
@@ -275,12 +279,13 @@ TEST(Sharing, PicturesCopyGoesToTheUsersFolder)
 {
     App app;
     Controller& c = app.controller;
+    WindowParts& p = app.parts;
     const QString folder = strakel::test::ownHome().filePath("Pictures");
     ASSERT_TRUE(QDir().mkpath(folder));
     QTemporaryDir photos;
     const QString photo = photos.filePath("harbour.jpg");
     ASSERT_TRUE(QImageWriter(photo, "jpeg").write(solid(40, 30)));
-    ASSERT_TRUE(c.openImageURL(photo));
+    ASSERT_TRUE(p.intake.openFile(photo));
     app.settle();
     EXPECT_TRUE(app.ui.actionShare4->isEnabled());
     app.ui.actionShare4->trigger();
@@ -313,18 +318,18 @@ TEST(Sharing, TheMenuOpensUnderTheSendersRightPart)
     auto* button = new QToolButton(app.ui.resultArea);
     button->setGeometry(0, 0, 80, 30);
     button->show();
-    EXPECT_EQ(app.controller.exports().popupShareMenu(senderView(button)), button->mapToGlobal(QPoint(30, 30)));
+    EXPECT_EQ(app.parts.exports.popupShareMenu(senderView(button)), button->mapToGlobal(QPoint(30, 30)));
     EXPECT_TRUE(menu.isVisible());
     menu.hide();
 
     // The toolbar's Share item anchors at its button; a menu item, at the window's content.
     QWidget* toolButton = app.ui.mainToolBar->widgetForAction(app.ui.toolShare);
     ASSERT_NE(toolButton, nullptr);
-    EXPECT_EQ(app.controller.exports().popupShareMenu(senderView(app.ui.toolShare)),
+    EXPECT_EQ(app.parts.exports.popupShareMenu(senderView(app.ui.toolShare)),
               toolButton->mapToGlobal(QPoint(toolButton->width() - 50, toolButton->height())));
     menu.hide();
     QWidget* content = app.window.centralWidget();
-    EXPECT_EQ(app.controller.exports().popupShareMenu(senderView(nullptr)),
+    EXPECT_EQ(app.parts.exports.popupShareMenu(senderView(nullptr)),
               content->mapToGlobal(QPoint(content->width() - 50, content->height())));
     menu.hide();
 }
@@ -333,23 +338,24 @@ TEST(Website, OpensTheProductPageOrSaysWhyNot)
 {
     App app;
     Controller& c = app.controller;
+    WindowParts& p = app.parts;
     QList<QUrl> opened;
     bool opens = true;
-    c.exports().setUrlOpener([&](const QUrl& url) {
+    p.exports.setUrlOpener([&](const QUrl& url) {
         opened << url;
         return opens;
     });
-    c.exports().setWebsite(QUrl("https://strakel.example/"));
+    p.exports.setWebsite(QUrl("https://strakel.example/"));
     app.ui.actionWebsite->trigger();
     EXPECT_EQ(opened, QList<QUrl>{QUrl("https://strakel.example/")});
     EXPECT_TRUE(c.lastMessage().isEmpty());
     EXPECT_TRUE(c.lastNotice().contains("https://strakel.example/")) << "the status bar says where it went";
 
     opens = false;
-    c.exports().openWebsite();
+    p.exports.openWebsite();
     EXPECT_FALSE(c.lastMessage().isEmpty()) << "a browser that fails is reported";
-    c.exports().setWebsite(QUrl());
-    c.exports().openWebsite();
+    p.exports.setWebsite(QUrl());
+    p.exports.openWebsite();
     EXPECT_EQ(opened.size(), 2) << "no address, nothing opened";
     EXPECT_FALSE(c.lastMessage().isEmpty());
 }
@@ -383,7 +389,8 @@ TEST(Website, WithNoBrowserTheWindowNamesTheAddress)
         }
         App app;
         Controller& c = app.controller;
-        c.exports().setWebsite(QUrl("https://strakel.example/guide"));
+        WindowParts& p = app.parts;
+        p.exports.setWebsite(QUrl("https://strakel.example/guide"));
         app.ui.actionWebsite->trigger();
         ASSERT_TRUE(strakel::test::waitUntil([&] { return !c.lastMessage().isEmpty(); }, 10000));
         EXPECT_TRUE(c.lastMessage().contains("https://strakel.example/guide")) << c.lastMessage().toStdString();

@@ -15,7 +15,7 @@
 TEST(Settings, TheFrameMenuNamesEveryPaperFrameAndTheChoiceIsWhatIsSaved)
 {
     App app;
-    Controller& c = app.controller;
+    WindowParts& p = app.parts;
     QList<QAction*> frames;
     for (QAction* action : app.ui.menuImage->actions()) {
         if (action->objectName().startsWith("actionFrame"))
@@ -28,26 +28,26 @@ TEST(Settings, TheFrameMenuNamesEveryPaperFrameAndTheChoiceIsWhatIsSaved)
     ASSERT_NE(frames[0]->actionGroup(), nullptr);
     EXPECT_TRUE(frames[0]->actionGroup()->isExclusive()) << "radio items";
 
-    ASSERT_TRUE(c.openImageData(solid(64, 48)));
+    ASSERT_TRUE(p.intake.openImageData(solid(64, 48)));
     app.settle();
     frames[5]->trigger();
-    EXPECT_EQ(c.frameType(), 5);
+    EXPECT_EQ(p.settingChanges.frameType(), 5);
     EXPECT_EQ(app.ui.frameCombo->currentIndex(), 5);
     for (int i = 0; i < frames.size(); ++i)
         EXPECT_EQ(frames[i]->isChecked(), i == 5) << i;
     const QImage chosen = app.viewer.image().convertToFormat(QImage::Format_ARGB32);
-    c.enableColor(app.ui.actionColor);
-    c.enableColor(app.ui.actionColor); // two refreshes: a chosen frame, unlike a random one, stays
+    p.settingChanges.enableColor(app.ui.actionColor);
+    p.settingChanges.enableColor(app.ui.actionColor); // two refreshes: a chosen frame, unlike a random one, stays
     EXPECT_EQ(app.viewer.image().convertToFormat(QImage::Format_ARGB32), chosen);
     app.ui.frameCombo->setCurrentIndex(6);
     emit app.ui.frameCombo->activated(6);
-    EXPECT_EQ(c.frameType(), 6);
+    EXPECT_EQ(p.settingChanges.frameType(), 6);
     EXPECT_NE(app.viewer.image().convertToFormat(QImage::Format_ARGB32), chosen) << "another frame, other pixels";
 
     frames[5]->trigger();
     QTemporaryDir dir;
     ImageSaveOptions png(ImageProperties(), "png");
-    ASSERT_TRUE(c.exports().saveDrawingAs(dir.filePath("framed.png"), png));
+    ASSERT_TRUE(p.exports.saveDrawingAs(dir.filePath("framed.png"), png));
     EXPECT_EQ(QImage(dir.filePath("framed.png")).convertToFormat(QImage::Format_ARGB32), chosen);
 }
 
@@ -77,7 +77,7 @@ TEST(Window, ToolsShortcutsAndHelp)
 
     // The tools say what they do (the crop how to finish it, the mask that
     // it never leaves the window), and only while they are in hand.
-    ASSERT_TRUE(app.controller.openImageData(solid(64, 48)));
+    ASSERT_TRUE(app.parts.intake.openImageData(solid(64, 48)));
     app.settle();
     auto* hint = app.window.statusBar()->findChild<QLabel*>("toolHint");
     ASSERT_NE(hint, nullptr);
@@ -196,22 +196,22 @@ TEST(Settings, BrightnessStepsGoEvenlyThroughWhatTheDrawingShowsAndDisableAtTheE
     const double up[] = {0.147, 0.273, 0.38, 0.471, 0.549, 0.615};
     for (double expected : up) {
         ASSERT_TRUE(lighter->isEnabled()) << "before " << expected;
-        app.controller.didChangeBrightness(lighter);
-        EXPECT_EQ(app.controller.brightness(), expected);
-        EXPECT_EQ(app.controller.core().sketchPara().adj_brightness, static_cast<float>(expected));
+        app.parts.settingChanges.didChangeBrightness(lighter);
+        EXPECT_EQ(app.parts.settingChanges.brightness(), expected);
+        EXPECT_EQ(app.parts.session.document().sketchPara().adj_brightness, static_cast<float>(expected));
     }
     EXPECT_FALSE(lighter->isEnabled());
 
-    app.controller.setBrightness(0.0);
+    app.parts.settingChanges.setBrightness(0.0);
     app.controller.validateActions();
     for (double expected : {-0.142, -0.263, -0.368, -0.457, -0.534, -0.6}) {
-        app.controller.didChangeBrightness(darker);
-        EXPECT_EQ(app.controller.brightness(), expected);
+        app.parts.settingChanges.didChangeBrightness(darker);
+        EXPECT_EQ(app.parts.settingChanges.brightness(), expected);
     }
     EXPECT_FALSE(darker->isEnabled());
     EXPECT_TRUE(lighter->isEnabled());
     // Before any photo the render waits.
-    EXPECT_TRUE(app.controller.session().scheduler().renderRequest());
+    EXPECT_TRUE(app.parts.session.scheduler().renderRequest());
     EXPECT_EQ(app.jobs(Kind::Render), 0);
     EXPECT_EQ(app.ui.brightnessSlider->value(), app.ui.brightnessSlider->minimum())
         << "the slider shows the menu's end";
@@ -230,11 +230,11 @@ TEST(Settings, TheSliderAndTheMenuStepsShareOneBrightnessRange)
         slider->setValue(start);
         for (int i = 0; i < 20; ++i)
             app.ui.actionLighter->trigger(); // as Ctrl+L does; a disabled item does nothing
-        EXPECT_EQ(app.controller.brightness(), top) << "the steps reach the slider's end";
+        EXPECT_EQ(app.parts.settingChanges.brightness(), top) << "the steps reach the slider's end";
         slider->setValue(start);
         for (int i = 0; i < 20; ++i)
             app.ui.actionDarker->trigger();
-        EXPECT_EQ(app.controller.brightness(), bottom);
+        EXPECT_EQ(app.parts.settingChanges.brightness(), bottom);
     }
 }
 
@@ -242,22 +242,23 @@ TEST(Settings, ControlsAndPropertiesMoveEachOther)
 {
     App app;
     Controller& c = app.controller;
+    WindowParts& p = app.parts;
     // Defaults and the window's first state.
-    EXPECT_EQ(c.frameType(), 2);
-    EXPECT_EQ(c.sizeTenths(), 10);
+    EXPECT_EQ(p.settingChanges.frameType(), 2);
+    EXPECT_EQ(p.settingChanges.sizeTenths(), 10);
     EXPECT_EQ(c.sizeLabel(), "Resolution");
-    EXPECT_FALSE(c.transparent() || c.color() || c.tools().enableSelect());
+    EXPECT_FALSE(p.settingChanges.transparent() || p.settingChanges.color() || p.tools.enableSelect());
     EXPECT_EQ(app.ui.frameCombo->currentIndex(), 2);
     EXPECT_EQ(app.ui.sizeSlider->value(), 10);
     EXPECT_EQ(app.ui.resolutionLabel->text(), "No photo open") << "no placeholder word before a photo";
 
     // Property to control.
-    c.setFrameType(1);
-    c.setColor(true);
-    c.setTransparent(true);
-    c.setSizeTenths(7);
-    c.setBrightness(0.4);
-    c.setFollowForm(false);
+    p.settingChanges.setFrameType(1);
+    p.settingChanges.setColor(true);
+    p.settingChanges.setTransparent(true);
+    p.settingChanges.setSizeTenths(7);
+    p.settingChanges.setBrightness(0.4);
+    p.settingChanges.setFollowForm(false);
     EXPECT_FALSE(app.ui.followFormCheck->isChecked());
     EXPECT_EQ(app.ui.frameCombo->currentIndex(), 1);
     EXPECT_TRUE(app.ui.colorCheck->isChecked());
@@ -271,20 +272,48 @@ TEST(Settings, ControlsAndPropertiesMoveEachOther)
     app.ui.sizeSlider->setValue(12);
     app.ui.brightnessSlider->setValue(-3);
     app.ui.followFormCheck->setChecked(true);
-    EXPECT_TRUE(c.followForm());
-    EXPECT_FALSE(c.color());
-    EXPECT_FALSE(c.transparent());
-    EXPECT_EQ(c.sizeTenths(), 12);
-    EXPECT_DOUBLE_EQ(c.brightness(), -0.205);
+    EXPECT_TRUE(p.settingChanges.followForm());
+    EXPECT_FALSE(p.settingChanges.color());
+    EXPECT_FALSE(p.settingChanges.transparent());
+    EXPECT_EQ(p.settingChanges.sizeTenths(), 12);
+    EXPECT_DOUBLE_EQ(p.settingChanges.brightness(), -0.205);
 
     // A size without a source does nothing else; a size without pixels is refused.
-    EXPECT_FALSE(c.session().scheduler().cacheRequest());
-    ASSERT_TRUE(c.openImageData(solid(8, 8)));
+    EXPECT_FALSE(p.session.scheduler().cacheRequest());
+    ASSERT_TRUE(p.intake.openImageData(solid(8, 8)));
     app.settle();
-    c.setSizeTenths(1);
-    EXPECT_EQ(c.sizeTenths(), 12);
+    p.settingChanges.setSizeTenths(1);
+    EXPECT_EQ(p.settingChanges.sizeTenths(), 12);
     EXPECT_EQ(app.ui.sizeSlider->value(), 12);
     EXPECT_TRUE(c.lastMessage().contains("no pixels")) << c.lastMessage().toStdString();
+}
+
+// The setting commands need the session alone: no controller, no window.
+// A refusal comes out as its message and leaves the settings; the change
+// the timing log measures from is taken once.
+TEST(Settings, TheSettingCommandsWorkOnTheSessionAndSayWhyAChangeIsRefused)
+{
+    WindowParts parts;
+    SettingChanges& changes = parts.settingChanges;
+    QStringList messages;
+    int validations = 0;
+    QObject::connect(&changes, &SettingChanges::message, [&](const QString& text) { messages << text; });
+    QObject::connect(&changes, &SettingChanges::validationNeeded, [&] { ++validations; });
+
+    DrawingSettings tooStrong = changes.settings();
+    tooStrong.outline = DrawingSettings::kOutlineRange.maximum + 1;
+    EXPECT_FALSE(changes.applySettings(tooStrong));
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(changes.settings(), DrawingSettings{});
+    EXPECT_EQ(validations, 0);
+    changes.takeChangeRequest(); // the refusal puts the controls back, which counts as a change
+
+    changes.setBrightness(0.3);
+    EXPECT_DOUBLE_EQ(parts.session.settings().brightness, 0.3);
+    EXPECT_EQ(validations, 1);
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(changes.takeChangeRequest());
+    EXPECT_FALSE(changes.takeChangeRequest()) << "taken by the drawing that answered it";
 }
 
 // A size stepped down by one tenth makes a drawing only a little smaller,
@@ -294,11 +323,11 @@ TEST(Settings, ASmallerDrawingGivesTheLargerOnesMemoryBack)
 {
     OwnSettings own;
     App app;
-    Controller& c = app.controller;
-    c.setSizeTenths(10);
-    ASSERT_TRUE(c.openImageData(solid(1000, 700)));
+    WindowParts& p = app.parts;
+    p.settingChanges.setSizeTenths(10);
+    ASSERT_TRUE(p.intake.openImageData(solid(1000, 700)));
     app.settle();
-    c.setSizeTenths(9);
+    p.settingChanges.setSizeTenths(9);
     app.settle();
     ASSERT_EQ(app.viewer.sourceImage().width(), 900);
     ASSERT_GT(recycledBufferBytes(), 0u) << "the size-10 engine's block is kept at first";
@@ -321,7 +350,7 @@ TEST(Window, EveryCommandActionOfTheLayoutIsWired)
     for (const char* name : layout) {
         QAction* action = app.window.findChild<QAction*>(QLatin1String(name));
         ASSERT_NE(action, nullptr) << name;
-        EXPECT_TRUE(app.controller.commands().contains(action)) << name;
+        EXPECT_TRUE(app.parts.commands.contains(action)) << name;
     }
     // And the items made in code: the paper frames, the outline strengths, the stroke kinds.
     int made = 0;
@@ -332,7 +361,7 @@ TEST(Window, EveryCommandActionOfTheLayoutIsWired)
                 && !name.startsWith("actionStrokes"))
                 continue; // Keep This Frame and the like are wired by their own parts
             ++made;
-            EXPECT_TRUE(app.controller.commands().contains(action)) << action->objectName().toStdString();
+            EXPECT_TRUE(app.parts.commands.contains(action)) << action->objectName().toStdString();
         }
     }
     EXPECT_EQ(made, 11 + 4 + 2);
@@ -344,11 +373,13 @@ TEST(Settings, OneControlChangeIsOneSettingsChangeAndOneJob)
 {
     App app;
     Controller& c = app.controller;
-    ASSERT_TRUE(c.openImageData(solid(9, 9))); // at size 1 it would have no pixels
+    WindowParts& p = app.parts;
+    ASSERT_TRUE(p.intake.openImageData(solid(9, 9))); // at size 1 it would have no pixels
     app.settle();
     int changes = 0;
     DrawingSettings seen;
-    QObject::connect(&c, &Controller::settingsChanged, &c, [&](const DrawingSettings& s) { ++changes, seen = s; });
+    QObject::connect(&p.session, &DrawingSession::settingsChanged, &c,
+                     [&](const DrawingSettings& s) { ++changes, seen = s; });
     const int renders = app.jobs(Kind::Render), rebuilds = app.jobs(Kind::Cache);
 
     app.ui.brightnessSlider->setValue(3);
@@ -359,11 +390,11 @@ TEST(Settings, OneControlChangeIsOneSettingsChangeAndOneJob)
     EXPECT_EQ(app.jobs(Kind::Cache), rebuilds) << "brightness needs no rebuild";
 
     // A whole value at once (as Reset does): one signal, the most work any part needs.
-    DrawingSettings next = c.settings();
+    DrawingSettings next = p.settingChanges.settings();
     next.sizeTenths = 8;
     next.brightness = 0;
     next.color = true;
-    EXPECT_TRUE(c.applySettings(next));
+    EXPECT_TRUE(p.settingChanges.applySettings(next));
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(seen, next);
     app.settle();
@@ -371,11 +402,11 @@ TEST(Settings, OneControlChangeIsOneSettingsChangeAndOneJob)
     EXPECT_EQ(app.jobs(Kind::Render), renders + 2);
 
     // Refused whole: the size has no pixels, so the brightness stays too.
-    DrawingSettings bad = c.settings();
+    DrawingSettings bad = p.settingChanges.settings();
     bad.sizeTenths = 1;
     bad.brightness = 1.0;
-    EXPECT_FALSE(c.applySettings(bad));
-    EXPECT_EQ(c.settings(), next);
+    EXPECT_FALSE(p.settingChanges.applySettings(bad));
+    EXPECT_EQ(p.settingChanges.settings(), next);
     EXPECT_EQ(changes, 3) << "the controls are put back";
     EXPECT_EQ(app.ui.sizeSlider->value(), 8);
 }
@@ -387,13 +418,13 @@ TEST(Settings, MenuChecksFollowTheSettings)
     EXPECT_TRUE(app.ui.actionFrameRandom->isChecked());
     EXPECT_FALSE(app.ui.actionFrameFixed->isChecked());
     EXPECT_FALSE(app.ui.actionFrameNone->isChecked());
-    app.controller.didChangeFrame(app.ui.actionFrameNone);
-    EXPECT_EQ(app.controller.frameType(), 0);
+    app.parts.settingChanges.didChangeFrame(app.ui.actionFrameNone);
+    EXPECT_EQ(app.parts.settingChanges.frameType(), 0);
     EXPECT_TRUE(app.ui.actionFrameNone->isChecked());
     EXPECT_FALSE(app.ui.actionFrameRandom->isChecked());
-    app.controller.enableColor(app.ui.actionColor);
-    app.controller.didChangeBackground(app.ui.actionTransparent);
-    EXPECT_TRUE(app.controller.color() && app.controller.transparent());
+    app.parts.settingChanges.enableColor(app.ui.actionColor);
+    app.parts.settingChanges.didChangeBackground(app.ui.actionTransparent);
+    EXPECT_TRUE(app.parts.settingChanges.color() && app.parts.settingChanges.transparent());
     EXPECT_TRUE(app.ui.actionColor->isChecked() && app.ui.actionTransparent->isChecked());
 
     // Before the first result: image commands off, Open and the promotion item on.
@@ -415,6 +446,7 @@ TEST(Settings, TheOutlineSliderAndMenuShareOneStrengthAndOnlyRender)
 {
     App app;
     Controller& c = app.controller;
+    WindowParts& p = app.parts;
     QSlider* slider = app.ui.outlineSlider;
     QList<QAction*> items;
     for (QAction* action : app.ui.menuOutlines->actions()) {
@@ -433,18 +465,18 @@ TEST(Settings, TheOutlineSliderAndMenuShareOneStrengthAndOnlyRender)
         return tags;
     };
     c.validateActions();
-    EXPECT_EQ(c.outline(), DocumentCore::kDefaultOutline);
+    EXPECT_EQ(p.settingChanges.outline(), DocumentCore::kDefaultOutline);
     EXPECT_EQ(slider->value(), DocumentCore::kDefaultOutline);
     EXPECT_EQ(app.ui.outlineValue->text(), "80 %");
     EXPECT_EQ(checked(), QList<int>{DocumentCore::kDefaultOutline});
 
     // The same hatching for every render, and no frame: what differs is the strokes.
-    c.session().setJobGate([](Kind) {
+    p.session.setJobGate([](Kind) {
         std::lock_guard lock(randomGeneratorMutex());
         srandom(7);
     });
-    c.didChangeFrame(app.ui.actionFrameNone);
-    ASSERT_TRUE(c.openImageData(edged(64, 48)));
+    p.settingChanges.didChangeFrame(app.ui.actionFrameNone);
+    ASSERT_TRUE(p.intake.openImageData(edged(64, 48)));
     app.settle();
     const int caches = app.jobs(Kind::Cache);
     const int renders = app.jobs(Kind::Render);
@@ -452,7 +484,7 @@ TEST(Settings, TheOutlineSliderAndMenuShareOneStrengthAndOnlyRender)
 
     items[0]->trigger(); // None
     app.settle();
-    EXPECT_EQ(c.outline(), 0);
+    EXPECT_EQ(p.settingChanges.outline(), 0);
     EXPECT_EQ(slider->value(), 0);
     EXPECT_EQ(app.ui.outlineValue->text(), "0 %");
     EXPECT_EQ(checked(), QList<int>{0});
@@ -460,7 +492,7 @@ TEST(Settings, TheOutlineSliderAndMenuShareOneStrengthAndOnlyRender)
 
     slider->setValue(100);
     app.settle();
-    EXPECT_EQ(c.outline(), 100);
+    EXPECT_EQ(p.settingChanges.outline(), 100);
     EXPECT_EQ(app.ui.outlineValue->text(), "100 %");
     EXPECT_EQ(checked(), QList<int>{100});
     const cv::Mat strong = shown();
@@ -472,7 +504,7 @@ TEST(Settings, TheOutlineSliderAndMenuShareOneStrengthAndOnlyRender)
     EXPECT_EQ(app.jobs(Kind::Cache), caches) << "the layer is not made again";
 
     QTemporaryDir dir;
-    ASSERT_TRUE(c.exports().saveDrawingAs(dir.filePath("strong.png"), ImageSaveOptions(ImageProperties(), "png")));
+    ASSERT_TRUE(p.exports.saveDrawingAs(dir.filePath("strong.png"), ImageSaveOptions(ImageProperties(), "png")));
     EXPECT_EQ(cv::norm(matFromImage(QImage(dir.filePath("strong.png"))), strong, cv::NORM_INF), 0);
 
     slider->setValue(55);
@@ -508,16 +540,16 @@ TEST(Remembered, SettingsComeBackAfterTheDefaultsAndResetPutsThemBack)
         stored.store().setValue("Drawing/outline", "40");
     }
     App app;
-    Controller& c = app.controller;
-    SessionMemory memory(&app.window, &c);
-    EXPECT_DOUBLE_EQ(c.brightness(), 0.4);
-    EXPECT_FLOAT_EQ(c.core().sketchPara().adj_brightness, 0.4f);
-    EXPECT_EQ(c.sizeTenths(), DrawingSettings::kDefaultSizeTenths);
-    EXPECT_EQ(c.frameType(), 1);
-    EXPECT_TRUE(c.transparent());
+    WindowParts& p = app.parts;
+    SessionMemory memory(&app.window, p.appSettings, p.session, p.settingChanges);
+    EXPECT_DOUBLE_EQ(p.settingChanges.brightness(), 0.4);
+    EXPECT_FLOAT_EQ(p.session.document().sketchPara().adj_brightness, 0.4f);
+    EXPECT_EQ(p.settingChanges.sizeTenths(), DrawingSettings::kDefaultSizeTenths);
+    EXPECT_EQ(p.settingChanges.frameType(), 1);
+    EXPECT_TRUE(p.settingChanges.transparent());
     EXPECT_EQ(app.ui.brightnessSlider->value(), 6) << "the controls show them";
     EXPECT_TRUE(app.ui.transparentCheck->isChecked());
-    EXPECT_EQ(c.outline(), 40);
+    EXPECT_EQ(p.settingChanges.outline(), 40);
     EXPECT_EQ(app.ui.outlineSlider->value(), 40);
 
     app.ui.colorCheck->click();
@@ -528,19 +560,19 @@ TEST(Remembered, SettingsComeBackAfterTheDefaultsAndResetPutsThemBack)
     QTemporaryDir dir;
     const QString photo = dir.filePath("photo.png");
     ASSERT_TRUE(QImageWriter(photo).write(solid(64, 40)));
-    c.setSizeTenths(5);
-    ASSERT_TRUE(c.openImageURL(photo));
+    p.settingChanges.setSizeTenths(5);
+    ASSERT_TRUE(p.intake.openFile(photo));
     app.settle();
     const int caches = app.jobs(Kind::Cache);
     app.window.desktopCommands()->resetAction()->trigger();
     app.settle();
     const DrawingSettings defaults;
-    EXPECT_EQ(c.brightness(), defaults.brightness);
-    EXPECT_EQ(c.sizeTenths(), defaults.sizeTenths);
-    EXPECT_EQ(c.frameType(), defaults.frameType);
-    EXPECT_EQ(c.color(), defaults.color);
-    EXPECT_EQ(c.transparent(), defaults.transparent);
-    EXPECT_EQ(c.outline(), defaults.outline);
+    EXPECT_EQ(p.settingChanges.brightness(), defaults.brightness);
+    EXPECT_EQ(p.settingChanges.sizeTenths(), defaults.sizeTenths);
+    EXPECT_EQ(p.settingChanges.frameType(), defaults.frameType);
+    EXPECT_EQ(p.settingChanges.color(), defaults.color);
+    EXPECT_EQ(p.settingChanges.transparent(), defaults.transparent);
+    EXPECT_EQ(p.settingChanges.outline(), defaults.outline);
     EXPECT_EQ(app.ui.outlineSlider->value(), defaults.outline);
     EXPECT_EQ(app.jobs(Kind::Cache), caches + 1);
     EXPECT_EQ(app.viewer.sourceImage().size(), app.rasterSize());
@@ -551,10 +583,10 @@ TEST(Remembered, SettingsComeBackAfterTheDefaultsAndResetPutsThemBack)
     app.settle();
     memory.save();
     App next;
-    SessionMemory again(&next.window, &next.controller);
+    SessionMemory again(&next.window, next.parts.appSettings, next.parts.session, next.parts.settingChanges);
     EXPECT_EQ(next.window.size(), QSize(900, 700));
-    EXPECT_EQ(next.controller.sizeTenths(), defaults.sizeTenths);
-    EXPECT_EQ(next.controller.outline(), 30);
+    EXPECT_EQ(next.parts.settingChanges.sizeTenths(), defaults.sizeTenths);
+    EXPECT_EQ(next.parts.settingChanges.outline(), 30);
     EXPECT_EQ(next.ui.outlineSlider->value(), 30);
 }
 
@@ -583,7 +615,7 @@ TEST(Remembered, StrakelRenderDrawsTheWindowsDrawingFromItsSettingsFile)
 {
     OwnSettings own;
     App app;
-    Controller& c = app.controller;
+    WindowParts& p = app.parts;
     QTemporaryDir dir;
     QImage ramp(256, 40, QImage::Format_RGB32);
     for (int y = 0; y < ramp.height(); ++y)
@@ -591,7 +623,7 @@ TEST(Remembered, StrakelRenderDrawsTheWindowsDrawingFromItsSettingsFile)
             ramp.setPixel(x, y, qRgb(x, (x + 3 * y) % 256, 255 - x));
     const QString photo = dir.filePath("ramp.png");
     ASSERT_TRUE(QImageWriter(photo).write(ramp));
-    ASSERT_TRUE(c.openImageURL(photo));
+    ASSERT_TRUE(p.intake.openFile(photo));
     app.settle();
 
     auto menuSteps = [](int up, int down) {
@@ -616,17 +648,17 @@ TEST(Remembered, StrakelRenderDrawsTheWindowsDrawingFromItsSettingsFile)
     int n = 0;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.line);
-        DrawingSettings settings = c.settings();
+        DrawingSettings settings = p.settingChanges.settings();
         settings.frameType = k.frameType;
         settings.brightness = k.brightness;
         settings.color = k.color;
-        ASSERT_TRUE(c.applySettings(settings));
+        ASSERT_TRUE(p.settingChanges.applySettings(settings));
         app.settle();
         const QString file = dir.filePath(QStringLiteral("look%1.strakel-settings").arg(n));
         const QString saved = dir.filePath(QStringLiteral("window%1.png").arg(n));
         const QString drawn = dir.filePath(QStringLiteral("cli%1.png").arg(n++));
         chooseInDialog(app, app.window.desktopCommands()->saveSettingsAction(), file);
-        ASSERT_TRUE(c.exports().saveDrawingAs(saved, ImageSaveOptions(ImageProperties(), "png")));
+        ASSERT_TRUE(p.exports.saveDrawingAs(saved, ImageSaveOptions(ImageProperties(), "png")));
 
         QFile text(file);
         ASSERT_TRUE(text.open(QIODevice::ReadOnly));
@@ -652,27 +684,28 @@ TEST(Remembered, DrawingSettingsFilesAreSavedAndLoadedAsOneStep)
     OwnSettings own;
     App app;
     Controller& c = app.controller;
+    WindowParts& p = app.parts;
     QTemporaryDir dir;
     auto chooseFile = [&](QAction* action, const QString& path) { chooseInDialog(app, action, path); };
     DrawingSettings tuned;
     tuned.outline = 40;
     tuned.frameType = 5;
     tuned.color = true;
-    ASSERT_TRUE(c.applySettings(tuned));
+    ASSERT_TRUE(p.settingChanges.applySettings(tuned));
     const QString file = dir.filePath("mine.strakel-settings");
     chooseFile(app.window.desktopCommands()->saveSettingsAction(), file);
     EXPECT_EQ(readDrawingSettingsFile(file).settings, tuned);
     EXPECT_TRUE(c.lastNotice().contains("“mine.strakel-settings”")) << c.lastNotice().toStdString();
-    EXPECT_EQ(c.appSettings().lastSettingsFolder(), dir.path());
+    EXPECT_EQ(p.appSettings.lastSettingsFolder(), dir.path());
 
-    ASSERT_TRUE(c.applySettings(DrawingSettings{}));
+    ASSERT_TRUE(p.settingChanges.applySettings(DrawingSettings{}));
     QAction* load = app.window.desktopCommands()->loadSettingsAction();
     chooseFile(load, file);
-    EXPECT_EQ(c.settings(), tuned);
+    EXPECT_EQ(p.settingChanges.settings(), tuned);
     EXPECT_EQ(app.ui.outlineSlider->value(), 40) << "the controls show them";
-    EXPECT_EQ(c.edits().undoAction()->text().remove('&'), "Undo Load Drawing Settings");
-    c.edits().undoAction()->trigger();
-    EXPECT_EQ(c.settings(), DrawingSettings{});
+    EXPECT_EQ(p.edits.undoAction()->text().remove('&'), "Undo Load Drawing Settings");
+    p.edits.undoAction()->trigger();
+    EXPECT_EQ(p.settingChanges.settings(), DrawingSettings{});
 
     auto write = [&](const char* name, const QByteArray& text) {
         QFile f(dir.filePath(name));
@@ -681,11 +714,11 @@ TEST(Remembered, DrawingSettingsFilesAreSavedAndLoadedAsOneStep)
         return f.fileName();
     };
     chooseFile(load, write("bad.strakel-settings", "format = 1.0\noutline = 20\nsize = 99\n"));
-    EXPECT_EQ(c.settings(), DrawingSettings{}) << "nothing of a damaged file is applied";
+    EXPECT_EQ(p.settingChanges.settings(), DrawingSettings{}) << "nothing of a damaged file is applied";
     EXPECT_TRUE(c.lastMessage().contains("“size” must be a whole number from 1 to 30"))
         << c.lastMessage().toStdString();
     chooseFile(load, write("later.strakel-settings", "format = 1.3\noutline = 20\nsparkle = 1\n"));
-    EXPECT_EQ(c.settings().outline, 20);
+    EXPECT_EQ(p.settingChanges.settings().outline, 20);
     EXPECT_TRUE(c.lastNotice().contains("ignored: sparkle")) << c.lastNotice().toStdString();
 }
 
@@ -698,9 +731,9 @@ TEST(Remembered, OpenRecentListsPhotosOpenedFromFiles)
     const QString first = dir.filePath("first.png"), second = dir.filePath("second.png");
     ASSERT_TRUE(QImageWriter(first).write(solid(30, 20)));
     ASSERT_TRUE(QImageWriter(second).write(solid(30, 20)));
-    ASSERT_TRUE(app.controller.openImageURL(first));
-    ASSERT_TRUE(app.controller.openImageURL(second));
-    ASSERT_TRUE(app.controller.openImageData(solid(10, 10))); // image data: not a recent file
+    ASSERT_TRUE(app.parts.intake.openFile(first));
+    ASSERT_TRUE(app.parts.intake.openFile(second));
+    ASSERT_TRUE(app.parts.intake.openImageData(solid(10, 10))); // image data: not a recent file
     app.settle();
     EXPECT_EQ(AppSettings().lastOpenFolder(), QFileInfo(first).absolutePath());
 
@@ -717,7 +750,7 @@ TEST(Remembered, OpenRecentListsPhotosOpenedFromFiles)
 
     desk.recentMenu()->actions()[1]->trigger(); // first.png again
     app.settle();
-    EXPECT_EQ(app.controller.core().representedFilename(), first);
+    EXPECT_EQ(app.parts.session.document().representedFilename(), first);
     EXPECT_EQ(titles().first(), "&1 first.png");
 
     desk.clearRecentAction()->trigger();
@@ -733,7 +766,7 @@ TEST(Compare, ShowsThePhotoInTheDrawingsPlaceWithoutAJob)
     EXPECT_TRUE(app.ui.mainToolBar->actions().contains(toggle));
 
     const QColor red(220, 20, 20);
-    ASSERT_TRUE(app.controller.openImageData(solid(120, 80, red)));
+    ASSERT_TRUE(app.parts.intake.openImageData(solid(120, 80, red)));
     app.settle();
     ASSERT_TRUE(toggle->isEnabled());
     app.viewer.setZoomFactor(3.0);
@@ -778,7 +811,7 @@ TEST(FullScreen, FitsAFittedDrawingKeepsTheUsersZoomAndEscAlwaysLeaves)
     App app;
     QAction* full = app.window.desktopCommands()->fullScreenAction();
     EXPECT_TRUE(full->shortcuts().contains(QKeySequence(Qt::Key_F11)));
-    ASSERT_TRUE(app.controller.openImageData(solid(60, 40)));
+    ASSERT_TRUE(app.parts.intake.openImageData(solid(60, 40)));
     app.settle();
 
     // A drawing shown whole (as a new photo's is) fills the screen.

@@ -12,7 +12,7 @@
 namespace strakel {
 
 // The settings that shape a drawing, with their defaults and ranges, in one
-// place: the controller, the window's controls, the menu steps and their
+// place: the setting commands, the window's controls, the menu steps and their
 // validation all take the ranges from here.
 //
 // `brightness` is lighter above 0 and darker below; `sizeTenths` is the size

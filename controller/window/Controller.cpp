@@ -1,6 +1,7 @@
 #include "controller/window/Controller.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMainWindow>
@@ -8,6 +9,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "controller/window/WindowParts.h"
 #include "mask/MaskedImageView.h"
 #include "platform/FileAccess.h"
 #include "platform/PixelMemory.h"
@@ -22,32 +24,37 @@ constexpr int kGiveBackDelayMs = 200;
 
 } // namespace
 
-Controller::Controller(QObject* parent)
+Controller::Controller(WindowParts& parts, QObject* parent)
     : QObject(parent)
+    , session_(parts.session)
+    , shown_(parts.shown)
+    , resultArea_(parts.resultArea)
+    , exports_(parts.exports)
+    , tools_(parts.tools)
+    , edits_(parts.edits)
+    , unsavedWork_(parts.unsavedWork)
+    , intake_(parts.intake)
+    , settingChanges_(parts.settingChanges)
+    , commands_(parts.commands)
 {
-    connect(&session_, &DrawingSession::settingsChanged, this, [this](const DrawingSettings& settings) {
-        noteChangeRequest(); // also for undo and redo, which change the settings themselves
-        setSizeLabel(core().currentSizeLabel());
-        emit settingsChanged(settings);
-    });
-    connect(&session_, &DrawingSession::editsChanged, this, [this] { setSizeLabel(core().currentSizeLabel()); });
+    const DocumentCore& core = session_.document();
+    connect(&session_, &DrawingSession::settingsChanged, this,
+            [this, &core] { setSizeLabel(core.currentSizeLabel()); });
+    connect(&session_, &DrawingSession::editsChanged, this, [this, &core] { setSizeLabel(core.currentSizeLabel()); });
     connect(&session_, &DrawingSession::jobStarted, this, &Controller::showJobStarted);
     connect(&session_, &DrawingSession::jobFinished, this, &Controller::showJobFinished);
     connect(&session_, &DrawingSession::drawingReady, this, &Controller::showDrawing);
     connect(&session_, &DrawingSession::failed, this, &Controller::showJobFailure);
+    connect(&settingChanges_, &SettingChanges::message, this, &Controller::raiseMessage);
+    connect(&settingChanges_, &SettingChanges::validationNeeded, this, &Controller::validateActions);
     connect(&exports_, &DrawingExport::message, this, &Controller::raiseMessage);
     connect(&exports_, &DrawingExport::notice, this, &Controller::showNotice);
-    connect(&prints_, &PrintCommands::message, this, &Controller::raiseMessage);
-    connect(&prints_, &PrintCommands::notice, this, &Controller::showNotice);
+    connect(&parts.prints, &PrintCommands::message, this, &Controller::raiseMessage);
+    connect(&parts.prints, &PrintCommands::notice, this, &Controller::showNotice);
     connect(&tools_, &ViewerTools::enableSelectChanged, this, &Controller::validateActions);
     connect(&intake_, &PhotoIntake::message, this, &Controller::raiseMessage);
-    connect(&resultArea_, &ResultArea::guideClicked, this, [this] { openImage(); });
-    intake_.setMayReplacePhoto([this] { return unsavedWork_.mayDiscard(); });
-    connect(&intake_, &PhotoIntake::photoOpened, this, [this](const QString& path) {
-        showNewPhoto();
-        if (!path.isEmpty())
-            emit didOpenFile(path);
-    });
+    connect(&resultArea_, &ResultArea::guideClicked, this, [this] { intake_.showOpenDialog(outlets_.window); });
+    connect(&intake_, &PhotoIntake::photoOpened, this, &Controller::showNewPhoto);
     giveBackTimer_.setSingleShot(true);
     giveBackTimer_.setInterval(kGiveBackDelayMs);
     connect(&giveBackTimer_, &QTimer::timeout, this, [] { returnFreedMemory(); });
@@ -56,7 +63,7 @@ Controller::Controller(QObject* parent)
 Controller::~Controller()
 {
     applicationWillTerminate();
-    // The session, going with it, stops and joins a job still running.
+    // The session, which outlives it with the other parts, stops and joins a job still running.
 }
 
 void Controller::setOutlets(const Outlets& outlets)
@@ -67,6 +74,7 @@ void Controller::setOutlets(const Outlets& outlets)
     if (outlets_.imageView) {
         outlets_.imageView->viewport()->installEventFilter(this); // when a drawing reaches the screen
     }
+    shown_.setViewer(outlets_.imageView);
     tools_.setViews(outlets_.window, outlets_.imageView, outlets_.selectSeg);
     edits_.setViewer(outlets_.imageView);
     unsavedWork_.setWindow(outlets_.window);
@@ -83,7 +91,7 @@ void Controller::setOutlets(const Outlets& outlets)
 
 void Controller::setUpViews()
 {
-    applySettings(DrawingSettings{});
+    settingChanges_.applySettings(DrawingSettings{});
     setSizeLabel(QCoreApplication::translate("MainWindow", "Resolution"));
     tools_.setEnableSelect(false);
 
@@ -107,25 +115,7 @@ void Controller::applicationDidFinishLaunching()
 
 void Controller::applicationWillTerminate() { session_.stopFallbackTimer(); }
 
-// ------------------------------------------------------------------ settings
-
-bool Controller::applySettings(const DrawingSettings& next)
-{
-    return applySettings(next, settingsChangeName(settings(), next));
-}
-
-bool Controller::applySettings(const DrawingSettings& next, const QString& stepName)
-{
-    if (next == settings())
-        return true;
-    // The change clock starts at settingsChanged, which every change (undo too) passes.
-    if (const Status applied = session_.apply(next, stepName); !applied) {
-        raiseMessage(applied.message());
-        return false;
-    }
-    validateActions(); // a slider may have moved to an end of the menu steps
-    return true;
-}
+// ---------------------------------------------------------------- the window
 
 void Controller::setSizeLabel(const QString& text)
 {
@@ -134,28 +124,6 @@ void Controller::setSizeLabel(const QString& text)
     sizeLabel_ = text;
     emit sizeLabelChanged(text);
 }
-
-// -------------------------------------------------------------------- intake
-
-void Controller::openImage(QObject*) { intake_.showOpenDialog(outlets_.window); }
-
-bool Controller::openImageURL(const QString& path) { return intake_.openFile(path); }
-
-bool Controller::openDecodedImage(const QString& path, DecodedImage decoded)
-{
-    return intake_.openDecoded(path, std::move(decoded));
-}
-
-bool Controller::openImageData(const QImage& image) { return intake_.openImageData(image); }
-
-bool Controller::draggingEntered(const QMimeData*) const
-{
-    return true; // always a copy, whatever is dragged
-}
-
-bool Controller::performDragOperation(const QMimeData* data) { return intake_.openDropped(data); }
-
-void Controller::pasteImage(QObject*) { intake_.paste(); }
 
 // A new photo's drawing starts whole in view (shrunk to fit, never
 // enlarged) and stays so through window sizes until the user zooms; a zoom
@@ -166,14 +134,14 @@ void Controller::showNewPhoto()
         outlets_.imageView->shrinkImageToFit();
     if (outlets_.window) {
         // The title Qt makes of the path would show its bytes raw.
-        outlets_.window->setWindowFilePath(core().representedFilename());
+        const QString name = session_.document().representedFilename();
+        outlets_.window->setWindowFilePath(name);
         // An image without a file is named "Untitled" inside; its title speaks the user's language.
-        const QString name = core().representedFilename();
         outlets_.window->setWindowTitle(name == QLatin1String("Untitled") ? tr("Untitled") : displayName(name));
     }
     // A photo of the same pixel size may state another dpi: the window
     // shows the size again either way.
-    const QString label = core().currentSizeLabel();
+    const QString label = session_.document().currentSizeLabel();
     if (label == sizeLabel_)
         emit sizeLabelChanged(label);
     else
@@ -224,23 +192,14 @@ void Controller::showNotice(const QString& text)
         outlets_.window->statusBar()->showMessage(text, 10000);
 }
 
-// A change of a drawing setting: the timing log measures from the first
-// change the next drawing answers.
-void Controller::noteChangeRequest()
-{
-    if (!changeRequested_)
-        changeRequested_ = timing::Clock::now();
-}
-
 bool Controller::eventFilter(QObject* watched, QEvent* event)
 {
     if (drawingToShow_ && event->type() == QEvent::Paint && outlets_.imageView
         && watched == outlets_.imageView->viewport()) {
         drawingToShow_ = false;
         timing::mark("first drawing shown");
-        if (changeRequested_)
-            timing::markSince("change -> drawing shown", *changeRequested_);
-        changeRequested_.reset();
+        if (const auto changeRequested = settingChanges_.takeChangeRequest())
+            timing::markSince("change -> drawing shown", *changeRequested);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -268,9 +227,37 @@ void Controller::showDrawing(const QImage& drawing)
     validateActions();
 }
 
-bool Controller::viewerHasImage() const { return outlets_.imageView && !outlets_.imageView->sourceImage().isNull(); }
+bool Controller::viewerHasImage() const { return shown_.viewerHasImage(); }
 
-// The viewer shows the session's latest drawing (or, after a failure, nothing).
-bool Controller::drawingMatchesPhoto() const { return viewerHasImage() && session_.drawingMatchesPhoto(); }
+bool Controller::drawingMatchesPhoto() const { return shown_.matchesPhoto(); }
+
+// ---------------------------------------------------------------- validation
+
+CommandState Controller::commandState() const
+{
+    const DrawingSettings& settings = session_.settings();
+    CommandState state;
+    state.brightness = settings.brightness;
+    state.frameType = settings.frameType;
+    state.outline = settings.outline;
+    state.transparent = settings.transparent;
+    state.followForm = settings.followForm;
+    state.color = settings.color;
+    state.enableSelect = tools_.enableSelect();
+    state.viewerHasImage = viewerHasImage();
+    state.drawingMatchesPhoto = drawingMatchesPhoto();
+    // Asked at each validation: a provider may come or go while the program runs.
+    state.shareServiceAvailable = [this](int position) { return exports_.canShare(position); };
+    return state;
+}
+
+void Controller::validateActions()
+{
+    if (!outlets_.window)
+        return;
+    commands_.validate(commandState());
+}
+
+void Controller::validateAction(QAction* action) { commands_.validate(action, commandState()); }
 
 } // namespace strakel

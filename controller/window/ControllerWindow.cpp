@@ -19,27 +19,32 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "controller/print/PaperSize.h"
 #include "controller/window/AboutDialog.h"
 #include "controller/window/Controller.h"
 #include "controller/window/ControllerRules.h"
-#include "controller/window/MenuCommands.h"
 #include "controller/window/DesktopCommands.h"
+#include "controller/window/MenuCommands.h"
 #include "controller/window/ToolbarLook.h"
-#include "controller/print/PaperSize.h"
+#include "controller/window/WindowParts.h"
 #include "skin/JSTexturalView.h"
 #include "ui_MainWindow.h"
 
 namespace strakel {
 
-ControllerWindow::ControllerWindow(Controller* controller, QWidget* parent)
+ControllerWindow::ControllerWindow(WindowParts& parts, Controller& controller, QWidget* parent)
     : JSTexturalWindow(parent)
     , ui_(std::make_unique<Ui::MainWindow>())
     , controller_(controller)
+    , intake_(parts.intake)
+    , unsavedWork_(parts.unsavedWork)
+    , tools_(parts.tools)
+    , commands_(parts.commands)
 {
     ui_->setupUi(this);
-    buildFrameChoices();
-    buildOutlineChoices();
-    buildStrokeChoices();
+    buildFrameChoices(parts);
+    buildOutlineChoices(parts);
+    buildStrokeChoices(parts);
     buildToolRail();
     // The band behind menu bar and toolbar. No main view: the central
     // widget's layout already sizes it, full screen or not.
@@ -88,15 +93,15 @@ ControllerWindow::ControllerWindow(Controller* controller, QWidget* parent)
     outlets.messageView = ui_->messageView;
     outlets.shareMenu = ui_->shareMenu;
     outlets.selectSeg = ui_->selectSeg;
-    controller_->setOutlets(outlets);
-    controller_->setUpViews();
+    controller_.setOutlets(outlets);
+    controller_.setUpViews();
 
     // Before the first result there is nothing to show but the guide.
     ui_->resultView->hide();
 
-    bindControls();
-    connectActions();
-    connect(controller_, &Controller::messageRaised, this, &ControllerWindow::showMessage);
+    bindControls(parts);
+    connectActions(parts);
+    connect(&controller_, &Controller::messageRaised, this, &ControllerWindow::showMessage);
 
     zoomLabel_ = new QLabel(this);
     zoomLabel_->setObjectName(QStringLiteral("zoomLabel"));
@@ -107,7 +112,11 @@ ControllerWindow::ControllerWindow(Controller* controller, QWidget* parent)
     connect(ui_->imageView, &ImageViewer::toolModeChanged, this, &ControllerWindow::showToolMode);
     showZoom();
     showToolMode();
-    desktopCommands_ = new DesktopCommands(this, *ui_, controller_);
+    desktopCommands_ = new DesktopCommands(this, *ui_, parts.appSettings, parts.session, parts.settingChanges,
+                                           parts.intake, parts.shown);
+    SettingsCommands& settingsCommands = desktopCommands_->settingsCommands();
+    connect(&settingsCommands, &SettingsCommands::message, &controller_, &Controller::raiseMessage);
+    connect(&settingsCommands, &SettingsCommands::notice, &controller_, &Controller::showNotice);
     applyToolbarIcon(desktopCommands_->compareAction(), style());
     // The title strip and the desktop's window list name the program until
     // a photo names the window.
@@ -159,11 +168,12 @@ void ControllerWindow::showEvent(QShowEvent* event)
 ControllerWindow::~ControllerWindow() = default;
 
 // Controls set the settings, and the settings move the controls; a change
-// the controller refuses comes back and puts the control where it was.
-void ControllerWindow::bindControls()
+// the session refuses comes back and puts the control where it was.
+void ControllerWindow::bindControls(WindowParts& parts)
 {
     Ui::MainWindow& ui = *ui_;
-    Controller* c = controller_;
+    SettingChanges* changes = &parts.settingChanges;
+    DrawingSession* session = &parts.session;
 
     // The sliders' ranges are the settings' ranges (strakel-render's too).
     ui.sizeSlider->setRange(DrawingSettings::kSizeRange.minimum, DrawingSettings::kSizeRange.maximum);
@@ -189,85 +199,85 @@ void ControllerWindow::bindControls()
         ui.followFormCheck->setChecked(settings.followForm);
         ui.transparentCheck->setChecked(settings.transparent);
     };
-    show(c->settings());
-    connect(c, &Controller::settingsChanged, this, show);
-    connect(ui.brightnessSlider, &QSlider::valueChanged, c,
-            [c](int position) { c->setBrightness(brightnessAtSliderPosition(position)); });
-    connect(ui.outlineSlider, &QSlider::valueChanged, c, &Controller::setOutline);
-    connect(ui.sizeSlider, &QSlider::valueChanged, c, &Controller::setSizeTenths);
+    show(changes->settings());
+    connect(session, &DrawingSession::settingsChanged, this, show);
+    connect(ui.brightnessSlider, &QSlider::valueChanged, changes,
+            [changes](int position) { changes->setBrightness(brightnessAtSliderPosition(position)); });
+    connect(ui.outlineSlider, &QSlider::valueChanged, changes, &SettingChanges::setOutline);
+    connect(ui.sizeSlider, &QSlider::valueChanged, changes, &SettingChanges::setSizeTenths);
     // A drag of a slider is one step of the history, however far it went.
     for (QSlider* slider : {ui.brightnessSlider, ui.outlineSlider}) {
-        connect(slider, &QSlider::sliderPressed, c, [c] { c->session().history().beginGesture(); });
-        connect(slider, &QSlider::sliderReleased, c, [c] { c->session().history().endGesture(); });
+        connect(slider, &QSlider::sliderPressed, changes, [session] { session->history().beginGesture(); });
+        connect(slider, &QSlider::sliderReleased, changes, [session] { session->history().endGesture(); });
     }
-    connect(ui.frameCombo, &QComboBox::activated, c, [c](int index) {
+    connect(ui.frameCombo, &QComboBox::activated, changes, [changes](int index) {
         // Random Frame chosen again draws a new one, as its menu item does.
-        if (index == c->frameType())
-            c->didChangeFrame(nullptr);
+        if (index == changes->frameType())
+            changes->didChangeFrame(nullptr);
         else
-            c->setFrameType(index);
+            changes->setFrameType(index);
     });
-    connect(ui.colorCheck, &QAbstractButton::toggled, c, &Controller::setColor);
-    connect(ui.followFormCheck, &QAbstractButton::toggled, c, &Controller::setFollowForm);
-    connect(ui.transparentCheck, &QAbstractButton::toggled, c, &Controller::setTransparent);
+    connect(ui.colorCheck, &QAbstractButton::toggled, changes, &SettingChanges::setColor);
+    connect(ui.followFormCheck, &QAbstractButton::toggled, changes, &SettingChanges::setFollowForm);
+    connect(ui.transparentCheck, &QAbstractButton::toggled, changes, &SettingChanges::setTransparent);
 
     // The factor beside "Size"; below the slider the drawing's pixels and
     // the dpi and print size its file will state. While the slider is
     // dragged (it draws on release), both already show the size the drawing
     // will have.
-    auto showSize = [&ui, c](int sizeTenths) {
+    auto showSize = [&ui, session](int sizeTenths) {
         ui.sizeValue->setText(sizeFactorText(sizeTenths));
-        const DocumentCore& core = c->core();
+        const DocumentCore& core = session->document();
         if (core.photo().isNull()) {
             ui.resolutionLabel->setText(tr("No photo open"));
             return;
         }
         const bool inches = measuresInInches(QLocale());
-        ui.resolutionLabel->setText(
-            drawingSizeText(drawingPixels(core.photoPixels(), sizeTenths, c->session().edits()),
-                            core.savedDpi(sizeTenths), inches));
+        ui.resolutionLabel->setText(drawingSizeText(drawingPixels(core.photoPixels(), sizeTenths, session->edits()),
+                                                    core.savedDpi(sizeTenths), inches));
     };
-    showSize(c->sizeTenths());
-    connect(c, &Controller::sizeLabelChanged, this, [c, showSize] { showSize(c->sizeTenths()); });
+    showSize(changes->sizeTenths());
+    connect(&controller_, &Controller::sizeLabelChanged, this,
+            [changes, showSize] { showSize(changes->sizeTenths()); });
     connect(ui.sizeSlider, &QSlider::sliderMoved, this, showSize);
-    connect(ui.sizeSlider, &QSlider::sliderReleased, this, [c, showSize] { showSize(c->sizeTenths()); });
+    connect(ui.sizeSlider, &QSlider::sliderReleased, this, [changes, showSize] { showSize(changes->sizeTenths()); });
 
     // The select button (the selection tool's segment) shows the Select
     // Tool command, like the other tools of the rail.
 }
 
-void ControllerWindow::connectActions()
+void ControllerWindow::connectActions(WindowParts& parts)
 {
     Ui::MainWindow& ui = *ui_;
-    FileMenuCommands::wire(ui, *controller_);
-    EditMenuCommands::wire(ui, *controller_);
-    ImageMenuCommands::wire(ui, *controller_);
-    ViewMenuCommands::wire(ui, *controller_);
-    HelpMenuCommands::wire(ui, *controller_);
-    ToolbarCommands::wire(ui, *controller_);
+    FileMenuCommands::wire(ui, parts, controller_);
+    EditMenuCommands::wire(ui, parts, controller_);
+    ImageMenuCommands::wire(ui, parts, controller_);
+    ViewMenuCommands::wire(ui, parts, controller_);
+    HelpMenuCommands::wire(ui, parts, controller_);
+    ToolbarCommands::wire(ui, parts, controller_);
     // Quit is for every window of the program, the promotion panel's too.
     ui.actionQuit->setShortcutContext(Qt::ApplicationShortcut);
     connect(ui.actionQuit, &QAction::triggered, this, &QWidget::close);
-    connect(ui.actionPaste, &QAction::triggered, controller_, [this] { controller_->pasteImage(); });
-    connect(ui.actionMaskErase, &QAction::toggled, &controller_->tools(), &ViewerTools::setMaskErasing);
-    connect(ui.actionClearMask, &QAction::triggered, &controller_->edits(), &EditCommands::clearMask);
-    controller_->edits().addMenuItems(ui.menuEdit);
-    controller_->edits().addPenMenu(ui.menuView, ui.actionToolAnnotate);
+    connect(ui.actionPaste, &QAction::triggered, &controller_, [&intake = parts.intake] { intake.paste(); });
+    connect(ui.actionMaskErase, &QAction::toggled, &parts.tools, &ViewerTools::setMaskErasing);
+    connect(ui.actionClearMask, &QAction::triggered, &parts.edits, &EditCommands::clearMask);
+    parts.edits.addMenuItems(ui.menuEdit);
+    parts.edits.addPenMenu(ui.menuView, ui.actionToolAnnotate);
     connect(ui.actionZoomWindow, &QAction::triggered, this, &ControllerWindow::zoomWindow);
     connect(ui.actionAbout, &QAction::triggered, this, [this] { showAboutDialog(this); });
     connect(ui.actionShortcuts, &QAction::triggered, this, [this] { showShortcutsDialog(this); });
     // Ctrl+= is Ctrl++ without Shift on most keyboards.
     ui.actionZoomIn->setShortcuts({QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
     for (QMenu* menu : findChildren<QMenu*>())
-        connect(menu, &QMenu::aboutToShow, controller_, &Controller::validateActions);
+        connect(menu, &QMenu::aboutToShow, &controller_, &Controller::validateActions);
 }
 
 void ControllerWindow::addToolbarItem(QAction* action)
 {
     applyToolbarIcon(action, style());
     ui_->mainToolBar->addAction(action);
-    ToolbarCommands::wireOwnItem(action, *controller_);
-    controller_->validateAction(action);
+    ToolbarCommands::wireOwnItem(action, commands_, controller_);
+    controller_.validateAction(action);
 }
 
 void ControllerWindow::showMessage(const QString& text)
@@ -288,7 +298,7 @@ void ControllerWindow::showMessage(const QString& text)
 void ControllerWindow::zoomWindow()
 {
     const QRectF proposed = screen() ? QRectF(screen()->availableGeometry()) : QRectF(frameGeometry());
-    const QRect frame = controller_->tools().zoomedWindowFrame(this, proposed).toRect();
+    const QRect frame = tools_.zoomedWindowFrame(this, proposed).toRect();
     // The rule speaks of the outer frame; the window is sized by its inside.
     const QSize decoration = frameGeometry().size() - geometry().size();
     setWindowState(Qt::WindowNoState);
@@ -298,7 +308,7 @@ void ControllerWindow::zoomWindow()
 
 void ControllerWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (controller_->draggingEntered(event->mimeData())) {
+    if (PhotoIntake::acceptsDrag(event->mimeData())) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
     }
@@ -313,7 +323,7 @@ void ControllerWindow::dragMoveEvent(QDragMoveEvent* event)
 void ControllerWindow::dropEvent(QDropEvent* event)
 {
     event->setDropAction(Qt::CopyAction);
-    if (controller_->performDragOperation(event->mimeData()))
+    if (intake_.openDropped(event->mimeData()))
         event->accept();
     else
         event->ignore();
@@ -321,7 +331,7 @@ void ControllerWindow::dropEvent(QDropEvent* event)
 
 void ControllerWindow::closeEvent(QCloseEvent* event)
 {
-    if (!controller_->unsavedWork().mayDiscard()) {
+    if (!unsavedWork_.mayDiscard()) {
         event->ignore(); // the user chose to keep working, or the save did not happen
         return;
     }

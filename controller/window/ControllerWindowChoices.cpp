@@ -18,7 +18,7 @@
 namespace strakel {
 
 // The frame menu and the panel's list offer the same choices, from one table.
-void ControllerWindow::buildFrameChoices()
+void ControllerWindow::buildFrameChoices(WindowParts& parts)
 {
     Ui::MainWindow& ui = *ui_;
     frameGroup_ = new QActionGroup(this);
@@ -39,7 +39,7 @@ void ControllerWindow::buildFrameChoices()
         item->setObjectName(QStringLiteral("actionFrame%1").arg(choice.frameType));
         item->setCheckable(true);
         item->setProperty("tag", choice.frameType);
-        ImageMenuCommands::wireFrame(item, *controller_);
+        ImageMenuCommands::wireFrame(item, parts, controller_);
         ui.menuImage->insertAction(before, item);
         frameGroup_->addAction(item);
     }
@@ -47,7 +47,7 @@ void ControllerWindow::buildFrameChoices()
 
 // Image ▸ Outlines offers a few strengths as radio items; the panel's
 // slider takes any percent, and between the items none is checked.
-void ControllerWindow::buildOutlineChoices()
+void ControllerWindow::buildOutlineChoices(WindowParts& parts)
 {
     outlineGroup_ = new QActionGroup(this);
     outlineGroup_->setExclusive(true);
@@ -56,14 +56,14 @@ void ControllerWindow::buildOutlineChoices()
         item->setObjectName(QStringLiteral("actionOutline%1").arg(choice.percent));
         item->setCheckable(true);
         item->setProperty("tag", choice.percent);
-        ImageMenuCommands::wireOutline(item, *controller_);
+        ImageMenuCommands::wireOutline(item, parts, controller_);
         ui_->menuOutlines->addAction(item);
         outlineGroup_->addAction(item);
     }
 }
 
 // Image ▸ Strokes: straight hatching, or strokes that follow the form (tag 1).
-void ControllerWindow::buildStrokeChoices()
+void ControllerWindow::buildStrokeChoices(WindowParts& parts)
 {
     strokeGroup_ = new QActionGroup(this);
     strokeGroup_->setExclusive(true);
@@ -75,7 +75,7 @@ void ControllerWindow::buildStrokeChoices()
         item->setObjectName(QLatin1String(name));
         item->setCheckable(true);
         item->setProperty("tag", tag++);
-        ImageMenuCommands::wireStrokes(item, *controller_);
+        ImageMenuCommands::wireStrokes(item, parts, controller_);
         ui_->menuStrokes->addAction(item);
         strokeGroup_->addAction(item);
     }

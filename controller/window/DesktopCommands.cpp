@@ -13,30 +13,32 @@
 #include <QPushButton>
 #include <QToolBar>
 
-#include "platform/FileAccess.h"
-#include "controller/window/OpenedPhotos.h"
-#include "controller/window/batch/BatchDialog.h"
-#include "controller/window/Controller.h"
+#include "controller/document/RasterImage.h"
+#include "controller/session/DrawingSession.h"
 #include "controller/window/ControllerRules.h"
+#include "controller/window/OpenedPhotos.h"
 #include "controller/window/RecentPhotos.h"
 #include "controller/window/SettingsCommands.h"
-#include "controller/document/RasterImage.h"
+#include "controller/window/batch/BatchDialog.h"
 #include "mask/MaskedImageView.h"
+#include "platform/FileAccess.h"
 #include "platform/Log.h"
 #include "ui_MainWindow.h"
 
 namespace strakel {
 
-DesktopCommands::DesktopCommands(QMainWindow* window, Ui::MainWindow& ui, Controller* controller)
+DesktopCommands::DesktopCommands(QMainWindow* window, Ui::MainWindow& ui, AppSettings& settings,
+                                 const DrawingSession& session, SettingChanges& changes, PhotoIntake& intake,
+                                 const ShownDrawing& shown)
     : QObject(window)
-    , settings_(controller->appSettings())
+    , settings_(settings)
+    , session_(session)
     , window_(window)
     , windowObject_(window)
-    , controller_(controller)
 {
-    settingsCommands_ = new SettingsCommands(window, ui, controller);
+    settingsCommands_ = new SettingsCommands(window, ui, settings, session, changes, shown);
 
-    recentPhotos_ = new RecentPhotos(window, ui, controller);
+    recentPhotos_ = new RecentPhotos(window, ui, settings, intake);
 
     drawMany_ = new QAction(tr("Draw &Many Photos…"), window);
     drawMany_->setObjectName(QStringLiteral("actionDrawManyPhotos"));
@@ -85,8 +87,7 @@ BatchDialog* DesktopCommands::batchDialog()
 {
     if (!batchDialog_) {
         batchDialog_ = new BatchDialog(
-            settings_, [controller = controller_] { return controller ? controller->settings() : DrawingSettings{}; },
-            window_);
+            settings_, [&session = session_] { return session.settings(); }, window_);
     }
     return batchDialog_;
 }
@@ -140,13 +141,13 @@ void DesktopCommands::refreshComparisonPhoto()
 {
     MaskedImageView* viewer = viewer_;
     const QImage drawing = viewer->sourceImage();
-    const DocumentCore& core = controller_->core();
+    const DocumentCore& core = session_.document();
     if (drawing.isNull() || !core.hasBuffers())
         return;
     // Turned and cut as the drawing shown is, before its frame.
     DrawingEdits shape;
-    shape.rotation = controller_->session().shownEdits().rotation;
-    shape.crop = controller_->session().shownEdits().crop;
+    shape.rotation = session_.shownEdits().rotation;
+    shape.crop = session_.shownEdits().crop;
     const cv::Mat& photo = core.sourceRaster();
     // The working photo changes only with a rebuild: one copy for each
     // photo, size and shape, however many drawings are made from it.
@@ -164,7 +165,7 @@ void DesktopCommands::refreshComparisonPhoto()
 
 void DesktopCommands::updateComparison()
 {
-    if (!viewer_ || !controller_)
+    if (!viewer_)
         return;
     MaskedImageView* viewer = viewer_;
     const bool hasImage = !viewer->sourceImage().isNull();

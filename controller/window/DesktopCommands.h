@@ -24,8 +24,11 @@ class MainWindow;
 namespace strakel {
 
 class BatchDialog;
-class Controller;
+class DrawingSession;
 class MaskedImageView;
+class PhotoIntake;
+class SettingChanges;
+class ShownDrawing;
 
 // The window's commands beyond the layout, made in code: the settings
 // commands (SettingsCommands), File ▸ Open Recent (RecentPhotos), and here
@@ -36,7 +39,9 @@ class MaskedImageView;
 class DesktopCommands : public QObject {
     Q_OBJECT
 public:
-    DesktopCommands(QMainWindow* window, Ui::MainWindow& ui, Controller* controller);
+    // What it gets are the window's parts, which outlive the window.
+    DesktopCommands(QMainWindow* window, Ui::MainWindow& ui, AppSettings& settings, const DrawingSession& session,
+                    SettingChanges& changes, PhotoIntake& intake, const ShownDrawing& shown);
     ~DesktopCommands() override;
 
     SettingsCommands& settingsCommands() const { return *settingsCommands_; }
@@ -77,13 +82,13 @@ private:
     void refreshComparisonPhoto();
     void windowStateChanged();
 
-    AppSettings& settings_; // the controller's, which outlives the window
+    AppSettings& settings_;
+    const DrawingSession& session_;
     QPointer<QMainWindow> window_;
     // The window as a plain object, for the event filter: it also sees the
     // window's last events while ~QWidget runs, when the window no longer is
     // a main window and the guarded pointer must not be read as one.
     const QObject* windowObject_;
-    QPointer<Controller> controller_;
     QPointer<MaskedImageView> viewer_;
     SettingsCommands* settingsCommands_ = nullptr;
     RecentPhotos* recentPhotos_ = nullptr;

@@ -6,35 +6,49 @@
 #include <QToolButton>
 
 #include "controller/window/Controller.h"
+#include "controller/window/WindowParts.h"
 #include "ui_MainWindow.h"
 
 namespace strakel {
 
 namespace {
 
-// `action` runs the controller's `method` with itself as the sender; its
-// look follows `rule` (a menu rule or a toolbar rule).
-template <typename Result, typename Rule>
-void wireItem(Controller& c, QAction* action, Result (Controller::*method)(QObject*), Rule rule)
-{
-    c.commands().add(action, &c, [&c, method](QObject* sender) { (c.*method)(sender); }, rule);
-}
-
-// A command of one of the controller's parts, with the action as its sender.
+// `action` runs `run` with itself as the sender, for as long as the
+// controller lives; its look follows `rule` (a menu rule or a toolbar rule).
 template <typename Rule>
-void wirePart(Controller& c, QAction* action, CommandHandler run, Rule rule)
+void wirePart(WindowParts& parts, Controller& c, QAction* action, CommandHandler run, Rule rule)
 {
-    c.commands().add(action, &c, std::move(run), rule);
+    parts.commands.add(action, &c, std::move(run), rule);
 }
 
-CommandHandler zoom(Controller& c)
+// A setting's command, with the action as its sender.
+template <typename Rule>
+void wireSetting(WindowParts& parts, Controller& c, QAction* action, void (SettingChanges::*command)(QObject*),
+                 Rule rule)
 {
-    return [&c](QObject* sender) { c.tools().zoom(tagOf(sender)); };
+    wirePart(
+        parts, c, action, [&changes = parts.settingChanges, command](QObject* sender) { (changes.*command)(sender); },
+        rule);
 }
 
-CommandHandler rotate(Controller& c)
+CommandHandler open(WindowParts& parts, Controller& c)
 {
-    return [&c](QObject*) { c.edits().rotateRight(); };
+    return [&intake = parts.intake, &c](QObject*) { intake.showOpenDialog(c.outlets().window); };
+}
+
+CommandHandler zoom(WindowParts& parts)
+{
+    return [&tools = parts.tools](QObject* sender) { tools.zoom(tagOf(sender)); };
+}
+
+CommandHandler rotate(WindowParts& parts)
+{
+    return [&edits = parts.edits](QObject*) { edits.rotateRight(); };
+}
+
+CommandHandler save(WindowParts& parts)
+{
+    return [&exports = parts.exports](QObject*) { exports.saveImage(); };
 }
 
 // The share position a sender names: a button group stands for a segmented
@@ -65,90 +79,102 @@ QWidget* senderView(QObject* sender)
     return nullptr;
 }
 
-void FileMenuCommands::wire(Ui::MainWindow& ui, Controller& c)
+void FileMenuCommands::wire(Ui::MainWindow& ui, WindowParts& parts, Controller& c)
 {
-    wireItem(c, ui.actionOpen, &Controller::openImage, menuRule::plain);
-    wirePart(c, ui.actionSave, [&c](QObject*) { c.exports().saveImage(); }, menuRule::drawing);
+    wirePart(parts, c, ui.actionOpen, open(parts, c), menuRule::plain);
+    wirePart(parts, c, ui.actionSave, save(parts), menuRule::drawing);
+    PrintCommands& prints = parts.prints;
     wirePart(
-        c, ui.actionExportForPrint, [&c](QObject*) { c.prints().exportForPrint(c.outlets().window); },
+        parts, c, ui.actionExportForPrint, [&prints, &c](QObject*) { prints.exportForPrint(c.outlets().window); },
         menuRule::drawing);
-    wirePart(c, ui.actionPrint, [&c](QObject*) { c.prints().print(c.outlets().window); }, menuRule::drawing);
+    wirePart(
+        parts, c, ui.actionPrint, [&prints, &c](QObject*) { prints.print(c.outlets().window); }, menuRule::drawing);
     // The layout's share items and those the export added for the other positions.
     for (QAction* item : ui.shareMenu->actions()) {
         if (item->property("tag").isValid())
-            wireShareItem(item, c);
+            wireShareItem(item, parts, c);
     }
 }
 
-void FileMenuCommands::wireShareItem(QAction* item, Controller& c)
+void FileMenuCommands::wireShareItem(QAction* item, WindowParts& parts, Controller& c)
 {
-    wirePart(c, item, [&c](QObject* sender) { c.exports().share(shareSenderOf(sender)); }, menuRule::share);
+    wirePart(
+        parts, c, item, [&exports = parts.exports](QObject* sender) { exports.share(shareSenderOf(sender)); },
+        menuRule::share);
 }
 
-void EditMenuCommands::wire(Ui::MainWindow& ui, Controller& c)
+void EditMenuCommands::wire(Ui::MainWindow& ui, WindowParts& parts, Controller& c)
 {
-    wirePart(c, ui.actionCopy, [&c](QObject*) { c.exports().copy(); }, menuRule::drawing);
+    wirePart(
+        parts, c, ui.actionCopy, [&exports = parts.exports](QObject*) { exports.copy(); }, menuRule::drawing);
 }
 
-void ImageMenuCommands::wire(Ui::MainWindow& ui, Controller& c)
+void ImageMenuCommands::wire(Ui::MainWindow& ui, WindowParts& parts, Controller& c)
 {
-    wireItem(c, ui.actionLighter, &Controller::didChangeBrightness, menuRule::brightnessStep);
-    wireItem(c, ui.actionDarker, &Controller::didChangeBrightness, menuRule::brightnessStep);
+    wireSetting(parts, c, ui.actionLighter, &SettingChanges::didChangeBrightness, menuRule::brightnessStep);
+    wireSetting(parts, c, ui.actionDarker, &SettingChanges::didChangeBrightness, menuRule::brightnessStep);
     for (QAction* item : {ui.actionFrameNone, ui.actionFrameFixed, ui.actionFrameRandom})
-        wireFrame(item, c);
-    wireItem(c, ui.actionColor, &Controller::enableColor, menuRule::colour);
-    wireItem(c, ui.actionTransparent, &Controller::didChangeBackground, menuRule::background);
+        wireFrame(item, parts, c);
+    wireSetting(parts, c, ui.actionColor, &SettingChanges::enableColor, menuRule::colour);
+    wireSetting(parts, c, ui.actionTransparent, &SettingChanges::didChangeBackground, menuRule::background);
 }
 
-void ImageMenuCommands::wireFrame(QAction* item, Controller& c)
+void ImageMenuCommands::wireFrame(QAction* item, WindowParts& parts, Controller& c)
 {
-    wireItem(c, item, &Controller::didChangeFrame, menuRule::frame);
+    wireSetting(parts, c, item, &SettingChanges::didChangeFrame, menuRule::frame);
 }
 
-void ImageMenuCommands::wireOutline(QAction* item, Controller& c)
+void ImageMenuCommands::wireOutline(QAction* item, WindowParts& parts, Controller& c)
 {
-    wireItem(c, item, &Controller::didChangeOutline, menuRule::outline);
+    wireSetting(parts, c, item, &SettingChanges::didChangeOutline, menuRule::outline);
 }
 
-void ImageMenuCommands::wireStrokes(QAction* item, Controller& c)
+void ImageMenuCommands::wireStrokes(QAction* item, WindowParts& parts, Controller& c)
 {
-    wireItem(c, item, &Controller::didChangeStrokes, menuRule::strokes);
+    wireSetting(parts, c, item, &SettingChanges::didChangeStrokes, menuRule::strokes);
 }
 
-void ViewMenuCommands::wire(Ui::MainWindow& ui, Controller& c)
+void ViewMenuCommands::wire(Ui::MainWindow& ui, WindowParts& parts, Controller& c)
 {
     for (QAction* item : {ui.actionZoomIn, ui.actionZoomOut, ui.actionActualSize, ui.actionZoomToFit})
-        wirePart(c, item, zoom(c), menuRule::image);
-    wirePart(c, ui.actionRotate, rotate(c), menuRule::image);
+        wirePart(parts, c, item, zoom(parts), menuRule::image);
+    wirePart(parts, c, ui.actionRotate, rotate(parts), menuRule::image);
     for (QAction* item : {ui.actionToolMove, ui.actionToolSelect, ui.actionToolCrop, ui.actionToolRotate,
                           ui.actionToolAnnotate, ui.actionToolMaskBrush})
-        wirePart(c, item, [&c](QObject* sender) { c.tools().switchToolMode(tagOf(sender)); }, menuRule::plain);
+        wirePart(
+            parts, c, item, [&tools = parts.tools](QObject* sender) { tools.switchToolMode(tagOf(sender)); },
+            menuRule::plain);
 }
 
-void HelpMenuCommands::wire(Ui::MainWindow& ui, Controller& c)
+void HelpMenuCommands::wire(Ui::MainWindow& ui, WindowParts& parts, Controller& c)
 {
-    wirePart(c, ui.actionWebsite, [&c](QObject*) { c.exports().openWebsite(); }, menuRule::plain);
-}
-
-void ToolbarCommands::wire(Ui::MainWindow& ui, Controller& c)
-{
-    wireItem(c, ui.toolOpen, &Controller::openImage, toolbarRule::plain);
-    wirePart(c, ui.toolSave, [&c](QObject*) { c.exports().saveImage(); }, toolbarRule::drawing);
     wirePart(
-        c, ui.toolShare, [&c](QObject* sender) { c.exports().popupShareMenu(senderView(sender)); },
+        parts, c, ui.actionWebsite, [&exports = parts.exports](QObject*) { exports.openWebsite(); }, menuRule::plain);
+}
+
+void ToolbarCommands::wire(Ui::MainWindow& ui, WindowParts& parts, Controller& c)
+{
+    wirePart(parts, c, ui.toolOpen, open(parts, c), toolbarRule::plain);
+    wirePart(parts, c, ui.toolSave, save(parts), toolbarRule::drawing);
+    wirePart(
+        parts, c, ui.toolShare,
+        [&exports = parts.exports](QObject* sender) { exports.popupShareMenu(senderView(sender)); },
         toolbarRule::drawing);
     for (QAction* item : {ui.toolZoomOut, ui.toolZoomIn, ui.toolZoomToFit})
-        wirePart(c, item, zoom(c), toolbarRule::image);
-    wirePart(c, ui.toolRotate, rotate(c), toolbarRule::image);
+        wirePart(parts, c, item, zoom(parts), toolbarRule::image);
+    wirePart(parts, c, ui.toolRotate, rotate(parts), toolbarRule::image);
     wirePart(
-        c, ui.toolSelect,
-        [&c](QObject*) {
-            c.tools().toggleSelectTool();
+        parts, c, ui.toolSelect,
+        [&tools = parts.tools, &c](QObject*) {
+            tools.toggleSelectTool();
             c.validateActions();
         },
         toolbarRule::selectTool);
 }
 
-void ToolbarCommands::wireOwnItem(QAction* item, Controller& c) { c.commands().add(item, &c, {}, toolbarRule::plain); }
+void ToolbarCommands::wireOwnItem(QAction* item, CommandTable& commands, Controller& c)
+{
+    commands.add(item, &c, {}, toolbarRule::plain);
+}
 
 } // namespace strakel

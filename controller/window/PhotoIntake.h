@@ -38,6 +38,9 @@ public:
     bool openImageData(const QImage& image);
     // A photo with the work a killed run left on it (WorkRecovery).
     bool openRecovered(const RecoveryRecord& record, DecodedImage decoded);
+    // Whether a drag is taken: always, as a copy, whatever is dragged; what
+    // it holds is judged at the drop.
+    static bool acceptsDrag(const QMimeData*) { return true; }
     // A file keeps its name and metadata, so a local file wins over image
     // data; image data wins over a remote address, which is not fetched.
     bool openDropped(const QMimeData* data);

@@ -7,17 +7,17 @@
 #include <QMenu>
 
 #include "controller/document/RememberedSettings.h"
-#include "controller/window/Controller.h"
 #include "controller/window/ControllerRules.h"
+#include "controller/window/PhotoIntake.h"
 #include "platform/FileAccess.h"
 #include "ui_MainWindow.h"
 
 namespace strakel {
 
-RecentPhotos::RecentPhotos(QMainWindow* window, Ui::MainWindow& ui, Controller* controller)
+RecentPhotos::RecentPhotos(QMainWindow* window, Ui::MainWindow& ui, AppSettings& settings, PhotoIntake& intake)
     : QObject(window)
-    , settings_(controller->appSettings())
-    , controller_(controller)
+    , settings_(settings)
+    , intake_(intake)
 {
     menu_ = new QMenu(tr("Open &Recent"), window);
     menu_->setObjectName(QStringLiteral("recentMenu"));
@@ -30,7 +30,10 @@ RecentPhotos::RecentPhotos(QMainWindow* window, Ui::MainWindow& ui, Controller* 
     });
     // Files come and go while the program runs: looked at each time.
     connect(menu_, &QMenu::aboutToShow, this, &RecentPhotos::rebuildMenu);
-    connect(controller, &Controller::didOpenFile, this, &RecentPhotos::noteOpenedFile);
+    connect(&intake_, &PhotoIntake::photoOpened, this, [this](const QString& path) {
+        if (!path.isEmpty()) // image data has no file
+            noteOpenedFile(path);
+    });
     rebuildMenu();
 }
 
@@ -65,8 +68,7 @@ void RecentPhotos::rebuildMenu()
 
 void RecentPhotos::openRecent(const QString& path)
 {
-    if (controller_)
-        controller_->openImageURL(path); // success moves it to the top; a failure says why
+    intake_.openFile(path); // success moves it to the top; a failure says why
 }
 
 } // namespace strakel

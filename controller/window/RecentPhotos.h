@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include "platform/AppSettings.h"
@@ -16,14 +15,14 @@ class MainWindow;
 
 namespace strakel {
 
-class Controller;
+class PhotoIntake;
 
 // File ▸ Open Recent: the photos opened from files, newest first, kept in
-// the controller's settings store; a file gone since is shown, not offered.
+// the settings store; a file gone since is shown, not offered.
 class RecentPhotos : public QObject {
     Q_OBJECT
 public:
-    RecentPhotos(QMainWindow* window, Ui::MainWindow& ui, Controller* controller);
+    RecentPhotos(QMainWindow* window, Ui::MainWindow& ui, AppSettings& settings, PhotoIntake& intake);
 
     QMenu* menu() const { return menu_; }
     QAction* clearAction() const { return clear_; }
@@ -34,8 +33,9 @@ private:
     void noteOpenedFile(const QString& path);
     void openRecent(const QString& path);
 
-    AppSettings& settings_; // the controller's, which outlives the window
-    QPointer<Controller> controller_;
+    // The window's parts, which outlive the window.
+    AppSettings& settings_;
+    PhotoIntake& intake_;
     QMenu* menu_ = nullptr;
     QAction* clear_ = nullptr;
 };

@@ -4,19 +4,21 @@
 #include <QMainWindow>
 
 #include "controller/document/RememberedSettings.h"
-#include "controller/window/Controller.h"
+#include "controller/session/DrawingSession.h"
+#include "controller/window/SettingChanges.h"
 #include "platform/Log.h"
 
 namespace strakel {
 
-SessionMemory::SessionMemory(QMainWindow* window, Controller* controller)
+SessionMemory::SessionMemory(QMainWindow* window, AppSettings& settings, const DrawingSession& session,
+                             SettingChanges& changes)
     : QObject(window)
     , window_(window)
     , windowObject_(window)
-    , controller_(controller)
-    , settings_(controller->appSettings())
+    , settings_(settings)
+    , session_(session)
 {
-    controller->applySettings(readDrawingSettings(settings_));
+    changes.applySettings(readDrawingSettings(settings_));
     if (const QByteArray geometry = settings_.windowGeometry();
         !geometry.isEmpty() && !window->restoreGeometry(geometry))
         logLine("*** settings - the window's stored geometry is damaged; ignored");
@@ -27,7 +29,7 @@ SessionMemory::SessionMemory(QMainWindow* window, Controller* controller)
     pendingWrite_.setSingleShot(true);
     pendingWrite_.setInterval(1000);
     connect(&pendingWrite_, &QTimer::timeout, this, &SessionMemory::saveDrawingSettings);
-    connect(controller, &Controller::settingsChanged, this, [this] { pendingWrite_.start(); });
+    connect(&session_, &DrawingSession::settingsChanged, this, [this] { pendingWrite_.start(); });
     window->installEventFilter(this);
 }
 
@@ -36,9 +38,7 @@ SessionMemory::~SessionMemory() = default;
 void SessionMemory::saveDrawingSettings()
 {
     pendingWrite_.stop();
-    if (!controller_)
-        return;
-    writeDrawingSettings(settings_, controller_->core().settings());
+    writeDrawingSettings(settings_, session_.settings());
     settings_.sync();
 }
 

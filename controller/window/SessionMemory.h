@@ -10,17 +10,17 @@ class QMainWindow;
 
 namespace strakel {
 
-class Controller;
+class DrawingSession;
+class SettingChanges;
 
 // What the application remembers between runs: the drawing settings
 // (restored at once, after the defaults; written a moment after each change
 // and at close) and the window's geometry and toolbars (restored here,
-// before the window shows; written at close), in the controller's settings
-// store.
+// before the window shows; written at close), in the settings store.
 class SessionMemory : public QObject {
     Q_OBJECT
 public:
-    SessionMemory(QMainWindow* window, Controller* controller);
+    SessionMemory(QMainWindow* window, AppSettings& settings, const DrawingSession& session, SettingChanges& changes);
     ~SessionMemory() override;
 
     // Writes the drawing settings and the window now.
@@ -35,8 +35,9 @@ private:
 
     QPointer<QMainWindow> window_;
     const QObject* windowObject_; // for the event filter, as in DesktopCommands
-    QPointer<Controller> controller_;
-    AppSettings& settings_; // the controller's, which outlives the window
+    // The window's parts, which outlive the window.
+    AppSettings& settings_;
+    const DrawingSession& session_;
     QTimer pendingWrite_;
 };
 

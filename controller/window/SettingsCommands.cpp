@@ -8,27 +8,29 @@
 #include <QMenu>
 
 #include "controller/document/DrawingSettingsFile.h"
-#include "controller/window/Controller.h"
+#include "controller/session/DrawingSession.h"
 #include "controller/window/ControllerRules.h"
+#include "controller/window/SettingChanges.h"
+#include "controller/window/ShownDrawing.h"
 #include "platform/FileDialogColumns.h"
 #include "ui_MainWindow.h"
 
 namespace strakel {
 
-SettingsCommands::SettingsCommands(QMainWindow* window, Ui::MainWindow& ui, Controller* controller)
+SettingsCommands::SettingsCommands(QMainWindow* window, Ui::MainWindow& ui, AppSettings& settings,
+                                   const DrawingSession& session, SettingChanges& changes, const ShownDrawing& shown)
     : QObject(window)
-    , settings_(controller->appSettings())
+    , settings_(settings)
+    , session_(session)
+    , changes_(changes)
     , window_(window)
-    , controller_(controller)
 {
     reset_ = new QAction(tr("R&eset Drawing Settings"), window);
     reset_->setObjectName(QStringLiteral("actionResetDrawingSettings"));
     ui.menuEdit->addSeparator();
     ui.menuEdit->addAction(reset_);
-    connect(reset_, &QAction::triggered, this, [this] {
-        if (controller_)
-            controller_->applySettings(DrawingSettings{}, tr("Reset Drawing Settings"));
-    });
+    connect(reset_, &QAction::triggered, this,
+            [this] { changes_.applySettings(DrawingSettings{}, tr("Reset Drawing Settings")); });
 
     // Settings files: after Save, before Share.
     saveSettings_ = new QAction(tr("Save Drawing Se&ttings…"), window);
@@ -52,19 +54,17 @@ SettingsCommands::SettingsCommands(QMainWindow* window, Ui::MainWindow& ui, Cont
     keepFrame_->setStatusTip(tr("Random Frame draws a new frame at every change; this keeps the one shown"));
     ui.menuImage->insertAction(actionAfter(ui.menuImage, ui.actionFrameRandom), keepFrame_);
     connect(keepFrame_, &QAction::triggered, this, [this] {
-        if (!controller_)
-            return;
-        if (const std::optional<int> shown = controller_->core().shownRandomFrame()) {
-            DrawingSettings kept = controller_->settings();
+        if (const std::optional<int> shown = session_.document().shownRandomFrame()) {
+            DrawingSettings kept = changes_.settings();
             kept.frameType = *shown;
-            controller_->applySettings(kept, tr("Keep This Frame"));
+            changes_.applySettings(kept, tr("Keep This Frame"));
         }
     });
-    auto updateKeepFrame = [this] {
-        keepFrame_->setEnabled(controller_ && controller_->frameType() == kRandomFrame && controller_->drawingMatchesPhoto());
+    auto updateKeepFrame = [this, &shown] {
+        keepFrame_->setEnabled(changes_.frameType() == kRandomFrame && shown.matchesPhoto());
     };
-    connect(controller, &Controller::settingsChanged, this, updateKeepFrame);
-    connect(&controller->session(), &DrawingSession::drawingReady, this, updateKeepFrame);
+    connect(&session, &DrawingSession::settingsChanged, this, updateKeepFrame);
+    connect(&session, &DrawingSession::drawingReady, this, updateKeepFrame);
     updateKeepFrame();
     ui.frameCombo->setItemData(2, tr("A new frame at every change; Image ▸ Keep This Frame keeps the one shown"),
                                Qt::ToolTipRole);
@@ -97,34 +97,31 @@ void SettingsCommands::showSettingsDialog(bool saving)
 
 void SettingsCommands::saveSettingsTo(const QString& path)
 {
-    if (!controller_)
-        return;
     // With what made the drawing shown, so that strakel-render --settings
     // draws it again byte for byte.
-    const DrawingChoices choices{controller_->core().variantSeed(), controller_->core().shownRandomFrame()};
-    if (const Status written = writeDrawingSettingsFile(path, controller_->settings(), choices); !written) {
-        controller_->raiseMessage(written.message());
+    const DocumentCore& document = session_.document();
+    const DrawingChoices choices{document.variantSeed(), document.shownRandomFrame()};
+    if (const Status written = writeDrawingSettingsFile(path, changes_.settings(), choices); !written) {
+        emit message(written.message());
         return;
     }
     settings_.setLastSettingsFolder(QFileInfo(path).absolutePath());
-    controller_->showNotice(tr("The drawing settings were saved to “%1”.").arg(QFileInfo(path).fileName()));
+    emit notice(tr("The drawing settings were saved to “%1”.").arg(QFileInfo(path).fileName()));
 }
 
 // All or nothing, as one step of the history.
 void SettingsCommands::loadSettingsFrom(const QString& path)
 {
-    if (!controller_)
-        return;
     const ParsedSettings parsed = readDrawingSettingsFile(path);
     if (!parsed.status) {
-        controller_->raiseMessage(parsed.status.message());
+        emit message(parsed.status.message());
         return;
     }
     settings_.setLastSettingsFolder(QFileInfo(path).absolutePath());
-    if (!controller_->applySettings(parsed.settings, tr("Load Drawing Settings")))
+    if (!changes_.applySettings(parsed.settings, tr("Load Drawing Settings")))
         return;
-    controller_->showNotice(Status::joinSentences(
-        tr("The drawing settings of “%1” were loaded.").arg(QFileInfo(path).fileName()), parsed.status.message()));
+    emit notice(Status::joinSentences(tr("The drawing settings of “%1” were loaded.").arg(QFileInfo(path).fileName()),
+                                      parsed.status.message()));
 }
 
 } // namespace strakel

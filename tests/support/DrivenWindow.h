@@ -72,7 +72,7 @@
 using namespace strakel;
 using strakel::test::FixtureResources;
 using strakel::test::waitUntil;
-using Kind = Controller::JobKind;
+using Kind = JobScheduler::JobKind;
 using Tool = ImageViewer::ToolMode;
 
 namespace {
@@ -177,7 +177,7 @@ inline QAction* menuItem(int tag, QObject* parent)
     return item;
 }
 
-// The real window and controller over fixture resources; the tests drive
+// The real parts, window and controller over fixture resources; the tests drive
 // the timer's passes themselves.
 struct App : strakel::test::RealWindow {
     std::shared_ptr<Gate> gate = std::make_shared<Gate>();
@@ -185,7 +185,7 @@ struct App : strakel::test::RealWindow {
     App()
         : RealWindow({QSize(1000, 760)})
     {
-        controller.session().setJobGate([gate = gate](Kind kind) { gate->pass(kind); });
+        parts.session.setJobGate([gate = gate](Kind kind) { gate->pass(kind); });
     }
     ~App()
     {
@@ -201,40 +201,40 @@ struct App : strakel::test::RealWindow {
     bool jobEnded()
     {
         return waitForJob([&] {
-            return !controller.session().scheduler().locked()
-                   && (allShown() || controller.session().scheduler().cacheSignal()
-                       || controller.session().scheduler().renderSignal());
+            return !parts.session.scheduler().locked()
+                   && (allShown() || parts.session.scheduler().cacheSignal()
+                       || parts.session.scheduler().renderSignal());
         });
     }
     // One pass of the timer after the running job has ended.
     void tick()
     {
         ASSERT_TRUE(jobEnded());
-        controller.session().runSchedulerPass();
+        parts.session.runSchedulerPass();
     }
     // Every started job's completion has been shown.
     bool allShown() const
     {
-        return controller.session().scheduler().jobsCompleted(Kind::Cache) == jobs(Kind::Cache)
-               && controller.session().scheduler().jobsCompleted(Kind::Render) == jobs(Kind::Render);
+        return parts.session.scheduler().jobsCompleted(Kind::Cache) == jobs(Kind::Cache)
+               && parts.session.scheduler().jobsCompleted(Kind::Render) == jobs(Kind::Render);
     }
     // Passes until nothing runs, nothing waits to be shown and nothing startable is pending.
     void settle()
     {
         for (int i = 0; i < 20; ++i) {
             ASSERT_TRUE(jobEnded());
-            controller.session().runSchedulerPass();
+            parts.session.runSchedulerPass();
             const bool renderStartable =
-                controller.session().scheduler().renderRequest() && controller.core().hasBuffers();
-            if (!controller.session().scheduler().locked() && !controller.session().scheduler().cacheSignal()
-                && !controller.session().scheduler().renderSignal() && !controller.session().scheduler().cacheRequest()
+                parts.session.scheduler().renderRequest() && parts.session.document().hasBuffers();
+            if (!parts.session.scheduler().locked() && !parts.session.scheduler().cacheSignal()
+                && !parts.session.scheduler().renderSignal() && !parts.session.scheduler().cacheRequest()
                 && !renderStartable && allShown())
                 return;
         }
         FAIL() << "the scheduler does not come to rest";
     }
-    int jobs(Kind kind) const { return controller.session().scheduler().jobsStarted(kind); }
-    QSize rasterSize() const { return strakel::rasterSize(controller.currentSketchSize()); }
+    int jobs(Kind kind) const { return parts.session.scheduler().jobsStarted(kind); }
+    QSize rasterSize() const { return strakel::rasterSize(parts.session.document().currentSketchSize()); }
     bool showsProgress() const { return ui.progressBar->isVisibleTo(ui.resultArea); }
 };
 

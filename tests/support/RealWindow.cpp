@@ -25,7 +25,7 @@ RealWindow::RealWindow(RealWindowOptions options)
     : resources(fixtureResources(options.fixtureResources))
     , progressImage(resources && QFile::exists(QString::fromStdString((resources->dir() / "loadinghm.gif").string())))
 {
-    controller.unsavedWork().setPrompt([this](QWidget*, const QString& photo) {
+    parts.unsavedWork.setPrompt([this](QWidget*, const QString& photo) {
         asked << photo;
         return answer;
     });

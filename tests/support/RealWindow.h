@@ -7,6 +7,7 @@
 
 #include "controller/window/Controller.h"
 #include "controller/window/ControllerWindow.h"
+#include "controller/window/WindowParts.h"
 #include "support/FixtureResources.h"
 #include "ui_MainWindow.h"
 
@@ -18,7 +19,7 @@ struct RealWindowOptions {
     bool fixtureResources = true;
 };
 
-// The application's real controller and window, shown. The question about
+// The application's real parts, controller and window, shown. The question about
 // unsaved work is answered with `answer`, not shown, and the photos it was
 // asked for are kept in `asked`.
 struct RealWindow {
@@ -26,14 +27,15 @@ struct RealWindow {
 
     std::unique_ptr<FixtureResources> resources; // before the window, which reads them
     bool progressImage = false;                  // the fixture has the progress animation
-    Controller controller;
-    ControllerWindow window{&controller};
+    WindowParts parts;
+    Controller controller{parts};
+    ControllerWindow window{parts, controller};
     Ui::MainWindow& ui = window.ui();
     MaskedImageView& viewer = *ui.imageView;
     QStringList asked;
     UnsavedWork::Choice answer = UnsavedWork::Choice::Discard;
 
-    DrawingSession& session() { return controller.session(); }
+    DrawingSession& session() { return parts.session; }
     EditHistory& history() { return session().history(); }
     // Every job done and the drawing of the photo open on screen.
     bool settle(int limitMs = 20000);
