@@ -32,6 +32,7 @@
 #include "controller/window/Controller.h"
 #include "controller/window/ControllerWindow.h"
 #include "controller/window/DesktopCommands.h"
+#include "controller/window/DrawManyPhotos.h"
 #include "controller/window/OpenedPhotos.h"
 #include "controller/window/SessionMemory.h"
 #include "controller/window/WindowParts.h"
@@ -280,7 +281,7 @@ int main(int argc, char* argv[])
         // Once the window is up: the question belongs to it.
         QTimer::singleShot(0, &window, [&window, &opened] {
             strakel::timing::mark("several photos offered");
-            window.desktopCommands()->offerToDrawMany(
+            window.desktopCommands()->drawMany().offerToDrawMany(
                 opened.many, opened.window.isEmpty() ? QString() : strakel::displayName(opened.window));
         });
     }

@@ -31,6 +31,7 @@
 #include "controller/window/Controller.h"
 #include "controller/window/ControllerWindow.h"
 #include "controller/window/DesktopCommands.h"
+#include "controller/window/DrawManyPhotos.h"
 #include "controller/window/WindowParts.h"
 #include "controller/window/batch/BatchDialog.h"
 #include "mask/MaskedImageView.h"
@@ -400,7 +401,7 @@ BatchMemoryFigures measureBatchMemory(int photos)
     // From what the window needs, not what earlier figures left free in it.
     returnFreedMemory();
     figures.beforeMb = residentMb(false);
-    BatchDialog* dialog = watched.window.desktopCommands()->batchDialog();
+    BatchDialog* dialog = watched.window.desktopCommands()->drawMany().batchDialog();
     dialog->setChoices({{album.folder}, false, work.filePath("drawings"), "png"});
     QElapsedTimer clock;
     clock.start();
@@ -455,7 +456,7 @@ BatchFigures measureBatch(const std::string& binDirectory, int photos, int round
         parts.unsavedWork.setPrompt([](QWidget*, const QString&) { return UnsavedWork::Choice::Discard; });
         parts.settingChanges.applySettings(DrawingSettings{}); // strakel-render's defaults
         auto waitShown = [&] { return watched.waitShown(); };
-        BatchDialog* dialog = window.desktopCommands()->batchDialog();
+        BatchDialog* dialog = window.desktopCommands()->drawMany().batchDialog();
         auto runBatch = [&](const QString& out, bool pressKeys) {
             dialog->setChoices({{album.folder}, false, out, "png"});
             QElapsedTimer clock;

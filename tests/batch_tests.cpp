@@ -24,6 +24,7 @@
 #include "controller/window/Controller.h"
 #include "controller/window/ControllerWindow.h"
 #include "controller/window/DesktopCommands.h"
+#include "controller/window/DrawManyPhotos.h"
 #include "controller/window/WindowParts.h"
 #include "controller/window/batch/BatchDialog.h"
 #include "platform/FileAccess.h"
@@ -424,7 +425,7 @@ TEST(BatchWindow, ClosingDuringABatchAsks)
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(window.ui().menuFile->actions().contains(item));
     item->trigger();
-    BatchDialog* dialog = window.desktopCommands()->batchDialog();
+    BatchDialog* dialog = window.desktopCommands()->drawMany().batchDialog();
     EXPECT_TRUE(dialog->isVisible());
     int asked = 0;
     bool cancelIt = false;

@@ -28,6 +28,7 @@
 #include "controller/window/Controller.h"
 #include "controller/window/ControllerWindow.h"
 #include "controller/window/DesktopCommands.h"
+#include "controller/window/SettingsCommands.h"
 #include "controller/session/WorkRecovery.h"
 #include "support/CraftedFiles.h"
 #include "support/FixtureResources.h"
@@ -159,7 +160,7 @@ TEST(HandEdits, UndoAndRedoPutTheDrawingBackByteForByte)
 
     // Reset is a step of its own, and undoing it brings the settings back.
     const DrawingSettings tuned = w.parts.settingChanges.settings();
-    w.window.desktopCommands()->resetAction()->trigger();
+    w.window.desktopCommands()->settingsCommands().resetAction()->trigger();
     ASSERT_TRUE(w.settle());
     EXPECT_EQ(w.undoText(), "Undo Reset Drawing Settings");
     w.history().undo();
@@ -387,7 +388,7 @@ TEST(HandEdits, KeepThisFrameKeepsTheRandomFrameShown)
 {
     Window w;
     ASSERT_TRUE(w.open(rampPhoto(160, 120)));
-    QAction* keep = w.window.desktopCommands()->keepFrameAction();
+    QAction* keep = w.window.desktopCommands()->settingsCommands().keepFrameAction();
     EXPECT_FALSE(keep->isEnabled()) << "no random frame yet";
     w.parts.settingChanges.setFrameType(2);
     ASSERT_TRUE(w.settle());

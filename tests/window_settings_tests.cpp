@@ -564,7 +564,7 @@ TEST(Remembered, SettingsComeBackAfterTheDefaultsAndResetPutsThemBack)
     ASSERT_TRUE(p.intake.openFile(photo));
     app.settle();
     const int caches = app.jobs(Kind::Cache);
-    app.window.desktopCommands()->resetAction()->trigger();
+    app.window.desktopCommands()->settingsCommands().resetAction()->trigger();
     app.settle();
     const DrawingSettings defaults;
     EXPECT_EQ(p.settingChanges.brightness(), defaults.brightness);
@@ -657,7 +657,7 @@ TEST(Remembered, StrakelRenderDrawsTheWindowsDrawingFromItsSettingsFile)
         const QString file = dir.filePath(QStringLiteral("look%1.strakel-settings").arg(n));
         const QString saved = dir.filePath(QStringLiteral("window%1.png").arg(n));
         const QString drawn = dir.filePath(QStringLiteral("cli%1.png").arg(n++));
-        chooseInDialog(app, app.window.desktopCommands()->saveSettingsAction(), file);
+        chooseInDialog(app, app.window.desktopCommands()->settingsCommands().saveSettingsAction(), file);
         ASSERT_TRUE(p.exports.saveDrawingAs(saved, ImageSaveOptions(ImageProperties(), "png")));
 
         QFile text(file);
@@ -693,13 +693,13 @@ TEST(Remembered, DrawingSettingsFilesAreSavedAndLoadedAsOneStep)
     tuned.color = true;
     ASSERT_TRUE(p.settingChanges.applySettings(tuned));
     const QString file = dir.filePath("mine.strakel-settings");
-    chooseFile(app.window.desktopCommands()->saveSettingsAction(), file);
+    chooseFile(app.window.desktopCommands()->settingsCommands().saveSettingsAction(), file);
     EXPECT_EQ(readDrawingSettingsFile(file).settings, tuned);
     EXPECT_TRUE(c.lastNotice().contains("“mine.strakel-settings”")) << c.lastNotice().toStdString();
     EXPECT_EQ(p.appSettings.lastSettingsFolder(), dir.path());
 
     ASSERT_TRUE(p.settingChanges.applySettings(DrawingSettings{}));
-    QAction* load = app.window.desktopCommands()->loadSettingsAction();
+    QAction* load = app.window.desktopCommands()->settingsCommands().loadSettingsAction();
     chooseFile(load, file);
     EXPECT_EQ(p.settingChanges.settings(), tuned);
     EXPECT_EQ(app.ui.outlineSlider->value(), 40) << "the controls show them";
@@ -726,7 +726,7 @@ TEST(Remembered, OpenRecentListsPhotosOpenedFromFiles)
 {
     OwnSettings own;
     App app;
-    DesktopCommands& desk = *app.window.desktopCommands();
+    RecentPhotos& recent = app.window.desktopCommands()->recentPhotos();
     QTemporaryDir dir;
     const QString first = dir.filePath("first.png"), second = dir.filePath("second.png");
     ASSERT_TRUE(QImageWriter(first).write(solid(30, 20)));
@@ -738,9 +738,9 @@ TEST(Remembered, OpenRecentListsPhotosOpenedFromFiles)
     EXPECT_EQ(AppSettings().lastOpenFolder(), QFileInfo(first).absolutePath());
 
     auto titles = [&] {
-        desk.rebuildRecentMenu();
+        recent.rebuildMenu();
         QStringList seen;
-        for (QAction* item : desk.recentMenu()->actions())
+        for (QAction* item : recent.menu()->actions())
             seen << (item->isSeparator() ? QStringLiteral("-") : item->text() + (item->isEnabled() ? "" : " (off)"));
         return seen;
     };
@@ -748,20 +748,20 @@ TEST(Remembered, OpenRecentListsPhotosOpenedFromFiles)
     QFile::remove(second);
     EXPECT_EQ(titles(), (QStringList{"&1 second.png (off)", "&2 first.png", "-", "Clear Menu"}));
 
-    desk.recentMenu()->actions()[1]->trigger(); // first.png again
+    recent.menu()->actions()[1]->trigger(); // first.png again
     app.settle();
     EXPECT_EQ(app.parts.session.document().representedFilename(), first);
     EXPECT_EQ(titles().first(), "&1 first.png");
 
-    desk.clearRecentAction()->trigger();
+    recent.clearAction()->trigger();
     EXPECT_EQ(titles(), (QStringList{"-", "Clear Menu (off)"}));
 }
 
 TEST(Compare, ShowsThePhotoInTheDrawingsPlaceWithoutAJob)
 {
     App app;
-    DesktopCommands& desk = *app.window.desktopCommands();
-    QAction* toggle = desk.compareAction();
+    PhotoComparison& comparison = app.window.desktopCommands()->comparison();
+    QAction* toggle = comparison.action();
     EXPECT_FALSE(toggle->isEnabled()) << "nothing to compare before a drawing";
     EXPECT_TRUE(app.ui.mainToolBar->actions().contains(toggle));
 
@@ -809,7 +809,7 @@ TEST(Compare, ShowsThePhotoInTheDrawingsPlaceWithoutAJob)
 TEST(FullScreen, FitsAFittedDrawingKeepsTheUsersZoomAndEscAlwaysLeaves)
 {
     App app;
-    QAction* full = app.window.desktopCommands()->fullScreenAction();
+    QAction* full = app.window.desktopCommands()->fullScreen().action();
     EXPECT_TRUE(full->shortcuts().contains(QKeySequence(Qt::Key_F11)));
     ASSERT_TRUE(app.parts.intake.openImageData(solid(60, 40)));
     app.settle();
@@ -882,23 +882,23 @@ TEST(ManyPhotos, EveryPhotoNamedAtStartIsShownOrOffered)
     EXPECT_EQ(drawManyQuestion(2), "Draw both photos?");
 
     App app;
-    DesktopCommands& desk = *app.window.desktopCommands();
+    DrawManyPhotos& drawMany = app.window.desktopCommands()->drawMany();
     QTemporaryDir photos;
     const QStringList named{photos.filePath("a.png"), photos.filePath("b.png"), photos.filePath("c.png")};
     int asked = 0;
-    desk.setManyPhotosPrompt([&](QWidget*, int count, const QString& shown) {
+    drawMany.setManyPhotosPrompt([&](QWidget*, int count, const QString& shown) {
         ++asked;
         EXPECT_EQ(count, 3);
         EXPECT_EQ(shown, "a.png");
         return false;
     });
-    desk.offerToDrawMany(named, QStringLiteral("a.png"));
+    drawMany.offerToDrawMany(named, QStringLiteral("a.png"));
     EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(!desk.batchDialog()->isVisible()) << "Not Now opens nothing";
+    EXPECT_TRUE(!drawMany.batchDialog()->isVisible()) << "Not Now opens nothing";
 
-    desk.setManyPhotosPrompt([&](QWidget*, int, const QString&) { return true; });
-    desk.offerToDrawMany(named, QStringLiteral("a.png"));
-    BatchDialog* dialog = desk.batchDialog();
+    drawMany.setManyPhotosPrompt([&](QWidget*, int, const QString&) { return true; });
+    drawMany.offerToDrawMany(named, QStringLiteral("a.png"));
+    BatchDialog* dialog = drawMany.batchDialog();
     EXPECT_TRUE(waitUntil([&] { return dialog->isVisible(); }));
     EXPECT_EQ(dialog->choices().inputs, named) << "the dialog starts with every photo chosen";
     dialog->hide();
@@ -926,7 +926,7 @@ TEST(Window, QuestionsHaveATitleAndCanBeMoved)
     look(unsaved);
     EXPECT_EQ(UnsavedWork::askWithMessageBox(&app.window, QStringLiteral("a.png")), UnsavedWork::Choice::Cancel);
     look(many);
-    EXPECT_FALSE(DesktopCommands::askToDrawMany(&app.window, 3, QStringLiteral("a.png")));
+    EXPECT_FALSE(DrawManyPhotos::askToDrawMany(&app.window, 3, QStringLiteral("a.png")));
     for (const Seen& seen : {unsaved, many}) {
         EXPECT_FALSE(seen.title.isEmpty());
         EXPECT_EQ(seen.modality, Qt::ApplicationModal);

@@ -155,7 +155,7 @@
         <translation>Der Speicher reicht nicht für das Zeichenmodul.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>There is no working image to draw.</source>
         <translation>Es gibt kein Arbeitsbild zum Zeichnen.</translation>
     </message>
@@ -165,7 +165,7 @@
         <translation>Es gibt kein Zeichenmodul zum Zeichnen.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>Drawing failed: %1.</source>
         <translation>Das Zeichnen ist gescheitert: %1.</translation>
     </message>
@@ -268,7 +268,7 @@
         <translation>Abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../controller/batch/PhotoBatch.cpp" line="+165"/>
+        <location filename="../controller/batch/PhotoBatch.cpp" line="+194"/>
         <source>Not drawn: there is no space left where the drawings go.</source>
         <translation>Nicht gezeichnet: Wo die Zeichnungen hinkommen, ist kein Platz mehr frei.</translation>
     </message>
@@ -777,7 +777,7 @@ Datei ▸ Für Druck exportieren</translation>
     <message>
         <location line="+1"/>
         <location filename="../controller/document/DocumentCore.cpp" line="-140"/>
-        <location filename="../controller/window/Controller.cpp" line="+87"/>
+        <location filename="../controller/window/Controller.cpp" line="+95"/>
         <source>Resolution</source>
         <translation>Auflösung</translation>
     </message>
@@ -1391,7 +1391,7 @@ Datei ▸ Für Druck exportieren</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../app/strakel.cpp" line="+90"/>
+        <location filename="../app/strakel.cpp" line="+92"/>
         <source>Restore your work on “%1”?</source>
         <translation>Ihre Arbeit an „%1“ wiederherstellen?</translation>
     </message>
@@ -1771,7 +1771,7 @@ Datei ▸ Für Druck exportieren</translation>
 <context>
     <name>strakel::Controller</name>
     <message>
-        <location filename="../controller/window/Controller.cpp" line="+85"/>
+        <location filename="../controller/window/Controller.cpp" line="+45"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
@@ -1854,12 +1854,12 @@ Datei ▸ Für Druck exportieren</translation>
         <translation>Kräftig</translation>
     </message>
     <message>
-        <location filename="../controller/window/ControllerWindow.cpp" line="+103"/>
+        <location filename="../controller/window/ControllerWindow.cpp" line="+111"/>
         <source>Zoom in screen pixels: at 100 % one pixel of the drawing is one pixel of the screen</source>
         <translation>Zoom in Bildschirmpixeln: Bei 100 % ist ein Pixel der Zeichnung ein Pixel des Bildschirms</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+124"/>
         <source>No photo open</source>
         <translation>Kein Foto geöffnet</translation>
     </message>
@@ -1900,9 +1900,9 @@ Datei ▸ Für Druck exportieren</translation>
     </message>
 </context>
 <context>
-    <name>strakel::DesktopCommands</name>
+    <name>strakel::DrawManyPhotos</name>
     <message>
-        <location filename="../controller/window/DesktopCommands.cpp" line="+41"/>
+        <location filename="../controller/window/DrawManyPhotos.cpp" line="+22"/>
         <source>Draw &amp;Many Photos…</source>
         <translation>&amp;Viele Fotos zeichnen…</translation>
     </message>
@@ -1912,18 +1912,7 @@ Datei ▸ Für Druck exportieren</translation>
         <translation>Einen Ordner oder eine Auswahl von Fotos im Hintergrund zu Zeichnungsdateien zeichnen</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Compare wit&amp;h Photo</source>
-        <translation>Mit &amp;Foto vergleichen</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <location line="+135"/>
-        <source>Enter F&amp;ull Screen</source>
-        <translation>Voll&amp;bild</translation>
-    </message>
-    <message>
-        <location line="-82"/>
+        <location line="+38"/>
         <source>Several Photos</source>
         <translation>Mehrere Fotos</translation>
     </message>
@@ -1936,16 +1925,6 @@ Datei ▸ Für Druck exportieren</translation>
         <location line="+1"/>
         <source>Not Now</source>
         <translation>Nicht jetzt</translation>
-    </message>
-    <message>
-        <location line="+78"/>
-        <source>Leave F&amp;ull Screen</source>
-        <translation>Voll&amp;bild verlassen</translation>
-    </message>
-    <message>
-        <location line="-140"/>
-        <source>Show the photo in place of the drawing (or hold \)</source>
-        <translation>Das Foto statt der Zeichnung zeigen (oder \ gedrückt halten)</translation>
     </message>
 </context>
 <context>
@@ -2142,6 +2121,20 @@ Datei ▸ Für Druck exportieren</translation>
     </message>
 </context>
 <context>
+    <name>strakel::FullScreen</name>
+    <message>
+        <location filename="../controller/window/FullScreen.cpp" line="+19"/>
+        <location line="+31"/>
+        <source>Enter F&amp;ull Screen</source>
+        <translation>Voll&amp;bild</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Leave F&amp;ull Screen</source>
+        <translation>Voll&amp;bild verlassen</translation>
+    </message>
+</context>
+<context>
     <name>strakel::ImageSaveOptions</name>
     <message>
         <location filename="../platform/SavePanel.cpp" line="+36"/>
@@ -2182,6 +2175,19 @@ Datei ▸ Für Druck exportieren</translation>
         <location line="+2"/>
         <source>OpenRaster files keep no metadata.</source>
         <translation>OpenRaster-Dateien behalten keine Metadaten.</translation>
+    </message>
+</context>
+<context>
+    <name>strakel::PhotoComparison</name>
+    <message>
+        <location filename="../controller/window/PhotoComparison.cpp" line="+21"/>
+        <source>Compare wit&amp;h Photo</source>
+        <translation>Mit &amp;Foto vergleichen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show the photo in place of the drawing (or hold \)</source>
+        <translation>Das Foto statt der Zeichnung zeigen (oder \ gedrückt halten)</translation>
     </message>
 </context>
 <context>
@@ -2430,17 +2436,17 @@ Datei ▸ Für Druck exportieren</translation>
 <context>
     <name>strakel::SettingsCommands</name>
     <message>
-        <location filename="../controller/window/SettingsCommands.cpp" line="+24"/>
+        <location filename="../controller/window/SettingsCommands.cpp" line="+28"/>
         <source>R&amp;eset Drawing Settings</source>
         <translation>Zeichnungseinstellungen &amp;zurücksetzen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Reset Drawing Settings</source>
         <translation>Zeichnungseinstellungen zurücksetzen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Save Drawing Se&amp;ttings…</source>
         <translation>Zeichnungseinstellungen speic&amp;hern…</translation>
     </message>
@@ -2470,7 +2476,7 @@ Datei ▸ Für Druck exportieren</translation>
         <translation>Zufälliger Rahmen zeichnet bei jeder Änderung einen neuen Rahmen; dies behält den angezeigten</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Keep This Frame</source>
         <translation>Diesen Rahmen behalten</translation>
     </message>
@@ -2486,12 +2492,12 @@ Datei ▸ Für Druck exportieren</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+48"/>
+        <location line="+45"/>
         <source>Load Drawing Settings</source>
         <translation>Zeichnungseinstellungen laden</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-40"/>
         <source>Drawing settings (*.%1)</source>
         <translation>Zeichnungseinstellungen (*.%1)</translation>
     </message>
@@ -2506,12 +2512,12 @@ Datei ▸ Für Druck exportieren</translation>
         <translation>Zeichnung</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>The drawing settings were saved to “%1”.</source>
         <translation>Die Zeichnungseinstellungen wurden in „%1“ gespeichert.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+14"/>
         <source>The drawing settings of “%1” were loaded.</source>
         <translation>Die Zeichnungseinstellungen aus „%1“ wurden geladen.</translation>
     </message>

@@ -155,7 +155,7 @@
         <translation>No hay memoria suficiente para el motor de dibujo.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>There is no working image to draw.</source>
         <translation>No hay ninguna imagen de trabajo que dibujar.</translation>
     </message>
@@ -165,7 +165,7 @@
         <translation>No hay ningún motor de dibujo con el que dibujar.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>Drawing failed: %1.</source>
         <translation>Falló el dibujo: %1.</translation>
     </message>
@@ -268,7 +268,7 @@
         <translation>Cancelado.</translation>
     </message>
     <message>
-        <location filename="../controller/batch/PhotoBatch.cpp" line="+165"/>
+        <location filename="../controller/batch/PhotoBatch.cpp" line="+194"/>
         <source>Not drawn: there is no space left where the drawings go.</source>
         <translation>No dibujada: no queda espacio donde van los dibujos.</translation>
     </message>
@@ -777,7 +777,7 @@ Archivo ▸ Exportar para imprimir</translation>
     <message>
         <location line="+1"/>
         <location filename="../controller/document/DocumentCore.cpp" line="-140"/>
-        <location filename="../controller/window/Controller.cpp" line="+87"/>
+        <location filename="../controller/window/Controller.cpp" line="+95"/>
         <source>Resolution</source>
         <translation>Resolución</translation>
     </message>
@@ -1391,7 +1391,7 @@ Archivo ▸ Exportar para imprimir</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../app/strakel.cpp" line="+90"/>
+        <location filename="../app/strakel.cpp" line="+92"/>
         <source>Restore your work on “%1”?</source>
         <translation>¿Restaurar su trabajo en «%1»?</translation>
     </message>
@@ -1771,7 +1771,7 @@ Archivo ▸ Exportar para imprimir</translation>
 <context>
     <name>strakel::Controller</name>
     <message>
-        <location filename="../controller/window/Controller.cpp" line="+85"/>
+        <location filename="../controller/window/Controller.cpp" line="+45"/>
         <source>Untitled</source>
         <translation>Sin título</translation>
     </message>
@@ -1854,12 +1854,12 @@ Archivo ▸ Exportar para imprimir</translation>
         <translation>Fuertes</translation>
     </message>
     <message>
-        <location filename="../controller/window/ControllerWindow.cpp" line="+103"/>
+        <location filename="../controller/window/ControllerWindow.cpp" line="+111"/>
         <source>Zoom in screen pixels: at 100 % one pixel of the drawing is one pixel of the screen</source>
         <translation>Zoom en píxeles de pantalla: al 100 % un píxel del dibujo es un píxel de la pantalla</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+124"/>
         <source>No photo open</source>
         <translation>Ninguna foto abierta</translation>
     </message>
@@ -1900,9 +1900,9 @@ Archivo ▸ Exportar para imprimir</translation>
     </message>
 </context>
 <context>
-    <name>strakel::DesktopCommands</name>
+    <name>strakel::DrawManyPhotos</name>
     <message>
-        <location filename="../controller/window/DesktopCommands.cpp" line="+41"/>
+        <location filename="../controller/window/DrawManyPhotos.cpp" line="+22"/>
         <source>Draw &amp;Many Photos…</source>
         <translation>Dibujar &amp;muchas fotos…</translation>
     </message>
@@ -1912,18 +1912,7 @@ Archivo ▸ Exportar para imprimir</translation>
         <translation>Dibujar una carpeta o una selección de fotos como archivos de dibujo, en segundo plano</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Compare wit&amp;h Photo</source>
-        <translation>Comparar con la &amp;foto</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <location line="+135"/>
-        <source>Enter F&amp;ull Screen</source>
-        <translation>Pantalla compl&amp;eta</translation>
-    </message>
-    <message>
-        <location line="-82"/>
+        <location line="+38"/>
         <source>Several Photos</source>
         <translation>Varias fotos</translation>
     </message>
@@ -1936,16 +1925,6 @@ Archivo ▸ Exportar para imprimir</translation>
         <location line="+1"/>
         <source>Not Now</source>
         <translation>Ahora no</translation>
-    </message>
-    <message>
-        <location line="+78"/>
-        <source>Leave F&amp;ull Screen</source>
-        <translation>Salir de pantalla compl&amp;eta</translation>
-    </message>
-    <message>
-        <location line="-140"/>
-        <source>Show the photo in place of the drawing (or hold \)</source>
-        <translation>Mostrar la foto en lugar del dibujo (o mantenga pulsado \)</translation>
     </message>
 </context>
 <context>
@@ -2142,6 +2121,20 @@ Archivo ▸ Exportar para imprimir</translation>
     </message>
 </context>
 <context>
+    <name>strakel::FullScreen</name>
+    <message>
+        <location filename="../controller/window/FullScreen.cpp" line="+19"/>
+        <location line="+31"/>
+        <source>Enter F&amp;ull Screen</source>
+        <translation>Pantalla compl&amp;eta</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Leave F&amp;ull Screen</source>
+        <translation>Salir de pantalla compl&amp;eta</translation>
+    </message>
+</context>
+<context>
     <name>strakel::ImageSaveOptions</name>
     <message>
         <location filename="../platform/SavePanel.cpp" line="+36"/>
@@ -2182,6 +2175,19 @@ Archivo ▸ Exportar para imprimir</translation>
         <location line="+2"/>
         <source>OpenRaster files keep no metadata.</source>
         <translation>Los archivos OpenRaster no conservan metadatos.</translation>
+    </message>
+</context>
+<context>
+    <name>strakel::PhotoComparison</name>
+    <message>
+        <location filename="../controller/window/PhotoComparison.cpp" line="+21"/>
+        <source>Compare wit&amp;h Photo</source>
+        <translation>Comparar con la &amp;foto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show the photo in place of the drawing (or hold \)</source>
+        <translation>Mostrar la foto en lugar del dibujo (o mantenga pulsado \)</translation>
     </message>
 </context>
 <context>
@@ -2430,17 +2436,17 @@ Archivo ▸ Exportar para imprimir</translation>
 <context>
     <name>strakel::SettingsCommands</name>
     <message>
-        <location filename="../controller/window/SettingsCommands.cpp" line="+24"/>
+        <location filename="../controller/window/SettingsCommands.cpp" line="+28"/>
         <source>R&amp;eset Drawing Settings</source>
         <translation>Res&amp;tablecer los ajustes de dibujo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Reset Drawing Settings</source>
         <translation>Restablecer los ajustes de dibujo</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Save Drawing Se&amp;ttings…</source>
         <translation>Guardar los a&amp;justes de dibujo…</translation>
     </message>
@@ -2470,7 +2476,7 @@ Archivo ▸ Exportar para imprimir</translation>
         <translation>Marco aleatorio dibuja un marco nuevo en cada cambio; esto conserva el que se muestra</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Keep This Frame</source>
         <translation>Conservar este marco</translation>
     </message>
@@ -2486,12 +2492,12 @@ Archivo ▸ Exportar para imprimir</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+48"/>
+        <location line="+45"/>
         <source>Load Drawing Settings</source>
         <translation>Cargar los ajustes de dibujo</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-40"/>
         <source>Drawing settings (*.%1)</source>
         <translation>Ajustes de dibujo (*.%1)</translation>
     </message>
@@ -2506,12 +2512,12 @@ Archivo ▸ Exportar para imprimir</translation>
         <translation>dibujo</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>The drawing settings were saved to “%1”.</source>
         <translation>Los ajustes de dibujo se guardaron en «%1».</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+14"/>
         <source>The drawing settings of “%1” were loaded.</source>
         <translation>Se cargaron los ajustes de dibujo de «%1».</translation>
     </message>

@@ -155,7 +155,7 @@
         <translation>La mémoire ne suffit pas pour le moteur de dessin.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>There is no working image to draw.</source>
         <translation>Il n’y a pas d’image de travail à dessiner.</translation>
     </message>
@@ -165,7 +165,7 @@
         <translation>Il n’y a pas de moteur de dessin pour dessiner.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>Drawing failed: %1.</source>
         <translation>Le dessin a échoué&#xa0;: %1.</translation>
     </message>
@@ -268,7 +268,7 @@
         <translation>Annulé.</translation>
     </message>
     <message>
-        <location filename="../controller/batch/PhotoBatch.cpp" line="+165"/>
+        <location filename="../controller/batch/PhotoBatch.cpp" line="+194"/>
         <source>Not drawn: there is no space left where the drawings go.</source>
         <translation>Non dessinée&#xa0;: il n’y a plus de place là où vont les dessins.</translation>
     </message>
@@ -777,7 +777,7 @@ Fichier ▸ Exporter pour l’impression</translation>
     <message>
         <location line="+1"/>
         <location filename="../controller/document/DocumentCore.cpp" line="-140"/>
-        <location filename="../controller/window/Controller.cpp" line="+87"/>
+        <location filename="../controller/window/Controller.cpp" line="+95"/>
         <source>Resolution</source>
         <translation>Résolution</translation>
     </message>
@@ -1391,7 +1391,7 @@ Fichier ▸ Exporter pour l’impression</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../app/strakel.cpp" line="+90"/>
+        <location filename="../app/strakel.cpp" line="+92"/>
         <source>Restore your work on “%1”?</source>
         <translation>Restaurer votre travail sur «&#xa0;%1&#xa0;»&#x202f;?</translation>
     </message>
@@ -1771,7 +1771,7 @@ Fichier ▸ Exporter pour l’impression</translation>
 <context>
     <name>strakel::Controller</name>
     <message>
-        <location filename="../controller/window/Controller.cpp" line="+85"/>
+        <location filename="../controller/window/Controller.cpp" line="+45"/>
         <source>Untitled</source>
         <translation>Sans titre</translation>
     </message>
@@ -1854,12 +1854,12 @@ Fichier ▸ Exporter pour l’impression</translation>
         <translation>Marqués</translation>
     </message>
     <message>
-        <location filename="../controller/window/ControllerWindow.cpp" line="+103"/>
+        <location filename="../controller/window/ControllerWindow.cpp" line="+111"/>
         <source>Zoom in screen pixels: at 100 % one pixel of the drawing is one pixel of the screen</source>
         <translation>Zoom en pixels d’écran&#xa0;: à 100 %, un pixel du dessin est un pixel de l’écran</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+124"/>
         <source>No photo open</source>
         <translation>Aucune photo ouverte</translation>
     </message>
@@ -1900,9 +1900,9 @@ Fichier ▸ Exporter pour l’impression</translation>
     </message>
 </context>
 <context>
-    <name>strakel::DesktopCommands</name>
+    <name>strakel::DrawManyPhotos</name>
     <message>
-        <location filename="../controller/window/DesktopCommands.cpp" line="+41"/>
+        <location filename="../controller/window/DrawManyPhotos.cpp" line="+22"/>
         <source>Draw &amp;Many Photos…</source>
         <translation>Dessiner plusieurs p&amp;hotos…</translation>
     </message>
@@ -1912,18 +1912,7 @@ Fichier ▸ Exporter pour l’impression</translation>
         <translation>Dessiner un dossier ou une sélection de photos en fichiers de dessin, en arrière-plan</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Compare wit&amp;h Photo</source>
-        <translation>Comparer avec la p&amp;hoto</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <location line="+135"/>
-        <source>Enter F&amp;ull Screen</source>
-        <translation>Plein écra&amp;n</translation>
-    </message>
-    <message>
-        <location line="-82"/>
+        <location line="+38"/>
         <source>Several Photos</source>
         <translation>Plusieurs photos</translation>
     </message>
@@ -1936,16 +1925,6 @@ Fichier ▸ Exporter pour l’impression</translation>
         <location line="+1"/>
         <source>Not Now</source>
         <translation>Pas maintenant</translation>
-    </message>
-    <message>
-        <location line="+78"/>
-        <source>Leave F&amp;ull Screen</source>
-        <translation>Quitter le plein écra&amp;n</translation>
-    </message>
-    <message>
-        <location line="-140"/>
-        <source>Show the photo in place of the drawing (or hold \)</source>
-        <translation>Afficher la photo à la place du dessin (ou maintenir \)</translation>
     </message>
 </context>
 <context>
@@ -2142,6 +2121,20 @@ Fichier ▸ Exporter pour l’impression</translation>
     </message>
 </context>
 <context>
+    <name>strakel::FullScreen</name>
+    <message>
+        <location filename="../controller/window/FullScreen.cpp" line="+19"/>
+        <location line="+31"/>
+        <source>Enter F&amp;ull Screen</source>
+        <translation>Plein écra&amp;n</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Leave F&amp;ull Screen</source>
+        <translation>Quitter le plein écra&amp;n</translation>
+    </message>
+</context>
+<context>
     <name>strakel::ImageSaveOptions</name>
     <message>
         <location filename="../platform/SavePanel.cpp" line="+36"/>
@@ -2182,6 +2175,19 @@ Fichier ▸ Exporter pour l’impression</translation>
         <location line="+2"/>
         <source>OpenRaster files keep no metadata.</source>
         <translation>Les fichiers OpenRaster ne gardent pas de métadonnées.</translation>
+    </message>
+</context>
+<context>
+    <name>strakel::PhotoComparison</name>
+    <message>
+        <location filename="../controller/window/PhotoComparison.cpp" line="+21"/>
+        <source>Compare wit&amp;h Photo</source>
+        <translation>Comparer avec la p&amp;hoto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show the photo in place of the drawing (or hold \)</source>
+        <translation>Afficher la photo à la place du dessin (ou maintenir \)</translation>
     </message>
 </context>
 <context>
@@ -2430,17 +2436,17 @@ Fichier ▸ Exporter pour l’impression</translation>
 <context>
     <name>strakel::SettingsCommands</name>
     <message>
-        <location filename="../controller/window/SettingsCommands.cpp" line="+24"/>
+        <location filename="../controller/window/SettingsCommands.cpp" line="+28"/>
         <source>R&amp;eset Drawing Settings</source>
         <translation>Réin&amp;itialiser les réglages du dessin</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Reset Drawing Settings</source>
         <translation>Réinitialiser les réglages du dessin</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Save Drawing Se&amp;ttings…</source>
         <translation>Enregistrer les réglages du &amp;dessin…</translation>
     </message>
@@ -2470,7 +2476,7 @@ Fichier ▸ Exporter pour l’impression</translation>
         <translation>Cadre aléatoire dessine un nouveau cadre à chaque changement&#x202f;; ceci garde celui qui est affiché</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Keep This Frame</source>
         <translation>Garder ce cadre</translation>
     </message>
@@ -2486,12 +2492,12 @@ Fichier ▸ Exporter pour l’impression</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+48"/>
+        <location line="+45"/>
         <source>Load Drawing Settings</source>
         <translation>Charger les réglages du dessin</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-40"/>
         <source>Drawing settings (*.%1)</source>
         <translation>Réglages du dessin (*.%1)</translation>
     </message>
@@ -2506,12 +2512,12 @@ Fichier ▸ Exporter pour l’impression</translation>
         <translation>dessin</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>The drawing settings were saved to “%1”.</source>
         <translation>Les réglages du dessin ont été enregistrés dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+14"/>
         <source>The drawing settings of “%1” were loaded.</source>
         <translation>Les réglages du dessin de «&#xa0;%1&#xa0;» ont été chargés.</translation>
     </message>

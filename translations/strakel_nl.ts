@@ -155,7 +155,7 @@
         <translation>Er is niet genoeg geheugen voor de tekenmodule.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>There is no working image to draw.</source>
         <translation>Er is geen werkafbeelding om te tekenen.</translation>
     </message>
@@ -165,7 +165,7 @@
         <translation>Er is geen tekenmodule om mee te tekenen.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>Drawing failed: %1.</source>
         <translation>Het tekenen is mislukt: %1.</translation>
     </message>
@@ -268,7 +268,7 @@
         <translation>Geannuleerd.</translation>
     </message>
     <message>
-        <location filename="../controller/batch/PhotoBatch.cpp" line="+165"/>
+        <location filename="../controller/batch/PhotoBatch.cpp" line="+194"/>
         <source>Not drawn: there is no space left where the drawings go.</source>
         <translation>Niet getekend: er is geen ruimte meer waar de tekeningen heen gaan.</translation>
     </message>
@@ -777,7 +777,7 @@ Bestand ▸ Exporteren voor afdrukken</translation>
     <message>
         <location line="+1"/>
         <location filename="../controller/document/DocumentCore.cpp" line="-140"/>
-        <location filename="../controller/window/Controller.cpp" line="+87"/>
+        <location filename="../controller/window/Controller.cpp" line="+95"/>
         <source>Resolution</source>
         <translation>Resolutie</translation>
     </message>
@@ -1391,7 +1391,7 @@ Bestand ▸ Exporteren voor afdrukken</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../app/strakel.cpp" line="+90"/>
+        <location filename="../app/strakel.cpp" line="+92"/>
         <source>Restore your work on “%1”?</source>
         <translation>Uw werk aan ‘%1’ herstellen?</translation>
     </message>
@@ -1771,7 +1771,7 @@ Bestand ▸ Exporteren voor afdrukken</translation>
 <context>
     <name>strakel::Controller</name>
     <message>
-        <location filename="../controller/window/Controller.cpp" line="+85"/>
+        <location filename="../controller/window/Controller.cpp" line="+45"/>
         <source>Untitled</source>
         <translation>Naamloos</translation>
     </message>
@@ -1854,12 +1854,12 @@ Bestand ▸ Exporteren voor afdrukken</translation>
         <translation>Sterk</translation>
     </message>
     <message>
-        <location filename="../controller/window/ControllerWindow.cpp" line="+103"/>
+        <location filename="../controller/window/ControllerWindow.cpp" line="+111"/>
         <source>Zoom in screen pixels: at 100 % one pixel of the drawing is one pixel of the screen</source>
         <translation>Zoom in schermpixels: bij 100 % is één pixel van de tekening één pixel van het scherm</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+124"/>
         <source>No photo open</source>
         <translation>Geen foto open</translation>
     </message>
@@ -1900,9 +1900,9 @@ Bestand ▸ Exporteren voor afdrukken</translation>
     </message>
 </context>
 <context>
-    <name>strakel::DesktopCommands</name>
+    <name>strakel::DrawManyPhotos</name>
     <message>
-        <location filename="../controller/window/DesktopCommands.cpp" line="+41"/>
+        <location filename="../controller/window/DrawManyPhotos.cpp" line="+22"/>
         <source>Draw &amp;Many Photos…</source>
         <translation>&amp;Veel foto&apos;s tekenen…</translation>
     </message>
@@ -1912,18 +1912,7 @@ Bestand ▸ Exporteren voor afdrukken</translation>
         <translation>Een map of een keuze van foto&apos;s op de achtergrond tekenen tot tekeningbestanden</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Compare wit&amp;h Photo</source>
-        <translation>Vergelijken met &amp;foto</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <location line="+135"/>
-        <source>Enter F&amp;ull Screen</source>
-        <translation>V&amp;olledig scherm</translation>
-    </message>
-    <message>
-        <location line="-82"/>
+        <location line="+38"/>
         <source>Several Photos</source>
         <translation>Meerdere foto&apos;s</translation>
     </message>
@@ -1936,16 +1925,6 @@ Bestand ▸ Exporteren voor afdrukken</translation>
         <location line="+1"/>
         <source>Not Now</source>
         <translation>Niet nu</translation>
-    </message>
-    <message>
-        <location line="+78"/>
-        <source>Leave F&amp;ull Screen</source>
-        <translation>V&amp;olledig scherm verlaten</translation>
-    </message>
-    <message>
-        <location line="-140"/>
-        <source>Show the photo in place of the drawing (or hold \)</source>
-        <translation>De foto tonen in plaats van de tekening (of houd \ ingedrukt)</translation>
     </message>
 </context>
 <context>
@@ -2142,6 +2121,20 @@ Bestand ▸ Exporteren voor afdrukken</translation>
     </message>
 </context>
 <context>
+    <name>strakel::FullScreen</name>
+    <message>
+        <location filename="../controller/window/FullScreen.cpp" line="+19"/>
+        <location line="+31"/>
+        <source>Enter F&amp;ull Screen</source>
+        <translation>V&amp;olledig scherm</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Leave F&amp;ull Screen</source>
+        <translation>V&amp;olledig scherm verlaten</translation>
+    </message>
+</context>
+<context>
     <name>strakel::ImageSaveOptions</name>
     <message>
         <location filename="../platform/SavePanel.cpp" line="+36"/>
@@ -2182,6 +2175,19 @@ Bestand ▸ Exporteren voor afdrukken</translation>
         <location line="+2"/>
         <source>OpenRaster files keep no metadata.</source>
         <translation>OpenRaster-bestanden bewaren geen metadata.</translation>
+    </message>
+</context>
+<context>
+    <name>strakel::PhotoComparison</name>
+    <message>
+        <location filename="../controller/window/PhotoComparison.cpp" line="+21"/>
+        <source>Compare wit&amp;h Photo</source>
+        <translation>Vergelijken met &amp;foto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show the photo in place of the drawing (or hold \)</source>
+        <translation>De foto tonen in plaats van de tekening (of houd \ ingedrukt)</translation>
     </message>
 </context>
 <context>
@@ -2430,17 +2436,17 @@ Bestand ▸ Exporteren voor afdrukken</translation>
 <context>
     <name>strakel::SettingsCommands</name>
     <message>
-        <location filename="../controller/window/SettingsCommands.cpp" line="+24"/>
+        <location filename="../controller/window/SettingsCommands.cpp" line="+28"/>
         <source>R&amp;eset Drawing Settings</source>
         <translation>Tekeninstellingen he&amp;rstellen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Reset Drawing Settings</source>
         <translation>Tekeninstellingen herstellen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Save Drawing Se&amp;ttings…</source>
         <translation>&amp;Tekeninstellingen opslaan…</translation>
     </message>
@@ -2470,7 +2476,7 @@ Bestand ▸ Exporteren voor afdrukken</translation>
         <translation>Willekeurig kader tekent bij elke wijziging een nieuw kader; dit behoudt het getoonde</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Keep This Frame</source>
         <translation>Dit kader behouden</translation>
     </message>
@@ -2486,12 +2492,12 @@ Bestand ▸ Exporteren voor afdrukken</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+48"/>
+        <location line="+45"/>
         <source>Load Drawing Settings</source>
         <translation>Tekeninstellingen laden</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-40"/>
         <source>Drawing settings (*.%1)</source>
         <translation>Tekeninstellingen (*.%1)</translation>
     </message>
@@ -2506,12 +2512,12 @@ Bestand ▸ Exporteren voor afdrukken</translation>
         <translation>tekening</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>The drawing settings were saved to “%1”.</source>
         <translation>De tekeninstellingen zijn opgeslagen in ‘%1’.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+14"/>
         <source>The drawing settings of “%1” were loaded.</source>
         <translation>De tekeninstellingen uit ‘%1’ zijn geladen.</translation>
     </message>

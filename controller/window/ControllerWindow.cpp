@@ -24,6 +24,9 @@
 #include "controller/window/Controller.h"
 #include "controller/window/ControllerRules.h"
 #include "controller/window/DesktopCommands.h"
+#include "controller/window/DrawManyPhotos.h"
+#include "controller/window/PhotoComparison.h"
+#include "controller/window/SettingsCommands.h"
 #include "controller/window/MenuCommands.h"
 #include "controller/window/ToolbarLook.h"
 #include "controller/window/WindowParts.h"
@@ -117,7 +120,7 @@ ControllerWindow::ControllerWindow(WindowParts& parts, Controller& controller, Q
     SettingsCommands& settingsCommands = desktopCommands_->settingsCommands();
     connect(&settingsCommands, &SettingsCommands::message, &controller_, &Controller::raiseMessage);
     connect(&settingsCommands, &SettingsCommands::notice, &controller_, &Controller::showNotice);
-    applyToolbarIcon(desktopCommands_->compareAction(), style());
+    applyToolbarIcon(desktopCommands_->comparison().action(), style());
     // The title strip and the desktop's window list name the program until
     // a photo names the window.
     if (windowTitle().isEmpty())
@@ -335,7 +338,7 @@ void ControllerWindow::closeEvent(QCloseEvent* event)
         event->ignore(); // the user chose to keep working, or the save did not happen
         return;
     }
-    if (desktopCommands_ && !desktopCommands_->mayCloseDuringBatch()) {
+    if (desktopCommands_ && !desktopCommands_->drawMany().mayCloseDuringBatch()) {
         event->ignore(); // the batch keeps running, and the window with it
         return;
     }
