@@ -169,10 +169,11 @@ double photoGreyFor(int d)
 // up), so that they keep their order instead of merging into one flat
 // black. Pressed strokes keep their deviations in proportion to how far
 // their mean lies above kPressBase, so the darkest tones still show strokes
-// lighter and darker than their mean instead of being clipped flat.
+// lighter and darker than their mean instead of being clipped flat (a
+// base below black keeps them almost at their own contrast).
 constexpr double kDarkestGrey = 18.0;
 constexpr double kDarkSoftTo = 38.0; // > 2 kDarkestGrey: the ease keeps rising
-constexpr double kPressBase = -10.0;
+constexpr double kPressBase = -30.0;
 
 double softDarks(double grey)
 {

@@ -423,10 +423,10 @@ TEST(FormHatching, KeepsItsBytesAcrossTonesAnglesScalesAndBands)
     };
     const cv::Mat none;
     const Case cases[] = {
-        {&tone, &none, 1.0, {0, 0}, 0.0f, 0, 15392853431578994431ull},
-        {&tone, &outline, 0.5, {0, 0}, 0.4f, 80, 318653246712964725ull},
-        {&tone4, &none, 1.37, {3000, 1200}, -0.5f, 0, 5954720669827330298ull},
-        {&smooth, &outline, 2.3, {17, 4099}, 1.2f, 100, 9733607577415275094ull},
+        {&tone, &none, 1.0, {0, 0}, 0.0f, 0, 7066074954644547032ull},
+        {&tone, &outline, 0.5, {0, 0}, 0.4f, 80, 315322534291679474ull},
+        {&tone4, &none, 1.37, {3000, 1200}, -0.5f, 0, 12095519125144090548ull},
+        {&smooth, &outline, 2.3, {17, 4099}, 1.2f, 100, 4880869422568427428ull},
     };
     for (const Case& c : cases) {
         FormHatchingPara para;
