@@ -48,7 +48,7 @@ constexpr double kPaperFrom = 242.0;
 constexpr double kPaperTo = 185.0;
 constexpr double kPaperShare = 0.65;
 constexpr double kMaxPressure = 3.0;
-constexpr double kMaxDarkness = 240.0;
+constexpr double kMaxDarkness = 243.0;
 constexpr int kSamples = 2048; // texels sampled to set a tone's floor
 
 // The darks are layered: the darker levels cross their strokes in three or
@@ -163,6 +163,50 @@ double photoGreyFor(int d)
     return grey[d];
 }
 
+// The darkest pressures. The photo's black is drawn at kDarkestGrey, a
+// little above the darkest a pencil lays (255 - kMaxDarkness), and the
+// darks up to kDarkSoftTo ease onto it (the photo's own grey from there
+// up), so that they keep their order instead of merging into one flat
+// black. Pressed strokes keep their deviations in proportion to how far
+// their mean lies above kPressBase, so the darkest tones still show strokes
+// lighter and darker than their mean instead of being clipped flat (a
+// base below black keeps them almost at their own contrast).
+constexpr double kDarkestGrey = 18.0;
+constexpr double kDarkSoftTo = 38.0; // > 2 kDarkestGrey: the ease keeps rising
+constexpr double kPressBase = -30.0;
+
+double softDarks(double grey)
+{
+    if (grey >= kDarkSoftTo)
+        return grey;
+    const double ease = 1.0 - std::max(0.0, grey) / kDarkSoftTo;
+    return std::max(0.0, grey) + kDarkestGrey * ease * ease;
+}
+
+// photoGreyFor between whole tones, and beyond white as itself.
+double photoGreyAt(double d)
+{
+    if (d >= 255.0)
+        return d;
+    const int lo = static_cast<int>(std::floor(std::max(0.0, d)));
+    const double f = std::max(0.0, d) - lo;
+    return lo >= 255 ? photoGreyFor(255) : photoGreyFor(lo) * (1.0 - f) + photoGreyFor(lo + 1) * f;
+}
+
+// What the brightness curve multiplies every tone by (brightnessCurve).
+double brightnessScale(float brightness) { return 1.0 + toneCurveFactor(static_cast<int>(brightness * 255.0f)); }
+
+// The mean grey wanted for render tone d (after the brightness, which
+// scaled the drawing tone by `scale`): a darker drawing scales the photo's
+// own grey, as the brightness does every lighter tone, rather than the
+// drawing tone's eased darks, which would send every photo grey up to 90 /
+// scale to black; a lighter one keeps the photo's blacks as the tone has them.
+double wantedGrey(int d, double scale)
+{
+    const double s = std::min(1.0, scale);
+    return softDarks(s * photoGreyAt(d / s));
+}
+
 // The floor and pressure of the tones drawn between one pair of textures
 // (the lighter one empty for the paper itself), for the tones of that pair only.
 using PairSplits = std::array<ToneSplit, 256>;
@@ -191,7 +235,9 @@ PairSplits makePairSplits(const TextureSample& light, const TextureSample& darke
         const double wantedSpread = (1.0 - w) * light.deviation + w * darker.deviation;
         const double xs = std::clamp((kLayerFrom - d) / (kLayerFrom - kLayerTo), 0.0, 1.0);
         const double layered = xs * xs * (3.0 - 2.0 * xs);
-        const double target = std::max(mean, 255.0 - photoGreyFor(d));
+        // The tables draw each tone at its blend's own mean; the render
+        // presses the darks from there to the grey the photo asks for.
+        const double target = mean;
         const double own = (spread > 0.0 ? wantedSpread / spread : 1.0) * (1.0 - (1.0 - kLayerBase) * layered);
         auto strokesAt = [&](double gain) {
             s.contrast = static_cast<uint16_t>(std::lround(gain * own * 256.0));
@@ -377,7 +423,14 @@ int easedTowardsPaper(int d)
 double drawnGreyFor(int d)
 {
     FORM_ASSERT(d >= 0 && d <= 255);
-    return std::max(255.0 - kMaxDarkness, photoGreyFor(towardsPaper(d)));
+    return wantedGrey(towardsPaper(d), 1.0);
+}
+
+double drawnGreyFor(int d, float brightness)
+{
+    FORM_ASSERT(d >= 0 && d <= 255);
+    FORM_ASSERT(brightness >= -0.6f - 1e-4f && brightness <= 1.6f + 1e-4f);
+    return wantedGrey(towardsPaper(d), brightnessScale(brightness));
 }
 
 std::shared_ptr<const FormHatchingTables> formHatchingTables(const cv::Mat* const (&textures)[8])
@@ -482,13 +535,23 @@ void drawFormHatching(const cv::Mat* const (&textures)[8], const FormHatchingTab
         bool paper;
     };
     std::array<Pair, 256> pairs{};
+    const double scale = brightnessScale(para.adj_brightness);
     for (int d = 0; d < 256; ++d) {
         const ToneSplit& s = tables.split[d];
         const int lighter = std::max<int>(s.lighter, 0), darker = s.lighter + 1;
-        const double contrast = s.contrast / 256.0;
-        double light = s.lighter < 0 ? 0.0 : contrast * (256 - s.weight), dark = contrast * s.weight, stroke = s.stroke;
-        const double offset = s.mean - (light * tables.mean[lighter] + dark * tables.mean[darker] +
-                                        stroke * tables.mean[kFamilyLevel]) / 256.0;
+        // Pressed harder than the blend's own mean: darker, and the strokes'
+        // deviations in proportion, so that none is clipped.
+        double mean = s.mean, relative = 1.0;
+        const double wanted = 255.0 - wantedGrey(d, scale), own = s.mean / 256.0;
+        if (wanted > own) {
+            relative = std::clamp((255.0 - wanted - kPressBase) / (255.0 - own - kPressBase), 0.0, 1.0);
+            mean = wanted * 256.0;
+        }
+        const double contrast = relative * s.contrast / 256.0;
+        double light = s.lighter < 0 ? 0.0 : contrast * (256 - s.weight), dark = contrast * s.weight,
+               stroke = relative * s.stroke;
+        const double offset = mean - (light * tables.mean[lighter] + dark * tables.mean[darker] +
+                                      stroke * tables.mean[kFamilyLevel]) / 256.0;
         if (lighter == kFamilyLevel && s.lighter >= 0)
             light += stroke, stroke = 0.0;
         else if (darker == kFamilyLevel)

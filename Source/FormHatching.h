@@ -93,8 +93,14 @@ int easedTowardsPaper(int d);
 // The mean grey drawn for drawing tone d (0..255, after brightness): the
 // lightest tones eased towards the paper, mid tones as they are, and the
 // darks, which the drawing tone eases onto the darkest level's mean, back
-// at the photo's own grey (pressed harder), down to the darkest a pencil
-// lays (grey 15).
+// at the photo's own grey (pressed harder), the deepest eased onto grey 18
+// (a little above the darkest a pencil lays, 12) so that they keep their
+// order and their strokes.
 double drawnGreyFor(int d);
+// The same for a drawing at brightness (-0.6..1.6; d after it): a darker
+// drawing scales the photo's own grey by the brightness's factor, as it
+// does every lighter tone, before the deepest are eased onto grey 18; a
+// lighter one draws d as drawnGreyFor(d).
+double drawnGreyFor(int d, float brightness);
 
 } // namespace strakel

@@ -12,6 +12,7 @@
 #include "Source/DirectionField.h"
 #include "Source/FormHatching.h"
 #include "Source/HatchingTone.h"
+#include "Source/Strakel.h"
 #include "quality/QualityMetrics.h"
 
 using namespace strakel;
@@ -161,6 +162,45 @@ TEST(FormHatching, KeepsTheToneAndLeavesLightTonesPaper)
         const cv::Mat grey = greyOf(drawn(t, cv::Mat(size, CV_8UC1, cv::Scalar(c.tone)), uniform(size, 20.0)));
         EXPECT_NEAR(cv::mean(grey)[0], drawnGreyFor(c.tone), c.tone > 200 ? 4.0 : 8.0) << "tone " << c.tone;
         EXPECT_GE(cv::countNonZero(grey >= 240) / double(grey.total()), c.paperAtLeast) << "tone " << c.tone;
+    }
+}
+
+TEST(FormHatching, TheDeepestTonesKeepTheirOrderAndStrokesAtEveryBrightness)
+{
+    // Photo greys from black to 90, as the drawing tone has them, at the
+    // brightness menu's darkest steps too: every step stays darker than the
+    // next, at the mean drawnGreyFor gives, and each (the photo's black as
+    // well) shows strokes both lighter and darker than its mean instead of
+    // flat black.
+    const Textures t;
+    const cv::Size size(160, 160);
+    const cv::Mat field = uniform(size, 20.0);
+    const cv::Rect inner(8, 8, size.width - 16, size.height - 16);
+    for (const float brightness : {0.0f, -0.3f, -0.6f}) {
+        uint8_t curve[256];
+        brightnessCurve(brightness, curve);
+        FormHatchingPara para;
+        para.adj_brightness = brightness;
+        double previous = 0.0;
+        for (const int photoGrey : {0, 30, 60, 90}) {
+            const int tone = drawingToneFor(photoGrey, 0);
+            cv::Mat grey = greyOf(drawn(t, cv::Mat(size, CV_8UC1, cv::Scalar(tone)), field, para))(inner), f, blurred;
+            grey.convertTo(f, CV_32F);
+            cv::GaussianBlur(f, blurred, {0, 0}, 3.0);
+            const double mean = cv::mean(f)[0];
+            const std::string what = "photo grey " + std::to_string(photoGrey) + ", brightness " +
+                                     std::to_string(brightness);
+            EXPECT_NEAR(mean, drawnGreyFor(curve[tone], brightness), 2.0) << what;
+            EXPECT_GT(mean, previous + 1.5) << what;
+            if (photoGrey == 0) { // a little above the darkest a pencil lays
+                EXPECT_NEAR(mean, 18.0, 2.5) << what;
+            }
+            previous = mean;
+            const double darker = cv::countNonZero(f < blurred - 3.0) / double(f.total());
+            const double lighter = cv::countNonZero(f > blurred + 3.0) / double(f.total());
+            EXPECT_GT(darker, 0.1) << what;
+            EXPECT_GT(lighter, 0.1) << what;
+        }
     }
 }
 
@@ -355,7 +395,8 @@ TEST(FormHatching, KeepsItsBytesAcrossTonesAnglesScalesAndBands)
     // The render's pixels are part of what a saved settings file reproduces:
     // a faster inner loop must draw the same bytes. The figures are FNV-1a
     // hashes of the drawings; a deliberate change of the drawing's tones
-    // (as the layered darks and their true blacks were) brings new ones.
+    // (as the layered darks, their true blacks and their kept strokes were)
+    // brings new ones.
     const Textures t;
     const cv::Size size(173, 131);
     cv::RNG rng(36);
@@ -382,10 +423,10 @@ TEST(FormHatching, KeepsItsBytesAcrossTonesAnglesScalesAndBands)
     };
     const cv::Mat none;
     const Case cases[] = {
-        {&tone, &none, 1.0, {0, 0}, 0.0f, 0, 16689962484549149406ull},
-        {&tone, &outline, 0.5, {0, 0}, 0.4f, 80, 8153687439355564816ull},
-        {&tone4, &none, 1.37, {3000, 1200}, -0.5f, 0, 17865684732692237906ull},
-        {&smooth, &outline, 2.3, {17, 4099}, 1.2f, 100, 6808501478052502665ull},
+        {&tone, &none, 1.0, {0, 0}, 0.0f, 0, 7066074954644547032ull},
+        {&tone, &outline, 0.5, {0, 0}, 0.4f, 80, 315322534291679474ull},
+        {&tone4, &none, 1.37, {3000, 1200}, -0.5f, 0, 12095519125144090548ull},
+        {&smooth, &outline, 2.3, {17, 4099}, 1.2f, 100, 4880869422568427428ull},
     };
     for (const Case& c : cases) {
         FormHatchingPara para;
