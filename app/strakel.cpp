@@ -108,6 +108,28 @@ RestoreAnswer askToRestore(const strakel::RecoveryRecord& record, QSocketNotifie
     return box.clickedButton() == restore ? RestoreAnswer::Restore : RestoreAnswer::Discard;
 }
 
+// The program's options and arguments, with their help in the language of
+// the translators installed by then; returns --restore.
+QCommandLineOption describeOptions(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLine", "Turns photographs into graphite pencil drawings."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption restore(
+        QStringLiteral("restore"),
+        QCoreApplication::translate("CommandLine",
+                                    "restore the work a run that was ended or killed left, without asking"));
+    parser.addOption(restore);
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("CommandLine",
+                                    "photos to open: the first in the window; with more, Draw Many Photos is "
+                                    "offered for all"),
+        QStringLiteral("[FILE...]"));
+    return restore;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -122,26 +144,21 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Strakel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(STRAKEL_VERSION));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Turns photographs into graphite pencil drawings."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption restoreOption(
-        QStringLiteral("restore"),
-        QStringLiteral("restore the work a run that was ended or killed left, without asking"));
-    parser.addOption(restoreOption);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("photos to open: the first in the window; with more, Draw Many Photos is offered for all"),
-                                 QStringLiteral("[FILE...]"));
     {
         // --help and --version need no window system (as over ssh without a
         // display, where the window's application would abort): they are
         // answered before it is made. Anything else waits for it, the window
         // system's own options included (and --help-all, which lists them).
+        QCommandLineParser early;
+        describeOptions(early);
         QStringList arguments;
         for (int i = 0; i < argc; ++i)
             arguments << QString::fromLocal8Bit(argv[i]);
-        if (parser.parse(arguments) && (parser.isSet(help) || parser.isSet(version))) {
+        if (early.parse(arguments) && (early.isSet(QStringLiteral("help")) || early.isSet(QStringLiteral("version")))) {
             QCoreApplication answering(argc, argv);
+            const strakel::UiTranslation translation;
+            QCommandLineParser parser;
+            describeOptions(parser);
             parser.process(answering); // prints and exits
         }
     }
@@ -161,6 +178,8 @@ int main(int argc, char* argv[])
     if (!icon.empty())
         QGuiApplication::setWindowIcon(QIcon(QString::fromStdString(icon.string())));
 
+    QCommandLineParser parser;
+    const QCommandLineOption restoreOption = describeOptions(parser);
     parser.process(app);
     // The first drawing needs the 41 resource files decoded: start on that
     // while the window is being built. The application waits for the global

@@ -305,6 +305,37 @@ TEST_F(Launch, SeveralPhotosDrawTheFirstAndOfferAll)
     EXPECT_EQ(app.exitCode(), 0) << report();
 }
 
+// The help speaks the user's language, the parser's own lines and ours.
+TEST_F(Launch, HelpIsInTheUsersLanguage)
+{
+    ASSERT_TRUE(home.isValid());
+    const struct {
+        const char* language;
+        const char* ours;
+        const char* parsers;
+    } cases[] = {
+        {"de_DE.UTF-8", "Verwandelt Fotos in Graphit-Bleistiftzeichnungen.", "Optionen:"},
+        {"fr_FR.UTF-8", "Transforme des photos en dessins au crayon graphite.", "Options :"},
+        {"C.UTF-8", "Turns photographs into graphite pencil drawings.", "Usage:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        QProcessEnvironment environment = cleanEnvironment();
+        environment.insert(QStringLiteral("LANG"), QString::fromLatin1(c.language));
+        environment.remove(QStringLiteral("LANGUAGE"));
+        environment.remove(QStringLiteral("LC_ALL"));
+        environment.remove(QStringLiteral("LC_MESSAGES"));
+        QProcess run;
+        run.setProcessEnvironment(environment);
+        run.start(QStringLiteral(STRAKEL_APP), {QStringLiteral("--help")});
+        ASSERT_TRUE(run.waitForFinished(60000));
+        const QString out = QString::fromUtf8(run.readAllStandardOutput());
+        EXPECT_EQ(run.exitCode(), 0);
+        EXPECT_TRUE(out.contains(QString::fromUtf8(c.ours))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QString::fromUtf8(c.parsers))) << out.toStdString();
+    }
+}
+
 TEST_F(Launch, HelpAndVersionExitCleanlyEveryTimeWithOrWithoutADisplay)
 {
     // Both leave from the command-line parser while start-up work could

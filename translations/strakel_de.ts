@@ -23,6 +23,24 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../app/strakel.cpp" line="+116"/>
+        <source>Turns photographs into graphite pencil drawings.</source>
+        <translation>Verwandelt Fotos in Graphit-Bleistiftzeichnungen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>restore the work a run that was ended or killed left, without asking</source>
+        <translation>die Arbeit wiederherstellen, die ein beendeter oder abgebrochener Lauf hinterlassen hat, ohne zu fragen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>photos to open: the first in the window; with more, Draw Many Photos is offered for all</source>
+        <translation>zu öffnende Fotos: das erste im Fenster; bei mehreren wird „Viele Fotos zeichnen“ für alle angeboten</translation>
+    </message>
+</context>
+<context>
     <name>ControllerWindow</name>
     <message>
         <location filename="../controller/window/ControllerRules.cpp" line="+146"/>
@@ -1391,7 +1409,7 @@ Datei ▸ Für Druck exportieren</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../app/strakel.cpp" line="+92"/>
+        <location filename="../app/strakel.cpp" line="-34"/>
         <source>Restore your work on “%1”?</source>
         <translation>Ihre Arbeit an „%1“ wiederherstellen?</translation>
     </message>

@@ -23,6 +23,24 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../app/strakel.cpp" line="+116"/>
+        <source>Turns photographs into graphite pencil drawings.</source>
+        <translation>Convierte fotos en dibujos a lápiz de grafito.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>restore the work a run that was ended or killed left, without asking</source>
+        <translation>restaurar sin preguntar el trabajo que dejó una ejecución terminada o interrumpida</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>photos to open: the first in the window; with more, Draw Many Photos is offered for all</source>
+        <translation>fotos que abrir: la primera en la ventana; con varias, se ofrece «Dibujar muchas fotos» para todas</translation>
+    </message>
+</context>
+<context>
     <name>ControllerWindow</name>
     <message>
         <location filename="../controller/window/ControllerRules.cpp" line="+146"/>
@@ -1391,7 +1409,7 @@ Archivo ▸ Exportar para imprimir</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../app/strakel.cpp" line="+92"/>
+        <location filename="../app/strakel.cpp" line="-34"/>
         <source>Restore your work on “%1”?</source>
         <translation>¿Restaurar su trabajo en «%1»?</translation>
     </message>

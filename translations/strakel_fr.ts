@@ -23,6 +23,24 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../app/strakel.cpp" line="+116"/>
+        <source>Turns photographs into graphite pencil drawings.</source>
+        <translation>Transforme des photos en dessins au crayon graphite.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>restore the work a run that was ended or killed left, without asking</source>
+        <translation>restaurer sans demander le travail qu’une exécution arrêtée ou interrompue a laissé</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>photos to open: the first in the window; with more, Draw Many Photos is offered for all</source>
+        <translation>photos à ouvrir : la première dans la fenêtre ; s’il y en a plusieurs, « Dessiner plusieurs photos » est proposé pour toutes</translation>
+    </message>
+</context>
+<context>
     <name>ControllerWindow</name>
     <message>
         <location filename="../controller/window/ControllerRules.cpp" line="+146"/>
@@ -1391,7 +1409,7 @@ Fichier ▸ Exporter pour l’impression</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../app/strakel.cpp" line="+92"/>
+        <location filename="../app/strakel.cpp" line="-34"/>
         <source>Restore your work on “%1”?</source>
         <translation>Restaurer votre travail sur «&#xa0;%1&#xa0;»&#x202f;?</translation>
     </message>

@@ -23,6 +23,24 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../app/strakel.cpp" line="+116"/>
+        <source>Turns photographs into graphite pencil drawings.</source>
+        <translation>Zet foto&apos;s om in tekeningen in grafietpotlood.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>restore the work a run that was ended or killed left, without asking</source>
+        <translation>het werk herstellen dat een beëindigde of afgebroken sessie achterliet, zonder te vragen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>photos to open: the first in the window; with more, Draw Many Photos is offered for all</source>
+        <translation>te openen foto&apos;s: de eerste in het venster; bij meer wordt ‘Veel foto&apos;s tekenen’ voor alle aangeboden</translation>
+    </message>
+</context>
+<context>
     <name>ControllerWindow</name>
     <message>
         <location filename="../controller/window/ControllerRules.cpp" line="+146"/>
@@ -1391,7 +1409,7 @@ Bestand ▸ Exporteren voor afdrukken</translation>
 <context>
     <name>Recovery</name>
     <message>
-        <location filename="../app/strakel.cpp" line="+92"/>
+        <location filename="../app/strakel.cpp" line="-34"/>
         <source>Restore your work on “%1”?</source>
         <translation>Uw werk aan ‘%1’ herstellen?</translation>
     </message>
