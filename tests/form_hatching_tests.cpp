@@ -165,6 +165,62 @@ TEST(FormHatching, KeepsTheToneAndLeavesLightTonesPaper)
     }
 }
 
+TEST(FormHatching, LightAreasWithAGrainKeepTheirToneAndFlatOnesStayPaper)
+{
+    // The photo's flatness: a sky with a little noise and a gradient is flat,
+    // a fine grain is not, and a lone hard edge in a flat area leaves the
+    // area flat beyond a narrow band along it.
+    const cv::Size size(256, 256);
+    cv::RNG rng(5);
+    cv::Mat noise(size, CV_32F), sky(size, CV_8UC3), grain(size, CV_8UC3), edge(size, CV_8UC3, cv::Scalar::all(228));
+    rng.fill(noise, cv::RNG::NORMAL, 0.0, 1.0);
+    cv::Mat fine;
+    cv::GaussianBlur(noise, fine, {0, 0}, 1.0);
+    for (int r = 0; r < size.height; ++r) {
+        for (int c = 0; c < size.width; ++c) {
+            sky.at<cv::Vec3b>(r, c) = cv::Vec3b::all(cv::saturate_cast<uchar>(215 + r * 0.08 + noise.at<float>(r, c)));
+            grain.at<cv::Vec3b>(r, c) = cv::Vec3b::all(cv::saturate_cast<uchar>(212 + 20 * fine.at<float>(r, c)));
+        }
+    }
+    cv::rectangle(edge, cv::Rect(120, 0, 16, 256), cv::Scalar::all(60), cv::FILLED);
+    cv::Mat flat(size, CV_8UC1);
+    paperFlatness(sky, flat);
+    EXPECT_GE(cv::countNonZero(flat >= 250), 0.98 * flat.total()) << "sky";
+    paperFlatness(grain, flat);
+    EXPECT_GE(cv::countNonZero(flat <= 5), 0.98 * flat.total()) << "grain";
+    paperFlatness(edge, flat);
+    EXPECT_EQ(cv::countNonZero(flat(cv::Rect(0, 0, 90, 256)) < 250), 0) << "beside an edge";
+    EXPECT_EQ(cv::countNonZero(flat(cv::Rect(166, 0, 90, 256)) < 250), 0) << "beside an edge";
+
+    // Drawn: where the photo is flat the ease is whole (the same bytes as a
+    // drawing without the flatness), where it has a grain the light tones
+    // keep their own value within a few grey levels and keep strokes.
+    const Textures t;
+    const cv::Mat field = uniform(size, 20.0);
+    const cv::Mat flatAll(size, CV_8UC1, cv::Scalar(255)), grained(size, CV_8UC1, cv::Scalar(0));
+    for (const int tone : {190, 205, 215, 225, 235, 245}) {
+        const cv::Mat toneImage(size, CV_8UC1, cv::Scalar(tone));
+        const cv::Mat plain = drawn(t, toneImage, field);
+        const auto tables = formHatchingTables(t.view);
+        cv::Mat asFlat(size, CV_8UC4), asGrain(size, CV_8UC4);
+        drawFormHatching(t.view, *tables, toneImage, field, cv::Mat(), flatAll, {}, asFlat);
+        drawFormHatching(t.view, *tables, toneImage, field, cv::Mat(), grained, {}, asGrain);
+        EXPECT_EQ(cv::norm(plain, asFlat, cv::NORM_INF), 0.0) << "tone " << tone;
+        const cv::Mat grey = greyOf(asGrain);
+        const double mean = cv::mean(grey)[0];
+        EXPECT_NEAR(mean, drawnGreyFor(tone, 0.0f, 0), 3.0) << "tone " << tone;
+        EXPECT_NEAR(mean, tone, 5.0) << "tone " << tone; // the whole ease sends 225 to about 250
+        EXPECT_LT(mean, cv::mean(greyOf(plain))[0] - (tone >= 205 && tone <= 235 ? 6.0 : -0.5)) << "tone " << tone;
+        if (tone <= 235) { // strokes, not paper with a few dots
+            EXPECT_LT(cv::countNonZero(grey >= 250) / double(grey.total()), 0.5) << "tone " << tone;
+        }
+    }
+    // Between flat and grained the ease changes in order.
+    for (int flatness = 1; flatness < 256; ++flatness)
+        EXPECT_GE(drawnGreyFor(220, 0.0f, flatness), drawnGreyFor(220, 0.0f, flatness - 1)) << flatness;
+    EXPECT_EQ(easedTowardsPaper(220, 255), easedTowardsPaper(220));
+}
+
 TEST(FormHatching, TheDeepestTonesKeepTheirOrderAndStrokesAtEveryBrightness)
 {
     // Photo greys from black to 90, as the drawing tone has them, at the
