@@ -362,10 +362,18 @@ constexpr double kEaseFrom = 185.0;
 constexpr double kEaseTo = 235.0;
 constexpr double kEaseMost = 0.9;
 
+// Highlights are paper on any ground: from kHighlightFrom to kHighlightTo
+// the ease a grain keeps back is given again (a water drop's glint, a
+// star, the sheen on a board), so only the light tones below keep theirs.
+constexpr double kHighlightFrom = 235.0;
+constexpr double kHighlightTo = 250.0;
+
 int towardsPaper(int d, int flatness = 255)
 {
     const double x = std::clamp((d - kEaseFrom) / (kEaseTo - kEaseFrom), 0.0, 1.0);
-    const double share = flatness >= 255 ? 1.0 : kGrainEase + (1.0 - kGrainEase) * flatness / 255.0;
+    const double h = std::clamp((d - kHighlightFrom) / (kHighlightTo - kHighlightFrom), 0.0, 1.0);
+    const double flat = std::max(flatness / 255.0, h * h * (3.0 - 2.0 * h));
+    const double share = flatness >= 255 ? 1.0 : kGrainEase + (1.0 - kGrainEase) * flat;
     const double ease = kEaseMost * x * x * (3.0 - 2.0 * x) * share;
     return static_cast<int>(std::lround(d + (255 - d) * ease));
 }

@@ -277,7 +277,7 @@ namespace {
 constexpr int kGrainReduce = 4;
 constexpr int kGrainWindow = 7;
 constexpr float kFlatBelow = 0.5f;
-constexpr float kGrainFrom = 2.0f;
+constexpr float kGrainFrom = 1.5f;
 
 } // namespace
 

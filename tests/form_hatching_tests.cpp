@@ -193,26 +193,35 @@ TEST(FormHatching, LightAreasWithAGrainKeepTheirToneAndFlatOnesStayPaper)
     EXPECT_EQ(cv::countNonZero(flat(cv::Rect(166, 0, 90, 256)) < 250), 0) << "beside an edge";
 
     // Drawn: where the photo is flat the ease is whole (the same bytes as a
-    // drawing without the flatness), where it has a grain the light tones
-    // keep their own value within a few grey levels and keep strokes.
+    // drawing without the flatness); where it has a grain the light tones
+    // keep their own value within a few grey levels and keep strokes, while
+    // its highlights still turn to paper as on a flat ground.
     const Textures t;
     const cv::Mat field = uniform(size, 20.0);
     const cv::Mat flatAll(size, CV_8UC1, cv::Scalar(255)), grained(size, CV_8UC1, cv::Scalar(0));
-    for (const int tone : {190, 205, 215, 225, 235, 245}) {
-        const cv::Mat toneImage(size, CV_8UC1, cv::Scalar(tone));
+    const auto tables = formHatchingTables(t.view);
+    struct Case {
+        int tone;
+        bool keepsItsTone; // false: a highlight, drawn as on a flat ground
+    };
+    for (const Case c : {Case{190, true}, Case{205, true}, Case{215, true}, Case{225, true}, Case{235, true},
+                         Case{252, false}}) {
+        const cv::Mat toneImage(size, CV_8UC1, cv::Scalar(c.tone));
         const cv::Mat plain = drawn(t, toneImage, field);
-        const auto tables = formHatchingTables(t.view);
         cv::Mat asFlat(size, CV_8UC4), asGrain(size, CV_8UC4);
         drawFormHatching(t.view, *tables, toneImage, field, cv::Mat(), flatAll, {}, asFlat);
         drawFormHatching(t.view, *tables, toneImage, field, cv::Mat(), grained, {}, asGrain);
-        EXPECT_EQ(cv::norm(plain, asFlat, cv::NORM_INF), 0.0) << "tone " << tone;
+        EXPECT_EQ(cv::norm(plain, asFlat, cv::NORM_INF), 0.0) << "tone " << c.tone;
         const cv::Mat grey = greyOf(asGrain);
-        const double mean = cv::mean(grey)[0];
-        EXPECT_NEAR(mean, drawnGreyFor(tone, 0.0f, 0), 3.0) << "tone " << tone;
-        EXPECT_NEAR(mean, tone, 5.0) << "tone " << tone; // the whole ease sends 225 to about 250
-        EXPECT_LT(mean, cv::mean(greyOf(plain))[0] - (tone >= 205 && tone <= 235 ? 6.0 : -0.5)) << "tone " << tone;
-        if (tone <= 235) { // strokes, not paper with a few dots
-            EXPECT_LT(cv::countNonZero(grey >= 250) / double(grey.total()), 0.5) << "tone " << tone;
+        const double mean = cv::mean(grey)[0], flatMean = cv::mean(greyOf(plain))[0];
+        EXPECT_NEAR(mean, drawnGreyFor(c.tone, 0.0f, 0), 3.0) << "tone " << c.tone;
+        if (c.keepsItsTone) {
+            EXPECT_NEAR(mean, c.tone, 5.0) << "tone " << c.tone; // the whole ease sends 225 to about 250
+            EXPECT_LT(mean, flatMean - (c.tone >= 205 ? 6.0 : -0.5)) << "tone " << c.tone;
+            // strokes, not paper with a few dots
+            EXPECT_LT(cv::countNonZero(grey >= 250) / double(grey.total()), 0.5) << "tone " << c.tone;
+        } else {
+            EXPECT_NEAR(mean, flatMean, 1.0) << "tone " << c.tone;
         }
     }
     // Between flat and grained the ease changes in order.
@@ -468,6 +477,8 @@ TEST(FormHatching, KeepsItsBytesAcrossTonesAnglesScalesAndBands)
     cv::Mat alpha(size, CV_8UC1);
     rng.fill(alpha, cv::RNG::UNIFORM, 0, 256);
     cv::insertChannel(alpha, tone4, 3);
+    cv::Mat flatness(size, CV_8UC1);
+    rng.fill(flatness, cv::RNG::UNIFORM, 0, 256);
     struct Case {
         const cv::Mat* tone;
         const cv::Mat* outline;
@@ -476,6 +487,7 @@ TEST(FormHatching, KeepsItsBytesAcrossTonesAnglesScalesAndBands)
         float brightness;
         int outlineStrength;
         uint64_t hash;
+        const cv::Mat* flatness = nullptr; // none: the whole ease towards the paper
     };
     const cv::Mat none;
     const Case cases[] = {
@@ -483,6 +495,7 @@ TEST(FormHatching, KeepsItsBytesAcrossTonesAnglesScalesAndBands)
         {&tone, &outline, 0.5, {0, 0}, 0.4f, 80, 315322534291679474ull},
         {&tone4, &none, 1.37, {3000, 1200}, -0.5f, 0, 12095519125144090548ull},
         {&smooth, &outline, 2.3, {17, 4099}, 1.2f, 100, 4880869422568427428ull},
+        {&tone, &outline, 1.0, {40, 9}, 0.3f, 60, 4219682121700139539ull, &flatness},
     };
     for (const Case& c : cases) {
         FormHatchingPara para;
@@ -491,7 +504,10 @@ TEST(FormHatching, KeepsItsBytesAcrossTonesAnglesScalesAndBands)
         para.adj_brightness = c.brightness;
         para.outline = c.outlineStrength;
         cv::Mat out(size, CV_8UC4);
-        drawFormHatching(t.view, *c.tone, field, *c.outline, para, out);
+        if (c.flatness)
+            drawFormHatching(t.view, *formHatchingTables(t.view), *c.tone, field, *c.outline, *c.flatness, para, out);
+        else
+            drawFormHatching(t.view, *c.tone, field, *c.outline, para, out);
         uint64_t hash = 1469598103934665603ull;
         for (int r = 0; r < out.rows; ++r)
             for (const uint8_t* p = out.ptr<uint8_t>(r); p != out.ptr<uint8_t>(r) + out.cols * 4; ++p)
