@@ -274,10 +274,11 @@ namespace {
 // the window). Flat up to kFlatBelow grey levels (clear skies and soft
 // clouds, 0.2 to 0.5), grain from kGrainFrom (weathered boards, even where
 // they are out of focus, about 1 to 2; sand, fabric, fur more).
-constexpr int kGrainReduce = 4;
-constexpr int kGrainWindow = 7;
-constexpr float kFlatBelow = 0.5f;
-constexpr float kGrainFrom = 1.5f;
+constexpr int kGrainReduce = 2;
+constexpr int kGrainMean = 3;
+constexpr int kGrainWindow = 9;
+constexpr float kFlatBelow = 0.7f;
+constexpr float kGrainFrom = 2.0f;
 
 } // namespace
 
@@ -293,7 +294,7 @@ void paperFlatness(const cv::Mat& photo, cv::Mat& flatness)
     grey.convertTo(grey, CV_32F);
     cv::resize(grey, small, reduced, 0, 0, cv::INTER_AREA);
     const cv::Size window(kGrainWindow, kGrainWindow);
-    cv::blur(small, mean, window);
+    cv::blur(small, mean, {kGrainMean, kGrainMean});
     small -= mean;
     cv::multiply(small, small, small);
     cv::blur(small, small, window);

@@ -189,8 +189,8 @@ TEST(FormHatching, LightAreasWithAGrainKeepTheirToneAndFlatOnesStayPaper)
     paperFlatness(grain, flat);
     EXPECT_GE(cv::countNonZero(flat <= 5), 0.98 * flat.total()) << "grain";
     paperFlatness(edge, flat);
-    EXPECT_EQ(cv::countNonZero(flat(cv::Rect(0, 0, 90, 256)) < 250), 0) << "beside an edge";
-    EXPECT_EQ(cv::countNonZero(flat(cv::Rect(166, 0, 90, 256)) < 250), 0) << "beside an edge";
+    EXPECT_EQ(cv::countNonZero(flat(cv::Rect(0, 0, 112, 256)) < 250), 0) << "beside an edge";
+    EXPECT_EQ(cv::countNonZero(flat(cv::Rect(144, 0, 112, 256)) < 250), 0) << "beside an edge";
 
     // Drawn: where the photo is flat the ease is whole (the same bytes as a
     // drawing without the flatness); where it has a grain the light tones
