@@ -362,12 +362,24 @@ constexpr double kEaseFrom = 185.0;
 constexpr double kEaseTo = 235.0;
 constexpr double kEaseMost = 0.9;
 
-int towardsPaper(int d)
+// Highlights are paper on any ground: from kHighlightFrom to kHighlightTo
+// the ease a grain keeps back is given again (a water drop's glint, a
+// star, the sheen on a board), so only the light tones below keep theirs.
+constexpr double kHighlightFrom = 235.0;
+constexpr double kHighlightTo = 250.0;
+
+int towardsPaper(int d, int flatness = 255)
 {
     const double x = std::clamp((d - kEaseFrom) / (kEaseTo - kEaseFrom), 0.0, 1.0);
-    const double ease = kEaseMost * x * x * (3.0 - 2.0 * x);
+    const double h = std::clamp((d - kHighlightFrom) / (kHighlightTo - kHighlightFrom), 0.0, 1.0);
+    const double flat = std::max(flatness / 255.0, h * h * (3.0 - 2.0 * h));
+    const double share = flatness >= 255 ? 1.0 : kGrainEase + (1.0 - kGrainEase) * flat;
+    const double ease = kEaseMost * x * x * (3.0 - 2.0 * x) * share;
     return static_cast<int>(std::lround(d + (255 - d) * ease));
 }
+
+// The render reads the ease at this many steps of flatness (0..kFlatSteps).
+constexpr int kFlatSteps = 16;
 
 void checkTextures(const cv::Mat* const (&textures)[8])
 {
@@ -426,11 +438,21 @@ double drawnGreyFor(int d)
     return wantedGrey(towardsPaper(d), 1.0);
 }
 
-double drawnGreyFor(int d, float brightness)
+double drawnGreyFor(int d, float brightness) { return drawnGreyFor(d, brightness, 255); }
+
+int easedTowardsPaper(int d, int flatness)
 {
-    FORM_ASSERT(d >= 0 && d <= 255);
+    FORM_ASSERT(d >= 0 && d <= 255 && flatness >= 0 && flatness <= 255);
+    return towardsPaper(d, flatness);
+}
+
+double drawnGreyFor(int d, float brightness, int flatness)
+{
+    FORM_ASSERT(d >= 0 && d <= 255 && flatness >= 0 && flatness <= 255);
     FORM_ASSERT(brightness >= -0.6f - 1e-4f && brightness <= 1.6f + 1e-4f);
-    return wantedGrey(towardsPaper(d), brightnessScale(brightness));
+    // As the render reads it: flatness to the nearest of its steps.
+    const int step = (flatness * kFlatSteps + 127) / 255;
+    return wantedGrey(towardsPaper(d, step * 255 / kFlatSteps), brightnessScale(brightness));
 }
 
 std::shared_ptr<const FormHatchingTables> formHatchingTables(const cv::Mat* const (&textures)[8])
@@ -457,19 +479,36 @@ void drawFormHatching(const cv::Mat* const (&textures)[8], const cv::Mat& tone, 
 void drawFormHatching(const cv::Mat* const (&textures)[8], const FormHatchingTables& tables, const cv::Mat& tone,
                       const cv::Mat& field, const cv::Mat& outline, const FormHatchingPara& para, cv::Mat& output)
 {
+    drawFormHatching(textures, tables, tone, field, outline, cv::Mat(), para, output);
+}
+
+void drawFormHatching(const cv::Mat* const (&textures)[8], const FormHatchingTables& tables, const cv::Mat& tone,
+                      const cv::Mat& field, const cv::Mat& outline, const cv::Mat& flatness,
+                      const FormHatchingPara& para, cv::Mat& output)
+{
     checkTextures(textures);
     FORM_ASSERT(tone.depth() == CV_8U && tone.channels() != 2 && tone.channels() <= 4 && !tone.empty());
     FORM_ASSERT(field.type() == CV_8UC1 && field.size() == tone.size());
     FORM_ASSERT(outline.empty() || (outline.type() == CV_8UC1 && outline.size() == tone.size()));
+    FORM_ASSERT(flatness.empty() || (flatness.type() == CV_8UC1 && flatness.size() == tone.size()));
     FORM_ASSERT(output.depth() == CV_8U && output.channels() >= 3 && output.size() == tone.size());
     FORM_ASSERT(para.outline >= 0 && para.outline <= 100);
     FORM_ASSERT(para.texelsPerPixel > 0.0 && para.origin.x >= 0 && para.origin.y >= 0);
     FORM_ASSERT(para.adj_brightness >= -0.6f - 1e-4f && para.adj_brightness <= 1.6f + 1e-4f);
 
-    uint8_t curve[256];
-    brightnessCurve(para.adj_brightness, curve);
-    for (uint8_t& d : curve)
-        d = static_cast<uint8_t>(towardsPaper(d));
+    // The brightness first, then the ease towards the paper at each step of
+    // the photo's flatness (the last step: the whole ease).
+    uint8_t bright[256];
+    brightnessCurve(para.adj_brightness, bright);
+    std::array<std::array<uint8_t, 256>, kFlatSteps + 1> curves{};
+    for (int q = 0; q <= kFlatSteps; ++q) {
+        for (int d = 0; d < 256; ++d)
+            curves[q][d] = static_cast<uint8_t>(towardsPaper(bright[d], q * 255 / kFlatSteps));
+    }
+    std::array<uint8_t, 256> stepOf{};
+    for (int v = 0; v < 256; ++v)
+        stepOf[v] = static_cast<uint8_t>((v * kFlatSteps + 127) / 255);
+    const std::vector<uint8_t> flatRow(flatness.empty() ? static_cast<size_t>(tone.cols) : 0, 255);
 
     // Each field value's two neighbouring angles and the weight of the
     // second; angle kAngles is half a turn, the texture point-reflected.
@@ -585,6 +624,7 @@ void drawFormHatching(const cv::Mat* const (&textures)[8], const FormHatchingTab
                 const uint8_t* t = tone.ptr<uint8_t>(r);
                 const uint8_t* f = field.ptr<uint8_t>(r);
                 const uint8_t* o = outlined ? outline.ptr<uint8_t>(r) : nullptr;
+                const uint8_t* flat = flatness.empty() ? flatRow.data() : flatness.ptr<uint8_t>(r);
                 uint8_t* out = output.ptr<uint8_t>(r);
                 const auto x0 = static_cast<uint32_t>(para.origin.x);
                 const auto y = static_cast<uint32_t>(r + para.origin.y);
@@ -594,6 +634,7 @@ void drawFormHatching(const cv::Mat* const (&textures)[8], const FormHatchingTab
                 }
                 for (int c = 0; c < tone.cols; ++c, out += cn) {
                     const uint8_t* here = t + c * tcn;
+                    const uint8_t* curve = curves[stepOf[flat[c]]].data();
                     const Pair& s = pairs[tcn == 4 ? std::min(curve[here[0]], here[3]) : curve[here[0]]];
                     int grey = 255;
                     if (!s.paper) {

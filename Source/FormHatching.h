@@ -59,6 +59,13 @@ std::shared_ptr<const FormHatchingTables> formHatchingTables(const cv::Mat* cons
 // The same drawing with the tables made before for these textures (non-null).
 void drawFormHatching(const cv::Mat* const (&textures)[8], const FormHatchingTables& tables, const cv::Mat& tone,
                       const cv::Mat& field, const cv::Mat& outline, const FormHatchingPara& para, cv::Mat& output);
+// The same with the ease of the lightest tones towards the paper scaled by
+// flatness (empty, or CV_8UC1 of tone's size as paperFlatness makes it): in
+// full where it is 255 (as above), down to kGrainEase of it at 0, so a light
+// area with a grain of its own keeps its tone and its strokes.
+void drawFormHatching(const cv::Mat* const (&textures)[8], const FormHatchingTables& tables, const cv::Mat& tone,
+                      const cv::Mat& field, const cv::Mat& outline, const cv::Mat& flatness,
+                      const FormHatchingPara& para, cv::Mat& output);
 
 // The hatching textures of the given variants (one per level, 0..3) as
 // drawFormHatching reads them: the files at their own size, grey, shared with
@@ -89,6 +96,12 @@ bool enlargedAngleContrast(double texelsPerPixel);
 // The tone drawn for drawing tone d (0..255, after brightness): the
 // lightest tones eased towards the paper, the rest as they are.
 int easedTowardsPaper(int d);
+// The same where the photo's flatness (0..255, paperFlatness) is as given:
+// at 255 as above, at 0 kGrainEase of that ease.
+int easedTowardsPaper(int d, int flatness);
+// What is left of the ease towards the paper where the photo has a grain
+// all around (flatness 0).
+constexpr double kGrainEase = 0.08;
 
 // The mean grey drawn for drawing tone d (0..255, after brightness): the
 // lightest tones eased towards the paper, mid tones as they are, and the
@@ -102,5 +115,7 @@ double drawnGreyFor(int d);
 // does every lighter tone, before the deepest are eased onto grey 18; a
 // lighter one draws d as drawnGreyFor(d).
 double drawnGreyFor(int d, float brightness);
+// The same where the photo's flatness (0..255) is as given.
+double drawnGreyFor(int d, float brightness, int flatness);
 
 } // namespace strakel

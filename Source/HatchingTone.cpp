@@ -264,6 +264,47 @@ void drawingTone(const cv::Mat& photo, cv::Mat& tone)
 }
 
 
+namespace {
+
+// The grain is measured on the photo reduced kGrainReduce times from the
+// tuned size (so a clear sky's noise averages out and the measure is cheap):
+// its departure from the mean over kGrainWindow reduced pixels, as an rms
+// over kGrainWindow, and the least of that over kGrainWindow (an edge's
+// departure is a narrow band, which the least drops, while a grain fills
+// the window). Flat up to kFlatBelow grey levels (clear skies and soft
+// clouds, 0.2 to 0.5), grain from kGrainFrom (weathered boards, even where
+// they are out of focus, about 1 to 2; sand, fabric, fur more).
+constexpr int kGrainReduce = 2;
+constexpr int kGrainMean = 3;
+constexpr int kGrainWindow = 9;
+constexpr float kFlatBelow = 0.7f;
+constexpr float kGrainFrom = 2.0f;
+
+} // namespace
+
+void paperFlatness(const cv::Mat& photo, cv::Mat& flatness)
+{
+    TONE_ASSERT(!photo.empty() && (photo.type() == CV_8UC3 || photo.type() == CV_8UC4));
+    TONE_ASSERT(flatness.type() == CV_8UC1 && flatness.rows == photo.rows && flatness.cols == photo.cols);
+    const double f = std::min(1.0, static_cast<double>(kFlatnessSide) / std::max(photo.rows, photo.cols)) / kGrainReduce;
+    const cv::Size reduced(std::max(1, static_cast<int>(std::lround(photo.cols * f))),
+                           std::max(1, static_cast<int>(std::lround(photo.rows * f))));
+    cv::Mat grey, small, mean;
+    cv::cvtColor(photo, grey, photo.channels() == 4 ? cv::COLOR_RGBA2GRAY : cv::COLOR_RGB2GRAY);
+    grey.convertTo(grey, CV_32F);
+    cv::resize(grey, small, reduced, 0, 0, cv::INTER_AREA);
+    const cv::Size window(kGrainWindow, kGrainWindow);
+    cv::blur(small, mean, {kGrainMean, kGrainMean});
+    small -= mean;
+    cv::multiply(small, small, small);
+    cv::blur(small, small, window);
+    cv::erode(small, small, cv::getStructuringElement(cv::MORPH_RECT, window));
+    cv::sqrt(cv::max(small, 0.0f), small);
+    // 255 up to kFlatBelow, 0 from kGrainFrom, linear in the rms between.
+    small.convertTo(small, CV_8U, -255.0 / (kGrainFrom - kFlatBelow), 255.0 * kGrainFrom / (kGrainFrom - kFlatBelow));
+    cv::resize(small, flatness, flatness.size(), 0, 0, cv::INTER_LINEAR);
+}
+
 void splitTone(const cv::Mat& drawing, cv::Mat& tone, float brightness, cv::Point ditherOrigin)
 {
     TONE_ASSERT(ditherOrigin.x >= 0 && ditherOrigin.y >= 0);

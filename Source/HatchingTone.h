@@ -43,6 +43,19 @@ void hatchingDrawingTone(const cv::Mat& photo, cv::Mat& tone);
 // How many pixels around one the tone reads.
 constexpr int kToneReach = 8;
 
+// How flat the photo is around each pixel, for the ease of the lightest
+// tones towards the paper (FormHatching.h): 255 where it is smooth (a sky, a
+// white wall, an overexposed background: left as paper), down to 0 where it
+// has a grain of its own all around (wood, fabric, sand, light fur: drawn
+// at its own tone with its own strokes). A lone edge is no grain: the grain
+// must fill its neighbourhood. Measured at the scale of a photo at most
+// kFlatnessSide pixels on the longer side (the size it was tuned at), and
+// smooth, so the ease changes gradually between flat and grained areas.
+// photo: CV_8UC3 (R,G,B) or CV_8UC4 (R,G,B,A premultiplied), non-empty;
+// flatness: CV_8UC1 of the photo's size (allocated by the caller).
+void paperFlatness(const cv::Mat& photo, cv::Mat& flatness);
+constexpr int kFlatnessSide = 1024;
+
 // hatchingTone in two steps, so that a brightness curve can act between
 // them as a step of the render alone (the first step belongs to the photo
 // and size, the second is cheap): hatchingTone(photo) is

@@ -176,7 +176,7 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vecto
     const cv::Mat* textures[kLevels];
     for (int level = 0; level < kLevels; ++level)
         textures[level] = &texture[level];
-    cv::Mat field;
+    cv::Mat field, flatness;
     std::shared_ptr<const FormHatchingTables> tables;
     if (para.formHatching) {
         tables = formHatchingTables(textures, kPrintStrokeContrast);
@@ -187,6 +187,10 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vecto
                             std::max(1, static_cast<int>(std::lround(source.rows * reduce)))),
                    0, 0, cv::INTER_AREA);
         cv::cvtColor(small, rgb, cv::COLOR_RGBA2RGB);
+        // The lightest tones' ease towards the paper follows the photo's
+        // flatness at the screen's scale, stretched like the field.
+        flatness.create(rgb.rows, rgb.cols, CV_8UC1);
+        paperFlatness(rgb, flatness);
         field.create(rgb.rows, rgb.cols, CV_8UC1);
         if (para.followForm)
             directionField(rgb, field);
@@ -198,7 +202,7 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vecto
     form.outline = outlined ? para.outline : 0;
     form.texelsPerPixel = static_cast<double>(kTextureSide) / period;
     form.fullAngleContrast = true;
-    cv::Mat fieldBand;
+    cv::Mat fieldBand, flatnessBand;
 
     cv::Mat photoBand, toneBand, offsetBand, outlineBand, rgbBand, maskBand, paperBand;
     for (int y0 = 0; y0 < size.height; y0 += para.bandRows) {
@@ -221,9 +225,10 @@ bool drawForPrint(const cv::Mat& photo, const cv::Mat& outline, const std::vecto
             // Nearest field values: the render blends between its angles, and
             // a linear blend of direction bytes would be wrong where they wrap.
             stretchedRows(field, size, y0, rows, fieldBand, cv::INTER_NEAREST);
+            stretchedRows(flatness, size, y0, rows, flatnessBand);
             form.origin = cv::Point(0, y0);
             drawFormHatching(textures, *tables, toneBand.rowRange(y0 - top, y0 - top + rows), fieldBand,
-                             outlined ? outlineBand : cv::Mat(), form, out);
+                             outlined ? outlineBand : cv::Mat(), flatnessBand, form, out);
         } else {
             splitTone(toneBand, toneBand, para.adj_brightness, cv::Point(0, top));
             cv::parallel_for_(cv::Range(0, rows), [&](const cv::Range& range) {

@@ -626,8 +626,8 @@ TEST(Settings, OutlineZeroDrawsTheEngineBytesAndOtherAmountsOnlyDarkenEdges)
             tex[level] = &textures[level];
         FormHatchingPara para;
         para.texelsPerPixel = screenTexelsPerPixel(engineOnly.size());
-        drawFormHatching(tex, doc.core.toneRaster(), doc.core.directionFieldRaster(), cv::Mat(), para,
-                         engineOnly);
+        drawFormHatching(tex, *formHatchingTables(tex), doc.core.toneRaster(), doc.core.directionFieldRaster(),
+                         cv::Mat(), doc.core.flatnessRaster(), para, engineOnly);
         colorStrakel(doc.core.sourceRaster24(), engineOnly, colourOnly);
     }
     const auto [grey0, colour0] = draw(0);

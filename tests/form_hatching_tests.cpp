@@ -165,6 +165,71 @@ TEST(FormHatching, KeepsTheToneAndLeavesLightTonesPaper)
     }
 }
 
+TEST(FormHatching, LightAreasWithAGrainKeepTheirToneAndFlatOnesStayPaper)
+{
+    // The photo's flatness: a sky with a little noise and a gradient is flat,
+    // a fine grain is not, and a lone hard edge in a flat area leaves the
+    // area flat beyond a narrow band along it.
+    const cv::Size size(256, 256);
+    cv::RNG rng(5);
+    cv::Mat noise(size, CV_32F), sky(size, CV_8UC3), grain(size, CV_8UC3), edge(size, CV_8UC3, cv::Scalar::all(228));
+    rng.fill(noise, cv::RNG::NORMAL, 0.0, 1.0);
+    cv::Mat fine;
+    cv::GaussianBlur(noise, fine, {0, 0}, 1.0);
+    for (int r = 0; r < size.height; ++r) {
+        for (int c = 0; c < size.width; ++c) {
+            sky.at<cv::Vec3b>(r, c) = cv::Vec3b::all(cv::saturate_cast<uchar>(215 + r * 0.08 + noise.at<float>(r, c)));
+            grain.at<cv::Vec3b>(r, c) = cv::Vec3b::all(cv::saturate_cast<uchar>(212 + 20 * fine.at<float>(r, c)));
+        }
+    }
+    cv::rectangle(edge, cv::Rect(120, 0, 16, 256), cv::Scalar::all(60), cv::FILLED);
+    cv::Mat flat(size, CV_8UC1);
+    paperFlatness(sky, flat);
+    EXPECT_GE(cv::countNonZero(flat >= 250), 0.98 * flat.total()) << "sky";
+    paperFlatness(grain, flat);
+    EXPECT_GE(cv::countNonZero(flat <= 5), 0.98 * flat.total()) << "grain";
+    paperFlatness(edge, flat);
+    EXPECT_EQ(cv::countNonZero(flat(cv::Rect(0, 0, 112, 256)) < 250), 0) << "beside an edge";
+    EXPECT_EQ(cv::countNonZero(flat(cv::Rect(144, 0, 112, 256)) < 250), 0) << "beside an edge";
+
+    // Drawn: where the photo is flat the ease is whole (the same bytes as a
+    // drawing without the flatness); where it has a grain the light tones
+    // keep their own value within a few grey levels and keep strokes, while
+    // its highlights still turn to paper as on a flat ground.
+    const Textures t;
+    const cv::Mat field = uniform(size, 20.0);
+    const cv::Mat flatAll(size, CV_8UC1, cv::Scalar(255)), grained(size, CV_8UC1, cv::Scalar(0));
+    const auto tables = formHatchingTables(t.view);
+    struct Case {
+        int tone;
+        bool keepsItsTone; // false: a highlight, drawn as on a flat ground
+    };
+    for (const Case c : {Case{190, true}, Case{205, true}, Case{215, true}, Case{225, true}, Case{235, true},
+                         Case{252, false}}) {
+        const cv::Mat toneImage(size, CV_8UC1, cv::Scalar(c.tone));
+        const cv::Mat plain = drawn(t, toneImage, field);
+        cv::Mat asFlat(size, CV_8UC4), asGrain(size, CV_8UC4);
+        drawFormHatching(t.view, *tables, toneImage, field, cv::Mat(), flatAll, {}, asFlat);
+        drawFormHatching(t.view, *tables, toneImage, field, cv::Mat(), grained, {}, asGrain);
+        EXPECT_EQ(cv::norm(plain, asFlat, cv::NORM_INF), 0.0) << "tone " << c.tone;
+        const cv::Mat grey = greyOf(asGrain);
+        const double mean = cv::mean(grey)[0], flatMean = cv::mean(greyOf(plain))[0];
+        EXPECT_NEAR(mean, drawnGreyFor(c.tone, 0.0f, 0), 3.0) << "tone " << c.tone;
+        if (c.keepsItsTone) {
+            EXPECT_NEAR(mean, c.tone, 5.0) << "tone " << c.tone; // the whole ease sends 225 to about 250
+            EXPECT_LT(mean, flatMean - (c.tone >= 205 ? 6.0 : -0.5)) << "tone " << c.tone;
+            // strokes, not paper with a few dots
+            EXPECT_LT(cv::countNonZero(grey >= 250) / double(grey.total()), 0.5) << "tone " << c.tone;
+        } else {
+            EXPECT_NEAR(mean, flatMean, 1.0) << "tone " << c.tone;
+        }
+    }
+    // Between flat and grained the ease changes in order.
+    for (int flatness = 1; flatness < 256; ++flatness)
+        EXPECT_GE(drawnGreyFor(220, 0.0f, flatness), drawnGreyFor(220, 0.0f, flatness - 1)) << flatness;
+    EXPECT_EQ(easedTowardsPaper(220, 255), easedTowardsPaper(220));
+}
+
 TEST(FormHatching, TheDeepestTonesKeepTheirOrderAndStrokesAtEveryBrightness)
 {
     // Photo greys from black to 90, as the drawing tone has them, at the
@@ -412,6 +477,8 @@ TEST(FormHatching, KeepsItsBytesAcrossTonesAnglesScalesAndBands)
     cv::Mat alpha(size, CV_8UC1);
     rng.fill(alpha, cv::RNG::UNIFORM, 0, 256);
     cv::insertChannel(alpha, tone4, 3);
+    cv::Mat flatness(size, CV_8UC1);
+    rng.fill(flatness, cv::RNG::UNIFORM, 0, 256);
     struct Case {
         const cv::Mat* tone;
         const cv::Mat* outline;
@@ -420,6 +487,7 @@ TEST(FormHatching, KeepsItsBytesAcrossTonesAnglesScalesAndBands)
         float brightness;
         int outlineStrength;
         uint64_t hash;
+        const cv::Mat* flatness = nullptr; // none: the whole ease towards the paper
     };
     const cv::Mat none;
     const Case cases[] = {
@@ -427,6 +495,7 @@ TEST(FormHatching, KeepsItsBytesAcrossTonesAnglesScalesAndBands)
         {&tone, &outline, 0.5, {0, 0}, 0.4f, 80, 315322534291679474ull},
         {&tone4, &none, 1.37, {3000, 1200}, -0.5f, 0, 12095519125144090548ull},
         {&smooth, &outline, 2.3, {17, 4099}, 1.2f, 100, 4880869422568427428ull},
+        {&tone, &outline, 1.0, {40, 9}, 0.3f, 60, 4219682121700139539ull, &flatness},
     };
     for (const Case& c : cases) {
         FormHatchingPara para;
@@ -435,7 +504,10 @@ TEST(FormHatching, KeepsItsBytesAcrossTonesAnglesScalesAndBands)
         para.adj_brightness = c.brightness;
         para.outline = c.outlineStrength;
         cv::Mat out(size, CV_8UC4);
-        drawFormHatching(t.view, *c.tone, field, *c.outline, para, out);
+        if (c.flatness)
+            drawFormHatching(t.view, *formHatchingTables(t.view), *c.tone, field, *c.outline, *c.flatness, para, out);
+        else
+            drawFormHatching(t.view, *c.tone, field, *c.outline, para, out);
         uint64_t hash = 1469598103934665603ull;
         for (int r = 0; r < out.rows; ++r)
             for (const uint8_t* p = out.ptr<uint8_t>(r); p != out.ptr<uint8_t>(r) + out.cols * 4; ++p)

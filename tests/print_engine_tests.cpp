@@ -7,6 +7,9 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "Source/DirectionField.h"
+#include "Source/FormHatching.h"
+#include "Source/HatchingTone.h"
 #include "Source/PrintDrawing.h"
 #include "Source/ResourceCache.h"
 
@@ -202,4 +205,53 @@ TEST(PrintDrawing, TheScreensStrokesFollowTheFormOnPaperToo)
     // The same tone on the whole, by the three.
     EXPECT_NEAR(cv::mean(straight)[0], cv::mean(classic)[0], 8.0);
     EXPECT_NEAR(cv::mean(form)[0], cv::mean(straight)[0], 4.0);
+}
+
+TEST(PrintDrawing, LightGrainKeepsItsToneOnPaperAsOnTheScreen)
+{
+    // Two photos of one light grey, one flat and one with a fine grain: the
+    // print draws each at the mean the screen's drawing has, the flat one
+    // mostly paper and the grained one well darker, near its own tone.
+    setenv("STRAKEL_RESOURCES", kResources.c_str(), 1);
+    const cv::Size photoSize(256, 192);
+    cv::Mat noise(photoSize, CV_32F);
+    cv::RNG(11).fill(noise, cv::RNG::NORMAL, 0.0, 1.0);
+    cv::GaussianBlur(noise, noise, {0, 0}, 1.0);
+    cv::Mat grainGrey;
+    noise.convertTo(grainGrey, CV_8U, 20.0, 212.0);
+    cv::Mat grain, flat(photoSize, CV_8UC4, cv::Scalar(212, 212, 212, 255));
+    cv::cvtColor(grainGrey, grain, cv::COLOR_GRAY2RGBA);
+
+    const int variant[8] = {0, 1, 2, 3, 0, 1, 2, 3};
+    cv::Mat textures[8];
+    ASSERT_TRUE(formHatchingTextures(variant, textures));
+    const cv::Mat* tex[8];
+    for (int level = 0; level < 8; ++level)
+        tex[level] = &textures[level];
+    auto screenMean = [&](const cv::Mat& photo) {
+        cv::Mat tone(photo.size(), CV_8UC4), flatness(photo.size(), CV_8UC1), field(photo.size(), CV_8UC1);
+        drawingTone(photo, tone);
+        paperFlatness(photo, flatness);
+        uniformDirectionField(field);
+        FormHatchingPara form;
+        form.texelsPerPixel = screenTexelsPerPixel(photo.size());
+        cv::Mat out(photo.size(), CV_8UC4), grey;
+        drawFormHatching(tex, *formHatchingTables(tex), tone, field, cv::Mat(), flatness, form, out);
+        cv::cvtColor(out, grey, cv::COLOR_RGBA2GRAY);
+        return cv::mean(grey)[0];
+    };
+    const PrintChoices choices{{0, 1, 2, 3, 0, 1, 2, 3}, kNoPrintFrame};
+    PrintPara para;
+    para.dpi = 100;
+    para.formHatching = true;
+    auto printMean = [&](const cv::Mat& photo) {
+        cv::Mat grey;
+        cv::cvtColor(draw(photo, cv::Mat(), para, choices, {400, 300}), grey, cv::COLOR_RGBA2GRAY);
+        return cv::mean(grey)[0];
+    };
+    const double flatScreen = screenMean(flat), grainScreen = screenMean(grain);
+    EXPECT_GT(flatScreen, 235.0);
+    EXPECT_LT(grainScreen, flatScreen - 15.0);
+    EXPECT_NEAR(printMean(flat), flatScreen, 3.0);
+    EXPECT_NEAR(printMean(grain), grainScreen, 4.0);
 }

@@ -186,6 +186,7 @@ public:
     const cv::Mat& outlineRaster() const { return set_.outline; }
     const cv::Mat& toneRaster() const { return set_.tone; }
     const cv::Mat& directionFieldRaster() const { return set_.field; }
+    const cv::Mat& flatnessRaster() const { return set_.flatness; }
     PencilEngine* pencil() const { return set_.engine.get(); }
     bool hasRendered() const { return rendered_; }
     // The photo the working rasters (and so the drawing) were made from, as

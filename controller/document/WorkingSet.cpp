@@ -126,6 +126,8 @@ Status buildWorkingSet(const WorkingPhoto& photo, int sizeTenths, WorkingSet& se
         }
         made.field.create(made.source.rows, made.source.cols, CV_8UC1);
         directionField(made.sourceRgb, made.field);
+        made.flatness.create(made.source.rows, made.source.cols, CV_8UC1);
+        paperFlatness(made.sourceRgb, made.flatness);
         made.photo = photo.key;
         made.sharperPhoto = sharper;
     } catch (const cv::Exception& e) {
@@ -212,7 +214,7 @@ void drawSetHatching(const WorkingSet& set, float adjBrightness, int outline, St
     form.texelsPerPixel = screenTexelsPerPixel(set.tone.size());
     form.fullAngleContrast = enlargedAngleContrast(form.texelsPerPixel);
     drawFormHatching(tex, *set.tables, set.tone, strokes == StrokeStyle::Straight ? set.straightField : set.field,
-                     set.outline, form, out);
+                     set.outline, set.flatness, form, out);
 }
 
 Status renderWorkingSet(WorkingSet& set, const SketchPara& para, int outline, StrokeStyle strokes)

@@ -39,6 +39,7 @@ struct WorkingSet {
     // brightness to it and draws it by stroke density.
     cv::Mat tone;
     cv::Mat field;         // CV_8UC1 the stroke directions that follow the form (DirectionField.h)
+    cv::Mat flatness;      // CV_8UC1 how flat the photo is, for the lightest tones' ease (paperFlatness)
     cv::Mat straightField; // CV_8UC1 one direction everywhere, made at the first straight drawing
     cv::Mat textures[8][4]; // [level][variant] as drawFormHatching reads them (shared, never written)
     // The tables of the last drawing's variants: a photo keeps its variants, so redraws reuse them.
