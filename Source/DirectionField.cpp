@@ -155,8 +155,8 @@ void directionField(const cv::Mat& photo, cv::Mat& field)
     // which had drawn rings round them across a soft background, and the weak
     // calm default wins only where both are weak or incoherent.
     // The strengths come from the smoothed trace (the smoothing is linear),
-    // and each plane is then made in place, so that no more rasters are held
-    // at once than before (an A3 print makes this field too).
+    // and each plane is then made in place, so that few rasters are held at
+    // once (an A3 print makes this field too).
     // Out of focus the broad field takes the place of the near and far one
     // (sharp = 1 keeps them alone). It is made from the quarter size the far
     // one starts from, at an eighth, of the out-of-focus areas alone: a sharp
@@ -194,13 +194,13 @@ void directionField(const cv::Mat& photo, cv::Mat& field)
         cv::divide(far, farStrength, far, kFarWeight);
         cv::divide(broad, broadStrength, broad);
         cv::resize(broad, broad, small, 0, 0, cv::INTER_LINEAR);
-        const float calm = static_cast<float>(kCalmWeight * calmPart[k]);
+        const float calmTerm = static_cast<float>(kCalmWeight * calmPart[k]);
         for (int r = 0; r < small.height; ++r) {
             const float *n = near.ptr<float>(r), *f = far.ptr<float>(r), *b = broad.ptr<float>(r);
             const float* s = sharp.ptr<float>(r);
             float* t = tensor[k].ptr<float>(r);
             for (int c = 0; c < small.width; ++c)
-                t[c] = s[c] * (n[c] + f[c]) + (1.0f - s[c]) * b[c] + calm;
+                t[c] = s[c] * (n[c] + f[c]) + (1.0f - s[c]) * b[c] + calmTerm;
         }
     }
 
