@@ -5,7 +5,10 @@
 // its structure tensor, weighted by how strong the edges are) are carried
 // smoothly into the areas between them, and where the photo has no structure
 // (a sky, a blank wall) the field settles on the one calm default direction
-// of straight hatching instead of swirling over noise.
+// of straight hatching instead of swirling over noise. Where the photo is
+// out of focus (a soft background behind a sharp subject) the strokes follow
+// only its broad shapes, or run parallel, rather than curling round each blur
+// blob; the sharp subject keeps its own form, fading into the background's.
 // Plain functions over 8-bit OpenCV matrices, no Qt; a broken precondition
 // throws cv::Exception (Error::StsAssert) naming the expression.
 

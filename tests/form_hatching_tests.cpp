@@ -125,6 +125,50 @@ TEST(DirectionField, ASoftAreaKeepsItsOwnDirectionBesideAStrongEdge)
     }
 }
 
+TEST(DirectionField, AnOutOfFocusBackgroundIsCalmBesideASharpSubject)
+{
+    // Left, an out-of-focus background: soft blobs (discs blurred away) with
+    // a little sensor noise; right, a sharp subject: hard-edged stripes at
+    // 30 degrees. The background's strokes keep a steady direction instead
+    // of curling round each blob, and the subject's follow its stripes.
+    cv::Mat grey(256, 384, CV_32F, cv::Scalar(120));
+    cv::RNG rng(5);
+    for (int k = 0; k < 14; ++k)
+        cv::circle(grey, {rng.uniform(0, 240), rng.uniform(0, 256)}, rng.uniform(12, 28),
+                   cv::Scalar(rng.uniform(40, 200)), cv::FILLED);
+    cv::GaussianBlur(grey, grey, {0, 0}, 10.0);
+    const double a = 30.0 * CV_PI / 180.0;
+    for (int r = 0; r < grey.rows; ++r)
+        for (int c = 240; c < grey.cols; ++c) {
+            const double across = -std::sin(a) * c + std::cos(a) * r;
+            grey.at<float>(r, c) = std::fmod(across + 1000.0, 24.0) < 12.0 ? 60.0f : 190.0f;
+        }
+    cv::Mat noise(grey.size(), CV_32F);
+    cv::randn(noise, 0.0, 0.8);
+    grey += noise;
+    cv::Mat grey8, photo;
+    grey.convertTo(grey8, CV_8U);
+    cv::cvtColor(grey8, photo, cv::COLOR_GRAY2RGB);
+    cv::Mat field(photo.size(), CV_8UC1);
+    directionField(photo, field);
+
+    // How far the direction turns over 16 pixels, on average, in the background.
+    double turn = 0;
+    int n = 0;
+    for (int r = 16; r < 224; r += 4)
+        for (int c = 16; c < 180; c += 4, n += 2) {
+            const double here = fieldDegrees(field.at<uint8_t>(r, c));
+            turn += directionGap(here, fieldDegrees(field.at<uint8_t>(r, c + 16))) +
+                    directionGap(here, fieldDegrees(field.at<uint8_t>(r + 16, c)));
+        }
+    EXPECT_LT(turn / n, 6.0); // following each blob, about 16
+    int along = 0, points = 0;
+    for (int r = 32; r < 224; r += 4)
+        for (int c = 280; c < 352; c += 4, ++points)
+            along += directionGap(fieldDegrees(field.at<uint8_t>(r, c)), 30.0) < 10.0;
+    EXPECT_GT(along, points * 95 / 100);
+}
+
 TEST(DirectionField, ScalesWithThePhoto)
 {
     // A larger drawing of the same photo gets the same field, enlarged.
