@@ -306,7 +306,7 @@ TEST(Settings, TheSettingCommandsWorkOnTheSessionAndSayWhyAChangeIsRefused)
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(changes.settings(), DrawingSettings{});
     EXPECT_EQ(validations, 0);
-    changes.takeChangeRequest(); // the refusal puts the controls back, which counts as a change
+    EXPECT_FALSE(changes.takeChangeRequest()) << "a refusal draws nothing, so it times nothing";
 
     changes.setBrightness(0.3);
     EXPECT_DOUBLE_EQ(parts.session.settings().brightness, 0.3);

@@ -34,7 +34,12 @@ bool SettingChanges::applySettings(const DrawingSettings& next, const QString& s
     if (next == settings())
         return true;
     // The change clock starts at settingsChanged, which every change (undo too) passes.
+    // A refusal passes it too, to put the controls back: no drawing follows
+    // it, so it starts no clock of its own.
+    const bool pending = changeRequested_.has_value();
     if (const Status applied = session_.apply(next, stepName); !applied) {
+        if (!pending)
+            changeRequested_.reset();
         emit message(applied.message());
         return false;
     }
