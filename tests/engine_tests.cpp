@@ -316,6 +316,24 @@ TEST(Engine, CreatingWithoutTheReseedKeepsTheGeneratorsSequence)
         EXPECT_EQ(cv::norm(kept->frame[k], reseeded->frame[k], cv::NORM_INF), 0.0) << k;
 }
 
+// The frame-only engine fits the full engine's frames, byte for byte, no
+// texture, and leaves the generator's sequence alone.
+TEST(Engine, AFrameEngineHasTheFullEnginesFramesAndNoTextures)
+{
+    FixtureResources fixture;
+    const std::vector<long> next = peekRandom(78, 3);
+    PencilEnginePtr frames(createFramePencilEngine(cv::Mat(5, 7, CV_8UC4)));
+    ASSERT_TRUE(frames);
+    EXPECT_EQ(std::vector<long>({random(), random(), random()}), next);
+    PencilEnginePtr full(createPencilEngineKeepingSeed(cv::Mat(5, 7, CV_8UC4)));
+    ASSERT_TRUE(full);
+    for (int i = 0; i < 32; ++i)
+        EXPECT_TRUE(frames->texture[i / 4][i % 4].empty()) << i;
+    for (int k = 0; k < 9; ++k)
+        EXPECT_EQ(cv::norm(frames->frame[k], full->frame[k], cv::NORM_INF), 0.0) << k;
+    EXPECT_EQ(std::memcmp(frames->toneLevel, full->toneLevel, sizeof full->toneLevel), 0);
+}
+
 TEST(Engine, SetSketchParaCopiesEveryField)
 {
     FixtureResources fixture;
