@@ -163,18 +163,20 @@ strakel::PencilEnginePtr makeEngine(const cv::Mat& source)
 }
 
 // The application's drawing of a working source: its drawing tone drawn
-// along its direction field, with the variants drawn from random() as the
-// application draws them (or those given). False when a texture is missing.
+// along its direction field, its light grain kept by its flatness, with the
+// variants drawn from random() as the application draws them (or those
+// given). False when a texture is missing.
 bool drawAsTheApplication(const cv::Mat& source, const cv::Mat& outline, cv::Mat& drawing,
                           const int* variants = nullptr)
 {
-    cv::Mat tone(source.size(), CV_8UC4), rgb, field(source.size(), CV_8UC1);
+    cv::Mat tone(source.size(), CV_8UC4), rgb, field(source.size(), CV_8UC1), flatness(source.size(), CV_8UC1);
     strakel::drawingTone(source, tone);
     cv::Mat offset(source.size(), CV_16SC1);
     strakel::colourToneOffset(source, offset);
     strakel::addToneOffset(tone, offset);
     cv::cvtColor(source, rgb, cv::COLOR_RGBA2RGB);
     strakel::directionField(rgb, field);
+    strakel::paperFlatness(rgb, flatness);
     int variant[8];
     if (variants)
         std::copy(variants, variants + 8, variant);
@@ -189,7 +191,7 @@ bool drawAsTheApplication(const cv::Mat& source, const cv::Mat& outline, cv::Mat
     strakel::FormHatchingPara para;
     para.outline = outline.empty() ? 0 : strakel::kDefaultOutlineAmount;
     para.texelsPerPixel = strakel::screenTexelsPerPixel(source.size());
-    strakel::drawFormHatching(tex, tone, field, outline, para, drawing);
+    strakel::drawFormHatching(tex, *strakel::formHatchingTables(tex), tone, field, outline, flatness, para, drawing);
     return true;
 }
 
